@@ -1,0 +1,45 @@
+#include "mainform.h"
+
+#include "platform/datafiles.h"
+#include "platform/dialogs.h"
+#include "platform/version.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QStandardPaths>
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("chromaset"));
+    QApplication::setApplicationVersion(VersionString());
+    QApplication::setStyle(QStringLiteral("Fusion"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Colours and tags for web pages."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption dataDirOption(QStringLiteral("data-dir"),
+                                           QStringLiteral("Keep the data files in <directory>."),
+                                           QStringLiteral("directory"));
+    parser.addOption(dataDirOption);
+    parser.process(app);
+
+    const QString programDir = QApplication::applicationDirPath();
+    const DataDirectoryChoice dataDir = ResolveDataDirectory(
+        parser.isSet(dataDirOption) ? parser.value(dataDirOption) : QString(), programDir,
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+        QDir(programDir).filePath(QStringLiteral(CHROMASET_DEFAULTS_FROM_BINDIR)));
+    if (!dataDir.error.isEmpty()) {
+        std::fprintf(stderr, "chromaset: %s\n", qPrintable(dataDir.error));
+        MsgBox(dataDir.error);
+        return 2;
+    }
+    SetDataDirectory(dataDir.path);
+
+    MainForm window;
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,114 @@
+#include "previewlabel.h"
+#include "platform/colornumber.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+PreviewLabel::PreviewLabel(const QString &caption, QWidget *parent) : QWidget(parent), m_caption(caption)
+{
+    resize(sizeHint());
+}
+
+void PreviewLabel::setCaption(const QString &caption)
+{
+    m_caption = caption;
+    resize(sizeHint());
+    update();
+}
+
+void PreviewLabel::setForeColor(int32_t color)
+{
+    if (color != m_foreColor) {
+        m_foreColor = color;
+        update();
+    }
+}
+
+void PreviewLabel::setBackColor(int32_t color)
+{
+    if (color != m_backColor) {
+        m_backColor = color;
+        update();
+    }
+}
+
+void PreviewLabel::setBackStyle(int style)
+{
+    if (style != m_backStyle) {
+        m_backStyle = style;
+        update();
+    }
+}
+
+void PreviewLabel::setFontBold(bool bold)
+{
+    QFont f = font();
+    f.setBold(bold);
+    setFont(f);
+}
+
+void PreviewLabel::setFontUnderline(bool underline)
+{
+    QFont f = font();
+    f.setUnderline(underline);
+    setFont(f);
+}
+
+QSize PreviewLabel::sizeHint() const
+{
+    const QFontMetrics metrics = fontMetrics();
+    return {metrics.horizontalAdvance(m_caption) + 2, metrics.height()};
+}
+
+void PreviewLabel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        resize(sizeHint());
+    QWidget::changeEvent(event);
+}
+
+void PreviewLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && Click)
+        Click();
+    QWidget::mouseReleaseEvent(event);
+}
+
+void PreviewLabel::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && DblClick)
+        DblClick();
+    QWidget::mouseDoubleClickEvent(event);
+}
+
+void PreviewLabel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    if (m_backStyle != 0)
+        painter.fillRect(rect(), ColorNumber::toColor(m_backColor));
+    painter.setPen(ColorNumber::toColor(m_foreColor));
+    painter.drawText(rect().adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, m_caption);
+}
+
+PreviewBox::PreviewBox(QWidget *parent) : QFrame(parent)
+{
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PreviewBox::setBackColor(int32_t color)
+{
+    if (color != m_backColor) {
+        m_backColor = color;
+        update();
+    }
+}
+
+void PreviewBox::paintEvent(QPaintEvent *event)
+{
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), ColorNumber::toColor(m_backColor));
+    }
+    QFrame::paintEvent(event);
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QFrame>
+#include <cstdint>
+#include <functional>
+
+// An element label of the page preview: its caption in the element's colour, drawn straight
+// onto the preview (transparent) or on a background colour of its own (opaque), bold and
+// underlined as the page would show it. It sizes itself to its caption.
+class PreviewLabel : public QWidget
+{
+public:
+    PreviewLabel(const QString &caption, QWidget *parent);
+
+    QString Caption() const { return m_caption; }
+    void setCaption(const QString &caption);
+
+    int32_t ForeColor() const { return m_foreColor; }
+    void setForeColor(int32_t color);
+    int32_t BackColor() const { return m_backColor; }
+    void setBackColor(int32_t color);
+    // 1 opaque, 0 transparent.
+    int BackStyle() const { return m_backStyle; }
+    void setBackStyle(int style);
+
+    bool FontBold() const { return font().bold(); }
+    void setFontBold(bool bold);
+    bool FontUnderline() const { return font().underline(); }
+    void setFontUnderline(bool underline);
+
+    QSize sizeHint() const override;
+
+    std::function<void()> Click;
+    std::function<void()> DblClick;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    QString m_caption;
+    int32_t m_foreColor = 0;
+    int32_t m_backColor = 0;
+    int m_backStyle = 0;
+};
+
+// The page preview: the page's background colour inside a sunken frame, with the element labels
+// inside it.
+class PreviewBox : public QFrame
+{
+public:
+    explicit PreviewBox(QWidget *parent);
+
+    int32_t BackColor() const { return m_backColor; }
+    void setBackColor(int32_t color);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    int32_t m_backColor = 0xFFFFFF;
+};

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+// One RGB colour, written in one notation and read back in another.
+// Red, Green and Blue are signed 16-bit values; every use of the program keeps them 0 to 255,
+// and the readers that format them keep only the low eight bits of anything outside.
+// LongRGB is red + 256 * green + 65536 * blue (red in the low byte), 0 to 16777215.
+class clsColors
+{
+public:
+    clsColors();
+
+    int16_t Red() const { return m_red; }
+    void setRed(int16_t value) { m_red = value; }
+    int16_t Green() const { return m_green; }
+    void setGreen(int16_t value) { m_green = value; }
+    int16_t Blue() const { return m_blue; }
+    void setBlue(int16_t value) { m_blue = value; }
+
+    // Subtractive components, 255 minus the additive ones.
+    int16_t CyanCMY() const { return int16_t(255 - m_red); }
+    void setCyanCMY(int16_t value) { m_red = int16_t(255 - value); }
+    int16_t MagentaCMY() const { return int16_t(255 - m_green); }
+    void setMagentaCMY(int16_t value) { m_green = int16_t(255 - value); }
+    int16_t YellowCMY() const { return int16_t(255 - m_blue); }
+    void setYellowCMY(int16_t value) { m_blue = int16_t(255 - value); }
+
+    // CMYK on the same 0 to 255 scale: K is the smallest CMY component, and each colour
+    // component is what is left of its CMY value once K is taken out, stretched back to 0..255
+    // and rounded to nearest. Writing them has no effect.
+    int16_t CyanCMYK() const { return cmykComponent(CyanCMY()); }
+    void setCyanCMYK(int16_t) {}
+    int16_t MagentaCMYK() const { return cmykComponent(MagentaCMY()); }
+    void setMagentaCMYK(int16_t) {}
+    int16_t YellowCMYK() const { return cmykComponent(YellowCMY()); }
+    void setYellowCMYK(int16_t) {}
+    int16_t BlackCMYK() const;
+    void setBlackCMYK(int16_t) {}
+
+    int32_t LongRGB() const;
+    void setLongRGB(int32_t value); // clamped to 0..16777215
+
+    // Six upper-case hexadecimal digits RRGGBB, without "#".
+    QString HTMLColor() const;
+    // Keeps the last six characters (a short text is padded with zeros on the left, so "#ff8000"
+    // and "FF8000" read alike); each pair reads the hexadecimal digits at its start.
+    void setHTMLColor(const QString &text);
+
+    // LongRGB in upper-case hexadecimal without leading zeros, behind "&H", "0x" or "$00".
+    QString VBColor() const;
+    void setVBColor(const QString &text);
+    QString CColor() const;
+    void setCColor(const QString &text);
+    QString DelphiColor() const;
+    void setDelphiColor(const QString &text);
+
+private:
+    void SplitLongRGB(int32_t value);
+    int16_t cmykComponent(int16_t cmy) const;
+    void setLongFromHex(const QString &text, int prefixLength);
+
+    int16_t m_red = 0;
+    int16_t m_green = 0;
+    int16_t m_blue = 0;
+};
+
+// The one colour object every conversion of the program goes through, created on first use.
+clsColors &SharedColors();
+
+// Reads six hexadecimal digits (as HTMLColor takes them) into three components.
+void HexToRGB(const QString &hex, int16_t &red, int16_t &green, int16_t &blue);
+// A colour number (red in the low byte) as six hexadecimal digits; clamped like LongRGB.
+QString LongToHex(int32_t color);

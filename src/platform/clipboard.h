@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QString>
+
+// Replaces whatever the clipboard holds with one plain text.
+void ClipboardSetText(const QString &text);

@@ -1,0 +1,86 @@
+#include "datafiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+QString g_dataDirectory;
+
+QString findIgnoringCase(const QString &directory, const QString &fileName)
+{
+    const QDir dir(directory);
+    if (dir.exists(fileName))
+        return fileName;
+    const QStringList entries = dir.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QString &entry : entries) {
+        if (entry.compare(fileName, Qt::CaseInsensitive) == 0)
+            return entry;
+    }
+    return fileName;
+}
+
+bool copyMissingDefaults(const QString &defaultsDir, const QString &userDir)
+{
+    const QDir defaults(defaultsDir);
+    for (const QString &name : defaults.entryList(QDir::Files)) {
+        const QString target = JoinPath(userDir, findIgnoringCase(userDir, name));
+        if (!QFileInfo::exists(target) && !QFile::copy(defaults.filePath(name), target))
+            return false;
+        QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner);
+    }
+    return true;
+}
+
+} // namespace
+
+QString JoinPath(const QString &directory, const QString &fileName, const QString &separator)
+{
+    if (directory.endsWith(separator, Qt::CaseInsensitive))
+        return directory + fileName;
+    return directory + separator + fileName;
+}
+
+bool FileExists(const QString &path)
+{
+    QFile file(path);
+    return QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly);
+}
+
+DataDirectoryChoice ResolveDataDirectory(const QString &commandLineDir, const QString &programDir,
+                                         const QString &userDir, const QString &defaultsDir)
+{
+    if (!commandLineDir.isNull()) {
+        const QFileInfo info(commandLineDir);
+        if (commandLineDir.isEmpty() || !info.exists())
+            return {{}, QStringLiteral("The data directory \"%1\" does not exist.").arg(commandLineDir)};
+        if (!info.isDir())
+            return {{}, QStringLiteral("The data directory \"%1\" is not a directory.").arg(commandLineDir)};
+        if (!info.isReadable() || !info.isExecutable())
+            return {{}, QStringLiteral("The data directory \"%1\" cannot be read.").arg(commandLineDir)};
+        return {info.absoluteFilePath(), {}};
+    }
+    if (QFileInfo::exists(JoinPath(programDir, findIgnoringCase(programDir, QStringLiteral("config.crs")))))
+        return {programDir, {}};
+    if (!QDir().mkpath(userDir))
+        return {{}, QStringLiteral("The data directory \"%1\" cannot be created.").arg(userDir)};
+    if (!copyMissingDefaults(defaultsDir, userDir))
+        return {{}, QStringLiteral("The default data files could not be copied into \"%1\".").arg(userDir)};
+    return {userDir, {}};
+}
+
+void SetDataDirectory(const QString &path)
+{
+    g_dataDirectory = path;
+}
+
+QString DataDirectory()
+{
+    return g_dataDirectory;
+}
+
+QString DataFilePath(const QString &fileName)
+{
+    return JoinPath(g_dataDirectory, findIgnoringCase(g_dataDirectory, fileName));
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+// The directory, the file name and between them the separator, unless the directory already
+// ends with it (compared without regard to case).
+QString JoinPath(const QString &directory, const QString &fileName, const QString &separator = QStringLiteral("/"));
+
+// True if the file can be opened for reading.
+bool FileExists(const QString &path);
+
+// Where the program keeps its data files for this run.
+struct DataDirectoryChoice
+{
+    QString path;  // empty on error
+    QString error; // a message for the user; empty on success
+};
+
+// The data directory: the one given on the command line (it must be an existing, readable
+// directory); else the program's own directory when it holds config.crs (a portable copy); else
+// the user's data directory, created when missing and given every default file it lacks.
+// Nothing is written when a directory is given on the command line.
+DataDirectoryChoice ResolveDataDirectory(const QString &commandLineDir, const QString &programDir,
+                                         const QString &userDir, const QString &defaultsDir);
+
+void SetDataDirectory(const QString &path);
+QString DataDirectory();
+
+// The path of a data file in the data directory. An existing file is found whatever the case of
+// its name (Fonts.crs for fonts.crs); a new one gets the name as given.
+QString DataFilePath(const QString &fileName);

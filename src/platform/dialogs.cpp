@@ -1,0 +1,78 @@
+#include "dialogs.h"
+#include "colornumber.h"
+#include "helpviewer.h"
+#include "version.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+MsgBoxResult MsgBox(const QString &text, MsgBoxButtons buttons, QWidget *owner)
+{
+    QMessageBox box(owner);
+    box.setWindowTitle(ProgramTitle());
+    box.setText(text);
+    if (buttons == MsgBoxButtons::YesNo) {
+        box.setIcon(QMessageBox::Critical);
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        return box.exec() == QMessageBox::Yes ? MsgBoxResult::Yes : MsgBoxResult::No;
+    }
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+    return MsgBoxResult::Ok;
+}
+
+QString InputBox(const QString &prompt, const QString &title, const QString &defaultText, QWidget *owner)
+{
+    QInputDialog dialog(owner);
+    dialog.setWindowTitle(title.isEmpty() ? ProgramTitle() : title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(defaultText);
+    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
+}
+
+QStringList QtNameFilters(const QString &filter)
+{
+    QStringList result;
+    const QStringList parts = filter.split(u'|');
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(u';', u' ');
+        result << QStringLiteral("%1 (%2)").arg(parts[i], patterns.trimmed());
+    }
+    return result;
+}
+
+bool CommonDialog::ShowOpen(QWidget *owner)
+{
+    QFileDialog dialog(owner, DialogTitle, InitDir);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    const QStringList filters = QtNameFilters(Filter);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        dialog.selectNameFilter(filters.value(FilterIndex - 1, filters.first()));
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    FileName = dialog.selectedFiles().first();
+    return true;
+}
+
+bool CommonDialog::ShowColor(QWidget *owner)
+{
+    QColorDialog dialog(ColorNumber::toColor(Color), owner);
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    const QColor chosen = dialog.selectedColor();
+    Color = ColorNumber::fromRGB(chosen.red(), chosen.green(), chosen.blue());
+    return true;
+}
+
+void CommonDialog::ShowHelp(QWidget *owner)
+{
+    HelpViewer::show(HelpFile, owner);
+}

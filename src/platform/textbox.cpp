@@ -1,0 +1,137 @@
+#include "textbox.h"
+
+#include <QKeyEvent>
+
+namespace {
+
+// The character code a key press types, or -1 when it types none.
+int characterCode(const QKeyEvent *event)
+{
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return -1;
+    switch (event->key()) {
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Escape:
+        return 27;
+    default:
+        break;
+    }
+    const QString text = event->text();
+    if (text.size() != 1 || !text[0].isPrint())
+        return -1;
+    return text[0].unicode();
+}
+
+} // namespace
+
+void TextBox::keyPressEvent(QKeyEvent *event)
+{
+    const int typed = characterCode(event);
+    if (!m_keyPress || typed < 0) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    int keyAscii = typed;
+    m_keyPress(keyAscii);
+    if (keyAscii == typed) {
+        QLineEdit::keyPressEvent(event);
+    } else if (keyAscii == 8) {
+        backspace();
+    } else if (keyAscii > 31) {
+        insert(QString(QChar(keyAscii)));
+    }
+    event->accept();
+}
+
+void TextBox::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    selectAll();
+    m_focusedByPress = event->reason() == Qt::MouseFocusReason;
+}
+
+void TextBox::mousePressEvent(QMouseEvent *event)
+{
+    // The press that brought the focus keeps the whole text selected instead of placing the caret.
+    if (m_focusedByPress) {
+        m_focusedByPress = false;
+        event->accept();
+        return;
+    }
+    QLineEdit::mousePressEvent(event);
+}
+
+MultiLineTextBox::MultiLineTextBox(QWidget *parent) : QPlainTextEdit(parent)
+{
+    setReadOnly(true);
+    document()->setDocumentMargin(2);
+    setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+}
+
+void MultiLineTextBox::setText(const QString &text)
+{
+    if (text == m_text)
+        return;
+    m_text = text;
+    m_shown = false;
+    viewport()->update();
+}
+
+void MultiLineTextBox::showLatestText()
+{
+    if (m_shown)
+        return;
+    m_shown = true;
+    setPlainText(m_text);
+}
+
+bool MultiLineTextBox::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::FocusIn:
+    case QEvent::ContextMenu:
+    case QEvent::Show:
+        showLatestText();
+        break;
+    default:
+        break;
+    }
+    return QPlainTextEdit::event(event);
+}
+
+bool MultiLineTextBox::viewportEvent(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Paint:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::ContextMenu:
+        showLatestText();
+        break;
+    default:
+        break;
+    }
+    return QPlainTextEdit::viewportEvent(event);
+}
+
+void MultiLineTextBox::focusInEvent(QFocusEvent *event)
+{
+    QPlainTextEdit::focusInEvent(event);
+    selectAll();
+    m_focusedByPress = event->reason() == Qt::MouseFocusReason;
+}
+
+void MultiLineTextBox::mousePressEvent(QMouseEvent *event)
+{
+    if (m_focusedByPress) {
+        m_focusedByPress = false;
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::mousePressEvent(event);
+}

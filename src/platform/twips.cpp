@@ -1,0 +1,10 @@
+#include "twips.h"
+
+#include <QWidget>
+
+void Twips::place(QWidget *control, int left, int top, int width, int height)
+{
+    const QSize own = control->sizeHint();
+    control->setGeometry(toPixels(left), toPixels(top), width < 0 ? own.width() : toPixels(width),
+                         height < 0 ? own.height() : toPixels(height));
+}

@@ -1,0 +1,6 @@
+#include "version.h"
+
+QString VersionString()
+{
+    return QStringLiteral(CHROMASET_VERSION);
+}

@@ -1,0 +1,295 @@
+#include "platform/datafiles.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+    file.write(bytes);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+// Every directory and file below root with the files' contents, to show that nothing was written.
+QStringList tree(const QString &root)
+{
+    QStringList entries;
+    const QDir base(root);
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString entry = base.relativeFilePath(path);
+        entries << (it.fileInfo().isDir() ? entry + u'/' : entry + u'=' + QString::fromLatin1(readFile(path)));
+    }
+    entries.sort();
+    return entries;
+}
+
+} // namespace
+
+class TestDataFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void joinPath_data();
+    void joinPath();
+    void fileExists_data();
+    void fileExists();
+    void fileExistsUnreadable();
+    void commandLineDirectory_data();
+    void commandLineDirectory();
+    void commandLineDirectoryUnreadable();
+    void programDirectory_data();
+    void programDirectory();
+    void userDirectoryFilledWithDefaults();
+    void userDirectoryKeepsItsFiles();
+    void userDirectoryCannotBeCreated();
+    void dataFilePath_data();
+    void dataFilePath();
+
+private:
+    // A fresh layout for each test: program/ (no config.crs), defaults/ (three files), and
+    // user/ which does not exist yet.
+    std::unique_ptr<QTemporaryDir> m_temp;
+    QString m_program, m_defaults, m_user;
+};
+
+void TestDataFiles::init()
+{
+    m_temp = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_temp->isValid());
+    m_program = m_temp->filePath(QStringLiteral("program"));
+    m_defaults = m_temp->filePath(QStringLiteral("defaults"));
+    m_user = m_temp->filePath(QStringLiteral("home/.local/share/chromaset"));
+    QVERIFY(QDir().mkpath(m_program));
+    QVERIFY(QDir().mkpath(m_defaults));
+    writeFile(m_program + QStringLiteral("/chromaset"), "program");
+    writeFile(m_defaults + QStringLiteral("/config.crs"), "default config");
+    writeFile(m_defaults + QStringLiteral("/colors.crs"), "default colors");
+    writeFile(m_defaults + QStringLiteral("/fonts.crs"), "default fonts");
+}
+
+void TestDataFiles::cleanup()
+{
+    m_temp.reset();
+    SetDataDirectory({});
+}
+
+void TestDataFiles::joinPath_data()
+{
+    QTest::addColumn<QString>("directory");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("path");
+
+    QTest::newRow("separator added") << "/web" << "config.crs" << "/" << "/web/config.crs";
+    QTest::newRow("separator already there") << "/web/" << "config.crs" << "/" << "/web/config.crs";
+    QTest::newRow("backslash added") << "C:\\web" << "config.crs" << "\\" << "C:\\web\\config.crs";
+    QTest::newRow("backslash already there") << "C:\\web\\" << "config.crs" << "\\" << "C:\\web\\config.crs";
+    QTest::newRow("empty name gives the directory with separator") << "C:\\web" << "" << "\\" << "C:\\web\\";
+    QTest::newRow("ending compared without regard to case") << "web.SEP" << "a.gif" << ".sep" << "web.SEPa.gif";
+}
+
+void TestDataFiles::joinPath()
+{
+    QFETCH(QString, directory);
+    QFETCH(QString, fileName);
+    QFETCH(QString, separator);
+    QFETCH(QString, path);
+
+    QCOMPARE(JoinPath(directory, fileName, separator), path);
+}
+
+void TestDataFiles::fileExists_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("exists");
+
+    QTest::newRow("file") << "config.crs" << true;
+    QTest::newRow("empty file") << "empty.crs" << true;
+    QTest::newRow("missing file") << "missing.crs" << false;
+    QTest::newRow("directory") << "folder" << false;
+}
+
+void TestDataFiles::fileExists()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, exists);
+
+    writeFile(m_program + QStringLiteral("/config.crs"), "x");
+    writeFile(m_program + QStringLiteral("/empty.crs"), "");
+    QVERIFY(QDir(m_program).mkdir(QStringLiteral("folder")));
+    QCOMPARE(FileExists(m_program + u'/' + name), exists);
+}
+
+void TestDataFiles::fileExistsUnreadable()
+{
+    if (geteuid() == 0)
+        QSKIP("root reads files whatever their permissions");
+    const QString path = m_program + QStringLiteral("/config.crs");
+    writeFile(path, "x");
+    QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
+    QVERIFY(!FileExists(path));
+}
+
+void TestDataFiles::commandLineDirectory_data()
+{
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<bool>("valid");
+
+    QTest::newRow("existing directory") << "data" << true;
+    QTest::newRow("missing directory") << "nothing-here" << false;
+    QTest::newRow("a file") << "data/config.crs" << false;
+}
+
+void TestDataFiles::commandLineDirectory()
+{
+    QFETCH(QString, given);
+    QFETCH(bool, valid);
+
+    // GIVEN a data directory on the command line, no portable copy and no user directory
+    QVERIFY(QDir(m_temp->path()).mkdir(QStringLiteral("data")));
+    writeFile(m_temp->filePath(QStringLiteral("data/config.crs")), "mine");
+    const QStringList before = tree(m_temp->path());
+    const QString path = m_temp->filePath(given);
+
+    // WHEN the data directory is chosen
+    const DataDirectoryChoice choice = ResolveDataDirectory(path, m_program, m_user, m_defaults);
+
+    // THEN it is that directory or an error, and no directory has been written to
+    if (valid) {
+        QCOMPARE(choice.error, QString());
+        QCOMPARE(QFileInfo(choice.path).canonicalFilePath(), QFileInfo(path).canonicalFilePath());
+    } else {
+        QVERIFY(choice.path.isEmpty());
+        QVERIFY2(choice.error.contains(path), qPrintable(choice.error));
+    }
+    QCOMPARE(tree(m_temp->path()), before);
+}
+
+void TestDataFiles::commandLineDirectoryUnreadable()
+{
+    if (geteuid() == 0)
+        QSKIP("root reads directories whatever their permissions");
+    const QString path = m_temp->filePath(QStringLiteral("data"));
+    QVERIFY(QDir().mkdir(path));
+    QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
+
+    const DataDirectoryChoice choice = ResolveDataDirectory(path, m_program, m_user, m_defaults);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(choice.path.isEmpty());
+    QVERIFY(!choice.error.isEmpty());
+    QVERIFY(!QFileInfo::exists(m_user));
+}
+
+void TestDataFiles::programDirectory_data()
+{
+    QTest::addColumn<QString>("configName");
+
+    QTest::newRow("config.crs") << "config.crs";
+    QTest::newRow("name in other case") << "CONFIG.CRS";
+}
+
+void TestDataFiles::programDirectory()
+{
+    QFETCH(QString, configName);
+
+    writeFile(m_program + u'/' + configName, "portable");
+    const QStringList before = tree(m_temp->path());
+
+    const DataDirectoryChoice choice = ResolveDataDirectory({}, m_program, m_user, m_defaults);
+    QCOMPARE(choice.error, QString());
+    QCOMPARE(choice.path, m_program);
+    QCOMPARE(tree(m_temp->path()), before);
+}
+
+void TestDataFiles::userDirectoryFilledWithDefaults()
+{
+    // GIVEN no portable copy, no user directory and a default file installed read-only
+    QVERIFY(QFile::setPermissions(m_defaults + QStringLiteral("/colors.crs"), QFile::ReadOwner | QFile::ReadOther));
+
+    // WHEN the data directory is chosen
+    const DataDirectoryChoice choice = ResolveDataDirectory({}, m_program, m_user, m_defaults);
+
+    // THEN the user directory is created with a copy of every default, each one writable
+    QCOMPARE(choice.error, QString());
+    QCOMPARE(choice.path, m_user);
+    QCOMPARE(tree(m_user), (QStringList{"colors.crs=default colors", "config.crs=default config",
+                                        "fonts.crs=default fonts"}));
+    QVERIFY(QFile::permissions(m_user + QStringLiteral("/colors.crs")) & QFile::WriteOwner);
+}
+
+void TestDataFiles::userDirectoryKeepsItsFiles()
+{
+    // GIVEN a user directory with its own config.crs and a Fonts.crs whose name differs in case
+    QVERIFY(QDir().mkpath(m_user));
+    writeFile(m_user + QStringLiteral("/config.crs"), "my config");
+    writeFile(m_user + QStringLiteral("/Fonts.crs"), "my fonts");
+
+    const DataDirectoryChoice choice = ResolveDataDirectory({}, m_program, m_user, m_defaults);
+
+    // THEN only the default it lacks is added
+    QCOMPARE(choice.error, QString());
+    QCOMPARE(choice.path, m_user);
+    QCOMPARE(tree(m_user), (QStringList{"Fonts.crs=my fonts", "colors.crs=default colors", "config.crs=my config"}));
+}
+
+void TestDataFiles::userDirectoryCannotBeCreated()
+{
+    // A regular file where a parent folder of the user directory should be.
+    writeFile(m_temp->filePath(QStringLiteral("home")), "not a directory");
+    const QStringList before = tree(m_temp->path());
+
+    const DataDirectoryChoice choice = ResolveDataDirectory({}, m_program, m_user, m_defaults);
+    QVERIFY(choice.path.isEmpty());
+    QVERIFY2(choice.error.contains(m_user), qPrintable(choice.error));
+    QCOMPARE(tree(m_temp->path()), before);
+}
+
+void TestDataFiles::dataFilePath_data()
+{
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<QString>("found");
+
+    QTest::newRow("existing name in other case") << QStringList{"Fonts.crs"} << "fonts.crs" << "Fonts.crs";
+    QTest::newRow("exact name preferred") << QStringList{"Fonts.crs", "fonts.crs"} << "fonts.crs" << "fonts.crs";
+    QTest::newRow("new file keeps the name asked") << QStringList{"Fonts.crs"} << "colors.crs" << "colors.crs";
+    QTest::newRow("new file keeps capitals") << QStringList{} << "Schemes.crs" << "Schemes.crs";
+}
+
+void TestDataFiles::dataFilePath()
+{
+    QFETCH(QStringList, existing);
+    QFETCH(QString, asked);
+    QFETCH(QString, found);
+
+    for (const QString &name : existing)
+        writeFile(m_program + u'/' + name, "x");
+    SetDataDirectory(m_program);
+    QCOMPARE(DataFilePath(asked), m_program + u'/' + found);
+    // A data directory given with its final separator gets no second one.
+    SetDataDirectory(m_program + u'/');
+    QCOMPARE(DataFilePath(asked), m_program + u'/' + found);
+}
+
+QTEST_GUILESS_MAIN(TestDataFiles)
+#include "tst_datafiles.moc"

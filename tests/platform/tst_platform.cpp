@@ -1,0 +1,256 @@
+#include "platform/dialogs.h"
+#include "platform/formref.h"
+#include "platform/formsize.h"
+#include "platform/optionbutton.h"
+#include "platform/textbox.h"
+#include "platform/twips.h"
+#include "support/modalanswerer.h"
+
+#include <QColorDialog>
+#include <QDialog>
+#include <QMessageBox>
+#include <QtTest>
+
+class tst_Platform : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void optionGroupKeepsAtMostOneOn();
+    void optionButtonStaysOnWhenClickedAgain();
+    void textBoxKeyPressHandler_data();
+    void textBoxKeyPressHandler();
+    void textBoxSelectsAllOnFocus();
+    void formSizeKeepsTwipsExactly();
+    void formRefCreatesOnFirstUseAndAfterClose();
+    void messageBoxAnswers();
+    void colorDialogConfirmAndCancel();
+    void nameFilters_data();
+    void nameFilters();
+};
+
+void tst_Platform::optionGroupKeepsAtMostOneOn()
+{
+    QWidget parent;
+    OptionGroup group;
+    OptionButton first(group, &parent), second(group, &parent);
+    QStringList clicks;
+    first.Click = [&] { clicks << QStringLiteral("first"); };
+    second.Click = [&] {
+        // The others are already off when the click handler runs.
+        QVERIFY(!first.isChecked());
+        clicks << QStringLiteral("second");
+    };
+    QCOMPARE(group.selected(), nullptr);
+
+    first.setChecked(true);
+    second.setChecked(true);
+    second.setChecked(true); // already on: nothing runs
+    QCOMPARE(clicks, QStringList({QStringLiteral("first"), QStringLiteral("second")}));
+    QCOMPARE(group.selected(), &second);
+
+    // Code can switch the selected button off, leaving none selected.
+    second.setChecked(false);
+    QCOMPARE(group.selected(), nullptr);
+    QCOMPARE(clicks.size(), 2);
+}
+
+void tst_Platform::optionButtonStaysOnWhenClickedAgain()
+{
+    QWidget parent;
+    parent.resize(100, 100);
+    OptionGroup group;
+    OptionButton button(group, &parent);
+    button.setGeometry(10, 10, 20, 20);
+    int clicks = 0;
+    button.Click = [&] { ++clicks; };
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QVERIFY(button.isChecked());
+    QCOMPARE(clicks, 1);
+}
+
+void tst_Platform::textBoxKeyPressHandler_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QList<int>>("seen");
+
+    // The handler turns a to A, discards x and lets everything else through.
+    QTest::newRow("replaced") << QStringLiteral("a") << QStringLiteral("A") << QList<int>{'a'};
+    QTest::newRow("discarded") << QStringLiteral("x") << QString() << QList<int>{'x'};
+    QTest::newRow("passed") << QStringLiteral("b1") << QStringLiteral("b1") << QList<int>{'b', '1'};
+}
+
+void tst_Platform::textBoxKeyPressHandler()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+    QFETCH(QList<int>, seen);
+
+    TextBox box;
+    QList<int> codes;
+    box.setKeyPressHandler([&codes](int &keyAscii) {
+        codes << keyAscii;
+        if (keyAscii == 'a')
+            keyAscii = 'A';
+        else if (keyAscii == 'x')
+            keyAscii = 0;
+    });
+    QTest::keyClicks(&box, typed);
+    QCOMPARE(box.text(), expected);
+    QCOMPARE(codes, seen);
+
+    // Backspace and Enter arrive as 8 and 13; Ctrl chords are editing commands and bypass it.
+    codes.clear();
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    QTest::keyClick(&box, Qt::Key_Return);
+    QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(codes, QList<int>({8, 13}));
+}
+
+void tst_Platform::textBoxSelectsAllOnFocus()
+{
+    QWidget window;
+    window.resize(200, 80);
+    QLineEdit before(&window);
+    before.setGeometry(0, 0, 100, 20);
+    TextBox box(&window);
+    box.setGeometry(0, 30, 100, 20);
+    box.setText(QStringLiteral("128"));
+    MultiLineTextBox tag(&window);
+    tag.setGeometry(110, 0, 80, 60);
+    tag.setText(QStringLiteral("<Body>"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    before.setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(&before, Qt::Key_Tab);
+    QVERIFY(box.hasFocus());
+    QCOMPARE(box.selectedText(), QStringLiteral("128"));
+
+    // A click that brings the focus selects the whole text too, instead of placing the caret.
+    before.setFocus(Qt::OtherFocusReason);
+    QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(5, 10));
+    QVERIFY(box.hasFocus());
+    QCOMPARE(box.selectedText(), QStringLiteral("128"));
+
+    QTest::mouseClick(tag.viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(tag.textCursor().selectedText(), QStringLiteral("<Body>"));
+}
+
+void tst_Platform::formSizeKeepsTwipsExactly()
+{
+    QWidget window;
+    FormSize size(&window);
+    size.setSize(5925, 4080, 20);
+    QCOMPARE(size.Width(), 5925);
+    QCOMPARE(size.Height(), 4080);
+    // The client area is 90 twips narrower and 375 + 300 twips lower; the menu bar adds its own pixels.
+    QCOMPARE(window.size(), QSize(389, 227 + 20));
+
+    size.setSize(5925, 3510);
+    QCOMPARE(size.Height(), 3510);
+    QCOMPARE(window.height(), (3510 - 375) / 15);
+    QCOMPARE(Twips::toPixels(7), 0);
+    QCOMPARE(Twips::toPixels(8), 1);
+}
+
+class SampleForm : public QDialog
+{
+public:
+    SampleForm() { ++loads; }
+    static inline int loads = 0;
+};
+
+void tst_Platform::formRefCreatesOnFirstUseAndAfterClose()
+{
+    FormRef<SampleForm> form;
+    QVERIFY(!form.isLoaded());
+    SampleForm::loads = 0;
+
+    form->setWindowTitle(QStringLiteral("kept"));
+    QVERIFY(form.isLoaded());
+    QVERIFY(!form->isVisible());
+    QCOMPARE(SampleForm::loads, 1);
+
+    // Hiding keeps the window and its state.
+    form->show();
+    form->hide();
+    QCOMPARE(form->windowTitle(), QStringLiteral("kept"));
+    QCOMPARE(SampleForm::loads, 1);
+
+    // The close box destroys it; the next use creates it anew.
+    form->show();
+    form->close();
+    QTRY_VERIFY(!form.isLoaded());
+    QCOMPARE(form->windowTitle(), QString());
+    QCOMPARE(SampleForm::loads, 2);
+    form.destroy();
+}
+
+void tst_Platform::messageBoxAnswers()
+{
+    ModalAnswerer::clickNext(QStringLiteral("No"));
+    QCOMPARE(MsgBox(QStringLiteral("Are you sure?"), MsgBoxButtons::YesNo), MsgBoxResult::No);
+    ModalAnswerer::clickNext(QStringLiteral("Yes"));
+    QCOMPARE(MsgBox(QStringLiteral("Are you sure?"), MsgBoxButtons::YesNo), MsgBoxResult::Yes);
+
+    QString title;
+    ModalAnswerer::answerNext([&title](QWidget *dialog) {
+        title = dialog->windowTitle();
+        ModalAnswerer::clickButton(dialog, QStringLiteral("OK"));
+    });
+    QCOMPARE(MsgBox(QStringLiteral("Done")), MsgBoxResult::Ok);
+    QCOMPARE(title, QStringLiteral("Chromaset"));
+}
+
+void tst_Platform::colorDialogConfirmAndCancel()
+{
+    CommonDialog dialog;
+    dialog.Color = 0x0080FF; // orange, red in the low byte
+
+    QColor offered;
+    ModalAnswerer::answerNext([&offered](QWidget *window) {
+        auto *colors = qobject_cast<QColorDialog *>(window);
+        offered = colors->currentColor();
+        colors->setCurrentColor(QColor(0x11, 0x22, 0x33));
+        colors->accept();
+    });
+    QVERIFY(dialog.ShowColor(nullptr));
+    QCOMPARE(offered, QColor(255, 128, 0));
+    QCOMPARE(dialog.Color, 0x332211);
+
+    ModalAnswerer::answerNext([](QWidget *window) {
+        qobject_cast<QColorDialog *>(window)->setCurrentColor(Qt::white);
+        qobject_cast<QColorDialog *>(window)->reject();
+    });
+    QVERIFY(!dialog.ShowColor(nullptr));
+    QCOMPARE(dialog.Color, 0x332211);
+}
+
+void tst_Platform::nameFilters_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("one pair") << QStringLiteral("Pictures|*.gif;*.jpg")
+                              << QStringList{QStringLiteral("Pictures (*.gif *.jpg)")};
+    QTest::newRow("two pairs") << QStringLiteral("GIF|*.gif|All files|*.*")
+                               << QStringList{QStringLiteral("GIF (*.gif)"), QStringLiteral("All files (*.*)")};
+    QTest::newRow("empty") << QString() << QStringList{};
+    QTest::newRow("description without patterns") << QStringLiteral("Pictures") << QStringList{};
+}
+
+void tst_Platform::nameFilters()
+{
+    QFETCH(QString, filter);
+    QFETCH(QStringList, expected);
+    QCOMPARE(QtNameFilters(filter), expected);
+}
+
+QTEST_MAIN(tst_Platform)
+#include "tst_platform.moc"

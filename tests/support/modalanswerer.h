@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+// Answers the modal dialog that the code under test opens next, as a user would: waits for the
+// application's active modal window and hands it to the answer, which clicks a button, types a
+// text or picks a colour. Call it before the code that opens the dialog.
+class ModalAnswerer
+{
+public:
+    static void answerNext(std::function<void(QWidget *dialog)> answer)
+    {
+        auto *timer = new QTimer(qApp);
+        timer->setInterval(5);
+        QObject::connect(timer, &QTimer::timeout, timer, [timer, answer = std::move(answer)] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            if (!dialog || !dialog->isVisible())
+                return;
+            timer->stop();
+            timer->deleteLater();
+            answer(dialog);
+        });
+        timer->start();
+    }
+
+    // Clicks the dialog's button whose caption, without its access-key marker, is caption.
+    static void clickButton(QWidget *dialog, const QString &caption)
+    {
+        for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>()) {
+            if (button->text().remove(u'&') == caption) {
+                button->click();
+                return;
+            }
+        }
+        qWarning("ModalAnswerer: no button \"%s\"", qPrintable(caption));
+        dialog->close();
+    }
+
+    static void clickNext(const QString &caption)
+    {
+        answerNext([caption](QWidget *dialog) { clickButton(dialog, caption); });
+    }
+};
