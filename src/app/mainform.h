@@ -25,6 +25,7 @@ class MainForm : public QMainWindow
 {
 public:
     MainForm();
+    ~MainForm() override;
 
     // Window heights of the classic and the advanced layout, in twips.
     int16_t DefaultSize = 3510;
@@ -53,6 +54,12 @@ public:
 
     // Selects an element and gives it a colour written as six hexadecimal digits.
     void SetElementColor(OptionButton *option, const QString &hex);
+
+    // A press of the right button (2; 1 is the left, 4 the middle) on a preview element offers
+    // the named colours for the element it selected.
+    void ShowColorsMenu(int button);
+    // The control whose colour drag a release of the mouse button ends.
+    QWidget *DragSource = nullptr;
 
     OptionButton *option(Element element) const;
     PreviewLabel *label(Element element) const; // nullptr for BG
@@ -103,6 +110,17 @@ public:
     void lblHover_Click();
     void MnuExit_Click();
 
+    // Pressing an element's label or the preview selects the element; Shift with the left
+    // button, or the middle button, drags its colour onto another element.
+    void Label_MouseDown(Element element, int button);
+    void PicBG_MouseDown(int button, const QPoint &globalPosition);
+    void Preview_MouseMove(const QPoint &globalPosition);
+    void Preview_MouseUp(const QPoint &globalPosition);
+    void Element_DragDrop(Element target);
+    // Lets the user move a control inside the window with the mouse, from where the button was
+    // pressed until it is released.
+    void BeginWindowMove(QWidget *control, const QPoint &pressedAt);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -119,8 +137,19 @@ private:
     TextBox *decimalField(int index) const;
     int menuBarPixels() const;
 
+    void BeginDrag(QWidget *source);
+    void EndDrag();
+    // The element whose preview control lies under a point of the screen, if any.
+    bool elementAt(const QPoint &globalPosition, Element &element) const;
+
     FormSize m_size{this};
+    bool m_dragging = false;
+    QWidget *m_moving = nullptr; // the control BeginWindowMove moves
+    QPoint m_movedFrom;
 };
+
+// The program's main window; the other windows read and change the page scheme through it.
+MainForm &TheMainForm();
 
 // Sets the scroll bars of the main window to the background colour.
 void ShowBackgroundColor(MainForm &window);

@@ -1,7 +1,7 @@
 #include "previewlabel.h"
 #include "platform/colornumber.h"
 
-#include <QMouseEvent>
+#include <QEvent>
 #include <QPainter>
 
 PreviewLabel::PreviewLabel(const QString &caption, QWidget *parent) : QWidget(parent), m_caption(caption)
@@ -67,18 +67,9 @@ void PreviewLabel::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
-void PreviewLabel::mouseReleaseEvent(QMouseEvent *event)
+bool PreviewLabel::event(QEvent *event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && Click)
-        Click();
-    QWidget::mouseReleaseEvent(event);
-}
-
-void PreviewLabel::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton && DblClick)
-        DblClick();
-    QWidget::mouseDoubleClickEvent(event);
+    return Mouse.handle(this, event) || QWidget::event(event);
 }
 
 void PreviewLabel::paintEvent(QPaintEvent *)
@@ -94,6 +85,11 @@ PreviewBox::PreviewBox(QWidget *parent) : QFrame(parent)
 {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+bool PreviewBox::event(QEvent *event)
+{
+    return Mouse.handle(this, event) || QFrame::event(event);
 }
 
 void PreviewBox::setBackColor(int32_t color)

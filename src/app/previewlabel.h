@@ -1,8 +1,9 @@
 #pragma once
 
+#include "platform/mousehandlers.h"
+
 #include <QFrame>
 #include <cstdint>
-#include <functional>
 
 // An element label of the page preview: its caption in the element's colour, drawn straight
 // onto the preview (transparent) or on a background colour of its own (opaque), bold and
@@ -30,14 +31,12 @@ public:
 
     QSize sizeHint() const override;
 
-    std::function<void()> Click;
-    std::function<void()> DblClick;
+    MouseHandlers Mouse;
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
     QString m_caption;
@@ -56,7 +55,10 @@ public:
     int32_t BackColor() const { return m_backColor; }
     void setBackColor(int32_t color);
 
+    MouseHandlers Mouse;
+
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:

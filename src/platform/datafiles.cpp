@@ -26,8 +26,11 @@ bool copyMissingDefaults(const QString &defaultsDir, const QString &userDir)
     const QDir defaults(defaultsDir);
     for (const QString &name : defaults.entryList(QDir::Files)) {
         const QString target = JoinPath(userDir, findIgnoringCase(userDir, name));
-        if (!QFileInfo::exists(target) && !QFile::copy(defaults.filePath(name), target))
+        if (QFileInfo::exists(target))
+            continue;
+        if (!QFile::copy(defaults.filePath(name), target))
             return false;
+        // The installed defaults may be read-only; the user's copy must take the user's changes.
         QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner);
     }
     return true;
@@ -61,7 +64,7 @@ DataDirectoryChoice ResolveDataDirectory(const QString &commandLineDir, const QS
             return {{}, QStringLiteral("The data directory \"%1\" cannot be read.").arg(commandLineDir)};
         return {info.absoluteFilePath(), {}};
     }
-    if (QFileInfo::exists(JoinPath(programDir, findIgnoringCase(programDir, QStringLiteral("config.crs")))))
+    if (QFileInfo(JoinPath(programDir, findIgnoringCase(programDir, QStringLiteral("config.crs")))).isFile())
         return {programDir, {}};
     if (!QDir().mkpath(userDir))
         return {{}, QStringLiteral("The data directory \"%1\" cannot be created.").arg(userDir)};

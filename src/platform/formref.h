@@ -3,11 +3,29 @@
 #include <QPointer>
 #include <QWidget>
 
+// What every FormRef offers to the end of the program.
+class FormRefBase
+{
+public:
+    // Destroys every secondary window that exists, without its close handling, as the end of
+    // the program does (the main window's destruction calls it).
+    static void UnloadAll();
+
+protected:
+    FormRefBase();
+    ~FormRefBase();
+    virtual void destroy() = 0;
+
+private:
+    FormRefBase *m_next = nullptr;
+    FormRefBase *m_previous = nullptr;
+};
+
 // A secondary window that exists from its first use to its close box: the first use creates it,
 // hidden, and its constructor does what the window does on loading; hiding keeps it and its
 // state; the close box destroys it (WA_DeleteOnClose) and the next use creates it anew.
 template <class Form>
-class FormRef
+class FormRef : public FormRefBase
 {
 public:
     Form &operator*() { return get(); }
@@ -23,8 +41,7 @@ public:
         return *m_form;
     }
 
-    // Ends the window without its close handling, as the end of the program does.
-    void destroy() { delete m_form.data(); }
+    void destroy() override { delete m_form.data(); }
 
 private:
     QPointer<Form> m_form;

@@ -25,6 +25,7 @@ void TestWebPath::countOccurrences_data()
     QTest::addColumn<bool>("ignoreCase");
     QTest::addColumn<int>("count");
 
+    // clang-format off
     QTest::newRow("occurrences do not overlap") << "aaaa" << "aa" << false << 2;
     QTest::newRow("odd rest is not counted") << "aaa" << "aa" << false << 1;
     QTest::newRow("case counts") << "aAa" << "a" << false << 2;
@@ -32,6 +33,7 @@ void TestWebPath::countOccurrences_data()
     QTest::newRow("case ignored, longer pattern") << "Web\\WEB\\web" << "web\\" << true << 2;
     QTest::newRow("no occurrence") << "C:web" << "\\" << true << 0;
     QTest::newRow("empty text") << "" << "\\" << false << 0;
+    // clang-format on
 }
 
 void TestWebPath::countOccurrences()
@@ -51,12 +53,14 @@ void TestWebPath::findOccurrence_data()
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<int>("position");
 
+    // clang-format off
     QTest::newRow("first, counted from 1") << 1 << "C:\\web\\" << "\\" << 3;
     QTest::newRow("second") << 2 << "C:\\web\\" << "\\" << 7;
     QTest::newRow("past the last") << 3 << "C:\\web\\" << "\\" << 0;
     QTest::newRow("second does not overlap the first") << 2 << "aaaa" << "aa" << 3;
     QTest::newRow("not there") << 1 << "C:web" << "\\" << 0;
     QTest::newRow("case counts") << 1 << "abA" << "A" << 3;
+    // clang-format on
 }
 
 void TestWebPath::findOccurrence()
@@ -101,14 +105,17 @@ void TestWebPath::relativeWebPath_data()
             << root.replace(u'\\', u'/') << file.replace(u'\\', u'/') << "/" << example.expected;
     }
 
+    // clang-format off
     QTest::newRow("unix root") << "/web/" << "/web/images/bg.gif" << "/" << "images/bg.gif";
-    QTest::newRow("unix picture elsewhere") << "/home/ann/web/" << "/srv/pics/a.gif" << "/" << "../../../srv/pics/a.gif";
+    QTest::newRow("unix picture elsewhere")
+        << "/home/ann/web/" << "/srv/pics/a.gif" << "/" << "../../../srv/pics/a.gif";
     // Upper-casing "ß" gives "SS": a separator's position taken from the upper-case root pointed
     // past the separator in the root itself, so the folders after it were never dropped.
     QTest::newRow("folder whose upper case is longer")
         << "/home/ann/straße/web/" << "/home/ann/straße/pics/bg.gif" << "/" << "../pics/bg.gif";
     QTest::newRow("folder whose upper case is longer, backslash in")
         << "C:\\straße\\" << "C:\\straße\\bg.gif" << "\\" << "bg.gif";
+    // clang-format on
 }
 
 void TestWebPath::relativeWebPath()
@@ -128,15 +135,17 @@ void TestWebPath::bodyTag_data()
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("tag");
 
-    const QString colours =
-        QStringLiteral("<Body bgcolor=\"#FFFFFF\" text=\"#000000\" link=\"#0000FF\" vlink=\"#800080\" alink=\"#FF0000\"");
+    const QString colours = QStringLiteral(
+        "<Body bgcolor=\"#FFFFFF\" text=\"#000000\" link=\"#0000FF\" vlink=\"#800080\" alink=\"#FF0000\"");
+    // clang-format off
     QTest::newRow("no picture") << "" << "C:\\web\\" << "\\" << colours + ">";
-    QTest::newRow("picture below the root") << "C:\\web\\images\\clouds.gif" << "C:\\web\\" << "\\"
-                                            << colours + " BackGround=\"images/clouds.gif\">";
+    QTest::newRow("picture below the root")
+        << "C:\\web\\images\\clouds.gif" << "C:\\web\\" << "\\" << colours + " BackGround=\"images/clouds.gif\">";
     QTest::newRow("picture below the root, slash paths")
         << "/web/images/clouds.gif" << "/web/" << "/" << colours + " BackGround=\"images/clouds.gif\">";
-    QTest::newRow("picture at the root") << "C:\\web\\bg.gif" << "C:\\web\\" << "\\"
-                                         << colours + " BackGround=\"bg.gif\">";
+    QTest::newRow("picture at the root")
+        << "C:\\web\\bg.gif" << "C:\\web\\" << "\\" << colours + " BackGround=\"bg.gif\">";
+    // clang-format on
 }
 
 void TestWebPath::bodyTag()

@@ -74,21 +74,23 @@ void TestColorValue::writeNotation_data()
     QTest::addColumn<QString>("html");
 
     const auto html = Notation::HTMLColor;
-    QTest::newRow("html with # and lower case") << html << QVariant("#ff8000") << 255 << 128 << 0 << 0x0080FF << "FF8000";
-    QTest::newRow("html short text padded on the left") << html << QVariant("F") << 0 << 0 << 15 << 0x0F0000 << "00000F";
+    QTest::newRow("html with # and lower case")
+        << html << QVariant("#ff8000") << 255 << 128 << 0 << 0x0080FF << "FF8000";
+    QTest::newRow("html short text padded on the left")
+        << html << QVariant("F") << 0 << 0 << 15 << 0x0F0000 << "00000F";
     QTest::newRow("html empty is black") << html << QVariant("") << 0 << 0 << 0 << 0 << "000000";
-    QTest::newRow("html long text keeps last six") << html << QVariant("123456789") << 69 << 103 << 137 << 0x896745
-                                                   << "456789";
-    QTest::newRow("html pair without leading digit") << html << QVariant("GG8000") << 0 << 128 << 0 << 0x008000
-                                                     << "008000";
-    QTest::newRow("html pair with one leading digit") << html << QVariant("1Z0000") << 1 << 0 << 0 << 0x000001
-                                                      << "010000";
+    QTest::newRow("html long text keeps last six")
+        << html << QVariant("123456789") << 69 << 103 << 137 << 0x896745 << "456789";
+    QTest::newRow("html pair without leading digit")
+        << html << QVariant("GG8000") << 0 << 128 << 0 << 0x008000 << "008000";
+    QTest::newRow("html pair with one leading digit")
+        << html << QVariant("1Z0000") << 1 << 0 << 0 << 0x000001 << "010000";
 
     const auto number = Notation::LongRGB;
     QTest::newRow("long red in low byte") << number << QVariant(0x0080FF) << 255 << 128 << 0 << 0x0080FF << "FF8000";
     QTest::newRow("long below range is black") << number << QVariant(-1) << 0 << 0 << 0 << 0 << "000000";
-    QTest::newRow("long above range is white") << number << QVariant(16777216) << 255 << 255 << 255 << 0xFFFFFF
-                                               << "FFFFFF";
+    QTest::newRow("long above range is white")
+        << number << QVariant(16777216) << 255 << 255 << 255 << 0xFFFFFF << "FFFFFF";
 
     QTest::newRow("vb green") << Notation::VBColor << QVariant("&H8000") << 0 << 128 << 0 << 0x008000 << "008000";
     QTest::newRow("vb lower-case digits") << Notation::VBColor << QVariant("&hff") << 255 << 0 << 0 << 0xFF << "FF0000";
@@ -103,8 +105,9 @@ void TestColorValue::writeNotation_data()
         << Notation::CColor << QVariant("0x1000000") << 255 << 255 << 255 << 0xFFFFFF << "FFFFFF";
     QTest::newRow("delphi red") << Notation::DelphiColor << QVariant("$00FF") << 255 << 0 << 0 << 0xFF << "FF0000";
     QTest::newRow("delphi over-long number clamps to white")
-        << Notation::DelphiColor << QVariant("$0012345678901234567890123") << 255 << 255 << 255 << 0xFFFFFF
-        << "FFFFFF";
+        << Notation::DelphiColor << QVariant("$0012345678901234567890123") << 255 << 255 << 255 << 0xFFFFFF << "FFFFFF";
+    QTest::newRow("delphi prefix is three characters, whatever they are")
+        << Notation::DelphiColor << QVariant("$FF80") << 128 << 0 << 0 << 0x80 << "800000";
     QTest::newRow("delphi shorter than its prefix is black")
         << Notation::DelphiColor << QVariant("$0") << 0 << 0 << 0 << 0 << "000000";
 }
@@ -141,10 +144,12 @@ void TestColorValue::programmingNotations_data()
     QTest::addColumn<QString>("c");
     QTest::addColumn<QString>("delphi");
 
+    // clang-format off
     QTest::newRow("black") << 0 << 0 << 0 << "&H0" << "0x0" << "$000";
     QTest::newRow("pure red") << 255 << 0 << 0 << "&HFF" << "0xFF" << "$00FF";
     QTest::newRow("pure blue") << 0 << 0 << 255 << "&HFF0000" << "0xFF0000" << "$00FF0000";
     QTest::newRow("orange, digits in upper case") << 255 << 128 << 0 << "&H80FF" << "0x80FF" << "$0080FF";
+    // clang-format on
 }
 
 void TestColorValue::programmingNotations()

@@ -100,12 +100,14 @@ void TestDataFiles::joinPath_data()
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("path");
 
+    // clang-format off
     QTest::newRow("separator added") << "/web" << "config.crs" << "/" << "/web/config.crs";
     QTest::newRow("separator already there") << "/web/" << "config.crs" << "/" << "/web/config.crs";
     QTest::newRow("backslash added") << "C:\\web" << "config.crs" << "\\" << "C:\\web\\config.crs";
     QTest::newRow("backslash already there") << "C:\\web\\" << "config.crs" << "\\" << "C:\\web\\config.crs";
     QTest::newRow("empty name gives the directory with separator") << "C:\\web" << "" << "\\" << "C:\\web\\";
     QTest::newRow("ending compared without regard to case") << "web.SEP" << "a.gif" << ".sep" << "web.SEPa.gif";
+    // clang-format on
 }
 
 void TestDataFiles::joinPath()
@@ -232,8 +234,8 @@ void TestDataFiles::userDirectoryFilledWithDefaults()
     // THEN the user directory is created with a copy of every default, each one writable
     QCOMPARE(choice.error, QString());
     QCOMPARE(choice.path, m_user);
-    QCOMPARE(tree(m_user), (QStringList{"colors.crs=default colors", "config.crs=default config",
-                                        "fonts.crs=default fonts"}));
+    QCOMPARE(tree(m_user),
+             (QStringList{"colors.crs=default colors", "config.crs=default config", "fonts.crs=default fonts"}));
     QVERIFY(QFile::permissions(m_user + QStringLiteral("/colors.crs")) & QFile::WriteOwner);
 }
 
@@ -270,10 +272,15 @@ void TestDataFiles::dataFilePath_data()
     QTest::addColumn<QString>("asked");
     QTest::addColumn<QString>("found");
 
+    // clang-format off
     QTest::newRow("existing name in other case") << QStringList{"Fonts.crs"} << "fonts.crs" << "Fonts.crs";
+    // Both ways round, so that the order the directory lists them in cannot decide.
     QTest::newRow("exact name preferred") << QStringList{"Fonts.crs", "fonts.crs"} << "fonts.crs" << "fonts.crs";
+    QTest::newRow("exact capitalised name preferred")
+        << QStringList{"Fonts.crs", "fonts.crs"} << "Fonts.crs" << "Fonts.crs";
     QTest::newRow("new file keeps the name asked") << QStringList{"Fonts.crs"} << "colors.crs" << "colors.crs";
     QTest::newRow("new file keeps capitals") << QStringList{} << "Schemes.crs" << "Schemes.crs";
+    // clang-format on
 }
 
 void TestDataFiles::dataFilePath()
