@@ -35,7 +35,8 @@ void bench_MainForm::scrollBarChange()
     form.OptLink->setChecked(true);
     QScrollBar *green = form.hsbRGB[1];
     int value = 0;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         value = (value + 1) % 256;
         green->setValue(value);
     }
@@ -49,7 +50,8 @@ void bench_MainForm::elementSelection()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     // Text (000000) and BG (FFFFFF) differ in all three components.
     bool text = false;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         text = !text;
         (text ? form.OptText : form.OptBG)->setChecked(true);
     }

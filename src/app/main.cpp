@@ -21,17 +21,16 @@ int main(int argc, char *argv[])
     parser.setApplicationDescription(QStringLiteral("Colours and tags for web pages."));
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption dataDirOption(QStringLiteral("data-dir"),
-                                           QStringLiteral("Keep the data files in <directory>."),
-                                           QStringLiteral("directory"));
+    const QCommandLineOption dataDirOption(
+        QStringLiteral("data-dir"), QStringLiteral("Keep the data files in <directory>."), QStringLiteral("directory"));
     parser.addOption(dataDirOption);
     parser.process(app);
 
     const QString programDir = QApplication::applicationDirPath();
-    const DataDirectoryChoice dataDir = ResolveDataDirectory(
-        parser.isSet(dataDirOption) ? parser.value(dataDirOption) : QString(), programDir,
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
-        QDir(programDir).filePath(QStringLiteral(CHROMASET_DEFAULTS_FROM_BINDIR)));
+    const DataDirectoryChoice dataDir =
+        ResolveDataDirectory(parser.isSet(dataDirOption) ? parser.value(dataDirOption) : QString(), programDir,
+                             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+                             QDir(programDir).filePath(QStringLiteral(CHROMASET_DEFAULTS_FROM_BINDIR)));
     if (!dataDir.error.isEmpty()) {
         std::fprintf(stderr, "chromaset: %s\n", qPrintable(dataDir.error));
         MsgBox(dataDir.error);

@@ -110,6 +110,13 @@ public:
     void lblHover_Click();
     void MnuExit_Click();
 
+    // Copying to the clipboard.
+    void MnuCopy_Click();
+    void MnuCopyBodyTag_Click();
+    void CmdCopytoClipBrd_Click();
+    void lblBorder_MouseDown(int button);
+    void mnuStyleTag_Click();
+
     // Pressing an element's label or the preview selects the element; Shift with the left
     // button, or the middle button, drags its colour onto another element.
     void Label_MouseDown(Element element, int button);
@@ -137,6 +144,7 @@ private:
     TextBox *decimalField(int index) const;
     int menuBarPixels() const;
 
+    void MinimizeAfterCopy();
     void BeginDrag(QWidget *source);
     void EndDrag();
     // The element whose preview control lies under a point of the screen, if any.
@@ -150,6 +158,8 @@ private:
 
 // The program's main window; the other windows read and change the page scheme through it.
 MainForm &TheMainForm();
+// The main window, or nullptr before it exists (a window used on its own, as in its tests).
+MainForm *LoadedMainForm();
 
 // Sets the scroll bars of the main window to the background colour.
 void ShowBackgroundColor(MainForm &window);

@@ -4,6 +4,7 @@
 
 #include "platform/colornumber.h"
 #include "platform/textbox.h"
+#include "tags/hoverform.h"
 
 #include <QDir>
 #include <QLabel>
@@ -72,6 +73,9 @@ void UpdatePreview(MainForm &window)
         ElementColor &color = window.Scheme[element];
         color.Tag = u'#' + window.Red->text() + window.Green->text() + window.Blue->text();
         selectedTag = color.Tag;
+        // The hover window shows the hover colour over the page's background while it is open.
+        if ((element == Element::BG || element == Element::Hover) && frmHover.isLoaded() && frmHover->isVisible())
+            frmHover->Update();
     }
 
     const QString background = BackgroundAttribute(window.CommonDialog1.FileName, window.webRoot(), QDir::separator());

@@ -12,7 +12,15 @@ PreviewLabel::PreviewLabel(const QString &caption, QWidget *parent) : QWidget(pa
 void PreviewLabel::setCaption(const QString &caption)
 {
     m_caption = caption;
-    resize(sizeHint());
+    if (m_autoSize)
+        resize(sizeHint());
+    update();
+}
+
+void PreviewLabel::setFixedSizeAlignment(Qt::Alignment alignment)
+{
+    m_autoSize = false;
+    m_alignment = alignment;
     update();
 }
 
@@ -54,6 +62,13 @@ void PreviewLabel::setFontUnderline(bool underline)
     setFont(f);
 }
 
+void PreviewLabel::setFontName(const QString &name)
+{
+    QFont f = font();
+    f.setFamily(name);
+    setFont(f);
+}
+
 QSize PreviewLabel::sizeHint() const
 {
     const QFontMetrics metrics = fontMetrics();
@@ -62,7 +77,7 @@ QSize PreviewLabel::sizeHint() const
 
 void PreviewLabel::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange && m_autoSize)
         resize(sizeHint());
     QWidget::changeEvent(event);
 }
@@ -78,7 +93,7 @@ void PreviewLabel::paintEvent(QPaintEvent *)
     if (m_backStyle != 0)
         painter.fillRect(rect(), ColorNumber::toColor(m_backColor));
     painter.setPen(ColorNumber::toColor(m_foreColor));
-    painter.drawText(rect().adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, m_caption);
+    painter.drawText(rect().adjusted(1, 0, 0, 0), m_alignment, m_caption);
 }
 
 PreviewBox::PreviewBox(QWidget *parent) : QFrame(parent)

@@ -5,9 +5,9 @@
 #include <QFrame>
 #include <cstdint>
 
-// An element label of the page preview: its caption in the element's colour, drawn straight
-// onto the preview (transparent) or on a background colour of its own (opaque), bold and
-// underlined as the page would show it. It sizes itself to its caption.
+// A label of a page preview: its caption in an element's colour, drawn straight onto the page
+// (transparent) or on a background colour of its own (opaque), bold and underlined as the page
+// would show it. It sizes itself to its caption unless told otherwise.
 class PreviewLabel : public QWidget
 {
 public:
@@ -28,6 +28,11 @@ public:
     void setFontBold(bool bold);
     bool FontUnderline() const { return font().underline(); }
     void setFontUnderline(bool underline);
+    QString FontName() const { return font().family(); }
+    void setFontName(const QString &name);
+
+    // A label that keeps the size it is given draws its caption with this alignment.
+    void setFixedSizeAlignment(Qt::Alignment alignment);
 
     QSize sizeHint() const override;
 
@@ -43,6 +48,8 @@ private:
     int32_t m_foreColor = 0;
     int32_t m_backColor = 0;
     int m_backStyle = 0;
+    bool m_autoSize = true;
+    Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
 };
 
 // The page preview: the page's background colour inside a sunken frame, with the element labels

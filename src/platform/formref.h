@@ -24,8 +24,7 @@ private:
 // A secondary window that exists from its first use to its close box: the first use creates it,
 // hidden, and its constructor does what the window does on loading; hiding keeps it and its
 // state; the close box destroys it (WA_DeleteOnClose) and the next use creates it anew.
-template <class Form>
-class FormRef : public FormRefBase
+template <class Form> class FormRef : public FormRefBase
 {
 public:
     Form &operator*() { return get(); }

@@ -8,8 +8,7 @@ void FormSize::setSize(int width, int height, int menuBarPixels)
     m_width = width;
     m_height = height;
     const int clientHeight = height - Twips::FrameHeight - (menuBarPixels > 0 ? Twips::MenuBarHeight : 0);
-    m_window->setFixedSize(Twips::toPixels(width - Twips::FrameWidth),
-                           Twips::toPixels(clientHeight) + menuBarPixels);
+    m_window->setFixedSize(Twips::toPixels(width - Twips::FrameWidth), Twips::toPixels(clientHeight) + menuBarPixels);
 }
 
 int FormSize::Left() const

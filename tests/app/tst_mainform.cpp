@@ -138,7 +138,8 @@ void tst_MainForm::decimalFieldTyping_data()
     QTest::newRow("three digits overwrite all") << 255 << QStringLiteral("128") << QStringLiteral("128") << 128;
     QTest::newRow("above 255 clamps") << 255 << QStringLiteral("3") << QStringLiteral("255") << 255;
     QTest::newRow("no room after the end") << 255 << QStringLiteral("1555") << QStringLiteral("155") << 155;
-    QTest::newRow("letter replaces the selection and reads 0") << 128 << QStringLiteral("a") << QStringLiteral("0") << 0;
+    QTest::newRow("letter replaces the selection and reads 0")
+        << 128 << QStringLiteral("a") << QStringLiteral("0") << 0;
 }
 
 void tst_MainForm::decimalFieldTyping()

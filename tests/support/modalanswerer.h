@@ -7,9 +7,10 @@
 
 #include <functional>
 
-// Answers the modal dialog that the code under test opens next, as a user would: waits for the
-// application's active modal window and hands it to the answer, which clicks a button, types a
-// text or picks a colour. Call it before the code that opens the dialog.
+// Answers the modal dialog or pop-up menu that the code under test opens next, as a user would:
+// waits for the application's active pop-up or modal window and hands it to the answer, which
+// clicks a button, types a text, picks a colour or chooses a menu item. Call it before the code
+// that opens the dialog.
 class ModalAnswerer
 {
 public:
@@ -18,7 +19,9 @@ public:
         auto *timer = new QTimer(qApp);
         timer->setInterval(5);
         QObject::connect(timer, &QTimer::timeout, timer, [timer, answer = std::move(answer)] {
-            QWidget *dialog = QApplication::activeModalWidget();
+            QWidget *dialog = QApplication::activePopupWidget();
+            if (!dialog)
+                dialog = QApplication::activeModalWidget();
             if (!dialog || !dialog->isVisible())
                 return;
             timer->stop();

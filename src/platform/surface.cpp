@@ -1,0 +1,87 @@
+#include "surface.h"
+#include "colornumber.h"
+#include "twips.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <cmath>
+
+Surface::Surface(QWidget *parent) : QWidget(parent), m_backColor(palette().color(QPalette::Window))
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Surface::setBackColor(const QColor &color)
+{
+    m_backColor = color;
+    Cls();
+}
+
+void Surface::Cls()
+{
+    fitImage();
+    m_image.fill(m_backColor);
+    update();
+}
+
+int Surface::toPixels(double value) const
+{
+    return int(std::lround(m_scaleMode == ScaleMode::Twips ? value / Twips::PerPixel : value));
+}
+
+void Surface::Line(double x1, double y1, double x2, double y2, int32_t color)
+{
+    fitImage();
+    QPainter painter(&m_image);
+    painter.setPen(QPen(ColorNumber::toColor(color), 0));
+    painter.drawLine(toPixels(x1), toPixels(y1), toPixels(x2), toPixels(y2));
+    update();
+}
+
+void Surface::FillBox(double x1, double y1, double x2, double y2, int32_t color)
+{
+    fitImage();
+    QPainter painter(&m_image);
+    const QRect box = QRect(QPoint(toPixels(x1), toPixels(y1)), QPoint(toPixels(x2), toPixels(y2))).normalized();
+    painter.fillRect(box, ColorNumber::toColor(color));
+    update();
+}
+
+int32_t Surface::Point(double x, double y) const
+{
+    fitImage();
+    const QPoint at(toPixels(x), toPixels(y));
+    if (!m_image.rect().contains(at))
+        return -1;
+    const QColor color = m_image.pixelColor(at);
+    return ColorNumber::fromRGB(color.red(), color.green(), color.blue());
+}
+
+double Surface::ScaleWidth() const
+{
+    return m_scaleMode == ScaleMode::Twips ? Twips::fromPixels(width()) : width();
+}
+
+double Surface::ScaleHeight() const
+{
+    return m_scaleMode == ScaleMode::Twips ? Twips::fromPixels(height()) : height();
+}
+
+void Surface::paintEvent(QPaintEvent *event)
+{
+    fitImage();
+    QPainter painter(this);
+    painter.drawImage(event->rect(), m_image, event->rect());
+}
+
+// The image follows the surface's size as it grows (also while the surface is hidden, when Qt
+// holds its resize events back) and keeps what was drawn on it; the new part is clear.
+void Surface::fitImage() const
+{
+    if (m_image.width() >= width() && m_image.height() >= height())
+        return;
+    QImage grown(size().expandedTo(m_image.size()), QImage::Format_RGB32);
+    grown.fill(m_backColor);
+    QPainter(&grown).drawImage(0, 0, m_image);
+    m_image = grown;
+}

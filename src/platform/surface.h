@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <cstdint>
+
+// The drawing surface of a window or picture box: what is drawn on it lasts, under the
+// controls, until it is cleared, because it is kept in an image that each repaint shows. It
+// measures in twips, or in pixels while its scale mode says so; colours are colour numbers (red
+// in the low byte).
+class Surface : public QWidget
+{
+public:
+    enum class ScaleMode { Twips, Pixels };
+
+    explicit Surface(QWidget *parent = nullptr);
+
+    ScaleMode scaleMode() const { return m_scaleMode; }
+    void setScaleMode(ScaleMode mode) { m_scaleMode = mode; }
+
+    // The colour Cls fills the surface with; the window's own background colour by default.
+    QColor backColor() const { return m_backColor; }
+    void setBackColor(const QColor &color);
+
+    // Clears everything drawn.
+    void Cls();
+    // A one-pixel line from the first point to the second, both included.
+    void Line(double x1, double y1, double x2, double y2, int32_t color);
+    // A filled box between two corners, both included.
+    void FillBox(double x1, double y1, double x2, double y2, int32_t color);
+    // The colour number of a point of the surface, or -1 outside it.
+    int32_t Point(double x, double y) const;
+
+    // The size of the drawing area in the current scale.
+    double ScaleWidth() const;
+    double ScaleHeight() const;
+
+    const QImage &image() const
+    {
+        fitImage();
+        return m_image;
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    int toPixels(double value) const;
+    void fitImage() const;
+
+    mutable QImage m_image;
+    QColor m_backColor;
+    ScaleMode m_scaleMode = ScaleMode::Twips;
+};

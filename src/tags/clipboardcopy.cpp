@@ -1,0 +1,63 @@
+#include "styletag.h"
+
+#include "app/mainform.h"
+#include "app/previewlabel.h"
+#include "platform/clipboard.h"
+#include "platform/textbox.h"
+#include "window/settingsform.h"
+
+#include <QCursor>
+#include <QLabel>
+#include <QMenu>
+
+void MainForm::ShowColorsMenu(int button)
+{
+    if (button == 2 && mnuColors->menuAction()->isEnabled())
+        mnuColors->exec(QCursor::pos());
+}
+
+void MainForm::MnuCopy_Click()
+{
+    ClipboardSetText(u'#' + Red->text() + Green->text() + Blue->text());
+    MinimizeAfterCopy();
+}
+
+void MainForm::MnuCopyBodyTag_Click()
+{
+    ClipboardSetText(TxtBodyTag->Text());
+    MinimizeAfterCopy();
+}
+
+void MainForm::MinimizeAfterCopy()
+{
+    if (frmSettings->chkMinimizeAfterCopy->isChecked())
+        showMinimized();
+}
+
+// With the copy menu chosen in the preferences the button offers the two copies, else it copies
+// the colour code at once.
+void MainForm::CmdCopytoClipBrd_Click()
+{
+    if (frmSettings->chkShowCopyMenu->isChecked()) {
+        for (QAction *item : {mnuMakeSafeColor, mnuMakeSchemeSafe, line8})
+            item->setVisible(false);
+        MnuEdit->exec(QCursor::pos());
+        // The Edit menu of the menu bar is whole again as soon as the button's menu has closed.
+        for (QAction *item : {mnuMakeSafeColor, mnuMakeSchemeSafe, line8})
+            item->setVisible(true);
+    } else {
+        MnuCopy_Click();
+    }
+    PicBG->setFocus();
+}
+
+void MainForm::lblBorder_MouseDown(int button)
+{
+    if (button == 2)
+        MnuEdit->exec(QCursor::pos());
+}
+
+void MainForm::mnuStyleTag_Click()
+{
+    ShowStyleTag(*this);
+}

@@ -1,0 +1,35 @@
+#include "styletag.h"
+
+#include "app/mainform.h"
+#include "app/previewlabel.h"
+#include "help/infoform.h"
+#include "platform/colornumber.h"
+
+HoverStyle HoverStyleOf(const PreviewLabel &label)
+{
+    return {label.FontBold(), label.FontUnderline(), label.BackStyle(), label.BackColor()};
+}
+
+namespace {
+
+// A system colour (the hover label's starting background is the window colour) goes into the page
+// as the colour the preview shows for it, not as the black its negative number would clamp to.
+int32_t shownColorNumber(int32_t color)
+{
+    if (color >= 0)
+        return color;
+    const QColor shown = ColorNumber::toColor(color);
+    return ColorNumber::fromRGB(shown.red(), shown.green(), shown.blue());
+}
+
+} // namespace
+
+void ShowStyleTag(MainForm &window)
+{
+    HoverStyle hover = HoverStyleOf(*window.lblHover);
+    hover.BackColor = shownColorNumber(hover.BackColor);
+    const QString block = StyleBlock(window.Scheme, window.lblHover->ForeColor(), hover);
+    frmInfo->txtInfo->setText(block);
+    frmInfo->txtInfo->selectAll();
+    frmInfo->Display(&window, QStringLiteral("<Style> Tag"));
+}

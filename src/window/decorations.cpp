@@ -1,0 +1,63 @@
+#include "decorations.h"
+
+#include "platform/colornumber.h"
+#include "platform/surface.h"
+#include "platform/twips.h"
+
+namespace {
+
+void drawFrame(QWidget *control, int32_t topLeft, int32_t bottomRight)
+{
+    auto *container = dynamic_cast<Surface *>(control->parentWidget());
+    if (!container)
+        return;
+    const QRect box = control->geometry();
+    const int left = Twips::fromPixels(box.x());
+    const int top = Twips::fromPixels(box.y());
+    const int right = left + Twips::fromPixels(box.width());
+    const int bottom = top + Twips::fromPixels(box.height());
+    container->Line(right, top - 10, left - 30, top - 10, topLeft);
+    container->Line(left - 10, top, left - 10, bottom, topLeft);
+    container->Line(left - 10, bottom, right, bottom, bottomRight);
+    container->Line(right, bottom, right, top - 30, bottomRight);
+}
+
+} // namespace
+
+void DrawSunkenBorder(QWidget *control)
+{
+    drawFrame(control, Decorations::BorderGrey, Decorations::White);
+}
+
+void DrawRaisedBorder(QWidget *control)
+{
+    drawFrame(control, Decorations::White, Decorations::BorderGrey);
+}
+
+void EraseBorder(QWidget *control)
+{
+    if (auto *container = dynamic_cast<Surface *>(control->parentWidget())) {
+        const QColor back = container->backColor();
+        const int32_t color = ColorNumber::fromRGB(back.red(), back.green(), back.blue());
+        drawFrame(control, color, color);
+    }
+}
+
+void DrawEtchedLine(Surface *window, double x1, double x2, double y)
+{
+    window->Line(x1, y, x2, y, Decorations::EtchedGrey);
+    window->Line(x1 + 8, y + 16, x2 + 8, y + 16, Decorations::White);
+}
+
+void DrawFade(Surface *window)
+{
+    window->Cls();
+    window->setScaleMode(Surface::ScaleMode::Pixels);
+    const double halfWidth = window->ScaleWidth() / 2;
+    const double halfHeight = window->ScaleHeight() / 2;
+    for (int shade = 255; shade >= 1; shade -= 2) {
+        const double f = shade / 255.0;
+        window->FillBox((1 - f) * halfWidth, 0, (1 + f) * halfWidth, 2 * halfHeight,
+                        ColorNumber::fromRGB(shade, shade, 255));
+    }
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+class QWidget;
+class Surface;
+
+// The program's three-dimensional look, drawn with plain lines on a window's drawing surface.
+// A control's frame is drawn on its container, which must be a Surface measuring in twips;
+// the frame lies just outside the control: the top line from (R, T - 10) to (L - 30, T - 10), the
+// left from (L - 10, T) to (L - 10, B), the bottom from (L - 10, B) to (R, B) and the right from
+// (R, B) to (R, T - 30), with L, T, R, B the control's edges in twips.
+
+namespace Decorations {
+constexpr int32_t BorderGrey = 127 + 256 * 127 + 65536 * 127;
+constexpr int32_t EtchedGrey = 128 + 256 * 128 + 65536 * 128;
+constexpr int32_t White = 0xFFFFFF;
+} // namespace Decorations
+
+// Grey above and left, white below and right: the control looks set into the window.
+void DrawSunkenBorder(QWidget *control);
+// White above and left, grey below and right: the control looks raised from the window.
+void DrawRaisedBorder(QWidget *control);
+// The same four lines in the container's background colour.
+void EraseBorder(QWidget *control);
+
+// A horizontal etched line: grey from (x1, y) to (x2, y), white 8 twips right and 16 lower.
+void DrawEtchedLine(Surface *window, double x1, double x2, double y);
+
+// Clears the window and fills it with a horizontal fade from white at the left and right edges
+// to (1, 1, 255) in the middle, in 128 centred boxes; leaves the window measuring in pixels.
+void DrawFade(Surface *window);

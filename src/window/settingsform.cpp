@@ -1,0 +1,147 @@
+#include "settingsform.h"
+
+#include "app/mainform.h"
+#include "platform/datafiles.h"
+#include "platform/dialogs.h"
+#include "platform/textbox.h"
+#include "platform/twips.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QValidator>
+
+namespace {
+
+// Layout in twips. Right of txtRoot stays room for a browse button, below it for OK and Cancel.
+constexpr int Margin = 120;
+constexpr int BoxWidth = 3600;
+constexpr int BoxStep = 300;
+constexpr int RootTop = Margin + 8 * BoxStep + 60;
+constexpr int FieldTop = RootTop + 240;
+constexpr int FieldHeight = 315;
+constexpr int BrowseWidth = 450;
+constexpr int ButtonTop = FieldTop + FieldHeight + 165;
+constexpr int ButtonHeight = 375;
+constexpr int ClientWidth = Margin + BoxWidth + 60 + BrowseWidth + Margin;
+constexpr int ClientHeight = ButtonTop + ButtonHeight + Margin;
+
+constexpr int RootTypedLength = 100;
+
+// Limits what the user types or pastes to maxLength characters. Text set by the program is not
+// checked (a folder chosen in the picker may be longer), and a longer text may still be shortened.
+// The field's own maximum length would cut what the program sets.
+class TypedLengthValidator : public QValidator
+{
+public:
+    TypedLengthValidator(QLineEdit *field, int maxLength) : QValidator(field), m_max(maxLength)
+    {
+        // The field shows the edited text already while it asks: remember the one before.
+        connect(field, &QLineEdit::textChanged, this, [this](const QString &text) { m_length = text.size(); });
+    }
+
+    State validate(QString &input, int &) const override
+    {
+        return input.size() > m_max && input.size() > m_length ? Invalid : Acceptable;
+    }
+
+private:
+    int m_max;
+    qsizetype m_length = 0;
+};
+
+} // namespace
+
+SettingsForm::SettingsForm()
+{
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowTitle(QStringLiteral("Chromaset Settings"));
+    QFont font = this->font();
+    font.setPointSize(8);
+    setFont(font);
+
+    int top = Margin;
+    auto newBox = [this, &top](const QString &caption) {
+        auto *box = new QCheckBox(caption, this);
+        Twips::place(box, Margin, top, BoxWidth);
+        top += BoxStep;
+        return box;
+    };
+    chkRememberWindowsPosition = newBox(QStringLiteral("&Remember Window Position"));
+    chkSaveWorkonExit = newBox(QStringLiteral("Save Work on E&xit"));
+    chkMinimizeAfterCopy = newBox(QStringLiteral("&Minimize After Copy"));
+    chkShowCopyMenu = newBox(QStringLiteral("Sh&ow Menu for Copy Button"));
+    chkStartup_MiniMode = newBox(QStringLiteral("&Startup in Mini Mode"));
+    ChkStartup_Classic = newBox(QStringLiteral("Startup in &Classical Mode"));
+    ChkHideBodyTag = newBox(QStringLiteral("&Hide Body Tag (advanced mode)"));
+    ChkGraphicalBG = newBox(QStringLiteral("Use a &Graphical Background"));
+
+    Label1 = new QLabel(QStringLiteral("Root Directory for Web Site"), this);
+    Twips::place(Label1, Margin, RootTop);
+    txtRoot = new TextBox(this);
+    txtRoot->setValidator(new TypedLengthValidator(txtRoot, RootTypedLength));
+    Twips::place(txtRoot, Margin, FieldTop, BoxWidth, FieldHeight);
+
+    // The click rules run on every change of a box, by the user or by the program. A change of
+    // chkMinimizeAfterCopy has none.
+    connect(chkStartup_MiniMode, &QCheckBox::toggled, this, [this] { chkStartup_MiniMode_Click(); });
+    connect(ChkStartup_Classic, &QCheckBox::toggled, this, [this] { ChkStartup_Classic_Click(); });
+
+    m_size.setSize(ClientWidth + Twips::FrameWidth, ClientHeight + Twips::FrameHeight);
+    LoadSettings();
+}
+
+void SettingsForm::LoadSettings()
+{
+    const SettingsReadResult read = ReadSettingsFile(DataFilePath(QStringLiteral("settings.crs")));
+    if (read.error.isEmpty())
+        Record = read.record;
+    else
+        MsgBox(read.error, MsgBoxButtons::Ok, messageOwner());
+
+    // In this order: ChkHideBodyTag follows the two start-up boxes and so ends with its own value.
+    chkRememberWindowsPosition->setChecked(Record.RememberPosition != 0);
+    chkSaveWorkonExit->setChecked(Record.SaveWorkOnExit != 0);
+    chkMinimizeAfterCopy->setChecked(Record.MinimizeAfterCopy != 0);
+    chkShowCopyMenu->setChecked(Record.ShowCopyMenu != 0);
+    chkStartup_MiniMode->setChecked(Record.StartupMini != 0);
+    ChkStartup_Classic->setChecked(Record.StartupClassic != 0);
+    ChkHideBodyTag->setChecked(Record.HideTagInAdvanced != 0);
+    ChkGraphicalBG->setChecked(Record.GraphicalBackground != 0);
+    txtRoot->setText(Record.RootDirectory);
+}
+
+void SettingsForm::SaveSettings()
+{
+    if (MainForm *main = LoadedMainForm())
+        Record.setWindowPosition(main->Left(), main->Top());
+    Record.RememberPosition = chkRememberWindowsPosition->isChecked();
+    Record.SaveWorkOnExit = chkSaveWorkonExit->isChecked();
+    Record.MinimizeAfterCopy = chkMinimizeAfterCopy->isChecked();
+    Record.ShowCopyMenu = chkShowCopyMenu->isChecked();
+    Record.StartupMini = chkStartup_MiniMode->isChecked();
+    Record.StartupClassic = ChkStartup_Classic->isChecked();
+    Record.HideTagInAdvanced = ChkHideBodyTag->isChecked();
+    Record.GraphicalBackground = ChkGraphicalBG->isChecked();
+    Record.RootDirectory = txtRoot->text();
+
+    const QString error = WriteSettingsFile(DataFilePath(QStringLiteral("settings.crs")), Record);
+    if (!error.isEmpty())
+        MsgBox(error, MsgBoxButtons::Ok, messageOwner());
+}
+
+void SettingsForm::chkStartup_MiniMode_Click()
+{
+    ChkHideBodyTag->setChecked(chkStartup_MiniMode->isChecked());
+}
+
+void SettingsForm::ChkStartup_Classic_Click()
+{
+    ChkHideBodyTag->setEnabled(!ChkStartup_Classic->isChecked());
+}
+
+QWidget *SettingsForm::messageOwner()
+{
+    return isVisible() ? this : nullptr;
+}

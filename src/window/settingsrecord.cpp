@@ -1,0 +1,90 @@
+#include "settingsrecord.h"
+
+#include "platform/codepage.h"
+#include "platform/savefile.h"
+
+#include <QFile>
+#include <QtEndian>
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+namespace {
+
+constexpr qsizetype FlagsOffset = 4;
+constexpr qsizetype RootOffset = 12;
+
+int16_t toInt16(int value)
+{
+    return int16_t(std::clamp<int>(value, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
+}
+
+uint8_t flag(uint8_t value)
+{
+    return value != 0 ? 1 : 0;
+}
+
+} // namespace
+
+void SettingsRecord::setWindowPosition(int left, int top)
+{
+    WindowLeft = toInt16(left);
+    WindowTop = toInt16(top);
+}
+
+QByteArray SettingsRecord::encode() const
+{
+    QByteArray bytes(Size, '\0');
+    qToLittleEndian<int16_t>(WindowLeft, bytes.data());
+    qToLittleEndian<int16_t>(WindowTop, bytes.data() + 2);
+    const uint8_t flags[] = {RememberPosition, SaveWorkOnExit, MinimizeAfterCopy, ShowCopyMenu,
+                             StartupMini,      StartupClassic, HideTagInAdvanced, GraphicalBackground};
+    for (qsizetype i = 0; i < qsizetype(std::size(flags)); ++i)
+        bytes[FlagsOffset + i] = char(flag(flags[i]));
+    bytes.replace(RootOffset, RootDirectoryWidth, CodePage::fixedField(RootDirectory, RootDirectoryWidth));
+    return bytes;
+}
+
+SettingsRecord SettingsRecord::decode(QByteArrayView bytes)
+{
+    bytes = bytes.first(std::min(bytes.size(), Size));
+    std::array<char, RootOffset> numbers{}; // bytes missing at the end stay 0
+    std::copy_n(bytes.data(), std::min(bytes.size(), RootOffset), numbers.data());
+
+    SettingsRecord record;
+    record.WindowLeft = qFromLittleEndian<int16_t>(numbers.data());
+    record.WindowTop = qFromLittleEndian<int16_t>(numbers.data() + 2);
+    uint8_t *const flags[] = {&record.RememberPosition,  &record.SaveWorkOnExit,     &record.MinimizeAfterCopy,
+                              &record.ShowCopyMenu,      &record.StartupMini,        &record.StartupClassic,
+                              &record.HideTagInAdvanced, &record.GraphicalBackground};
+    for (qsizetype i = 0; i < qsizetype(std::size(flags)); ++i)
+        *flags[i] = flag(uint8_t(numbers[FlagsOffset + i]));
+    if (bytes.size() > RootOffset)
+        record.RootDirectory = CodePage::fieldText(bytes.sliced(RootOffset));
+    return record;
+}
+
+SettingsReadResult ReadSettingsFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.exists()) {
+        // A missing file is created empty, as the first start leaves it.
+        static_cast<void>(file.open(QIODevice::WriteOnly | QIODevice::NewOnly));
+        return {};
+    }
+    if (!file.open(QIODevice::ReadOnly))
+        return {{}, QStringLiteral("The preferences could not be read from \"%1\": %2").arg(path, file.errorString())};
+    const QByteArray bytes = file.read(SettingsRecord::Size);
+    if (file.error() != QFileDevice::NoError)
+        return {{}, QStringLiteral("The preferences could not be read from \"%1\": %2").arg(path, file.errorString())};
+    return {SettingsRecord::decode(bytes), {}};
+}
+
+QString WriteSettingsFile(const QString &path, const SettingsRecord &record)
+{
+    const QString reason = ReplaceFile(path, record.encode());
+    if (reason.isEmpty())
+        return {};
+    return QStringLiteral("The preferences could not be saved to \"%1\": %2").arg(path, reason);
+}

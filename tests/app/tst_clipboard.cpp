@@ -1,0 +1,175 @@
+#include "app/mainform.h"
+#include "app/previewlabel.h"
+
+#include "platform/datafiles.h"
+#include "platform/textbox.h"
+#include "support/modalanswerer.h"
+#include "window/settingsform.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+// Copying the colour code and the body tag, and the menus that serve copying.
+class tst_Clipboard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void colourCode_data();
+    void colourCode();
+    void bodyTagFromAFieldWithTheFocus();
+    void copyButtonWithoutMenuCopiesAtOnce();
+    void copyButtonMenuOffersTwoItems();
+    void copyButtonMenuClosedWithoutChoice();
+    void minimizeAfterEveryCopy();
+    void borderOffersTheWholeEditMenu();
+
+private:
+    std::unique_ptr<QTemporaryDir> dataDir;
+    std::unique_ptr<MainForm> form;
+
+    static QString clipboard() { return QGuiApplication::clipboard()->text(); }
+    static QStringList visibleItems(const QMenu *menu)
+    {
+        QStringList items;
+        for (const QAction *item : menu->actions()) {
+            if (item->isVisible())
+                items << (item->isSeparator() ? QStringLiteral("-") : item->text());
+        }
+        return items;
+    }
+};
+
+void tst_Clipboard::init()
+{
+    dataDir = std::make_unique<QTemporaryDir>();
+    SetDataDirectory(dataDir->path());
+    form = std::make_unique<MainForm>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+}
+
+void tst_Clipboard::cleanup()
+{
+    form.reset();
+}
+
+void tst_Clipboard::colourCode_data()
+{
+    QTest::addColumn<QList<int>>("rgb");
+    QTest::addColumn<QString>("code");
+
+    QTest::newRow("orange") << QList<int>{255, 128, 0} << QStringLiteral("#FF8000");
+    QTest::newRow("black") << QList<int>{0, 0, 0} << QStringLiteral("#000000");
+    QTest::newRow("small values keep their zero") << QList<int>{1, 10, 15} << QStringLiteral("#010A0F");
+}
+
+void tst_Clipboard::colourCode()
+{
+    QFETCH(QList<int>, rgb);
+    QFETCH(QString, code);
+
+    form->OptLink->setChecked(true);
+    for (int i = 0; i < 3; ++i)
+        form->hsbRGB[i]->setValue(rgb[i]);
+    QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard(), code);
+    QVERIFY(!form->isMinimized());
+}
+
+void tst_Clipboard::bodyTagFromAFieldWithTheFocus()
+{
+    form->HTMLTAG->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form->HTMLTAG, Qt::Key_B, Qt::ControlModifier);
+    QCOMPARE(clipboard(), QStringLiteral("<Body bgcolor=\"#FFFFFF\" text=\"#000000\" link=\"#0000FF\" "
+                                         "vlink=\"#800080\" alink=\"#FF0000\">"));
+
+    // Ctrl+C in a text field copies the colour code, not the field's selection.
+    form->txtRed->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form->txtRed, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard(), QStringLiteral("#FFFFFF"));
+}
+
+void tst_Clipboard::copyButtonWithoutMenuCopiesAtOnce()
+{
+    form->OptText->setChecked(true);
+    QTest::mouseClick(form->CmdCopytoClipBrd, Qt::LeftButton);
+    QCOMPARE(clipboard(), QStringLiteral("#000000"));
+    QVERIFY(form->PicBG->hasFocus());
+}
+
+void tst_Clipboard::copyButtonMenuOffersTwoItems()
+{
+    frmSettings->chkShowCopyMenu->setChecked(true);
+    QStringList offered;
+    ModalAnswerer::answerNext([&offered](QWidget *popup) {
+        auto *menu = qobject_cast<QMenu *>(popup);
+        offered = visibleItems(menu);
+        menu->actions().at(1)->trigger(); // "Copy Body tag to Clipboard"
+        menu->close();
+    });
+    QTest::mouseClick(form->CmdCopytoClipBrd, Qt::LeftButton);
+
+    QCOMPARE(offered, QStringList({QStringLiteral("&Copy Color Code to Clipboard"),
+                                   QStringLiteral("Copy &Body tag to Clipboard")}));
+    QCOMPARE(clipboard(), form->TxtBodyTag->Text());
+    QCOMPARE(visibleItems(form->MnuEdit).size(), 5);
+    QVERIFY(form->PicBG->hasFocus());
+}
+
+void tst_Clipboard::copyButtonMenuClosedWithoutChoice()
+{
+    frmSettings->chkShowCopyMenu->setChecked(true);
+    frmSettings->chkMinimizeAfterCopy->setChecked(true);
+    ModalAnswerer::answerNext([](QWidget *popup) { popup->close(); });
+    QTest::mouseClick(form->CmdCopytoClipBrd, Qt::LeftButton);
+    QCOMPARE(clipboard(), QStringLiteral("before"));
+    QVERIFY(!form->isMinimized());
+}
+
+void tst_Clipboard::minimizeAfterEveryCopy()
+{
+    frmSettings->chkMinimizeAfterCopy->setChecked(true);
+    const std::function<void()> copies[] = {
+        [this] { QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier); },
+        [this] { QTest::keyClick(form.get(), Qt::Key_B, Qt::ControlModifier); },
+        [this] { QTest::mouseClick(form->CmdCopytoClipBrd, Qt::LeftButton); },
+    };
+    for (const auto &copy : copies) {
+        form->showNormal();
+        QVERIFY(!form->isMinimized());
+        copy();
+        QVERIFY(form->isMinimized());
+    }
+}
+
+void tst_Clipboard::borderOffersTheWholeEditMenu()
+{
+    QStringList offered;
+    ModalAnswerer::answerNext([&offered](QWidget *popup) {
+        offered = visibleItems(qobject_cast<QMenu *>(popup));
+        popup->close();
+    });
+    // A spot of the frame that no control of the panel covers.
+    QTest::mouseClick(form->lblBorder, Qt::RightButton, {}, QPoint(form->lblBorder->width() - 3, 3));
+    QCOMPARE(offered.size(), 5);
+    QCOMPARE(offered.last(), QStringLiteral("Convert &everything to Safe Colors"));
+
+    // Other buttons open nothing.
+    QTest::mouseClick(form->lblBorder, Qt::LeftButton, {}, QPoint(form->lblBorder->width() - 3, 3));
+}
+
+QTEST_MAIN(tst_Clipboard)
+#include "tst_clipboard.moc"

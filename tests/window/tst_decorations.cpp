@@ -1,0 +1,104 @@
+#include "platform/surface.h"
+#include "window/decorations.h"
+
+#include <QLabel>
+#include <QtTest>
+
+// The three-dimensional borders and the fade, checked on the pixels they paint.
+class tst_Decorations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void bordersAroundAControl();
+    void eraseRestoresTheBackground();
+    void etchedLine();
+    void fadeFromWhiteToBlue();
+    void pointOutsideIsMinusOne();
+};
+
+namespace {
+
+constexpr int32_t Grey = Decorations::BorderGrey;
+constexpr int32_t White = Decorations::White;
+
+// A surface of 40 by 30 pixels with a control at 105, 195 twips (7, 13 pixels), 300 by 45 twips.
+struct Fixture
+{
+    Surface surface;
+    QLabel control{&surface};
+    Fixture()
+    {
+        surface.resize(40, 30);
+        surface.setBackColor(QColor(10, 20, 30));
+        control.setGeometry(7, 13, 20, 3);
+    }
+    int32_t pixel(int x, int y) const { return surface.Point(x * 15, y * 15); }
+};
+
+} // namespace
+
+void tst_Decorations::bordersAroundAControl()
+{
+    Fixture f;
+    // R = 405, B = 240 twips: top line at y 185 from x 405 to 75, left at x 95, bottom at y 240,
+    // right at x 405 up to y 165.
+    DrawSunkenBorder(&f.control);
+    QCOMPARE(f.pixel(15, 12), Grey);  // top
+    QCOMPARE(f.pixel(5, 12), Grey);   // the top reaches 20 twips further left than the left line
+    QCOMPARE(f.pixel(6, 14), Grey);   // left
+    QCOMPARE(f.pixel(15, 16), White); // bottom
+    QCOMPARE(f.pixel(27, 14), White); // right
+    QCOMPARE(f.pixel(27, 11), White); // the right reaches 20 twips higher than the top
+    QCOMPARE(f.pixel(15, 14), (10 + 256 * 20 + 65536 * 30));
+
+    DrawRaisedBorder(&f.control);
+    QCOMPARE(f.pixel(15, 12), White);
+    QCOMPARE(f.pixel(6, 14), White);
+    QCOMPARE(f.pixel(15, 16), Grey);
+    QCOMPARE(f.pixel(27, 14), Grey);
+}
+
+void tst_Decorations::eraseRestoresTheBackground()
+{
+    Fixture f;
+    const QImage before = f.surface.image().copy();
+    DrawRaisedBorder(&f.control);
+    QVERIFY(f.surface.image() != before);
+    EraseBorder(&f.control);
+    QCOMPARE(f.surface.image(), before);
+}
+
+void tst_Decorations::etchedLine()
+{
+    Fixture f;
+    DrawEtchedLine(&f.surface, 0, 600, 150);
+    QCOMPARE(f.pixel(20, 10), Decorations::EtchedGrey);
+    QCOMPARE(f.pixel(20, 11), White);
+    QCOMPARE(f.pixel(20, 12), (10 + 256 * 20 + 65536 * 30));
+}
+
+void tst_Decorations::fadeFromWhiteToBlue()
+{
+    Surface surface;
+    surface.resize(256, 10);
+    DrawFade(&surface);
+    QCOMPARE(surface.scaleMode(), Surface::ScaleMode::Pixels);
+    QCOMPARE(surface.Point(0, 5), White);
+    QCOMPARE(surface.Point(128, 5), 0xFF0101);              // (1, 1, 255) in the middle
+    QCOMPARE(surface.Point(128, 0), surface.Point(128, 9)); // the same down each column
+    // Blue all the way, red and green growing towards the edges.
+    const int32_t quarter = surface.Point(64, 5);
+    QCOMPARE(quarter >> 16, 255);
+    QVERIFY((quarter & 0xFF) > 1 && (quarter & 0xFF) < 255);
+}
+
+void tst_Decorations::pointOutsideIsMinusOne()
+{
+    Fixture f;
+    QCOMPARE(f.surface.Point(-15, 0), -1);
+    QCOMPARE(f.surface.Point(40 * 15, 0), -1);
+}
+
+QTEST_MAIN(tst_Decorations)
+#include "tst_decorations.moc"
