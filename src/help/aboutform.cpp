@@ -266,7 +266,8 @@ void AboutForm::cmdOK_Click()
 
 void AboutForm::cmdLicense_Click()
 {
-    TheMainForm().mnuHelpSoftwareLicense_Click();
+    if (MainForm *main = LoadedMainForm())
+        main->mnuHelpSoftwareLicense_Click();
 }
 
 void AboutForm::MyWebSite_Click()
