@@ -1,5 +1,6 @@
 #include "mainform.h"
 
+#include "help/programicon.h"
 #include "platform/datafiles.h"
 #include "platform/dialogs.h"
 #include "platform/version.h"
@@ -16,6 +17,9 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("chromaset"));
     QApplication::setApplicationVersion(VersionString());
     QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setWindowIcon(ProgramIcon());
+    // Ties the windows to the desktop entry, whose icon and name the desktop then shows.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.chromaset"));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Colours and tags for web pages."));

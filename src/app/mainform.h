@@ -128,6 +128,13 @@ public:
     // pressed until it is released.
     void BeginWindowMove(QWidget *control, const QPoint &pressedAt);
 
+    // The Help menu.
+    void mnuHelpHelp_Click();
+    void mnuHelpSoftwareLicense_Click();
+    void mnuHelpReleaseNotes_Click();
+    void mnuHelpMailingList_Click();
+    void mnuHelpAbout_Click();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;

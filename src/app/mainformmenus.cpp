@@ -102,6 +102,11 @@ void MainForm::createMenus()
         {MnuCopy, &MainForm::MnuCopy_Click},
         {MnuCopyBodyTag, &MainForm::MnuCopyBodyTag_Click},
         {mnuStyleTag, &MainForm::mnuStyleTag_Click},
+        {mnuHelpHelp, &MainForm::mnuHelpHelp_Click},
+        {mnuHelpSoftwareLicense, &MainForm::mnuHelpSoftwareLicense_Click},
+        {mnuHelpReleaseNotes, &MainForm::mnuHelpReleaseNotes_Click},
+        {mnuHelpMailingList, &MainForm::mnuHelpMailingList_Click},
+        {mnuHelpAbout, &MainForm::mnuHelpAbout_Click},
     };
     for (const auto &[item, handler] : handlers) {
         item->setEnabled(true);

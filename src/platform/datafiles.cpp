@@ -21,6 +21,23 @@ QString findIgnoringCase(const QString &directory, const QString &fileName)
     return fileName;
 }
 
+// A relative path such as help/crs.hlp, each of its names found whatever its case; from the first
+// name that is not there on, the names stay as given.
+QString findPathIgnoringCase(const QString &directory, const QString &relativePath)
+{
+    QString found;
+    QString base = directory;
+    for (const QString &name : relativePath.split(u'/')) {
+        const QString entry = findIgnoringCase(base, name);
+        found = found.isEmpty() ? entry : found + u'/' + entry;
+        base = JoinPath(base, entry);
+    }
+    return found;
+}
+
+// Copies every file and folder of the defaults that the user's directory lacks, folders (such as
+// help/) with their contents. Nothing the user has is replaced: a file or folder that exists under
+// the same name in any case is kept, and a file where a folder of the defaults belongs is left alone.
 bool copyMissingDefaults(const QString &defaultsDir, const QString &userDir)
 {
     const QDir defaults(defaultsDir);
@@ -32,6 +49,16 @@ bool copyMissingDefaults(const QString &defaultsDir, const QString &userDir)
             return false;
         // The installed defaults may be read-only; the user's copy must take the user's changes.
         QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner);
+    }
+    for (const QString &name : defaults.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString target = JoinPath(userDir, findIgnoringCase(userDir, name));
+        const QFileInfo info(target);
+        if (info.exists() && !info.isDir())
+            continue;
+        if (!info.exists() && !QDir().mkdir(target))
+            return false;
+        if (!copyMissingDefaults(defaults.filePath(name), target))
+            return false;
     }
     return true;
 }
@@ -85,5 +112,5 @@ QString DataDirectory()
 
 QString DataFilePath(const QString &fileName)
 {
-    return JoinPath(g_dataDirectory, findIgnoringCase(g_dataDirectory, fileName));
+    return JoinPath(g_dataDirectory, findPathIgnoringCase(g_dataDirectory, fileName));
 }

@@ -18,7 +18,7 @@ struct DataDirectoryChoice
 
 // The data directory: the one given on the command line (it must be an existing, readable
 // directory); else the program's own directory when it holds config.crs (a portable copy); else
-// the user's data directory, created when missing and given every default file it lacks.
+// the user's data directory, created when missing and given every default file and folder it lacks.
 // Nothing is written when a directory is given on the command line.
 DataDirectoryChoice ResolveDataDirectory(const QString &commandLineDir, const QString &programDir,
                                          const QString &userDir, const QString &defaultsDir);
@@ -26,6 +26,7 @@ DataDirectoryChoice ResolveDataDirectory(const QString &commandLineDir, const QS
 void SetDataDirectory(const QString &path);
 QString DataDirectory();
 
-// The path of a data file in the data directory. An existing file is found whatever the case of
-// its name (Fonts.crs for fonts.crs); a new one gets the name as given.
+// The path of a data file in the data directory, by its name or by a path below it with "/"
+// between the names (help/crs.hlp). An existing file is found whatever the case of its names
+// (Fonts.crs for fonts.crs, Help/CRS.HLP for help/crs.hlp); a new one gets the names as given.
 QString DataFilePath(const QString &fileName);

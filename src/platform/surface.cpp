@@ -21,7 +21,7 @@ void Surface::Cls()
 {
     fitImage();
     m_image.fill(m_backColor);
-    update();
+    changed();
 }
 
 int Surface::toPixels(double value) const
@@ -35,7 +35,7 @@ void Surface::Line(double x1, double y1, double x2, double y2, int32_t color)
     QPainter painter(&m_image);
     painter.setPen(QPen(ColorNumber::toColor(color), 0));
     painter.drawLine(toPixels(x1), toPixels(y1), toPixels(x2), toPixels(y2));
-    update();
+    changed();
 }
 
 void Surface::FillBox(double x1, double y1, double x2, double y2, int32_t color)
@@ -44,7 +44,7 @@ void Surface::FillBox(double x1, double y1, double x2, double y2, int32_t color)
     QPainter painter(&m_image);
     const QRect box = QRect(QPoint(toPixels(x1), toPixels(y1)), QPoint(toPixels(x2), toPixels(y2))).normalized();
     painter.fillRect(box, ColorNumber::toColor(color));
-    update();
+    changed();
 }
 
 int32_t Surface::Point(double x, double y) const
@@ -67,8 +67,19 @@ double Surface::ScaleHeight() const
     return m_scaleMode == ScaleMode::Twips ? Twips::fromPixels(height()) : height();
 }
 
+void Surface::changed()
+{
+    if (!m_painting)
+        update();
+}
+
 void Surface::paintEvent(QPaintEvent *event)
 {
+    if (Paint) {
+        m_painting = true;
+        Paint();
+        m_painting = false;
+    }
     fitImage();
     QPainter painter(this);
     painter.drawImage(event->rect(), m_image, event->rect());

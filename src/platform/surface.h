@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 
 // The drawing surface of a window or picture box: what is drawn on it lasts, under the
 // controls, until it is cleared, because it is kept in an image that each repaint shows. It
@@ -35,6 +36,10 @@ public:
     double ScaleWidth() const;
     double ScaleHeight() const;
 
+    // Runs at every repaint, before the surface is shown: a window whose drawing must be renewed
+    // on each repaint draws it here, and what it draws shows in this repaint.
+    std::function<void()> Paint;
+
     const QImage &image() const
     {
         fitImage();
@@ -47,8 +52,11 @@ protected:
 private:
     int toPixels(double value) const;
     void fitImage() const;
+    // Asks for a repaint after a drawing, unless the drawing is part of one.
+    void changed();
 
     mutable QImage m_image;
     QColor m_backColor;
     ScaleMode m_scaleMode = ScaleMode::Twips;
+    bool m_painting = false;
 };

@@ -13,6 +13,7 @@ namespace {
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
     QFile file(path);
     QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
     file.write(bytes);
@@ -61,13 +62,15 @@ private slots:
     void programDirectory();
     void userDirectoryFilledWithDefaults();
     void userDirectoryKeepsItsFiles();
+    void userDirectoryGetsMissingFolderContents_data();
+    void userDirectoryGetsMissingFolderContents();
     void userDirectoryCannotBeCreated();
     void dataFilePath_data();
     void dataFilePath();
 
 private:
-    // A fresh layout for each test: program/ (no config.crs), defaults/ (three files), and
-    // user/ which does not exist yet.
+    // A fresh layout for each test: program/ (no config.crs), defaults/ (three files and the help
+    // folder), and user/ which does not exist yet.
     std::unique_ptr<QTemporaryDir> m_temp;
     QString m_program, m_defaults, m_user;
 };
@@ -85,6 +88,7 @@ void TestDataFiles::init()
     writeFile(m_defaults + QStringLiteral("/config.crs"), "default config");
     writeFile(m_defaults + QStringLiteral("/colors.crs"), "default colors");
     writeFile(m_defaults + QStringLiteral("/fonts.crs"), "default fonts");
+    writeFile(m_defaults + QStringLiteral("/help/crs.hlp"), "default help");
 }
 
 void TestDataFiles::cleanup()
@@ -231,11 +235,12 @@ void TestDataFiles::userDirectoryFilledWithDefaults()
     // WHEN the data directory is chosen
     const DataDirectoryChoice choice = ResolveDataDirectory({}, m_program, m_user, m_defaults);
 
-    // THEN the user directory is created with a copy of every default, each one writable
+    // THEN the user directory is created with a copy of every default, each one writable, the
+    // help folder included
     QCOMPARE(choice.error, QString());
     QCOMPARE(choice.path, m_user);
-    QCOMPARE(tree(m_user),
-             (QStringList{"colors.crs=default colors", "config.crs=default config", "fonts.crs=default fonts"}));
+    QCOMPARE(tree(m_user), (QStringList{"colors.crs=default colors", "config.crs=default config",
+                                        "fonts.crs=default fonts", "help/", "help/crs.hlp=default help"}));
     QVERIFY(QFile::permissions(m_user + QStringLiteral("/colors.crs")) & QFile::WriteOwner);
 }
 
@@ -251,7 +256,53 @@ void TestDataFiles::userDirectoryKeepsItsFiles()
     // THEN only the default it lacks is added
     QCOMPARE(choice.error, QString());
     QCOMPARE(choice.path, m_user);
-    QCOMPARE(tree(m_user), (QStringList{"Fonts.crs=my fonts", "colors.crs=default colors", "config.crs=my config"}));
+    QCOMPARE(tree(m_user), (QStringList{"Fonts.crs=my fonts", "colors.crs=default colors", "config.crs=my config",
+                                        "help/", "help/crs.hlp=default help"}));
+}
+
+void TestDataFiles::userDirectoryGetsMissingFolderContents_data()
+{
+    QTest::addColumn<QStringList>("userHas");
+    QTest::addColumn<QStringList>("afterwards");
+
+    // A user directory made before the program shipped its help gets the folder at the next start.
+    QTest::newRow("folder missing") << QStringList{} << QStringList{"help/", "help/crs.hlp=default help"};
+    QTest::newRow("empty folder filled") << QStringList{"help/"} << QStringList{"help/", "help/crs.hlp=default help"};
+    QTest::newRow("folder in other case kept and filled")
+        << QStringList{"Help/notes.txt=mine"}
+        << QStringList{"Help/", "Help/crs.hlp=default help", "Help/notes.txt=mine"};
+    QTest::newRow("own help file kept") << QStringList{"help/CRS.HLP=my help"}
+                                        << QStringList{"help/", "help/CRS.HLP=my help"};
+    QTest::newRow("a file where the folder belongs is left alone")
+        << QStringList{"help=a file"} << QStringList{"help=a file"};
+}
+
+void TestDataFiles::userDirectoryGetsMissingFolderContents()
+{
+    QFETCH(QStringList, userHas);
+    QFETCH(QStringList, afterwards);
+
+    // GIVEN a user directory with every top-level default and the entries of this case
+    for (const char *name : {"colors.crs", "config.crs", "fonts.crs"})
+        writeFile(m_user + u'/' + QLatin1String(name), "mine");
+    for (const QString &entry : userHas) {
+        if (entry.endsWith(u'/'))
+            QVERIFY(QDir().mkpath(m_user + u'/' + entry));
+        else
+            writeFile(m_user + u'/' + entry.section(u'=', 0, 0), entry.section(u'=', 1).toLatin1());
+    }
+
+    // WHEN the data directory is chosen
+    const DataDirectoryChoice choice = ResolveDataDirectory({}, m_program, m_user, m_defaults);
+
+    // THEN what the user has stays and only what is missing below the folder is added
+    QCOMPARE(choice.error, QString());
+    QStringList expected = afterwards;
+    expected << "colors.crs=mine"
+             << "config.crs=mine"
+             << "fonts.crs=mine";
+    expected.sort();
+    QCOMPARE(tree(m_user), expected);
 }
 
 void TestDataFiles::userDirectoryCannotBeCreated()
@@ -280,6 +331,12 @@ void TestDataFiles::dataFilePath_data()
         << QStringList{"Fonts.crs", "fonts.crs"} << "Fonts.crs" << "Fonts.crs";
     QTest::newRow("new file keeps the name asked") << QStringList{"Fonts.crs"} << "colors.crs" << "colors.crs";
     QTest::newRow("new file keeps capitals") << QStringList{} << "Schemes.crs" << "Schemes.crs";
+    QTest::newRow("file in a folder") << QStringList{"help/crs.hlp"} << "help/crs.hlp" << "help/crs.hlp";
+    QTest::newRow("folder and file in other case")
+        << QStringList{"Help/CRS.HLP"} << "help/crs.hlp" << "Help/CRS.HLP";
+    QTest::newRow("missing file in a folder found in other case")
+        << QStringList{"HELP/other.hlp"} << "help/crs.hlp" << "HELP/crs.hlp";
+    QTest::newRow("missing folder keeps the names asked") << QStringList{} << "help/crs.hlp" << "help/crs.hlp";
     // clang-format on
 }
 

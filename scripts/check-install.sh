@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Installs a built Chromaset into a temporary prefix and checks what the desktop sees of it: every
+# file in its place, the desktop entry and the AppStream description valid.
+# Usage: scripts/check-install.sh [build directory]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build_dir=${1:-build}
+
+tools=(desktop-file-utils appstream)
+missing=()
+for package in "${tools[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo apt-get update -q
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build_dir" --prefix "$prefix" >/dev/null
+
+app_id=org.example.chromaset
+expected=(
+    bin/chromaset
+    share/chromaset/config.crs
+    share/chromaset/release.txt
+    share/chromaset/help/crs.hlp
+    share/applications/$app_id.desktop
+    share/metainfo/$app_id.metainfo.xml
+    share/icons/hicolor/scalable/apps/$app_id.svg
+)
+for file in "${expected[@]}"; do
+    if [ ! -f "$prefix/$file" ]; then
+        echo "Not installed: $file"
+        exit 1
+    fi
+done
+desktop-file-validate "$prefix/share/applications/$app_id.desktop"
+appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml"
+# The description, the desktop entry and the icon together, as a software centre finds them.
+appstreamcli validate-tree --no-net "$prefix"
+echo "Install check passed: ${#expected[@]} files in place, desktop entry and metainfo valid."
