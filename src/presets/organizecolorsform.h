@@ -18,6 +18,8 @@ public:
     QPushButton *cmdRemoveColor;
     PreviewBox *picPreview; // filled with the selected entry's colour
 
+    void cmdRemoveColor_Click() { cmdRemove_Click(); }
+
 protected:
     void showEntry(int index) override;
     void rebuildMenu() override;

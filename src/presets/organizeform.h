@@ -34,6 +34,8 @@ public:
     QPushButton *cmdCancel;
 
     void cmdEditName_Click();
+    // Asks first; afterwards no line is selected.
+    void cmdRemove_Click();
     void cmdSaveChanges_Click();
     void cmdCancel_Click();
     void txtPreview_KeyPress(int &keyAscii);
@@ -67,7 +69,6 @@ protected:
     // The selected line, or -1.
     int selectedIndex() const;
     void lstClick();
-    void cmdRemove_Click();
 
     // Closing the window or Escape drops the changes, as Cancel does.
     void reject() override;

@@ -20,6 +20,8 @@ public:
     PreviewBox *PicPreview;
     PreviewLabel *LblText, *LblLink, *LblVlink, *LblALink;
 
+    void cmdRemoveScheme_Click() { cmdRemove_Click(); }
+
 protected:
     void showEntry(int index) override;
     void rebuildMenu() override;
