@@ -122,6 +122,7 @@ private slots:
     void colorGoesToTheSelectedElement();
     void rightPressOnPreviewOffersTheColors();
     void unreadableFileHidesTheSubmenu();
+    void fileShortenedSinceTheMenuWasBuilt();
     void unreadableAtStartUpLeavesListOfColors();
     void addToAFileThatCannotBeWritten();
     void schemeGivesFiveColorsAndSelectsBackground();
@@ -308,6 +309,22 @@ void tst_PresetMenus::unreadableFileHidesTheSubmenu()
 
     // The Schemes submenu has its own file and stays.
     QVERIFY(form->MnuSchemes->menuAction()->isVisible());
+}
+
+void tst_PresetMenus::fileShortenedSinceTheMenuWasBuilt()
+{
+    writeFile(colorsPath(), ThreeColors);
+    start();
+    form->OptText->setChecked(true);
+    writeFile(colorsPath(), ThreeColors.first(26));
+
+    form->mnuColor[2]->trigger();
+
+    // No colour from a record that is gone; the menu shows what the file holds now.
+    QCOMPARE(tag(Element::Text), QStringLiteral("#000000"));
+    QCOMPARE(visibleItems(form->mnuColors),
+             (QStringList{QStringLiteral("01 - Sky"), QStringLiteral("-"), QStringLiteral("&Organi&ze")}));
+    QVERIFY(form->mnuColors->menuAction()->isVisible());
 }
 
 void tst_PresetMenus::unreadableAtStartUpLeavesListOfColors()

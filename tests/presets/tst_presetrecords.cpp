@@ -1,11 +1,13 @@
 #include "presets/presetrecords.h"
 #include "presets/recordfile.h"
 
+#include "platform/codepage.h"
 #include "support/filesizelimit.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -75,6 +77,8 @@ private slots:
     void replaceWritesTheRecordsInOrder();
     void failedWriteLeavesTheOldFileWhole_data();
     void failedWriteLeavesTheOldFileWhole();
+    void shippedLists_data();
+    void shippedLists();
 
 private:
     std::unique_ptr<QTemporaryDir> dir;
@@ -333,6 +337,39 @@ void tst_PresetRecords::failedWriteLeavesTheOldFileWhole()
     QVERIFY2(error.contains(path()), qPrintable(error));
     QCOMPARE(readFile(path()), old);
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList{QStringLiteral("colors.crs")});
+}
+
+void tst_PresetRecords::shippedLists_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qsizetype>("length");
+    QTest::addColumn<qsizetype>("colors");
+
+    QTest::newRow("colours") << QStringLiteral("colors.crs") << ColorPreset::Size << qsizetype(1);
+    QTest::newRow("schemes") << QStringLiteral("schemes.crs") << SchemePreset::Size << qsizetype(5);
+}
+
+// The lists the program comes with: whole records, each with a name and colours of six
+// hexadecimal digits.
+void tst_PresetRecords::shippedLists()
+{
+    QFETCH(QString, name);
+    QFETCH(qsizetype, length);
+    QFETCH(qsizetype, colors);
+    const QString file = QStringLiteral(CHROMASET_DATA_DIR "/") + name;
+    const QByteArray bytes = readFile(file);
+    QCOMPARE(bytes.size() % length, 0);
+    QVERIFY(bytes.size() / length >= 5);
+
+    const QRegularExpression hex(QStringLiteral("^[0-9A-F]{6}$"));
+    for (qsizetype offset = 0; offset < bytes.size(); offset += length) {
+        const QByteArray record = bytes.sliced(offset, length);
+        const qsizetype nameWidth = length - 6 * colors;
+        QVERIFY2(!CodePage::fieldText(record.first(nameWidth)).trimmed().isEmpty(), record.constData());
+        for (qsizetype i = 0; i < colors; ++i)
+            QVERIFY2(hex.match(QString::fromLatin1(record.sliced(nameWidth + 6 * i, 6))).hasMatch(),
+                     record.constData());
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_PresetRecords)
