@@ -2,6 +2,7 @@
 #include "preview.h"
 #include "previewlabel.h"
 
+#include "presets/presetmenus.h"
 #include "tags/hoverform.h"
 #include "window/settingsform.h"
 
@@ -74,6 +75,8 @@ MainForm::MainForm()
     MnuDefaultSize->setChecked(Height() == DefaultSize);
     MnuFullSize->setChecked(Height() == FullSize);
     UpdatePreview(*this);
+    LoadColorsMenu(*this);
+    LoadSchemesMenu(*this);
 }
 
 MainForm::~MainForm()

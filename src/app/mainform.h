@@ -99,6 +99,8 @@ public:
         *MnuMiniMode;
     QAction *mnuSaveColor, *mnuColorsOrganize, *mnuSaveCurrentScheme, *mnuSchemesOrganize;
     QAction *mnuHelpHelp, *mnuHelpSoftwareLicense, *mnuHelpReleaseNotes, *mnuHelpMailingList, *mnuHelpAbout;
+    // The named colours and schemes: item i stands for record i + 1 of colors.crs or schemes.crs.
+    QList<QAction *> mnuColor, mnuScheme;
 
     // Handlers of the colour editor.
     void hsbRGB_Change(int index);
@@ -116,6 +118,14 @@ public:
     void CmdCopytoClipBrd_Click();
     void lblBorder_MouseDown(int button);
     void mnuStyleTag_Click();
+
+    // The named colours and schemes.
+    void mnuColor_Click(int index);
+    void mnuSaveColor_Click();
+    void mnuColorsOrganize_Click();
+    void mnuScheme_Click(int index);
+    void mnuSaveCurrentScheme_Click();
+    void mnuSchemesOrganize_Click();
 
     // Pressing an element's label or the preview selects the element; Shift with the left
     // button, or the middle button, drags its colour onto another element.

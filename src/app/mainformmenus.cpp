@@ -80,13 +80,13 @@ void MainForm::createMenus()
     MnuPreset = newMenu(bar, "MnuPreset", QStringLiteral("&Presettings"));
     mnuSaveColor = newItem(MnuPreset, "mnuSaveColor", QStringLiteral("&Add Current Color to Colors List"));
     mnuColors = newSubmenu(MnuPreset, "mnuColors", QStringLiteral("&Colors"));
-    newItem(mnuColors, "mnuColor", QStringLiteral("List of Colors"));
+    mnuColor = {newItem(mnuColors, "mnuColor", QStringLiteral("List of Colors"))};
     newSeparator(mnuColors, "line6");
     mnuColorsOrganize = newItem(mnuColors, "mnuColorsOrganize", QStringLiteral("&Organi&ze"));
     newSeparator(MnuPreset, "line5");
     mnuSaveCurrentScheme = newItem(MnuPreset, "mnuSaveCurrentScheme", QStringLiteral("A&dd Current Scheme to List"));
     MnuSchemes = newSubmenu(MnuPreset, "MnuSchemes", QStringLiteral("&Schemes"));
-    newItem(MnuSchemes, "mnuScheme", QStringLiteral("List of Schemes"));
+    mnuScheme = {newItem(MnuSchemes, "mnuScheme", QStringLiteral("List of Schemes"))};
     newSeparator(MnuSchemes, "line7");
     mnuSchemesOrganize = newItem(MnuSchemes, "mnuSchemesOrganize", QStringLiteral("Organi&ze"));
 
@@ -107,9 +107,24 @@ void MainForm::createMenus()
         {mnuHelpReleaseNotes, &MainForm::mnuHelpReleaseNotes_Click},
         {mnuHelpMailingList, &MainForm::mnuHelpMailingList_Click},
         {mnuHelpAbout, &MainForm::mnuHelpAbout_Click},
+        {mnuSaveColor, &MainForm::mnuSaveColor_Click},
+        {mnuColorsOrganize, &MainForm::mnuColorsOrganize_Click},
+        {mnuSaveCurrentScheme, &MainForm::mnuSaveCurrentScheme_Click},
+        {mnuSchemesOrganize, &MainForm::mnuSchemesOrganize_Click},
     };
     for (const auto &[item, handler] : handlers) {
         item->setEnabled(true);
         connect(item, &QAction::triggered, this, handler);
     }
+    // The first item of each list stands for the first record; the lists add the others.
+    const std::pair<QAction *, void (MainForm::*)(int)> firstItems[] = {
+        {mnuColor.first(), &MainForm::mnuColor_Click},
+        {mnuScheme.first(), &MainForm::mnuScheme_Click},
+    };
+    for (const auto &[item, handler] : firstItems) {
+        item->setEnabled(true);
+        connect(item, &QAction::triggered, this, [this, handler] { (this->*handler)(0); });
+    }
+    mnuColors->menuAction()->setEnabled(true);
+    MnuSchemes->menuAction()->setEnabled(true);
 }

@@ -1,0 +1,59 @@
+#include "organizecolorsform.h"
+#include "presetmenus.h"
+#include "presetrecords.h"
+#include "recordfile.h"
+
+#include "app/mainform.h"
+#include "color/colorvalue.h"
+#include "platform/datafiles.h"
+#include "platform/dialogs.h"
+#include "platform/textbox.h"
+
+namespace {
+
+QString colorsPath()
+{
+    return DataFilePath(QStringLiteral("colors.crs"));
+}
+
+} // namespace
+
+// The colour goes through the decimal fields, so it reaches the element selected now by the
+// usual road: fields, scroll bars, refresh.
+void MainForm::mnuColor_Click(int index)
+{
+    const RecordFile::ReadResult read = RecordFile::read(colorsPath(), ColorPreset::Size);
+    if (!read.error.isEmpty()) {
+        ReportColorsFileError(*this, read.error);
+        return;
+    }
+    if (index >= read.records.size()) {
+        // The file has changed since the menu was built: show what it holds now.
+        LoadColorsMenu(*this);
+        return;
+    }
+    clsColors &colors = SharedColors();
+    colors.setHTMLColor(ColorPreset::decode(read.records[index]).color());
+    const int16_t red = colors.Red(), green = colors.Green(), blue = colors.Blue();
+    txtRed->setText(QString::number(red));
+    txtGreen->setText(QString::number(green));
+    txtBlue->setText(QString::number(blue));
+}
+
+void MainForm::mnuSaveColor_Click()
+{
+    ColorPreset preset;
+    preset.setName(InputBox(QStringLiteral("Enter Color Name: "), QString(), QString(), this));
+    if (preset.name().isEmpty())
+        return;
+    preset.setColor(HTMLTAG->text());
+    const QString error = RecordFile::append(colorsPath(), preset.encode());
+    if (!error.isEmpty())
+        MsgBox(QStringLiteral("The colour was not added to the list.\n%1").arg(error), MsgBoxButtons::Ok, this);
+    LoadColorsMenu(*this);
+}
+
+void MainForm::mnuColorsOrganize_Click()
+{
+    frmOrganizeColors->Display(true, this);
+}

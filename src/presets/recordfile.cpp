@@ -1,0 +1,75 @@
+#include "recordfile.h"
+
+#include "platform/savefile.h"
+
+#include <QFile>
+
+namespace {
+
+QString readError(const QString &path, const QString &reason)
+{
+    return QStringLiteral("\"%1\" could not be read: %2").arg(path, reason);
+}
+
+QString writeError(const QString &path, const QString &reason)
+{
+    return QStringLiteral("\"%1\" could not be saved: %2").arg(path, reason);
+}
+
+// The whole file, or an error. A missing file is created empty.
+bool readAll(const QString &path, QByteArray &bytes, QString &error)
+{
+    QFile file(path);
+    if (!file.exists()) {
+        const QString reason = ReplaceFile(path, {});
+        if (!reason.isEmpty()) {
+            error = readError(path, reason);
+            return false;
+        }
+        bytes.clear();
+        return true;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = readError(path, file.errorString());
+        return false;
+    }
+    bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        error = readError(path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+RecordFile::ReadResult RecordFile::read(const QString &path, qsizetype recordLength)
+{
+    Q_ASSERT(recordLength > 0);
+    ReadResult result;
+    QByteArray bytes;
+    if (!readAll(path, bytes, result.error))
+        return result;
+    for (qsizetype offset = 0; offset + recordLength <= bytes.size(); offset += recordLength)
+        result.records.append(bytes.mid(offset, recordLength));
+    return result;
+}
+
+QString RecordFile::append(const QString &path, QByteArrayView record)
+{
+    Q_ASSERT(!record.isEmpty());
+    QByteArray bytes;
+    QString error;
+    if (!readAll(path, bytes, error))
+        return error;
+    bytes.truncate(bytes.size() - bytes.size() % record.size());
+    bytes.append(record);
+    const QString reason = ReplaceFile(path, bytes);
+    return reason.isEmpty() ? QString() : writeError(path, reason);
+}
+
+QString RecordFile::replace(const QString &path, const QList<QByteArray> &records)
+{
+    const QString reason = ReplaceFile(path, records.join());
+    return reason.isEmpty() ? QString() : writeError(path, reason);
+}

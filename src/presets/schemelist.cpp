@@ -1,0 +1,67 @@
+#include "organizeschemesform.h"
+#include "presetmenus.h"
+#include "presetrecords.h"
+#include "recordfile.h"
+
+#include "app/mainform.h"
+#include "app/previewlabel.h"
+#include "platform/datafiles.h"
+#include "platform/dialogs.h"
+
+namespace {
+
+QString schemesPath()
+{
+    return DataFilePath(QStringLiteral("schemes.crs"));
+}
+
+// The six hexadecimal digits of an element's tag, without its "#".
+QByteArray tagDigits(const ElementColor &color)
+{
+    return ColorField(color.Tag.right(6));
+}
+
+} // namespace
+
+// The background comes last, so it is the selected element afterwards and the editor shows it.
+void MainForm::mnuScheme_Click(int index)
+{
+    const RecordFile::ReadResult read = RecordFile::read(schemesPath(), SchemePreset::Size);
+    if (!read.error.isEmpty()) {
+        ReportSchemesFileError(*this, read.error);
+        return;
+    }
+    if (index >= read.records.size()) {
+        LoadSchemesMenu(*this);
+        return;
+    }
+    const SchemePreset scheme = SchemePreset::decode(read.records[index]);
+    SetElementColor(OptText, ColorFieldText(scheme.Text));
+    SetElementColor(OptLink, ColorFieldText(scheme.Link));
+    SetElementColor(OptVlink, ColorFieldText(scheme.Vlink));
+    SetElementColor(OptALink, ColorFieldText(scheme.Alink));
+    SetElementColor(OptBG, ColorFieldText(scheme.BG));
+    PicBG->update();
+}
+
+void MainForm::mnuSaveCurrentScheme_Click()
+{
+    SchemePreset scheme;
+    scheme.setName(InputBox(QStringLiteral("Enter Scheme Name: "), QString(), QString(), this));
+    if (scheme.name().isEmpty())
+        return;
+    scheme.BG = tagDigits(Scheme.BG);
+    scheme.Text = tagDigits(Scheme.Text);
+    scheme.Link = tagDigits(Scheme.Link);
+    scheme.Vlink = tagDigits(Scheme.Vlink);
+    scheme.Alink = tagDigits(Scheme.Alink);
+    const QString error = RecordFile::append(schemesPath(), scheme.encode());
+    if (!error.isEmpty())
+        MsgBox(QStringLiteral("The scheme was not added to the list.\n%1").arg(error), MsgBoxButtons::Ok, this);
+    LoadSchemesMenu(*this);
+}
+
+void MainForm::mnuSchemesOrganize_Click()
+{
+    frmOrganizeSchemes->Display(true, this);
+}

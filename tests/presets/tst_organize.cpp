@@ -1,0 +1,571 @@
+#include "app/mainform.h"
+#include "app/previewlabel.h"
+#include "presets/organizecolorsform.h"
+#include "presets/organizeschemesform.h"
+#include "presets/presetrecords.h"
+
+#include "platform/colornumber.h"
+#include "platform/datafiles.h"
+#include "platform/textbox.h"
+#include "support/filesizelimit.h"
+#include "support/modalanswerer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+    file.write(bytes);
+}
+
+QByteArray colorRecord(const QString &name, const QString &hex)
+{
+    ColorPreset preset;
+    preset.setName(name);
+    preset.setColor(hex);
+    return preset.encode();
+}
+
+const QByteArray Amber = colorRecord(QStringLiteral("Amber"), QStringLiteral("FFBF00"));
+const QByteArray Blush = colorRecord(QStringLiteral("Blush"), QStringLiteral("DE5D83"));
+const QByteArray Cobalt = colorRecord(QStringLiteral("Cobalt"), QStringLiteral("0047AB"));
+const QByteArray Denim = colorRecord(QStringLiteral("Denim"), QStringLiteral("1560BD"));
+const QByteArray FourColors = Amber + Blush + Cobalt + Denim;
+
+QByteArray schemeRecord(const QString &name, const char *colors)
+{
+    SchemePreset scheme;
+    scheme.setName(name);
+    return scheme.encode().first(SchemePreset::NameWidth) + colors;
+}
+
+// BG, text, link, visited link, active link.
+const QByteArray TwoSchemes = schemeRecord(QStringLiteral("Dusk"), "202040F0F0F080C0FFC080FFFF8080") +
+                              schemeRecord(QStringLiteral("Paper"), "FFFFF01010100000C0600060C00000");
+
+QStringList listLines(const QListWidget *list)
+{
+    QStringList lines;
+    for (int i = 0; i < list->count(); ++i)
+        lines << list->item(i)->text();
+    return lines;
+}
+
+QStringList menuItems(const QMenu *menu)
+{
+    QStringList items;
+    for (const QAction *item : menu->actions()) {
+        if (item->isVisible() && !item->isSeparator())
+            items << item->text();
+    }
+    return items;
+}
+
+// Answers the next message box with the button and keeps its text.
+void answerMessage(QString &text, const QString &button = QStringLiteral("OK"))
+{
+    ModalAnswerer::answerNext([&text, button](QWidget *dialog) {
+        if (auto *box = qobject_cast<QMessageBox *>(dialog))
+            text = box->text();
+        ModalAnswerer::clickButton(dialog, button);
+    });
+}
+
+} // namespace
+
+// The windows that rename and remove named colours and schemes.
+class tst_Organize : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void displayShowsTheFile();
+    void openedModallyFromTheMenu();
+    void renameWithEnter_data();
+    void renameWithEnter();
+    void doubleClickEditsTheName();
+    void escapeKeepsTheName();
+    void leavingTheEditorIsRefused_data();
+    void leavingTheEditorIsRefused();
+    void removeAsksFirst_data();
+    void removeAsksFirst();
+    void removeTwoAndSave();
+    void removeAllAndSave();
+    void nothingSelectedChangesNothing();
+    void cancelDropsEveryChange_data();
+    void cancelDropsEveryChange();
+    void failedSaveKeepsTheFileAndTheChanges();
+    void unreadableFileOpensNoWindow();
+    void schemesWindow();
+
+private:
+    void start(const QByteArray &colors);
+    OrganizeColorsForm &display();
+    void startEditing(int row);
+    QString colorsPath() const { return dataDir->filePath(QStringLiteral("colors.crs")); }
+
+    std::unique_ptr<QTemporaryDir> dataDir;
+    std::unique_ptr<MainForm> form;
+};
+
+void tst_Organize::init()
+{
+    dataDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dataDir->isValid());
+    SetDataDirectory(dataDir->path());
+}
+
+void tst_Organize::cleanup()
+{
+    form.reset();
+    dataDir.reset();
+}
+
+void tst_Organize::start(const QByteArray &colors)
+{
+    writeFile(colorsPath(), colors);
+    writeFile(dataDir->filePath(QStringLiteral("schemes.crs")), TwoSchemes);
+    form = std::make_unique<MainForm>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+}
+
+// The window without its modal loop, so that the test can drive it step by step.
+OrganizeColorsForm &tst_Organize::display()
+{
+    OrganizeColorsForm &window = *frmOrganizeColors;
+    window.Display(false, form.get());
+    window.activateWindow();
+    [&window] { QVERIFY(QTest::qWaitForWindowActive(&window)); }();
+    return window;
+}
+
+void tst_Organize::startEditing(int row)
+{
+    frmOrganizeColors->lstColors->setCurrentRow(row);
+    QTest::mouseClick(frmOrganizeColors->cmdEditName, Qt::LeftButton);
+    QVERIFY(frmOrganizeColors->txtPreview->isVisible());
+    QVERIFY(frmOrganizeColors->txtPreview->hasFocus());
+}
+
+void tst_Organize::displayShowsTheFile()
+{
+    // A cut-off last record is not an entry.
+    start(FourColors + "Half");
+    OrganizeColorsForm &window = display();
+
+    QCOMPARE(window.windowTitle(), QStringLiteral("Organize Colors"));
+    QCOMPARE(listLines(window.lstColors), (QStringList{QStringLiteral("Amber"), QStringLiteral("Blush"),
+                                                       QStringLiteral("Cobalt"), QStringLiteral("Denim")}));
+    QCOMPARE(window.LastIndex(), 3);
+    QCOMPARE(window.lstColors->currentRow(), 0);
+    QCOMPARE(window.lblPreview->text(), QStringLiteral("Amber"));
+    QCOMPARE(window.picPreview->BackColor(), ColorNumber::fromRGB(0xFF, 0xBF, 0x00));
+    QVERIFY(!window.txtPreview->isVisible());
+    // The editor lies exactly over the name.
+    QCOMPARE(window.txtPreview->geometry(), window.lblPreview->geometry());
+
+    QTest::keyClick(window.lstColors, Qt::Key_Down);
+    QTest::keyClick(window.lstColors, Qt::Key_Down);
+    QCOMPARE(window.lblPreview->text(), QStringLiteral("Cobalt"));
+    QCOMPARE(window.picPreview->BackColor(), ColorNumber::fromRGB(0x00, 0x47, 0xAB));
+}
+
+void tst_Organize::openedModallyFromTheMenu()
+{
+    start(FourColors);
+    QWidget *shown = nullptr;
+    ModalAnswerer::answerNext([&shown](QWidget *dialog) {
+        shown = dialog;
+        QVERIFY(dialog->isModal());
+        ModalAnswerer::clickButton(dialog, QStringLiteral("Cancel"));
+    });
+    form->mnuColorsOrganize->trigger();
+    QCOMPARE(shown, &*frmOrganizeColors);
+    QVERIFY(!frmOrganizeColors->isVisible());
+
+    ModalAnswerer::answerNext([&shown](QWidget *dialog) {
+        shown = dialog;
+        ModalAnswerer::clickButton(dialog, QStringLiteral("Cancel"));
+    });
+    form->mnuSchemesOrganize->trigger();
+    QCOMPARE(shown, &*frmOrganizeSchemes);
+}
+
+void tst_Organize::renameWithEnter_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("saved");
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("new name") << QStringLiteral("Rose")
+                              << Amber + colorRecord(QStringLiteral("Rose"), "DE5D83") + Cobalt + Denim
+                              << QStringLiteral("02 - Rose");
+    QTest::newRow("25 characters are shown, 20 are stored")
+        << QStringLiteral("A rather long colour name")
+        << Amber + QByteArray("A rather long colourDE5D83") + Cobalt + Denim
+        << QStringLiteral("02 - A rather long colour");
+    QTest::newRow("an emptied name drops the entry")
+        << QString() << Amber + Cobalt + Denim << QStringLiteral("02 - Cobalt");
+    QTest::newRow("spaces only drop it too")
+        << QStringLiteral("   ") << Amber + Cobalt + Denim << QStringLiteral("02 - Cobalt");
+}
+
+void tst_Organize::renameWithEnter()
+{
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, saved);
+    QFETCH(QString, caption);
+    start(FourColors);
+    OrganizeColorsForm &window = display();
+    startEditing(1);
+    QCOMPARE(window.txtPreview->text(), QStringLiteral("Blush"));
+    QVERIFY(!window.lstColors->isEnabled());
+
+    // The editor's text is all selected: typing replaces it.
+    if (typed.isEmpty())
+        QTest::keyClick(window.txtPreview, Qt::Key_Delete);
+    QTest::keyClicks(window.txtPreview, typed);
+    QTest::keyClick(window.txtPreview, Qt::Key_Return);
+
+    QVERIFY(!window.txtPreview->isVisible());
+    QVERIFY(window.lstColors->isEnabled());
+    QVERIFY(window.lstColors->hasFocus());
+    QVERIFY(window.isVisible()); // Enter is not the window's default button
+    QCOMPARE(window.lstColors->item(1)->text(), typed);
+    QCOMPARE(window.lblPreview->text(), typed);
+    QCOMPARE(readFile(colorsPath()), FourColors); // nothing is written before Save Changes
+
+    QTest::mouseClick(window.cmdSaveChanges, Qt::LeftButton);
+    QVERIFY(!window.isVisible());
+    QCOMPARE(readFile(colorsPath()), saved);
+    QCOMPARE(menuItems(form->mnuColors).value(1), caption);
+    QCOMPARE(form->mnuColor.size(), saved.size() / ColorPreset::Size);
+}
+
+void tst_Organize::doubleClickEditsTheName()
+{
+    start(FourColors);
+    OrganizeColorsForm &window = display();
+    const QRect line = window.lstColors->visualItemRect(window.lstColors->item(2));
+    QTest::mouseClick(window.lstColors->viewport(), Qt::LeftButton, {}, line.center());
+    QTest::mouseDClick(window.lstColors->viewport(), Qt::LeftButton, {}, line.center());
+    QVERIFY(window.txtPreview->isVisible());
+    QCOMPARE(window.txtPreview->text(), QStringLiteral("Cobalt"));
+}
+
+void tst_Organize::escapeKeepsTheName()
+{
+    start(FourColors);
+    OrganizeColorsForm &window = display();
+    startEditing(1);
+    QTest::keyClicks(window.txtPreview, QStringLiteral("Other"));
+    QTest::keyClick(window.txtPreview, Qt::Key_Escape);
+
+    QVERIFY(window.isVisible()); // the key is the editor's, not the window's
+    QVERIFY(!window.txtPreview->isVisible());
+    QVERIFY(window.lstColors->isEnabled());
+    QCOMPARE(window.lstColors->item(1)->text(), QStringLiteral("Blush"));
+    QCOMPARE(window.lblPreview->text(), QStringLiteral("Blush"));
+    QCOMPARE(window.Entries[1].encode(), Blush);
+
+    QTest::mouseClick(window.cmdSaveChanges, Qt::LeftButton);
+    QCOMPARE(readFile(colorsPath()), FourColors);
+}
+
+void tst_Organize::leavingTheEditorIsRefused_data()
+{
+    QTest::addColumn<std::function<void(OrganizeColorsForm &)>>("leave");
+
+    QTest::newRow("Tab") << std::function([](OrganizeColorsForm &w) { QTest::keyClick(w.txtPreview, Qt::Key_Tab); });
+    QTest::newRow("Shift+Tab") << std::function(
+        [](OrganizeColorsForm &w) { QTest::keyClick(w.txtPreview, Qt::Key_Backtab, Qt::ShiftModifier); });
+    QTest::newRow("click on Save Changes")
+        << std::function([](OrganizeColorsForm &w) { QTest::mouseClick(w.cmdSaveChanges, Qt::LeftButton); });
+    QTest::newRow("click on Cancel") << std::function(
+        [](OrganizeColorsForm &w) { QTest::mouseClick(w.cmdCancel, Qt::LeftButton); });
+    QTest::newRow("Remove by its access key")
+        << std::function([](OrganizeColorsForm &w) { QTest::keyClick(w.txtPreview, Qt::Key_R, Qt::AltModifier); });
+    QTest::newRow("focus taken by another control")
+        << std::function([](OrganizeColorsForm &w) { w.cmdEditName->setFocus(Qt::MouseFocusReason); });
+}
+
+void tst_Organize::leavingTheEditorIsRefused()
+{
+    QFETCH(std::function<void(OrganizeColorsForm &)>, leave);
+    start(FourColors);
+    OrganizeColorsForm &window = display();
+    startEditing(1);
+    QTest::keyClicks(window.txtPreview, QStringLiteral("New"));
+
+    QString message;
+    answerMessage(message);
+    leave(window);
+    QTRY_COMPARE(message, QStringLiteral("Push either <Enter> or <Escape>"));
+
+    QVERIFY(window.isVisible());
+    QVERIFY(window.txtPreview->isVisible());
+    QCOMPARE(window.focusWidget(), window.txtPreview);
+    QCOMPARE(window.txtPreview->text(), QStringLiteral("New"));
+    QCOMPARE(window.lstColors->count(), 4);
+    QCOMPARE(readFile(colorsPath()), FourColors);
+
+    // Enter still takes the name.
+    QTest::keyClick(window.txtPreview, Qt::Key_Return);
+    QCOMPARE(window.lstColors->item(1)->text(), QStringLiteral("New"));
+}
+
+void tst_Organize::removeAsksFirst_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("No") << QStringLiteral("No")
+                        << QStringList{QStringLiteral("Amber"), QStringLiteral("Blush"), QStringLiteral("Cobalt"),
+                                       QStringLiteral("Denim")};
+    QTest::newRow("Yes") << QStringLiteral("Yes")
+                         << QStringList{QStringLiteral("Amber"), QStringLiteral("Cobalt"), QStringLiteral("Denim")};
+}
+
+void tst_Organize::removeAsksFirst()
+{
+    QFETCH(QString, answer);
+    QFETCH(QStringList, lines);
+    start(FourColors);
+    OrganizeColorsForm &window = display();
+    window.lstColors->setCurrentRow(1);
+
+    QString question;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    ModalAnswerer::answerNext([&](QWidget *dialog) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        question = box->text();
+        icon = box->icon();
+        ModalAnswerer::clickButton(dialog, answer);
+    });
+    QTest::mouseClick(window.cmdRemoveColor, Qt::LeftButton);
+
+    QCOMPARE(question, QStringLiteral("Are you sure?"));
+    QCOMPARE(icon, QMessageBox::Critical);
+    QCOMPARE(listLines(window.lstColors), lines);
+    QCOMPARE(window.LastIndex(), lines.size() - 1);
+    for (int i = 0; i < lines.size(); ++i)
+        QCOMPARE(window.Entries[i].name(), lines[i]);
+    if (answer == QStringLiteral("Yes")) {
+        // No line is selected; the preview still shows the removed entry.
+        QCOMPARE(window.lstColors->currentRow(), -1);
+        QVERIFY(window.lstColors->selectedItems().isEmpty());
+        QVERIFY(!window.cmdRemoveColor->isEnabled());
+        QVERIFY(!window.cmdEditName->isEnabled());
+    } else {
+        QCOMPARE(window.lstColors->currentRow(), 1);
+    }
+    QCOMPARE(window.lblPreview->text(), QStringLiteral("Blush"));
+    QCOMPARE(window.picPreview->BackColor(), ColorNumber::fromRGB(0xDE, 0x5D, 0x83));
+}
+
+void tst_Organize::removeTwoAndSave()
+{
+    start(FourColors);
+    OrganizeColorsForm &window = display();
+    for (int i = 0; i < 2; ++i) {
+        window.lstColors->setCurrentRow(1);
+        ModalAnswerer::clickNext(QStringLiteral("Yes"));
+        QTest::mouseClick(window.cmdRemoveColor, Qt::LeftButton);
+    }
+    QTest::mouseClick(window.cmdSaveChanges, Qt::LeftButton);
+
+    QCOMPARE(readFile(colorsPath()), Amber + Denim);
+    QCOMPARE(menuItems(form->mnuColors),
+             (QStringList{QStringLiteral("01 - Amber"), QStringLiteral("02 - Denim"), QStringLiteral("&Organi&ze")}));
+    QCOMPARE(form->mnuColor.size(), 2);
+}
+
+void tst_Organize::removeAllAndSave()
+{
+    start(FourColors);
+    OrganizeColorsForm &window = display();
+    while (window.lstColors->count() > 0) {
+        window.lstColors->setCurrentRow(0);
+        ModalAnswerer::clickNext(QStringLiteral("Yes"));
+        QTest::mouseClick(window.cmdRemoveColor, Qt::LeftButton);
+    }
+    QCOMPARE(window.LastIndex(), -1);
+    QTest::mouseClick(window.cmdSaveChanges, Qt::LeftButton);
+
+    QCOMPARE(readFile(colorsPath()), QByteArray());
+    QVERIFY(!form->mnuColors->menuAction()->isEnabled());
+    QCOMPARE(form->mnuColor.size(), 1);
+}
+
+void tst_Organize::nothingSelectedChangesNothing()
+{
+    start(FourColors);
+    OrganizeColorsForm &window = display();
+    window.lstColors->setCurrentRow(0);
+    ModalAnswerer::clickNext(QStringLiteral("Yes"));
+    QTest::mouseClick(window.cmdRemoveColor, Qt::LeftButton);
+    QCOMPARE(window.lstColors->currentRow(), -1);
+
+    // Any question here would be a fault: it is answered Yes, and noted.
+    bool asked = false;
+    QObject scope;
+    QTimer::singleShot(200, &scope, [&asked] {
+        if (QWidget *dialog = QApplication::activeModalWidget()) {
+            asked = true;
+            ModalAnswerer::clickButton(dialog, QStringLiteral("Yes"));
+        }
+    });
+    window.cmdRemoveColor_Click();
+    window.cmdEditName_Click();
+    int enter = 13;
+    window.txtPreview_KeyPress(enter);
+
+    QVERIFY(!asked);
+    QVERIFY(!window.txtPreview->isVisible());
+    QCOMPARE(listLines(window.lstColors),
+             (QStringList{QStringLiteral("Blush"), QStringLiteral("Cobalt"), QStringLiteral("Denim")}));
+    QCOMPARE(window.Entries.size(), 3);
+    QTest::mouseClick(window.cmdSaveChanges, Qt::LeftButton);
+    QCOMPARE(readFile(colorsPath()), Blush + Cobalt + Denim);
+}
+
+void tst_Organize::cancelDropsEveryChange_data()
+{
+    QTest::addColumn<std::function<void(OrganizeColorsForm &)>>("cancel");
+
+    QTest::newRow("Cancel") << std::function(
+        [](OrganizeColorsForm &w) { QTest::mouseClick(w.cmdCancel, Qt::LeftButton); });
+    QTest::newRow("Escape") << std::function(
+        [](OrganizeColorsForm &w) { QTest::keyClick(w.lstColors, Qt::Key_Escape); });
+    QTest::newRow("close box") << std::function([](OrganizeColorsForm &w) { w.close(); });
+}
+
+void tst_Organize::cancelDropsEveryChange()
+{
+    QFETCH(std::function<void(OrganizeColorsForm &)>, cancel);
+    start(FourColors);
+    const QStringList menuBefore = menuItems(form->mnuColors);
+    OrganizeColorsForm &window = display();
+    startEditing(0);
+    QTest::keyClicks(window.txtPreview, QStringLiteral("Renamed"));
+    QTest::keyClick(window.txtPreview, Qt::Key_Return);
+    window.lstColors->setCurrentRow(2);
+    ModalAnswerer::clickNext(QStringLiteral("Yes"));
+    QTest::mouseClick(window.cmdRemoveColor, Qt::LeftButton);
+
+    cancel(window);
+
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the close box's end
+    QVERIFY(!frmOrganizeColors.isLoaded() || !frmOrganizeColors->isVisible());
+    QCOMPARE(readFile(colorsPath()), FourColors);
+    QCOMPARE(menuItems(form->mnuColors), menuBefore);
+    // The next opening reads the file again.
+    QCOMPARE(listLines(display().lstColors), (QStringList{QStringLiteral("Amber"), QStringLiteral("Blush"),
+                                                          QStringLiteral("Cobalt"), QStringLiteral("Denim")}));
+}
+
+void tst_Organize::failedSaveKeepsTheFileAndTheChanges()
+{
+    start(FourColors);
+    OrganizeColorsForm &window = display();
+    window.lstColors->setCurrentRow(3);
+    ModalAnswerer::clickNext(QStringLiteral("Yes"));
+    QTest::mouseClick(window.cmdRemoveColor, Qt::LeftButton);
+
+    // The disk fills up half way through the new file.
+    QString message;
+    answerMessage(message);
+    {
+        FileSizeLimit limit(40);
+        QVERIFY(limit.isActive());
+        QTest::mouseClick(window.cmdSaveChanges, Qt::LeftButton);
+    }
+    QVERIFY2(message.contains(QStringLiteral("not saved")), qPrintable(message));
+    QCOMPARE(readFile(colorsPath()), FourColors);
+    QVERIFY(window.isVisible());
+    QCOMPARE(window.lstColors->count(), 3);
+
+    QTest::mouseClick(window.cmdSaveChanges, Qt::LeftButton);
+    QCOMPARE(readFile(colorsPath()), Amber + Blush + Cobalt);
+    QCOMPARE(form->mnuColor.size(), 3);
+}
+
+void tst_Organize::unreadableFileOpensNoWindow()
+{
+    start(FourColors);
+    QVERIFY(QFile::remove(colorsPath()));
+    QVERIFY(QDir(dataDir->path()).mkdir(QStringLiteral("colors.crs")));
+
+    QString message;
+    answerMessage(message);
+    form->mnuColorsOrganize->trigger();
+    QVERIFY2(message.contains(colorsPath()), qPrintable(message));
+    QVERIFY(!frmOrganizeColors->isVisible());
+}
+
+void tst_Organize::schemesWindow()
+{
+    start(FourColors);
+    OrganizeSchemesForm &window = *frmOrganizeSchemes;
+    window.Display(false, form.get());
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    QCOMPARE(window.windowTitle(), QStringLiteral("Organize Schemes"));
+    QCOMPARE(listLines(window.lstSchemes), (QStringList{QStringLiteral("Dusk"), QStringLiteral("Paper")}));
+    QCOMPARE(window.PicPreview->BackColor(), ColorNumber::fromRGB(0x20, 0x20, 0x40));
+    QCOMPARE(window.LblText->ForeColor(), ColorNumber::fromRGB(0xF0, 0xF0, 0xF0));
+    QCOMPARE(window.LblLink->ForeColor(), ColorNumber::fromRGB(0x80, 0xC0, 0xFF));
+    QCOMPARE(window.LblVlink->ForeColor(), ColorNumber::fromRGB(0xC0, 0x80, 0xFF));
+    QCOMPARE(window.LblALink->ForeColor(), ColorNumber::fromRGB(0xFF, 0x80, 0x80));
+    QVERIFY(window.LblLink->FontUnderline());
+    QVERIFY(!window.LblText->FontUnderline());
+
+    // A double click selects, and edits nothing.
+    const QRect line = window.lstSchemes->visualItemRect(window.lstSchemes->item(1));
+    QTest::mouseClick(window.lstSchemes->viewport(), Qt::LeftButton, {}, line.center());
+    QTest::mouseDClick(window.lstSchemes->viewport(), Qt::LeftButton, {}, line.center());
+    QVERIFY(!window.txtPreview->isVisible());
+    QCOMPARE(window.PicPreview->BackColor(), ColorNumber::fromRGB(0xFF, 0xFF, 0xF0));
+
+    // A name of 45 characters is shown whole and stored as 40.
+    const QString name = QStringLiteral("Paper with a name that is far too long for it");
+    QCOMPARE(name.size(), 45);
+    QTest::mouseClick(window.cmdEditName, Qt::LeftButton);
+    QTest::keyClicks(window.txtPreview, name);
+    QTest::keyClick(window.txtPreview, Qt::Key_Return);
+    QCOMPARE(window.lblPreview->text(), name);
+    ModalAnswerer::clickNext(QStringLiteral("No"));
+    QTest::mouseClick(window.cmdRemoveScheme, Qt::LeftButton);
+    QTest::mouseClick(window.cmdSaveChanges, Qt::LeftButton);
+
+    QCOMPARE(readFile(dataDir->filePath(QStringLiteral("schemes.crs"))),
+             TwoSchemes.first(70) + name.left(40).toLatin1() + TwoSchemes.sliced(110));
+    QCOMPARE(menuItems(form->MnuSchemes).value(1), QStringLiteral("02 - ") + name.left(40));
+}
+
+QTEST_MAIN(tst_Organize)
+#include "tst_organize.moc"

@@ -1,0 +1,437 @@
+#include "app/mainform.h"
+#include "app/previewlabel.h"
+#include "presets/presetmenus.h"
+#include "presets/presetrecords.h"
+
+#include "platform/datafiles.h"
+#include "platform/textbox.h"
+#include "support/modalanswerer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+    file.write(bytes);
+}
+
+QByteArray colorRecord(const QString &name, const QString &hex)
+{
+    ColorPreset preset;
+    preset.setName(name);
+    preset.setColor(hex);
+    return preset.encode();
+}
+
+// Name, then the colours in the order they are applied: text, link, visited, active, background.
+QByteArray schemeRecord(const QString &name, const QStringList &colors)
+{
+    SchemePreset scheme;
+    scheme.setName(name);
+    scheme.Text = ColorField(colors[0]);
+    scheme.Link = ColorField(colors[1]);
+    scheme.Vlink = ColorField(colors[2]);
+    scheme.Alink = ColorField(colors[3]);
+    scheme.BG = ColorField(colors[4]);
+    return scheme.encode();
+}
+
+const QByteArray ThreeColors = colorRecord(QStringLiteral("Sky"), QStringLiteral("87CEEB")) +
+                               colorRecord(QStringLiteral("Rose"), QStringLiteral("FF007F")) +
+                               colorRecord(QStringLiteral("Moss"), QStringLiteral("8A9A5B"));
+const QStringList Dusk = {QStringLiteral("F0F0F0"), QStringLiteral("80C0FF"), QStringLiteral("C080FF"),
+                          QStringLiteral("FF8080"), QStringLiteral("202040")};
+const QByteArray TwoSchemes =
+    schemeRecord(QStringLiteral("Dusk"), Dusk) +
+    schemeRecord(QStringLiteral("Paper"), {QStringLiteral("101010"), QStringLiteral("0000C0"), QStringLiteral("600060"),
+                                           QStringLiteral("C00000"), QStringLiteral("FFFFF0")});
+
+QStringList visibleItems(const QMenu *menu)
+{
+    QStringList items;
+    for (const QAction *item : menu->actions()) {
+        if (item->isVisible())
+            items << (item->isSeparator() ? QStringLiteral("-") : item->text());
+    }
+    return items;
+}
+
+// Answers the next name prompt with text, or cancels it; keeps the prompt's text.
+void answerPrompt(std::optional<QString> text, QString *prompt = nullptr)
+{
+    ModalAnswerer::answerNext([text, prompt](QWidget *dialog) {
+        auto *input = qobject_cast<QInputDialog *>(dialog);
+        QVERIFY(input);
+        if (prompt)
+            *prompt = input->labelText();
+        if (text) {
+            input->setTextValue(*text);
+            input->accept();
+        } else {
+            input->reject();
+        }
+    });
+}
+
+// Answers the next message box with OK and keeps its text.
+void answerMessage(QString &text)
+{
+    ModalAnswerer::answerNext([&text](QWidget *dialog) {
+        if (auto *box = qobject_cast<QMessageBox *>(dialog))
+            text = box->text();
+        ModalAnswerer::clickButton(dialog, QStringLiteral("OK"));
+    });
+}
+
+} // namespace
+
+// The Colors and Schemes submenus: built from colors.crs and schemes.crs, applying an entry,
+// adding the current colour or scheme, and a file that cannot be read.
+class tst_PresetMenus : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void submenuFromTheFile_data();
+    void submenuFromTheFile();
+    void addCurrentColor_data();
+    void addCurrentColor();
+    void colorGoesToTheSelectedElement();
+    void rightPressOnPreviewOffersTheColors();
+    void unreadableFileHidesTheSubmenu();
+    void fileShortenedSinceTheMenuWasBuilt();
+    void unreadableAtStartUpLeavesListOfColors();
+    void addToAFileThatCannotBeWritten();
+    void schemeGivesFiveColorsAndSelectsBackground();
+    void schemeAddedAndAppliedAgain();
+    void schemeNameIsCutTo40();
+
+private:
+    void start();
+    QString colorsPath() const { return dataDir->filePath(QStringLiteral("colors.crs")); }
+    QString schemesPath() const { return dataDir->filePath(QStringLiteral("schemes.crs")); }
+    QString tag(Element element) const { return form->Scheme[element].Tag; }
+
+    std::unique_ptr<QTemporaryDir> dataDir;
+    std::unique_ptr<MainForm> form;
+};
+
+void tst_PresetMenus::init()
+{
+    dataDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dataDir->isValid());
+    SetDataDirectory(dataDir->path());
+}
+
+void tst_PresetMenus::cleanup()
+{
+    form.reset();
+    dataDir.reset();
+}
+
+void tst_PresetMenus::start()
+{
+    form = std::make_unique<MainForm>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+}
+
+void tst_PresetMenus::submenuFromTheFile_data()
+{
+    QTest::addColumn<std::optional<QByteArray>>("file");
+    QTest::addColumn<QStringList>("items");
+
+    const QString organize = QStringLiteral("&Organi&ze");
+    QTest::newRow("three records in file order")
+        << std::optional(ThreeColors)
+        << QStringList{QStringLiteral("01 - Sky"), QStringLiteral("02 - Rose"), QStringLiteral("03 - Moss"),
+                       QStringLiteral("-"), organize};
+    QTest::newRow("a cut-off last record is not shown")
+        << std::optional(ThreeColors + "Half a rec")
+        << QStringList{QStringLiteral("01 - Sky"), QStringLiteral("02 - Rose"), QStringLiteral("03 - Moss"),
+                       QStringLiteral("-"), organize};
+    QTest::newRow("empty file") << std::optional(QByteArray()) << QStringList{QStringLiteral("-"), organize};
+    QTest::newRow("absent file") << std::optional<QByteArray>() << QStringList{QStringLiteral("-"), organize};
+}
+
+void tst_PresetMenus::submenuFromTheFile()
+{
+    QFETCH(std::optional<QByteArray>, file);
+    QFETCH(QStringList, items);
+    if (file)
+        writeFile(colorsPath(), *file);
+    start();
+
+    // Only the Organize item and its separator: the list is empty and the submenu disabled.
+    QCOMPARE(form->mnuColors->menuAction()->isEnabled(), items.size() > 2);
+    QCOMPARE(visibleItems(form->mnuColors), items);
+    QCOMPARE(readFile(colorsPath()), file.value_or(QByteArray()));
+    // Without schemes.crs the Schemes submenu is disabled too, and the file is there now, empty.
+    QVERIFY(!form->MnuSchemes->menuAction()->isEnabled());
+    QCOMPARE(readFile(schemesPath()), QByteArray());
+}
+
+void tst_PresetMenus::addCurrentColor_data()
+{
+    QTest::addColumn<std::optional<QString>>("answer");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("name") << std::optional(QStringLiteral("Orange")) << QByteArray("Orange              FF8000")
+                          << QStringLiteral("04 - Orange");
+    QTest::newRow("25 characters store and show 20")
+        << std::optional(QStringLiteral("A rather long colour name")) << QByteArray("A rather long colourFF8000")
+        << QStringLiteral("04 - A rather long colour");
+    QTest::newRow("trailing spaces are not shown, leading ones stay")
+        << std::optional(QStringLiteral(" Orange  ")) << QByteArray(" Orange             FF8000")
+        << QStringLiteral("04 -  Orange");
+    QTest::newRow("cancelled") << std::optional<QString>() << QByteArray() << QString();
+    QTest::newRow("spaces only") << std::optional(QStringLiteral("   ")) << QByteArray() << QString();
+    QTest::newRow("empty") << std::optional(QString()) << QByteArray() << QString();
+}
+
+void tst_PresetMenus::addCurrentColor()
+{
+    QFETCH(std::optional<QString>, answer);
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, caption);
+    writeFile(colorsPath(), ThreeColors);
+    start();
+    form->SetElementColor(form->OptLink, QStringLiteral("FF8000"));
+
+    QString prompt;
+    answerPrompt(answer, &prompt);
+    form->mnuSaveColor->trigger();
+
+    QCOMPARE(prompt, QStringLiteral("Enter Color Name: "));
+    QCOMPARE(readFile(colorsPath()), ThreeColors + stored);
+    const QStringList items = visibleItems(form->mnuColors);
+    if (caption.isEmpty()) {
+        QCOMPARE(items.size(), 5);
+    } else {
+        QCOMPARE(items.size(), 6);
+        QCOMPARE(items[3], caption);
+        QCOMPARE(form->mnuColor.size(), 4);
+    }
+}
+
+void tst_PresetMenus::colorGoesToTheSelectedElement()
+{
+    writeFile(colorsPath(), ThreeColors);
+    start();
+    const QString before = form->TxtBodyTag->Text();
+    form->OptLink->setChecked(true);
+
+    form->mnuColor[1]->trigger(); // Rose
+
+    QCOMPARE(tag(Element::Link), QStringLiteral("#FF007F"));
+    QVERIFY(form->OptLink->isChecked());
+    QCOMPARE(form->HTMLTAG->text(), QStringLiteral("FF007F"));
+    QCOMPARE(form->LblLink->ForeColor(), 0x7F00FF);
+    QCOMPARE(form->TxtBodyTag->Text(), QString(before).replace(QStringLiteral("#0000FF"), QStringLiteral("#FF007F")));
+
+    // The hover colour is an element like the others.
+    form->optHover->setChecked(true);
+    form->mnuColor[2]->trigger(); // Moss
+    QCOMPARE(tag(Element::Hover), QStringLiteral("#8A9A5B"));
+    QCOMPARE(tag(Element::Link), QStringLiteral("#FF007F"));
+}
+
+void tst_PresetMenus::rightPressOnPreviewOffersTheColors()
+{
+    writeFile(colorsPath(), ThreeColors);
+    start();
+    QStringList offered;
+    ModalAnswerer::answerNext([&offered](QWidget *popup) {
+        auto *menu = qobject_cast<QMenu *>(popup);
+        QVERIFY(menu);
+        offered = visibleItems(menu);
+        menu->actions().at(0)->trigger(); // Sky
+        menu->close();
+    });
+    QTest::mousePress(form->LblVlink, Qt::RightButton, {}, QPoint(3, 3));
+    QTest::mouseRelease(form->LblVlink, Qt::RightButton, {}, QPoint(3, 3));
+
+    QCOMPARE(offered.first(), QStringLiteral("01 - Sky"));
+    QCOMPARE(offered.size(), 5);
+    QVERIFY(form->OptVlink->isChecked());
+    QCOMPARE(tag(Element::Vlink), QStringLiteral("#87CEEB"));
+}
+
+void tst_PresetMenus::unreadableFileHidesTheSubmenu()
+{
+    writeFile(colorsPath(), ThreeColors);
+    start();
+    form->OptText->setChecked(true);
+    // The file is gone and something else takes its place.
+    QVERIFY(QFile::remove(colorsPath()));
+    QVERIFY(QDir(dataDir->path()).mkdir(QStringLiteral("colors.crs")));
+
+    QString message;
+    answerMessage(message);
+    form->mnuColor[1]->trigger();
+
+    QVERIFY(message.startsWith(QStringLiteral("Colors(colors.crs) file is missing, Contact the Author (")));
+    QVERIFY(message.endsWith(QStringLiteral(") for a copy.   The colors menu will not be accessible")));
+    QVERIFY(!form->mnuColors->menuAction()->isVisible());
+    QCOMPARE(tag(Element::Text), QStringLiteral("#000000"));
+
+    // It stays hidden for the rest of the run, while its items follow the file.
+    QVERIFY(QDir(dataDir->path()).rmdir(QStringLiteral("colors.crs")));
+    writeFile(colorsPath(), ThreeColors.first(26));
+    LoadColorsMenu(*form);
+    QVERIFY(!form->mnuColors->menuAction()->isVisible());
+    QCOMPARE(form->mnuColor.size(), 1);
+    QCOMPARE(form->mnuColor[0]->text(), QStringLiteral("01 - Sky"));
+
+    // The Schemes submenu has its own file and stays.
+    QVERIFY(form->MnuSchemes->menuAction()->isVisible());
+}
+
+void tst_PresetMenus::fileShortenedSinceTheMenuWasBuilt()
+{
+    writeFile(colorsPath(), ThreeColors);
+    start();
+    form->OptText->setChecked(true);
+    writeFile(colorsPath(), ThreeColors.first(26));
+
+    form->mnuColor[2]->trigger();
+
+    // No colour from a record that is gone; the menu shows what the file holds now.
+    QCOMPARE(tag(Element::Text), QStringLiteral("#000000"));
+    QCOMPARE(visibleItems(form->mnuColors),
+             (QStringList{QStringLiteral("01 - Sky"), QStringLiteral("-"), QStringLiteral("&Organi&ze")}));
+    QVERIFY(form->mnuColors->menuAction()->isVisible());
+}
+
+void tst_PresetMenus::unreadableAtStartUpLeavesListOfColors()
+{
+    QVERIFY(QDir(dataDir->path()).mkdir(QStringLiteral("colors.crs")));
+    start();
+    QVERIFY(form->mnuColors->menuAction()->isEnabled());
+    QCOMPARE(visibleItems(form->mnuColors).first(), QStringLiteral("List of Colors"));
+
+    QString message;
+    answerMessage(message);
+    form->mnuColor[0]->trigger();
+    QVERIFY(message.startsWith(QStringLiteral("Colors(colors.crs) file is missing")));
+    QVERIFY(!form->mnuColors->menuAction()->isVisible());
+}
+
+void tst_PresetMenus::addToAFileThatCannotBeWritten()
+{
+    writeFile(schemesPath(), TwoSchemes);
+    start();
+    QVERIFY(QFile::remove(schemesPath()));
+    QVERIFY(QDir(dataDir->path()).mkdir(QStringLiteral("schemes.crs")));
+
+    QString message;
+    ModalAnswerer::answerNext([&message](QWidget *dialog) {
+        auto *input = qobject_cast<QInputDialog *>(dialog);
+        QVERIFY(input);
+        input->setTextValue(QStringLiteral("Mine"));
+        answerMessage(message);
+        input->accept();
+    });
+    form->mnuSaveCurrentScheme->trigger();
+
+    QVERIFY2(message.contains(QStringLiteral("not added")), qPrintable(message));
+    QVERIFY2(message.contains(schemesPath()), qPrintable(message));
+    // The program goes on; the submenu keeps what it showed.
+    QVERIFY(form->MnuSchemes->menuAction()->isVisible());
+    QCOMPARE(form->mnuScheme.size(), 2);
+}
+
+void tst_PresetMenus::schemeGivesFiveColorsAndSelectsBackground()
+{
+    writeFile(schemesPath(), TwoSchemes);
+    start();
+    QVERIFY(form->MnuSchemes->menuAction()->isEnabled());
+    QCOMPARE(visibleItems(form->MnuSchemes), (QStringList{QStringLiteral("01 - Dusk"), QStringLiteral("02 - Paper"),
+                                                          QStringLiteral("-"), QStringLiteral("Organi&ze")}));
+    form->SetElementColor(form->optHover, QStringLiteral("00FF00"));
+
+    form->mnuScheme[0]->trigger();
+
+    QCOMPARE(tag(Element::Text), QStringLiteral("#F0F0F0"));
+    QCOMPARE(tag(Element::Link), QStringLiteral("#80C0FF"));
+    QCOMPARE(tag(Element::Vlink), QStringLiteral("#C080FF"));
+    QCOMPARE(tag(Element::Alink), QStringLiteral("#FF8080"));
+    QCOMPARE(tag(Element::BG), QStringLiteral("#202040"));
+    QCOMPARE(tag(Element::Hover), QStringLiteral("#00FF00"));
+    QVERIFY(form->OptBG->isChecked());
+    QCOMPARE(form->hsbRGB[2]->value(), 0x40);
+    QCOMPARE(form->HTMLTAG->text(), QStringLiteral("202040"));
+    QCOMPARE(form->TxtBodyTag->Text(), QStringLiteral("<Body bgcolor=\"#202040\" text=\"#F0F0F0\" link=\"#80C0FF\" "
+                                                      "vlink=\"#C080FF\" alink=\"#FF8080\">"));
+}
+
+void tst_PresetMenus::schemeAddedAndAppliedAgain()
+{
+    writeFile(schemesPath(), TwoSchemes);
+    start();
+    const QStringList mine = {QStringLiteral("0A0B0C"), QStringLiteral("123456"), QStringLiteral("ABCDEF"),
+                              QStringLiteral("FEDCBA"), QStringLiteral("F1F2F3")};
+    form->SetElementColor(form->OptText, mine[0]);
+    form->SetElementColor(form->OptLink, mine[1]);
+    form->SetElementColor(form->OptVlink, mine[2]);
+    form->SetElementColor(form->OptALink, mine[3]);
+    form->SetElementColor(form->OptBG, mine[4]);
+    form->OptLink->setChecked(true);
+
+    QString prompt;
+    answerPrompt(QStringLiteral("Mine"), &prompt);
+    form->mnuSaveCurrentScheme->trigger();
+    QCOMPARE(prompt, QStringLiteral("Enter Scheme Name: "));
+    // The background is first in the file.
+    QCOMPARE(readFile(schemesPath()), TwoSchemes + "Mine" + QByteArray(36, ' ') + "F1F2F30A0B0C123456ABCDEFFEDCBA");
+    QCOMPARE(form->mnuScheme.size(), 3);
+    QCOMPARE(form->mnuScheme[2]->text(), QStringLiteral("03 - Mine"));
+
+    form->mnuScheme[0]->trigger();
+    QCOMPARE(tag(Element::Text), QStringLiteral("#F0F0F0"));
+    form->mnuScheme[2]->trigger();
+    const Element elements[] = {Element::Text, Element::Link, Element::Vlink, Element::Alink, Element::BG};
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(tag(elements[i]), u'#' + mine[i]);
+}
+
+void tst_PresetMenus::schemeNameIsCutTo40()
+{
+    start();
+    QVERIFY(!form->MnuSchemes->menuAction()->isEnabled());
+    const QString name = QStringLiteral("A scheme with a name of forty-five letters...");
+    QCOMPARE(name.size(), 45);
+    answerPrompt(name);
+    form->mnuSaveCurrentScheme->trigger();
+
+    QVERIFY(form->MnuSchemes->menuAction()->isEnabled());
+    QCOMPARE(readFile(schemesPath()).first(40), name.left(40).toLatin1());
+    QCOMPARE(visibleItems(form->MnuSchemes).first(), QStringLiteral("01 - ") + name.left(40));
+}
+
+QTEST_MAIN(tst_PresetMenus)
+#include "tst_presetmenus.moc"

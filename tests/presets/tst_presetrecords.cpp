@@ -1,0 +1,376 @@
+#include "presets/presetrecords.h"
+#include "presets/recordfile.h"
+
+#include "platform/codepage.h"
+#include "support/filesizelimit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+    file.write(bytes);
+}
+
+QByteArray colorRecord(const char *name, const char *hex)
+{
+    ColorPreset preset;
+    preset.setName(QString::fromLatin1(name));
+    preset.setColor(QString::fromLatin1(hex));
+    return preset.encode();
+}
+
+// Whole records of the colour file: "Name<padding>RRGGBB".
+QByteArray colorRecords(int count)
+{
+    QByteArray bytes;
+    for (int i = 0; i < count; ++i)
+        bytes += colorRecord(QByteArray("Colour ").append(char('A' + i)).constData(), "123456");
+    return bytes;
+}
+
+} // namespace
+
+// The records of colors.crs and schemes.crs, their menu captions, and the files of fixed-length
+// records behind them.
+class tst_PresetRecords : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void colorNameField_data();
+    void colorNameField();
+    void colorFieldIsSixCharacters_data();
+    void colorFieldIsSixCharacters();
+    void schemeLayout();
+    void decodeKeepsEveryByte();
+    void shortRecordReadsAsSpaces();
+    void menuCaption_data();
+    void menuCaption();
+
+    void missingFileIsCreatedEmpty();
+    void readGivesWholeRecordsOnly_data();
+    void readGivesWholeRecordsOnly();
+    void fileThatCannotBeRead_data();
+    void fileThatCannotBeRead();
+    void appendAfterTheLastWholeRecord_data();
+    void appendAfterTheLastWholeRecord();
+    void replaceWritesTheRecordsInOrder();
+    void failedWriteLeavesTheOldFileWhole_data();
+    void failedWriteLeavesTheOldFileWhole();
+    void shippedLists_data();
+    void shippedLists();
+
+private:
+    std::unique_ptr<QTemporaryDir> dir;
+    QString path() const { return dir->filePath(QStringLiteral("colors.crs")); }
+};
+
+void tst_PresetRecords::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+}
+
+void tst_PresetRecords::cleanup()
+{
+    dir.reset();
+}
+
+void tst_PresetRecords::colorNameField_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("short name is padded")
+        << QStringLiteral("Sky") << QByteArray("Sky                 ") << QStringLiteral("Sky");
+    QTest::newRow("25 characters are cut to 20")
+        << QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY") << QByteArray("ABCDEFGHIJKLMNOPQRST")
+        << QStringLiteral("ABCDEFGHIJKLMNOPQRST");
+    QTest::newRow("trailing spaces are not shown")
+        << QStringLiteral("Sky   ") << QByteArray("Sky                 ") << QStringLiteral("Sky");
+    QTest::newRow("leading spaces stay") << QStringLiteral("  Sky") << QByteArray("  Sky               ")
+                                         << QStringLiteral("  Sky");
+    QTest::newRow("Windows-1252 letters")
+        << QStringLiteral("Caf\u00e9 \u20ac") << QByteArray("Caf\xe9 \x80").append(14, ' ')
+        << QStringLiteral("Caf\u00e9 \u20ac");
+    // One "?" per character, so the colour field never moves.
+    QTest::newRow("characters outside Windows-1252")
+        << QStringLiteral("\u03a9mega \U0001F600") << QByteArray("?mega ?             ") << QStringLiteral("?mega ?");
+    QTest::newRow("cut after the 20th of 21 non-ASCII")
+        << QString(21, QChar(0x00e9)) << QByteArray(20, '\xe9') << QString(20, QChar(0x00e9));
+    QTest::newRow("spaces only show as nothing") << QStringLiteral("    ") << QByteArray(20, ' ') << QString();
+}
+
+void tst_PresetRecords::colorNameField()
+{
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, field);
+    QFETCH(QString, shown);
+
+    ColorPreset preset;
+    preset.setName(typed);
+    preset.setColor(QStringLiteral("00FF80"));
+    const QByteArray record = preset.encode();
+    QCOMPARE(record.size(), ColorPreset::Size);
+    QCOMPARE(record.first(20), field);
+    QCOMPARE(record.sliced(20), QByteArray("00FF80"));
+    QCOMPARE(ColorPreset::decode(record).name(), shown);
+}
+
+void tst_PresetRecords::colorFieldIsSixCharacters_data()
+{
+    QTest::addColumn<QString>("hex");
+    QTest::addColumn<QByteArray>("field");
+
+    QTest::newRow("six digits") << QStringLiteral("A0B1C2") << QByteArray("A0B1C2");
+    QTest::newRow("short is padded") << QStringLiteral("FF") << QByteArray("FF    ");
+    QTest::newRow("long is cut") << QStringLiteral("1234567") << QByteArray("123456");
+}
+
+void tst_PresetRecords::colorFieldIsSixCharacters()
+{
+    QFETCH(QString, hex);
+    QFETCH(QByteArray, field);
+    ColorPreset preset;
+    preset.setColor(hex);
+    QCOMPARE(preset.Color, field);
+    QCOMPARE(preset.color(), QString::fromLatin1(field));
+}
+
+void tst_PresetRecords::schemeLayout()
+{
+    SchemePreset scheme;
+    scheme.setName(QString(45, u'n'));
+    scheme.BG = "BBBBBB";
+    scheme.Text = "TTTTTT";
+    scheme.Link = "LLLLLL";
+    scheme.Vlink = "VVVVVV";
+    scheme.Alink = "AAAAAA";
+    const QByteArray record = scheme.encode();
+    QCOMPARE(record, QByteArray(40, 'n') + "BBBBBBTTTTTTLLLLLLVVVVVVAAAAAA");
+
+    const SchemePreset read = SchemePreset::decode(record);
+    QCOMPARE(read.name(), QString(40, u'n'));
+    QCOMPARE(read.BG, QByteArray("BBBBBB"));
+    QCOMPARE(read.Alink, QByteArray("AAAAAA"));
+}
+
+void tst_PresetRecords::decodeKeepsEveryByte()
+{
+    // Whatever a file holds comes back unchanged when its entry is written again.
+    QByteArray record;
+    for (int i = 0; i < SchemePreset::Size; ++i)
+        record.append(char(i * 37 % 256));
+    QCOMPARE(SchemePreset::decode(record).encode(), record);
+    QCOMPARE(ColorPreset::decode(record.first(26)).encode(), record.first(26));
+}
+
+void tst_PresetRecords::shortRecordReadsAsSpaces()
+{
+    const ColorPreset preset = ColorPreset::decode("Sky                 FF");
+    QCOMPARE(preset.encode(), QByteArray("Sky                 FF    "));
+}
+
+void tst_PresetRecords::menuCaption_data()
+{
+    QTest::addColumn<int>("place");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("first") << 1 << QStringLiteral("Sky") << QStringLiteral("01 - Sky");
+    QTest::newRow("ninth") << 9 << QStringLiteral("Sea") << QStringLiteral("09 - Sea");
+    QTest::newRow("hundredth wraps to 00") << 100 << QStringLiteral("x") << QStringLiteral("00 - x");
+    QTest::newRow("hundred-and-first") << 101 << QStringLiteral("x") << QStringLiteral("01 - x");
+    QTest::newRow("ampersand is shown, not an access key")
+        << 2 << QStringLiteral("Black & White") << QStringLiteral("02 - Black && White");
+}
+
+void tst_PresetRecords::menuCaption()
+{
+    QFETCH(int, place);
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QCOMPARE(PresetMenuCaption(place, name), caption);
+}
+
+void tst_PresetRecords::missingFileIsCreatedEmpty()
+{
+    const RecordFile::ReadResult read = RecordFile::read(path(), ColorPreset::Size);
+    QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+    QVERIFY(read.records.isEmpty());
+    QVERIFY(QFileInfo(path()).isFile());
+    QCOMPARE(QFileInfo(path()).size(), 0);
+}
+
+void tst_PresetRecords::readGivesWholeRecordsOnly_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("count");
+
+    QTest::newRow("empty") << QByteArray() << 0;
+    QTest::newRow("three records") << colorRecords(3) << 3;
+    QTest::newRow("less than one record") << colorRecords(1).first(25) << 0;
+    QTest::newRow("more than half of a fourth") << colorRecords(4).first(98) << 3;
+    QTest::newRow("less than half of a fourth") << colorRecords(4).first(88) << 3;
+}
+
+void tst_PresetRecords::readGivesWholeRecordsOnly()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, count);
+    writeFile(path(), bytes);
+
+    const RecordFile::ReadResult read = RecordFile::read(path(), ColorPreset::Size);
+    QVERIFY(read.error.isEmpty());
+    QCOMPARE(read.records.size(), count);
+    for (int i = 0; i < count; ++i)
+        QCOMPARE(read.records[i], bytes.sliced(26 * i, 26));
+    QCOMPARE(readFile(path()), bytes); // reading changes nothing
+}
+
+void tst_PresetRecords::fileThatCannotBeRead_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a directory in its place") << QStringLiteral("colors.crs");
+    QTest::newRow("missing and its directory too") << QStringLiteral("gone/colors.crs");
+}
+
+void tst_PresetRecords::fileThatCannotBeRead()
+{
+    QFETCH(QString, name);
+    QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("colors.crs")));
+    const QString file = dir->filePath(name);
+
+    const RecordFile::ReadResult read = RecordFile::read(file, ColorPreset::Size);
+    QVERIFY(!read.error.isEmpty());
+    QVERIFY2(read.error.contains(file), qPrintable(read.error));
+    QVERIFY(read.records.isEmpty());
+    QVERIFY(!RecordFile::append(file, colorRecord("Sky", "87CEEB")).isEmpty());
+}
+
+void tst_PresetRecords::appendAfterTheLastWholeRecord_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<int>("wholeRecords");
+
+    QTest::newRow("missing file") << QByteArray() << 0;
+    QTest::newRow("after three records") << colorRecords(3) << 3;
+    // A cut-off last record is not a record: the new one takes its place, whole, and no record
+    // is made of its bytes and new ones.
+    QTest::newRow("length 88 writes at 78") << colorRecords(4).first(88) << 3;
+    QTest::newRow("length 98 writes at 78 too") << colorRecords(4).first(98) << 3;
+    QTest::newRow("length 25, all partial") << colorRecords(1).first(25) << 0;
+}
+
+void tst_PresetRecords::appendAfterTheLastWholeRecord()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(int, wholeRecords);
+    if (!before.isEmpty())
+        writeFile(path(), before);
+
+    const QByteArray added = colorRecord("Sky", "87CEEB");
+    const QString error = RecordFile::append(path(), added);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+
+    QCOMPARE(readFile(path()), before.first(26 * wholeRecords) + added);
+    const RecordFile::ReadResult read = RecordFile::read(path(), ColorPreset::Size);
+    QCOMPARE(read.records.size(), wholeRecords + 1);
+    QCOMPARE(read.records.last(), added);
+}
+
+void tst_PresetRecords::replaceWritesTheRecordsInOrder()
+{
+    writeFile(path(), colorRecords(5) + "partial");
+    const QList<QByteArray> records = {colorRecord("B", "000001"), colorRecord("A", "000002")};
+    QVERIFY(RecordFile::replace(path(), records).isEmpty());
+    QCOMPARE(readFile(path()), records[0] + records[1]);
+
+    QVERIFY(RecordFile::replace(path(), {}).isEmpty());
+    QCOMPARE(QFileInfo(path()).size(), 0);
+}
+
+void tst_PresetRecords::failedWriteLeavesTheOldFileWhole_data()
+{
+    QTest::addColumn<bool>("append");
+    QTest::newRow("append") << true;
+    QTest::newRow("replace") << false;
+}
+
+void tst_PresetRecords::failedWriteLeavesTheOldFileWhole()
+{
+    QFETCH(bool, append);
+    const QByteArray old = colorRecords(3);
+    writeFile(path(), old);
+
+    // The disk fills up in the middle of the new contents.
+    QString error;
+    {
+        FileSizeLimit limit(90);
+        QVERIFY(limit.isActive());
+        error = append ? RecordFile::append(path(), colorRecord("Sky", "87CEEB"))
+                       : RecordFile::replace(path(), {colorRecord("A", "000001"), colorRecord("B", "000002"),
+                                                      colorRecord("C", "000003"), colorRecord("D", "000004")});
+    }
+    QVERIFY(!error.isEmpty());
+    QVERIFY2(error.contains(path()), qPrintable(error));
+    QCOMPARE(readFile(path()), old);
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList{QStringLiteral("colors.crs")});
+}
+
+void tst_PresetRecords::shippedLists_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qsizetype>("length");
+    QTest::addColumn<qsizetype>("colors");
+
+    QTest::newRow("colours") << QStringLiteral("colors.crs") << ColorPreset::Size << qsizetype(1);
+    QTest::newRow("schemes") << QStringLiteral("schemes.crs") << SchemePreset::Size << qsizetype(5);
+}
+
+// The lists the program comes with: whole records, each with a name and colours of six
+// hexadecimal digits.
+void tst_PresetRecords::shippedLists()
+{
+    QFETCH(QString, name);
+    QFETCH(qsizetype, length);
+    QFETCH(qsizetype, colors);
+    const QString file = QStringLiteral(CHROMASET_DATA_DIR "/") + name;
+    const QByteArray bytes = readFile(file);
+    QCOMPARE(bytes.size() % length, 0);
+    QVERIFY(bytes.size() / length >= 5);
+
+    const QRegularExpression hex(QStringLiteral("^[0-9A-F]{6}$"));
+    for (qsizetype offset = 0; offset < bytes.size(); offset += length) {
+        const QByteArray record = bytes.sliced(offset, length);
+        const qsizetype nameWidth = length - 6 * colors;
+        QVERIFY2(!CodePage::fieldText(record.first(nameWidth)).trimmed().isEmpty(), record.constData());
+        for (qsizetype i = 0; i < colors; ++i)
+            QVERIFY2(hex.match(QString::fromLatin1(record.sliced(nameWidth + 6 * i, 6))).hasMatch(),
+                     record.constData());
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_PresetRecords)
+#include "tst_presetrecords.moc"
