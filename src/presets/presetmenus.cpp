@@ -3,14 +3,13 @@
 #include "recordfile.h"
 
 #include "app/mainform.h"
+#include "help/helptexts.h"
 #include "platform/datafiles.h"
 #include "platform/dialogs.h"
 
 #include <QMenu>
 
 namespace {
-
-const QString AuthorContact = QStringLiteral("tovan.maretto@example.org");
 
 // Rebuilds a submenu from the names of its file's records. Item i stands for record i + 1; the
 // first item always exists, further ones are added below the last and dropped when the list
@@ -57,7 +56,7 @@ void reportFileError(MainForm &window, QMenu *submenu, const QString &error, con
         return;
     MsgBox(
         QStringLiteral("%1 file is missing, Contact the Author (%2) for a copy.   The %3 menu will not be accessible")
-            .arg(file, AuthorContact, menu),
+            .arg(file, Addresses::Mail, menu),
         MsgBoxButtons::Ok, &window);
     submenu->menuAction()->setVisible(false);
 }
