@@ -2,6 +2,7 @@
 
 #include "platform/datafiles.h"
 #include "platform/dialogs.h"
+#include "platform/programend.h"
 #include "platform/version.h"
 
 #include <QApplication>
@@ -39,6 +40,8 @@ int main(int argc, char *argv[])
     SetDataDirectory(dataDir.path);
 
     MainForm window;
+    if (ProgramEndRequested())
+        return ProgramExitStatus();
     window.show();
     return app.exec();
 }

@@ -10,3 +10,9 @@ inline QString ProgramTitle()
 {
     return QStringLiteral("Chromaset");
 }
+
+// Where users write to the program's author, as the program's messages give it.
+inline QString AuthorContact()
+{
+    return QStringLiteral("chromaset@example.org");
+}
