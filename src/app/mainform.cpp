@@ -162,7 +162,10 @@ void MainForm::createPreview(QWidget *client)
 
     picPreviewBGColor = new PreviewBox(PicBG);
     picPreviewBGColor->setFrameStyle(QFrame::NoFrame);
-    picPreviewBGColor->setGeometry(PicBG->width() - Twips::toPixels(255), 0, Twips::toPixels(255), PicBG->height());
+    // Inside the preview's frame, along its right edge.
+    const QRect inside = PicBG->contentsRect();
+    picPreviewBGColor->setGeometry(inside.right() + 1 - Twips::toPixels(135), inside.top(), Twips::toPixels(135),
+                                   inside.height());
     picPreviewBGColor->hide();
 
     struct LabelLayout

@@ -4,6 +4,7 @@
 #include "app/preview.h"
 #include "app/previewlabel.h"
 #include "platform/colornumber.h"
+#include "platform/textbox.h"
 
 #include <QPixmap>
 
@@ -48,12 +49,13 @@ void MainForm::ShowBackgroundPicture(const QString &file, const QImage &picture)
     CommonDialog1.FileName = file;
     PicTemp = picture;
     PicBG_Paint();
-    // The body tag gets the picture. With the background selected, its colour moves to the strip
-    // beside the picture: the refresh runs with nothing selected, then the selection again.
+    // The body tag gets the picture: the refresh runs with nothing selected, then the background
+    // is selected again, which leaves the colour field empty; it shows the background's code again.
     if (OptBG->isChecked()) {
         OptBG->setChecked(false);
         UpdatePreview(*this);
         OptBG->setChecked(true);
+        HTMLTAG->setText(Scheme.BG.Tag.right(6));
     } else {
         UpdatePreview(*this);
     }
