@@ -117,9 +117,21 @@ void PreviewBox::setBackColor(int32_t color)
     }
 }
 
+// Qt paints a tiled picture one copy at a time, which takes long for a tiny one (a spacer of one
+// pixel): such a picture is kept as a tile of whole copies, at least 64 pixels a side, which
+// paints the same.
 void PreviewBox::setTilePicture(const QPixmap &picture)
 {
+    constexpr int MinimumTile = 64;
     m_tile = picture;
+    if (!picture.isNull() && (picture.width() < MinimumTile || picture.height() < MinimumTile)) {
+        const int across = (MinimumTile + picture.width() - 1) / picture.width();
+        const int down = (MinimumTile + picture.height() - 1) / picture.height();
+        m_tile = QPixmap(picture.width() * across, picture.height() * down);
+        m_tile.fill(Qt::transparent);
+        QPainter painter(&m_tile);
+        painter.drawTiledPixmap(m_tile.rect(), picture);
+    }
     update();
 }
 

@@ -67,7 +67,6 @@ public:
 
     // A picture tiled over the inside of the box from its top-left corner, in front of the back
     // colour; a null pixmap for none.
-    const QPixmap &TilePicture() const { return m_tile; }
     void setTilePicture(const QPixmap &picture);
 
     MouseHandlers Mouse;

@@ -74,8 +74,9 @@ void GetColorPicForm::ShowPicture(const QImage &picture)
     MainForm &main = TheMainForm();
     m_size.setSize(Twips::fromPixels(Picture1->width()) + 100, Twips::fromPixels(Picture1->height()) + 375);
     m_size.move(main.Left() + main.Width(), main.Top());
+    if (isVisible())
+        raise();
     show();
-    raise();
 }
 
 // Only a move samples, and only with the left button alone held: a press takes no colour.
