@@ -2,9 +2,9 @@
 #include "app/previewlabel.h"
 
 #include "platform/datafiles.h"
-#include "support/shippedconfig.h"
 #include "platform/textbox.h"
 #include "support/modalanswerer.h"
+#include "support/shippedconfig.h"
 #include "window/settingsform.h"
 
 #include <QCheckBox>

@@ -6,8 +6,8 @@
 #include "app/previewlabel.h"
 
 #include "platform/datafiles.h"
-#include "support/shippedconfig.h"
 #include "platform/textbox.h"
+#include "support/shippedconfig.h"
 
 #include <QScrollBar>
 #include <QTemporaryDir>

@@ -2,8 +2,8 @@
 #include "app/previewlabel.h"
 
 #include "platform/datafiles.h"
-#include "support/shippedconfig.h"
 #include "platform/textbox.h"
+#include "support/shippedconfig.h"
 
 #include <QLabel>
 #include <QMenuBar>

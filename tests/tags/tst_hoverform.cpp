@@ -3,9 +3,9 @@
 #include "help/infoform.h"
 #include "platform/colornumber.h"
 #include "platform/datafiles.h"
-#include "support/shippedconfig.h"
 #include "platform/textbox.h"
 #include "support/modalanswerer.h"
+#include "support/shippedconfig.h"
 #include "tags/hoverform.h"
 #include "tags/styletag.h"
 

@@ -2,10 +2,10 @@
 
 #include "app/mainform.h"
 #include "platform/datafiles.h"
-#include "support/shippedconfig.h"
 #include "platform/textbox.h"
 #include "support/filesizelimit.h"
 #include "support/modalanswerer.h"
+#include "support/shippedconfig.h"
 
 #include <QCheckBox>
 #include <QDir>
