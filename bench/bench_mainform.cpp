@@ -1,14 +1,19 @@
 #include "app/mainform.h"
+#include "app/previewlabel.h"
+#include "pictures/getcolorpicform.h"
 
 #include "platform/datafiles.h"
 #include "platform/textbox.h"
+#include "support/shippedconfig.h"
 
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
 // How long one step of colour editing takes on the main window, refresh included: a scroll bar
-// that moves (one refresh) and an element selection (three refreshes).
+// that moves (one refresh) and an element selection (three refreshes); a repaint of the preview
+// with a 1 by 1 pixel background picture tiled over it; one move of the mouse over a large picture
+// in the sampler, which gives the colour under it to the selected element.
 class bench_MainForm : public QObject
 {
     Q_OBJECT
@@ -17,6 +22,9 @@ private slots:
     void initTestCase();
     void scrollBarChange();
     void elementSelection();
+    void tiledSpacerRepaint_data();
+    void tiledSpacerRepaint();
+    void samplerMoveOnALargePicture();
 
 private:
     QTemporaryDir dataDir;
@@ -25,6 +33,7 @@ private:
 void bench_MainForm::initTestCase()
 {
     SetDataDirectory(dataDir.path());
+    QVERIFY(WriteConfig(dataDir.path()));
 }
 
 void bench_MainForm::scrollBarChange()
@@ -56,6 +65,58 @@ void bench_MainForm::elementSelection()
         (text ? form.OptText : form.OptBG)->setChecked(true);
     }
     QCOMPARE(form.HTMLTAG->text(), text ? QStringLiteral("000000") : QStringLiteral("FFFFFF"));
+}
+
+void bench_MainForm::tiledSpacerRepaint_data()
+{
+    QTest::addColumn<bool>("tiled");
+    QTest::newRow("no picture, for comparison") << false;
+    QTest::newRow("1 by 1 spacer tiled") << true;
+}
+
+void bench_MainForm::tiledSpacerRepaint()
+{
+    QFETCH(bool, tiled);
+    MainForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QImage spacer(1, 1, QImage::Format_RGB32);
+    spacer.fill(Qt::cyan);
+    const QString file = dataDir.filePath(QStringLiteral("spacer.png"));
+    QVERIFY(spacer.save(file));
+    if (tiled)
+        form.PicBG_OLEDragDrop({QUrl::fromLocalFile(file)});
+    QCOMPARE(form.PictureShown, tiled);
+    QBENCHMARK
+    {
+        form.PicBG->repaint();
+    }
+}
+
+void bench_MainForm::samplerMoveOnALargePicture()
+{
+    MainForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    // 4000 by 3000 pixels, a different colour in every column and row.
+    QImage picture(4000, 3000, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            line[x] = qRgb(x % 256, y % 256, (x / 256 + y / 256) % 256);
+    }
+    FrmGetColorPic->ShowPicture(picture);
+    form.OptLink->setChecked(true);
+    SamplerPicture *box = FrmGetColorPic->Picture1;
+    int step = 0;
+    QBENCHMARK
+    {
+        step = (step + 37) % 2999;
+        const QPoint at(step, step);
+        QMouseEvent move(QEvent::MouseMove, at, box->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &move);
+    }
+    QCOMPARE(form.Scheme.Link.Red, step % 256);
 }
 
 QTEST_MAIN(bench_MainForm)

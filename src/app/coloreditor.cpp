@@ -4,7 +4,6 @@
 #include "previewlabel.h"
 
 #include "color/colorvalue.h"
-#include "platform/colornumber.h"
 #include "platform/textbox.h"
 
 #include <QScrollBar>
@@ -84,32 +83,10 @@ void MainForm::SetElementColor(OptionButton *option, const QString &hex)
     txtBlue->setText(QString::number(blue));
 }
 
-// The scheme the program starts with: a white page with black text, blue links, purple visited
-// links and red active links and hover, in plain type, the hover without a style of its own.
-void MainForm::ShowStartScheme()
+// Shows every element with the colour stored for it: each is selected once, so that its preview
+// control shows its colour and every tag is rebuilt. The background comes last and stays selected.
+void MainForm::ShowSchemeElements()
 {
-    for (Element element : {Element::Text, Element::Link, Element::Vlink, Element::Alink, Element::Hover})
-        label(element)->setFontBold(false);
-    lblHover->setFontUnderline(false);
-    lblHover->setBackStyle(0);
-    lblHover->setBackColor(ColorNumber::WindowBackground);
-
-    const std::pair<Element, const char *> colors[] = {
-        {Element::BG, "FFFFFF"},    {Element::Text, "000000"},  {Element::Link, "0000FF"},
-        {Element::Vlink, "800080"}, {Element::Alink, "FF0000"}, {Element::Hover, "FF0000"},
-    };
-    for (const auto &[element, hex] : colors) {
-        clsColors &value = SharedColors();
-        value.setHTMLColor(QLatin1String(hex));
-        ElementColor &color = Scheme[element];
-        color.Tag = u'#' + QLatin1String(hex);
-        color.Red = value.Red();
-        color.Green = value.Green();
-        color.Blue = value.Blue();
-    }
-
-    // Select every element once so that each shows its colour and every tag is rebuilt; the
-    // background comes last and stays selected.
     for (Element element :
          {Element::Hover, Element::Alink, Element::Vlink, Element::Link, Element::Text, Element::BG}) {
         const int before[3] = {hsbRGB[0]->value(), hsbRGB[1]->value(), hsbRGB[2]->value()};

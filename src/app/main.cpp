@@ -3,6 +3,7 @@
 #include "help/programicon.h"
 #include "platform/datafiles.h"
 #include "platform/dialogs.h"
+#include "platform/programend.h"
 #include "platform/version.h"
 
 #include <QApplication>
@@ -43,6 +44,8 @@ int main(int argc, char *argv[])
     SetDataDirectory(dataDir.path);
 
     MainForm window;
+    if (ProgramEndRequested())
+        return ProgramExitStatus();
     window.show();
     return app.exec();
 }

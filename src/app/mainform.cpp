@@ -1,4 +1,5 @@
 #include "mainform.h"
+#include "defaultsetting.h"
 #include "preview.h"
 #include "previewlabel.h"
 
@@ -9,6 +10,7 @@
 #include "platform/colornumber.h"
 #include "platform/commandbutton.h"
 #include "platform/formref.h"
+#include "platform/programend.h"
 #include "platform/surface.h"
 #include "platform/textbox.h"
 #include "platform/twips.h"
@@ -71,7 +73,9 @@ MainForm::MainForm()
     DragSource = PicBG;
     setWindowTitle(QStringLiteral("Chromaset V") + VersionString() + QStringLiteral(" -- By (Tovan Maretto)"));
     m_size.setSize(5925, FullSize, menuBarPixels());
-    ShowStartScheme();
+    // Without config.crs the program ends here.
+    if (!LoadDefaultSetting(*this))
+        return;
     MnuDefaultSize->setChecked(Height() == DefaultSize);
     MnuFullSize->setChecked(Height() == FullSize);
     UpdatePreview(*this);
@@ -123,7 +127,7 @@ void MainForm::createEditor(QWidget *client)
 
     cmdPickColor = new CommandButton(QStringLiteral("PICK"), client);
     Twips::place(cmdPickColor, 5550, 60, 285, 1035);
-    cmdPickColor->setEnabled(false);
+    connect(cmdPickColor, &QPushButton::clicked, this, [this] { cmdPickColor_Click(); });
 
     Label1 = newLabel(QStringLiteral("Red"), client, 285, 1410);
     Red = newLabel(QStringLiteral("00"), client, 1005, 1410, 225, 195);
@@ -161,7 +165,10 @@ void MainForm::createPreview(QWidget *client)
 
     picPreviewBGColor = new PreviewBox(PicBG);
     picPreviewBGColor->setFrameStyle(QFrame::NoFrame);
-    picPreviewBGColor->setGeometry(PicBG->width() - Twips::toPixels(255), 0, Twips::toPixels(255), PicBG->height());
+    // Inside the preview's frame, along its right edge.
+    const QRect inside = PicBG->contentsRect();
+    picPreviewBGColor->setGeometry(inside.right() + 1 - Twips::toPixels(135), inside.top(), Twips::toPixels(135),
+                                   inside.height());
     picPreviewBGColor->hide();
 
     struct LabelLayout
@@ -201,6 +208,9 @@ void MainForm::createPreview(QWidget *client)
     PicBG->Mouse.MouseDown = [this](int button, const QPoint &at) { PicBG_MouseDown(button, at); };
     PicBG->Mouse.MouseMove = [this](const QPoint &at) { Preview_MouseMove(at); };
     PicBG->Mouse.MouseUp = [this](int, const QPoint &at) { Preview_MouseUp(at); };
+    PicBG->Mouse.DblClick = [this] { MnuOpenPicture_Click(); };
+    PicBG->OLEDragDrop = [this](const QList<QUrl> &files) { PicBG_OLEDragDrop(files); };
+    PicBG->setAcceptDrops(true);
     PicBG->setCursor(Qt::PointingHandCursor);
     PicBG->setFocusPolicy(Qt::ClickFocus);
 
@@ -356,11 +366,14 @@ bool MainForm::eventFilter(QObject *watched, QEvent *event)
 
 void MainForm::closeEvent(QCloseEvent *event)
 {
+    if (frmSettings->chkSaveWorkonExit->isChecked())
+        MnuSaveDefaultSetting_Click();
     event->accept();
-    QCoreApplication::quit();
+    EndProgram(0);
 }
 
+// Ends the program without saving anything.
 void MainForm::MnuExit_Click()
 {
-    QCoreApplication::quit();
+    EndProgram(0);
 }

@@ -5,7 +5,9 @@
 #include "platform/formsize.h"
 #include "platform/optionbutton.h"
 
+#include <QImage>
 #include <QMainWindow>
+#include <QUrl>
 #include <array>
 #include <cstdint>
 
@@ -134,6 +136,29 @@ public:
     void Preview_MouseMove(const QPoint &globalPosition);
     void Preview_MouseUp(const QPoint &globalPosition);
     void Element_DragDrop(Element target);
+
+    // The default setting, config.crs.
+    void MnuSaveDefaultSetting_Click();
+    void MnuReset_Click();
+    // Selects every element once, the background last, and shows the background colour: the end
+    // of loading a scheme.
+    void ShowSchemeElements();
+
+    // The background picture, tiled in the preview; a null image while there is none.
+    QImage PicTemp;
+    void MnuOpenPicture_Click();
+    void PicBG_OLEDragDrop(const QList<QUrl> &files);
+    void MnuCancelPicture_Click();
+    // Shows the preview as PicTemp says: the picture tiled and the background colour beside it,
+    // or the background colour alone.
+    void PicBG_Paint();
+
+    // Colours from a picture, the colour dialog and the web-safe colours.
+    void MnuGetColorPicture_Click();
+    void cmdPickColor_Click();
+    void mnuMakeSafeColor_Click();
+    void mnuMakeSchemeSafe_Click();
+    void mnuFilePickSafeColor_Click();
     // Lets the user move a control inside the window with the mouse, from where the button was
     // pressed until it is released.
     void BeginWindowMove(QWidget *control, const QPoint &pressedAt);
@@ -155,7 +180,8 @@ private:
     void createMenus();
     void DecimalField_Change(int index);
     void SelectElement(Element element);
-    void ShowStartScheme();
+    // Takes a picture that has been loaded as the background picture of the file given.
+    void ShowBackgroundPicture(const QString &file, const QImage &picture);
     void Form_KeyDown(const QKeyEvent *event);
     bool isMenuShortcut(const QKeyEvent *event) const;
     TextBox *decimalField(int index) const;

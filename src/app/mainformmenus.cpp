@@ -99,6 +99,14 @@ void MainForm::createMenus()
 
     const std::pair<QAction *, void (MainForm::*)()> handlers[] = {
         {MnuExit, &MainForm::MnuExit_Click},
+        {MnuSaveDefaultSetting, &MainForm::MnuSaveDefaultSetting_Click},
+        {MnuReset, &MainForm::MnuReset_Click},
+        {MnuOpenPicture, &MainForm::MnuOpenPicture_Click},
+        {MnuCancelPicture, &MainForm::MnuCancelPicture_Click},
+        {MnuGetColorPicture, &MainForm::MnuGetColorPicture_Click},
+        {mnuFilePickSafeColor, &MainForm::mnuFilePickSafeColor_Click},
+        {mnuMakeSafeColor, &MainForm::mnuMakeSafeColor_Click},
+        {mnuMakeSchemeSafe, &MainForm::mnuMakeSchemeSafe_Click},
         {MnuCopy, &MainForm::MnuCopy_Click},
         {MnuCopyBodyTag, &MainForm::MnuCopyBodyTag_Click},
         {mnuStyleTag, &MainForm::mnuStyleTag_Click},

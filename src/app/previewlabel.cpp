@@ -1,7 +1,9 @@
 #include "previewlabel.h"
 #include "platform/colornumber.h"
 
+#include <QDropEvent>
 #include <QEvent>
+#include <QMimeData>
 #include <QPainter>
 
 PreviewLabel::PreviewLabel(const QString &caption, QWidget *parent) : QWidget(parent), m_caption(caption)
@@ -115,11 +117,50 @@ void PreviewBox::setBackColor(int32_t color)
     }
 }
 
+// Qt paints a tiled picture one copy at a time, which takes long for a tiny one (a spacer of one
+// pixel): such a picture is kept as a tile of whole copies, at least 64 pixels a side, which
+// paints the same.
+void PreviewBox::setTilePicture(const QPixmap &picture)
+{
+    constexpr int MinimumTile = 64;
+    m_tile = picture;
+    if (!picture.isNull() && (picture.width() < MinimumTile || picture.height() < MinimumTile)) {
+        const int across = (MinimumTile + picture.width() - 1) / picture.width();
+        const int down = (MinimumTile + picture.height() - 1) / picture.height();
+        m_tile = QPixmap(picture.width() * across, picture.height() * down);
+        m_tile.fill(Qt::transparent);
+        QPainter painter(&m_tile);
+        painter.drawTiledPixmap(m_tile.rect(), picture);
+    }
+    update();
+}
+
+// The tiles start at the inside's top-left corner, so the frame stays whole and the last row
+// and column are cut at the far edges.
 void PreviewBox::paintEvent(QPaintEvent *event)
 {
     {
         QPainter painter(this);
         painter.fillRect(rect(), ColorNumber::toColor(m_backColor));
+        if (!m_tile.isNull())
+            painter.drawTiledPixmap(contentsRect(), m_tile);
     }
     QFrame::paintEvent(event);
+}
+
+void PreviewBox::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (OLEDragDrop && event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void PreviewBox::dropEvent(QDropEvent *event)
+{
+    if (!OLEDragDrop || !event->mimeData()->hasUrls())
+        return;
+    event->acceptProposedAction();
+    // The handler runs once the drop is over: a message box it shows must not keep the other
+    // program waiting for the end of its drag.
+    QMetaObject::invokeMethod(
+        this, [this, files = event->mimeData()->urls()] { OLEDragDrop(files); }, Qt::QueuedConnection);
 }

@@ -3,7 +3,10 @@
 #include "platform/mousehandlers.h"
 
 #include <QFrame>
+#include <QPixmap>
+#include <QUrl>
 #include <cstdint>
+#include <functional>
 
 // A label of a page preview: its caption in an element's colour, drawn straight onto the page
 // (transparent) or on a background colour of its own (opaque), bold and underlined as the page
@@ -62,12 +65,21 @@ public:
     int32_t BackColor() const { return m_backColor; }
     void setBackColor(int32_t color);
 
+    // A picture tiled over the inside of the box from its top-left corner, in front of the back
+    // colour; a null pixmap for none.
+    void setTilePicture(const QPixmap &picture);
+
     MouseHandlers Mouse;
+    // Files dropped on the box from other programs; the box takes drops of files while it is set.
+    std::function<void(const QList<QUrl> &files)> OLEDragDrop;
 
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     int32_t m_backColor = 0xFFFFFF;
+    QPixmap m_tile;
 };

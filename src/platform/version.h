@@ -10,3 +10,4 @@ inline QString ProgramTitle()
 {
     return QStringLiteral("Chromaset");
 }
+

@@ -3,6 +3,7 @@
 
 #include "platform/datafiles.h"
 #include "platform/textbox.h"
+#include "support/shippedconfig.h"
 
 #include <QLabel>
 #include <QMenuBar>
@@ -57,6 +58,7 @@ void tst_MainForm::initTestCase()
 {
     QVERIFY(dataDir.isValid());
     SetDataDirectory(dataDir.path());
+    QVERIFY(WriteConfig(dataDir.path()));
 }
 
 void tst_MainForm::init()

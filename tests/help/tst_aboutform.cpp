@@ -8,6 +8,7 @@
 #include "platform/surface.h"
 #include "platform/twips.h"
 #include "support/modalanswerer.h"
+#include "support/shippedconfig.h"
 #include "window/decorations.h"
 
 #include <QDesktopServices>
@@ -89,6 +90,7 @@ void tst_AboutForm::init()
     desktop.opened.clear();
     dataDir = std::make_unique<QTemporaryDir>();
     SetDataDirectory(dataDir->path());
+    QVERIFY(WriteConfig(dataDir->path()));
     form = std::make_unique<MainForm>();
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));

@@ -9,6 +9,7 @@
 #include "platform/textbox.h"
 #include "support/filesizelimit.h"
 #include "support/modalanswerer.h"
+#include "support/shippedconfig.h"
 
 #include <QDir>
 #include <QFile>
@@ -135,6 +136,7 @@ void tst_Organize::init()
     dataDir = std::make_unique<QTemporaryDir>();
     QVERIFY(dataDir->isValid());
     SetDataDirectory(dataDir->path());
+    QVERIFY(WriteConfig(dataDir->path()));
 }
 
 void tst_Organize::cleanup()

@@ -6,6 +6,7 @@
 #include "platform/datafiles.h"
 #include "platform/textbox.h"
 #include "support/modalanswerer.h"
+#include "support/shippedconfig.h"
 
 #include <QDir>
 #include <QFile>
@@ -144,6 +145,7 @@ void tst_PresetMenus::init()
     dataDir = std::make_unique<QTemporaryDir>();
     QVERIFY(dataDir->isValid());
     SetDataDirectory(dataDir->path());
+    QVERIFY(WriteConfig(dataDir->path()));
 }
 
 void tst_PresetMenus::cleanup()

@@ -5,6 +5,7 @@
 #include "platform/textbox.h"
 #include "support/filesizelimit.h"
 #include "support/modalanswerer.h"
+#include "support/shippedconfig.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -92,6 +93,7 @@ void tst_SettingsForm::init()
     dataDir = std::make_unique<QTemporaryDir>();
     QVERIFY(dataDir->isValid());
     SetDataDirectory(dataDir->path());
+    QVERIFY(WriteConfig(dataDir->path()));
 }
 
 void tst_SettingsForm::cleanup()

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+// The default setting, as config.crs holds it: twelve items on four lines of text.
+//   1: the text's bold (#TRUE# or #FALSE#)
+//   2: the hover's bold, underline (0 or 1; any other number reads as 1), its background style
+//      (1 opaque, 0 transparent) and background colour (a signed 32-bit colour number)
+//   3: the colours of BG, Text, Link, Vlink, Alink and Hover, six hexadecimal digits each
+//   4: the background picture's full path, empty for none
+struct DefaultSetting
+{
+    bool TextBold = false;
+    bool HoverBold = false;
+    bool HoverUnderline = false;
+    int HoverBackStyle = 0;
+    int32_t HoverBackColor = int32_t(0x80000005u); // the system's window background
+    // As written in the file; readers take them as clsColors::setHTMLColor does.
+    std::array<QString, 6> Colors = {QStringLiteral("FFFFFF"), QStringLiteral("000000"), QStringLiteral("0000FF"),
+                                     QStringLiteral("800080"), QStringLiteral("FF0000"), QStringLiteral("FF0000")};
+    QString Picture;
+
+    bool operator==(const DefaultSetting &) const = default;
+};
+
+constexpr int DefaultSettingItems = 12;
+
+// What reading config.crs came to: the number of items read (0 to 12) and, when it stopped early,
+// the error's number and a description for the user (empty when all twelve were read). Numbers:
+// 62 the file ends too soon, 13 an item of the wrong kind, 6 a number out of range, 380 a
+// background style other than 0 or 1.
+struct DefaultSettingRead
+{
+    int items = 0;
+    int errorNumber = 0;
+    QString error;
+};
+
+// Reads the items of the file over setting, one after the other, and stops at the first one
+// that is missing or of the wrong kind: the items read before it are kept, the others keep the
+// values setting had. Items after the twelfth are ignored.
+DefaultSettingRead ReadDefaultSetting(QByteArrayView bytes, DefaultSetting &setting);
+
+// The file's bytes for a setting; a colour is written as its last six characters.
+QByteArray WriteDefaultSetting(const DefaultSetting &setting);

@@ -1,0 +1,160 @@
+#include "defaultsetting.h"
+#include "mainform.h"
+#include "preview.h"
+#include "previewlabel.h"
+
+#include "color/colorvalue.h"
+#include "pictures/pictureloader.h"
+#include "platform/datafiles.h"
+#include "platform/programend.h"
+#include "platform/savefile.h"
+#include "help/helptexts.h"
+#include "platform/version.h"
+#include "tags/hoverform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QString ConfigFileName = QStringLiteral("config.crs");
+// config.crs holds four short lines; what lies beyond this is never read.
+constexpr qint64 MaxConfigBytes = 1024 * 1024;
+constexpr int FileNotFound = 53;
+constexpr int FileAccessError = 75;
+constexpr int InvalidPicture = 481;
+
+struct LoadError
+{
+    int number = 0;
+    QString description;
+};
+
+LoadError readConfig(const QString &path, DefaultSetting &setting, int &items)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {FileAccessError,
+                QStringLiteral("%1 could not be opened: %2.").arg(QDir::toNativeSeparators(path), file.errorString())};
+    }
+    const DefaultSettingRead read = ReadDefaultSetting(file.read(MaxConfigBytes), setting);
+    items = read.items;
+    if (read.errorNumber == 0)
+        return {};
+    return {read.errorNumber, QStringLiteral("%1 could not be read whole. %2 The items before it are used.")
+                                  .arg(QDir::toNativeSeparators(path), read.error)};
+}
+
+} // namespace
+
+DefaultSetting CurrentDefaultSetting(const MainForm &window)
+{
+    DefaultSetting setting;
+    setting.TextBold = window.LblText->FontBold();
+    setting.HoverBold = window.lblHover->FontBold();
+    setting.HoverUnderline = window.lblHover->FontUnderline();
+    setting.HoverBackStyle = window.lblHover->BackStyle();
+    setting.HoverBackColor = window.lblHover->BackColor();
+    const PageScheme &scheme = window.Scheme;
+    setting.Colors = {scheme.BG.Tag,    scheme.Text.Tag,  scheme.Link.Tag,
+                      scheme.Vlink.Tag, scheme.Alink.Tag, scheme.Hover.Tag};
+    setting.Picture = window.CommonDialog1.FileName;
+    return setting;
+}
+
+void ReportConfigFileError(int errorNumber, const QString &description, QWidget *owner)
+{
+    if (errorNumber == FileNotFound) {
+        MsgBox(QStringLiteral("Configuration(config.crs) file is missing, Contact the Author (") + Addresses::Mail +
+                   QStringLiteral(") for a copy"),
+               MsgBoxButtons::Ok, owner);
+        EndProgram(1);
+        return;
+    }
+    MsgBox(QStringLiteral("Error %1\n%2").arg(errorNumber).arg(description), MsgBoxButtons::Ok, owner);
+}
+
+bool LoadDefaultSetting(MainForm &window)
+{
+    QWidget *owner = window.isVisible() ? &window : nullptr;
+    const QString path = DataFilePath(ConfigFileName);
+    if (!QFileInfo::exists(path)) {
+        ReportConfigFileError(FileNotFound, {}, owner);
+        return false;
+    }
+    // What the file does not give keeps its value: the built-in scheme before the first load
+    // (the scheme is empty then), the current one on a reset.
+    DefaultSetting setting = window.Scheme.BG.Tag.isEmpty() ? DefaultSetting() : CurrentDefaultSetting(window);
+    int items = 0;
+    LoadError error = readConfig(path, setting, items);
+
+    for (PreviewLabel *label : {window.LblText, window.LblLink, window.LblVlink, window.LblALink, window.lblHover})
+        label->setFontBold(setting.TextBold);
+    window.lblHover->setFontBold(setting.HoverBold);
+    window.lblHover->setFontUnderline(setting.HoverUnderline);
+    window.lblHover->setBackStyle(setting.HoverBackStyle);
+    window.lblHover->setBackColor(setting.HoverBackColor);
+    frmHover->CommonDialog1.Color = setting.HoverBackColor;
+
+    // The tags hold the digits as read until the elements are shown below, which rebuilds them.
+    const Element elements[] = {Element::BG,    Element::Text,  Element::Link,
+                                Element::Vlink, Element::Alink, Element::Hover};
+    for (size_t i = 0; i < std::size(elements); ++i) {
+        clsColors &colors = SharedColors();
+        colors.setHTMLColor(setting.Colors[i]);
+        ElementColor &color = window.Scheme[elements[i]];
+        color.Tag = u'#' + setting.Colors[i];
+        color.Red = colors.Red();
+        color.Green = colors.Green();
+        color.Blue = colors.Blue();
+    }
+
+    const QString &picture = setting.Picture;
+    if (items == DefaultSettingItems && !picture.isEmpty()) {
+        if (!FileExists(picture)) {
+            // The picture shown before, if any, stays; the next save names it instead.
+            MsgBox(QStringLiteral("The background image wasn't found, Press ok to remove reference"), MsgBoxButtons::Ok,
+                   owner);
+        } else if (const QImage loaded = LoadPicture(picture); loaded.isNull()) {
+            error = {InvalidPicture,
+                     QStringLiteral("%1 names the background picture %2, which is not a picture this program can read.")
+                         .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(picture))};
+        } else {
+            window.PictureShown = true;
+            window.CommonDialog1.FileName = picture;
+            window.PicTemp = loaded;
+            window.PicBG_Paint();
+            // The refresh runs with no element selected: with one selected it would store the colour
+            // the scroll bars held before the load into it. Switching it on again shows its new colour.
+            OptionButton *selected = window.Elements.selected();
+            if (selected)
+                selected->setChecked(false);
+            UpdatePreview(window);
+            if (selected)
+                selected->setChecked(true);
+        }
+    }
+
+    window.ShowSchemeElements();
+
+    if (error.number != 0)
+        ReportConfigFileError(error.number, error.description, owner);
+    return true;
+}
+
+void MainForm::MnuReset_Click()
+{
+    LoadDefaultSetting(*this);
+}
+
+void MainForm::MnuSaveDefaultSetting_Click()
+{
+    const QString path = DataFilePath(ConfigFileName);
+    const QString failure = ReplaceFile(path, WriteDefaultSetting(CurrentDefaultSetting(*this)));
+    if (!failure.isEmpty()) {
+        MsgBox(QStringLiteral("The default setting could not be saved to %1: %2\nThe file keeps what it held before.")
+                   .arg(QDir::toNativeSeparators(path), failure),
+               MsgBoxButtons::Ok, isVisible() ? this : nullptr);
+    }
+}

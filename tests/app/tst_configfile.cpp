@@ -1,0 +1,168 @@
+#include "app/configfile.h"
+#include "platform/textitems.h"
+
+#include <QTest>
+
+// The text form of config.crs: items one after the other, the twelve items and their kinds, and
+// the bytes the program writes.
+class tst_ConfigFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readerItems_data();
+    void readerItems();
+    void writesTheExampleScheme();
+    void readsWhatItWrites();
+    void readsTheExampleScheme();
+    void faults_data();
+    void faults();
+};
+
+namespace {
+
+const QByteArray Example = "#FALSE#\r\n"
+                           "0,0,0,-2147483643\r\n"
+                           "\"FFFFFF\",\"000000\",\"0000FF\",\"800080\",\"FF0000\",\"FF0000\"\r\n"
+                           "\"\"\r\n";
+
+// Each item as text, with quotes kept where it had them.
+QStringList items(const QByteArray &bytes)
+{
+    QStringList result;
+    TextItems::Reader reader(bytes);
+    while (const std::optional<TextItems::Item> item = reader.next())
+        result << (item->quoted ? u'"' + item->text + u'"' : item->text);
+    return result;
+}
+
+} // namespace
+
+void tst_ConfigFile::readerItems_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("comma and CR LF alike")
+        << QByteArray("1,2\r\n3\r\n") << QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
+    QTest::newRow("LF alone and no end at all")
+        << QByteArray("1\n2,\"x\"") << QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("\"x\"")};
+    QTest::newRow("comma inside quotes is text")
+        << QByteArray("\"a,b\",c\r\n") << QStringList{QStringLiteral("\"a,b\""), QStringLiteral("c")};
+    QTest::newRow("empty quoted text") << QByteArray("\"\"\r\n") << QStringList{QStringLiteral("\"\"")};
+    QTest::newRow("after the closing quote, up to the separator, is ignored")
+        << QByteArray("\"a\"junk,b") << QStringList{QStringLiteral("\"a\""), QStringLiteral("b")};
+    QTest::newRow("unclosed quote ends with its line")
+        << QByteArray("\"abc\r\n5") << QStringList{QStringLiteral("\"abc\""), QStringLiteral("5")};
+    QTest::newRow("spaces around a plain item, empty lines")
+        << QByteArray("  7 ,8\r\n\r\n\r\n9")
+        << QStringList{QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9")};
+    QTest::newRow("Windows-1252 text") << QByteArray("\"caf\xE9 \x80\"") << QStringList{QStringLiteral("\"café €\"")};
+    QTest::newRow("nothing") << QByteArray() << QStringList();
+}
+
+void tst_ConfigFile::readerItems()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, expected);
+    QCOMPARE(items(bytes), expected);
+}
+
+void tst_ConfigFile::writesTheExampleScheme()
+{
+    // A white page, black text, no hover style, no picture: the defaults of the setting.
+    QCOMPARE(WriteDefaultSetting(DefaultSetting()), Example);
+
+    DefaultSetting setting;
+    setting.TextBold = true;
+    setting.HoverBold = true;
+    setting.HoverBackStyle = 1;
+    setting.HoverBackColor = 0x00FF80;
+    setting.Colors[0] = QStringLiteral("#102030"); // a tag: its "#" is left out
+    setting.Picture = QStringLiteral("/home/ann/web/café.gif");
+    QCOMPARE(WriteDefaultSetting(setting),
+             QByteArray("#TRUE#\r\n"
+                        "1,0,1,65408\r\n"
+                        "\"102030\",\"000000\",\"0000FF\",\"800080\",\"FF0000\",\"FF0000\"\r\n"
+                        "\"/home/ann/web/caf\xE9.gif\"\r\n"));
+}
+
+void tst_ConfigFile::readsWhatItWrites()
+{
+    DefaultSetting written;
+    written.TextBold = true;
+    written.HoverUnderline = true;
+    written.HoverBackStyle = 1;
+    written.HoverBackColor = -2147483643;
+    written.Colors = {QStringLiteral("010203"), QStringLiteral("A0B0C0"), QStringLiteral("FFFFFF"),
+                      QStringLiteral("000000"), QStringLiteral("123456"), QStringLiteral("ABCDEF")};
+    written.Picture = QStringLiteral("/srv/www/images/bg 1.gif");
+
+    DefaultSetting read;
+    const DefaultSettingRead result = ReadDefaultSetting(WriteDefaultSetting(written), read);
+    QCOMPARE(result.items, DefaultSettingItems);
+    QCOMPARE(result.errorNumber, 0);
+    QVERIFY(read == written);
+}
+
+void tst_ConfigFile::readsTheExampleScheme()
+{
+    // A hand-written file: LF line ends, lower-case and short colours, any non-zero number for
+    // bold and underline.
+    DefaultSetting setting;
+    const DefaultSettingRead result = ReadDefaultSetting(
+        "#true#\n7,-1,1,255\n\"ff\",\"000000\",\"0000FF\",\"800080\",\"FF0000\",\"FF0000\"\n\"\"", setting);
+    QCOMPARE(result.errorNumber, 0);
+    QVERIFY(setting.TextBold);
+    QVERIFY(setting.HoverBold);
+    QVERIFY(setting.HoverUnderline);
+    QCOMPARE(setting.HoverBackStyle, 1);
+    QCOMPARE(setting.HoverBackColor, 255);
+    QCOMPARE(setting.Colors[0], QStringLiteral("ff")); // as written; the window reads it as a colour
+    QCOMPARE(setting.Picture, QString());
+}
+
+void tst_ConfigFile::faults_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("items");
+    QTest::addColumn<int>("errorNumber");
+    QTest::addColumn<QString>("mentions");
+
+    QTest::newRow("empty file") << QByteArray() << 0 << 62 << QStringLiteral("after 0 of its 12 items");
+    QTest::newRow("picture line missing")
+        << Example.left(Example.lastIndexOf("\"\"")) << 11 << 62 << QStringLiteral("after 11 of its 12 items");
+    QTest::newRow("text bold as a number") << QByteArray("0\r\n") << 0 << 13 << QStringLiteral("item 1 on line 1");
+    QTest::newRow("letters for the hover bold")
+        << QByteArray("#FALSE#\r\nabc,0,0,0\r\n") << 1 << 13 << QStringLiteral("item 2 on line 2, \"abc\"");
+    QTest::newRow("quoted number") << QByteArray("#FALSE#\r\n0,\"1\",0,0\r\n") << 2 << 13 << QStringLiteral("item 3");
+    QTest::newRow("background style 2") << QByteArray("#FALSE#\r\n0,0,2,0\r\n") << 3 << 380 << QStringLiteral("item 4");
+    QTest::newRow("colour number beyond 32 bits")
+        << QByteArray("#FALSE#\r\n0,0,0,4294967296\r\n") << 4 << 6 << QStringLiteral("item 5");
+    QTest::newRow("binary garbage") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << 0 << 13
+                                    << QStringLiteral("item 1");
+}
+
+void tst_ConfigFile::faults()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, items);
+    QFETCH(int, errorNumber);
+    QFETCH(QString, mentions);
+
+    // The items before the fault are read, the rest keep the values they had.
+    DefaultSetting setting;
+    setting.TextBold = true;
+    setting.HoverBackColor = 42;
+    setting.Picture = QStringLiteral("kept.gif");
+    const DefaultSettingRead result = ReadDefaultSetting(bytes, setting);
+    QCOMPARE(result.items, items);
+    QCOMPARE(result.errorNumber, errorNumber);
+    QVERIFY2(result.error.contains(mentions), qPrintable(result.error));
+    QCOMPARE(setting.TextBold, items < 1);
+    QCOMPARE(setting.HoverBackColor, items >= 5 ? -2147483643 : 42);
+    QCOMPARE(setting.Picture, QStringLiteral("kept.gif"));
+}
+
+QTEST_APPLESS_MAIN(tst_ConfigFile)
+#include "tst_configfile.moc"

@@ -1,0 +1,415 @@
+#include "app/mainform.h"
+#include "app/previewlabel.h"
+
+#include "platform/colornumber.h"
+#include "platform/datafiles.h"
+#include "platform/programend.h"
+#include "platform/textbox.h"
+#include "help/helptexts.h"
+#include "platform/version.h"
+#include "support/filesizelimit.h"
+#include "support/modalanswerer.h"
+#include "support/shippedconfig.h"
+#include "tags/hoverform.h"
+#include "window/settingsform.h"
+
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+// The default setting: config.crs read at start-up and on Reset, written by the save command and
+// by closing the window when the preferences ask for it.
+class tst_DefaultSetting : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void saveThenResetRestoresEverything();
+    void savedBytesOfTheExampleScheme();
+    void resetWithLinkSelectedAndAPicture();
+    void resetShowsAHoverColourEqualToTheEditedOne();
+    void shortAndLowerCaseColours();
+    void missingPicture();
+    void pictureThatIsNotAPicture();
+    void missingFileEndsTheProgram_data();
+    void missingFileEndsTheProgram();
+    void damagedFileIsToldAndReadAsFarAsItGoes_data();
+    void damagedFileIsToldAndReadAsFarAsItGoes();
+    void failedSaveIsToldAndKeepsTheOldFile();
+    void closingSavesOnlyWhenAsked_data();
+    void closingSavesOnlyWhenAsked();
+
+private:
+    void start();
+    QString configPath() const { return dataDir->filePath(QStringLiteral("config.crs")); }
+    QByteArray config() const;
+    QString picture(const QString &name, QColor color);
+    // The next message box's text, answered with OK.
+    void answerMessage(QString &text);
+    int bar(int index) const { return form->hsbRGB[index]->value(); }
+
+    std::unique_ptr<QTemporaryDir> dataDir;
+    std::unique_ptr<MainForm> form;
+    QList<int> endings;
+};
+
+namespace {
+
+QByteArray configWith(const QString &colors, const QString &picture = {})
+{
+    return "#FALSE#\r\n0,0,0,-2147483643\r\n" + colors.toLatin1() + "\r\n\"" + picture.toUtf8() + "\"\r\n";
+}
+
+} // namespace
+
+void tst_DefaultSetting::initTestCase()
+{
+    SetProgramEndHandler([this](int status) { endings << status; });
+}
+
+void tst_DefaultSetting::init()
+{
+    dataDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dataDir->isValid());
+    SetDataDirectory(dataDir->path());
+    QVERIFY(WriteConfig(dataDir->path()));
+    endings.clear();
+    ResetProgramEnd();
+}
+
+void tst_DefaultSetting::cleanup()
+{
+    form.reset();
+}
+
+void tst_DefaultSetting::start()
+{
+    form = std::make_unique<MainForm>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+}
+
+QByteArray tst_DefaultSetting::config() const
+{
+    QFile file(configPath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString tst_DefaultSetting::picture(const QString &name, QColor color)
+{
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(color);
+    const QString path = dataDir->filePath(name);
+    return image.save(path, "PNG") ? path : QString();
+}
+
+void tst_DefaultSetting::answerMessage(QString &text)
+{
+    ModalAnswerer::answerNext([&text](QWidget *dialog) {
+        if (auto *box = qobject_cast<QMessageBox *>(dialog))
+            text = box->text();
+        ModalAnswerer::clickButton(dialog, QStringLiteral("OK"));
+    });
+}
+
+void tst_DefaultSetting::saveThenResetRestoresEverything()
+{
+    start();
+    // GIVEN a scheme with every part of the setting changed, and saved
+    form->SetElementColor(form->OptText, QStringLiteral("112233"));
+    form->SetElementColor(form->OptLink, QStringLiteral("445566"));
+    form->SetElementColor(form->OptVlink, QStringLiteral("778899"));
+    form->SetElementColor(form->OptALink, QStringLiteral("AABBCC"));
+    form->SetElementColor(form->optHover, QStringLiteral("DDEEFF"));
+    form->SetElementColor(form->OptBG, QStringLiteral("FEDCBA"));
+    form->LblText->setFontBold(true); // no command changes it; the file keeps what it was given
+    form->lblHover->setFontBold(true);
+    form->lblHover->setFontUnderline(true);
+    form->lblHover->setBackStyle(1);
+    form->lblHover->setBackColor(0x00CCFF);
+    const QString tile = picture(QStringLiteral("tile.png"), Qt::green);
+    form->PicBG_OLEDragDrop({QUrl::fromLocalFile(tile)});
+    form->MnuSaveDefaultSetting->trigger();
+    const QString saved = form->TxtBodyTag->Text();
+
+    // AND everything changed again, with Link selected
+    form->MnuCancelPicture->trigger();
+    for (OptionButton *option :
+         {form->OptText, form->OptLink, form->OptVlink, form->OptALink, form->optHover, form->OptBG})
+        form->SetElementColor(option, QStringLiteral("000001"));
+    form->lblHover->setFontBold(false);
+    form->lblHover->setFontUnderline(false);
+    form->lblHover->setBackStyle(0);
+    form->lblHover->setBackColor(0);
+    form->SetElementColor(form->OptLink, QStringLiteral("999999"));
+
+    // WHEN the default setting is read again
+    QTest::keyClick(form.get(), Qt::Key_F2);
+
+    // THEN all of it is back, and the background is selected with its colour on the editor
+    const PageScheme &scheme = form->Scheme;
+    QCOMPARE(QStringList({scheme.Text.Tag, scheme.Link.Tag, scheme.Vlink.Tag, scheme.Alink.Tag, scheme.Hover.Tag,
+                          scheme.BG.Tag}),
+             QStringList({"#112233", "#445566", "#778899", "#AABBCC", "#DDEEFF", "#FEDCBA"}));
+    QCOMPARE(form->LblLink->ForeColor(), 0x665544);
+    QCOMPARE(form->lblHover->ForeColor(), 0xFFEEDD);
+    QVERIFY(form->LblVlink->FontBold());
+    QVERIFY(form->lblHover->FontBold());
+    QVERIFY(form->lblHover->FontUnderline());
+    QCOMPARE(form->lblHover->BackStyle(), 1);
+    QCOMPARE(form->lblHover->BackColor(), 0x00CCFF);
+    QCOMPARE(frmHover->CommonDialog1.Color, 0x00CCFF);
+    QCOMPARE(form->CommonDialog1.FileName, tile);
+    QVERIFY(form->PictureShown);
+    QVERIFY(!form->PicTemp.isNull());
+    QCOMPARE(form->picPreviewBGColor->BackColor(), 0xBADCFE);
+    QVERIFY(form->OptBG->isChecked());
+    QVERIFY(!form->OptLink->isChecked());
+    QCOMPARE(QList<int>({bar(0), bar(1), bar(2)}), QList<int>({0xFE, 0xDC, 0xBA}));
+    QCOMPARE(form->HTMLTAG->text(), QStringLiteral("FEDCBA"));
+    QCOMPARE(form->TxtBodyTag->Text(), saved);
+}
+
+void tst_DefaultSetting::savedBytesOfTheExampleScheme()
+{
+    // The program starts from another scheme, so that the bytes come from the save alone.
+    QVERIFY(WriteConfig(dataDir->path(), "#TRUE#\r\n1,1,1,255\r\n\"1\",\"2\",\"3\",\"4\",\"5\",\"6\"\r\n\"\"\r\n"));
+    start();
+    form->SetElementColor(form->OptText, QStringLiteral("000000"));
+    form->SetElementColor(form->OptLink, QStringLiteral("0000FF"));
+    form->SetElementColor(form->OptVlink, QStringLiteral("800080"));
+    form->SetElementColor(form->OptALink, QStringLiteral("FF0000"));
+    form->SetElementColor(form->optHover, QStringLiteral("FF0000"));
+    form->SetElementColor(form->OptBG, QStringLiteral("FFFFFF"));
+    for (PreviewLabel *label : {form->LblText, form->lblHover})
+        label->setFontBold(false);
+    form->lblHover->setFontUnderline(false);
+    form->lblHover->setBackStyle(0);
+    form->lblHover->setBackColor(ColorNumber::WindowBackground);
+
+    form->MnuSaveDefaultSetting->trigger();
+    QCOMPARE(config(), ShippedConfig);
+}
+
+void tst_DefaultSetting::resetWithLinkSelectedAndAPicture()
+{
+    const QString tile = picture(QStringLiteral("tile.png"), Qt::yellow);
+    QVERIFY(WriteConfig(dataDir->path(), configWith(QStringLiteral("\"FFFFFF\",\"000000\",\"00FF00\",\"800080\","
+                                                                   "\"FF0000\",\"FF0000\""),
+                                                    tile)));
+    start();
+    QVERIFY(form->PictureShown);
+
+    form->SetElementColor(form->OptLink, QStringLiteral("123456"));
+    form->MnuReset->trigger();
+
+    QCOMPARE(form->Scheme.Link.Tag, QStringLiteral("#00FF00"));
+    QCOMPARE(form->LblLink->ForeColor(), 0x00FF00);
+    QVERIFY(form->TxtBodyTag->Text().contains(QStringLiteral(" link=\"#00FF00\"")));
+    QVERIFY(form->OptBG->isChecked());
+    QCOMPARE(form->Scheme.BG.Tag, QStringLiteral("#FFFFFF"));
+}
+
+void tst_DefaultSetting::resetShowsAHoverColourEqualToTheEditedOne()
+{
+    // The file's hover colour is the colour on the editor when Reset comes: selecting Hover moves
+    // no scroll bar, and the refresh must run all the same.
+    QVERIFY(WriteConfig(dataDir->path(), configWith(QStringLiteral("\"FFFFFF\",\"000000\",\"0000FF\",\"800080\","
+                                                                   "\"FF0000\",\"336699\""))));
+    start();
+    form->SetElementColor(form->optHover, QStringLiteral("00FF00"));
+    form->SetElementColor(form->OptBG, QStringLiteral("336699"));
+    QCOMPARE(form->lblHover->ForeColor(), 0x00FF00);
+
+    form->MnuReset->trigger();
+    QCOMPARE(form->lblHover->ForeColor(), 0x996633);
+    QCOMPARE(form->Scheme.Hover.Tag, QStringLiteral("#336699"));
+}
+
+void tst_DefaultSetting::shortAndLowerCaseColours()
+{
+    QVERIFY(WriteConfig(dataDir->path(), configWith(QStringLiteral("\"ff\",\"abcdef\",\"0000FF\",\"800080\","
+                                                                   "\"FF0000\",\"FF0000\""))));
+    start();
+    QCOMPARE(form->Scheme.BG.Tag, QStringLiteral("#0000FF"));
+    QCOMPARE(form->Scheme.Text.Tag, QStringLiteral("#ABCDEF"));
+    QCOMPARE(form->PicBG->BackColor(), 0xFF0000);
+    QVERIFY(form->TxtBodyTag->Text().startsWith(QStringLiteral("<Body bgcolor=\"#0000FF\" text=\"#ABCDEF\"")));
+}
+
+void tst_DefaultSetting::missingPicture()
+{
+    const QString gone = dataDir->filePath(QStringLiteral("gone.gif"));
+    QVERIFY(WriteConfig(dataDir->path(), configWith(QStringLiteral("\"FFFFFF\",\"000000\",\"0000FF\",\"800080\","
+                                                                   "\"FF0000\",\"FF0000\""),
+                                                    gone)));
+    // At start-up: told, and no picture.
+    QString message;
+    answerMessage(message);
+    start();
+    QCOMPARE(message, QStringLiteral("The background image wasn't found, Press ok to remove reference"));
+    QVERIFY(!form->PictureShown);
+    QCOMPARE(form->CommonDialog1.FileName, QString());
+    QVERIFY(!form->TxtBodyTag->Text().contains(QStringLiteral("BackGround")));
+
+    // On Reset: told, and the picture shown before stays.
+    const QString tile = picture(QStringLiteral("tile.png"), Qt::green);
+    form->PicBG_OLEDragDrop({QUrl::fromLocalFile(tile)});
+    message.clear();
+    answerMessage(message);
+    form->MnuReset->trigger();
+    QVERIFY(!message.isEmpty());
+    QVERIFY(form->PictureShown);
+    QCOMPARE(form->CommonDialog1.FileName, tile);
+
+    // The next save names the picture shown.
+    form->MnuSaveDefaultSetting->trigger();
+    QVERIFY(config().endsWith("\"" + tile.toUtf8() + "\"\r\n"));
+}
+
+void tst_DefaultSetting::pictureThatIsNotAPicture()
+{
+    const QString notes = dataDir->filePath(QStringLiteral("notes.gif"));
+    QFile file(notes);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("plain text") > 0);
+    file.close();
+    QVERIFY(WriteConfig(dataDir->path(), configWith(QStringLiteral("\"FFFFFF\",\"000000\",\"0000FF\",\"800080\","
+                                                                   "\"FF0000\",\"FF0000\""),
+                                                    notes)));
+    QString message;
+    answerMessage(message);
+    start();
+    QVERIFY2(message.startsWith(QStringLiteral("Error 481\n")) && message.contains(notes), qPrintable(message));
+    QVERIFY(!form->PictureShown);
+    QCOMPARE(form->CommonDialog1.FileName, QString());
+    QCOMPARE(form->Scheme.Link.Tag, QStringLiteral("#0000FF"));
+}
+
+void tst_DefaultSetting::missingFileEndsTheProgram_data()
+{
+    QTest::addColumn<bool>("onReset");
+    QTest::newRow("at start-up") << false;
+    QTest::newRow("on Reset") << true;
+}
+
+void tst_DefaultSetting::missingFileEndsTheProgram()
+{
+    QFETCH(bool, onReset);
+    if (onReset) {
+        start();
+        form->SetElementColor(form->OptLink, QStringLiteral("123456"));
+    }
+    QVERIFY(QFile::remove(configPath()));
+
+    QString message;
+    answerMessage(message);
+    if (onReset)
+        form->MnuReset->trigger();
+    else
+        form = std::make_unique<MainForm>();
+
+    QCOMPARE(message, QStringLiteral("Configuration(config.crs) file is missing, Contact the Author (") +
+                          Addresses::Mail + QStringLiteral(") for a copy"));
+    QCOMPARE(endings, QList<int>{1});
+    QVERIFY(ProgramEndRequested());
+    QCOMPARE(ProgramExitStatus(), 1);
+    if (onReset) // nothing of the scheme was touched on the way out
+        QCOMPARE(form->Scheme.Link.Tag, QStringLiteral("#123456"));
+}
+
+void tst_DefaultSetting::damagedFileIsToldAndReadAsFarAsItGoes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("errorStart");
+    QTest::addColumn<QString>("linkTag");
+    QTest::addColumn<bool>("hoverOpaque");
+
+    // What the file does not give comes from the built-in scheme at start-up.
+    QTest::newRow("too few items") << QByteArray("#FALSE#\r\n0,0,1,255\r\n\"FFFFFF\",\"000000\",\"00FF00\"\r\n")
+                                   << QStringLiteral("Error 62\n") << QStringLiteral("#00FF00") << true;
+    QTest::newRow("item of the wrong kind") << QByteArray("#FALSE#\r\n0,0,maybe,255\r\n")
+                                            << QStringLiteral("Error 13\n") << QStringLiteral("#0000FF") << false;
+    QTest::newRow("garbage") << QByteArray("\x7f\x45\x4c\x46\x02\x01\x01\x00\r\n\xff\xfe", 12)
+                             << QStringLiteral("Error 13\n") << QStringLiteral("#0000FF") << false;
+}
+
+void tst_DefaultSetting::damagedFileIsToldAndReadAsFarAsItGoes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, errorStart);
+    QFETCH(QString, linkTag);
+    QFETCH(bool, hoverOpaque);
+
+    QVERIFY(WriteConfig(dataDir->path(), bytes));
+    QString message;
+    answerMessage(message);
+    start();
+
+    QVERIFY2(message.startsWith(errorStart), qPrintable(message));
+    QVERIFY2(message.contains(QDir::toNativeSeparators(configPath())), qPrintable(message));
+    QVERIFY(!ProgramEndRequested());
+    QCOMPARE(form->Scheme.Link.Tag, linkTag);
+    QCOMPARE(form->lblHover->BackStyle() == 1, hoverOpaque);
+    QCOMPARE(form->Scheme.BG.Tag, QStringLiteral("#FFFFFF"));
+    QVERIFY(form->OptBG->isChecked());
+    // The file is left as it was.
+    QCOMPARE(config(), bytes);
+}
+
+void tst_DefaultSetting::failedSaveIsToldAndKeepsTheOldFile()
+{
+    start();
+    form->SetElementColor(form->OptLink, QStringLiteral("123456"));
+
+    // The disk fills up part way through the file.
+    QString message;
+    answerMessage(message);
+    {
+        FileSizeLimit limit(30);
+        QVERIFY(limit.isActive());
+        form->MnuSaveDefaultSetting->trigger();
+    }
+    QVERIFY2(message.contains(QStringLiteral("could not be saved")) && message.contains(QStringLiteral("config.crs")),
+             qPrintable(message));
+    QCOMPARE(config(), ShippedConfig);
+    QCOMPARE(form->Scheme.Link.Tag, QStringLiteral("#123456"));
+}
+
+void tst_DefaultSetting::closingSavesOnlyWhenAsked_data()
+{
+    QTest::addColumn<bool>("saveOnExit");
+    QTest::addColumn<bool>("byExit");
+    QTest::addColumn<bool>("saved");
+
+    QTest::newRow("close box, save asked") << true << false << true;
+    QTest::newRow("close box, save not asked") << false << false << false;
+    QTest::newRow("Exit, save asked") << true << true << false;
+}
+
+void tst_DefaultSetting::closingSavesOnlyWhenAsked()
+{
+    QFETCH(bool, saveOnExit);
+    QFETCH(bool, byExit);
+    QFETCH(bool, saved);
+
+    start();
+    frmSettings->chkSaveWorkonExit->setChecked(saveOnExit);
+    form->SetElementColor(form->OptLink, QStringLiteral("123456"));
+    if (byExit)
+        form->MnuExit->trigger();
+    else
+        form->close();
+
+    QCOMPARE(endings, QList<int>{0});
+    QCOMPARE(config().contains("\"123456\""), saved);
+}
+
+QTEST_MAIN(tst_DefaultSetting)
+#include "tst_defaultsetting.moc"

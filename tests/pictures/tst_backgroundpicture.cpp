@@ -1,0 +1,326 @@
+#include "app/mainform.h"
+#include "app/previewlabel.h"
+
+#include "platform/datafiles.h"
+#include "platform/textbox.h"
+#include "support/modalanswerer.h"
+#include "support/shippedconfig.h"
+#include "support/wmffixture.h"
+#include "window/settingsform.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+// The background picture: chosen or dropped, tiled over the preview with the background colour
+// beside it, named in the body tag, and removed again.
+class tst_BackgroundPicture : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void openDialogAndTiling();
+    void pictureLargerThanThePreviewIsPaintedOnce();
+    void backgroundColourBesideThePicture();
+    void openCancelledOrNotAPicture();
+    void doubleClickOnThePreviewOpensThePicture();
+    void dropTakesTheFirstFile();
+    void dropOfWhatIsNotAPicture_data();
+    void dropOfWhatIsNotAPicture();
+    void metafileTiles();
+
+private:
+    // A picture of the size given, green but for a red top-left pixel.
+    QString markedPicture(const QString &name, QSize size);
+    // The preview as painted, without the element labels and the colour strip on it.
+    QImage preview() const;
+    // The positions of the red pixels inside the preview's frame.
+    QList<QPoint> redPixels() const;
+    void drop(const QList<QUrl> &urls);
+    QString bodyTag() const { return form->TxtBodyTag->Text(); }
+
+    std::unique_ptr<QTemporaryDir> dataDir;
+    std::unique_ptr<MainForm> form;
+};
+
+namespace {
+
+// Answers the next open-file dialog with a file, or cancels it for an empty one, and tells what
+// the dialog showed.
+struct OpenDialogSeen
+{
+    QString title;
+    QString filter;
+    QString directory;
+};
+
+void answerOpen(const QString &file, OpenDialogSeen *seen = nullptr)
+{
+    ModalAnswerer::answerNext([file, seen](QWidget *widget) {
+        auto *dialog = qobject_cast<QFileDialog *>(widget);
+        QVERIFY(dialog);
+        if (seen)
+            *seen = {dialog->windowTitle(), dialog->selectedNameFilter(), dialog->directory().absolutePath()};
+        if (file.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->selectFile(file);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+}
+
+void answerMessage(QString &text)
+{
+    ModalAnswerer::answerNext([&text](QWidget *dialog) {
+        if (auto *box = qobject_cast<QMessageBox *>(dialog))
+            text = box->text();
+        ModalAnswerer::clickButton(dialog, QStringLiteral("OK"));
+    });
+}
+
+} // namespace
+
+void tst_BackgroundPicture::init()
+{
+    dataDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dataDir->isValid());
+    SetDataDirectory(dataDir->path());
+    QVERIFY(WriteConfig(dataDir->path()));
+    form = std::make_unique<MainForm>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+}
+
+void tst_BackgroundPicture::cleanup()
+{
+    form.reset();
+}
+
+QString tst_BackgroundPicture::markedPicture(const QString &name, QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    image.setPixel(0, 0, qRgb(255, 0, 0));
+    const QString path = dataDir->filePath(name);
+    return image.save(path, "PNG") ? path : QString();
+}
+
+QImage tst_BackgroundPicture::preview() const
+{
+    QImage image(form->PicBG->size(), QImage::Format_RGB32);
+    form->PicBG->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    return image;
+}
+
+QList<QPoint> tst_BackgroundPicture::redPixels() const
+{
+    const QImage image = preview();
+    const QRect inside = form->PicBG->contentsRect();
+    QList<QPoint> found;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (image.pixel(x, y) == qRgb(255, 0, 0))
+                found << QPoint(x, y) - inside.topLeft();
+        }
+    }
+    return found;
+}
+
+void tst_BackgroundPicture::drop(const QList<QUrl> &urls)
+{
+    auto *data = new QMimeData;
+    data->setUrls(urls);
+    const QPoint at = form->PicBG->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form->PicBG, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent dropped(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form->PicBG, &dropped);
+    QVERIFY(dropped.isAccepted());
+    QCoreApplication::processEvents(); // the drop is taken once the other program is done with it
+    delete data;
+}
+
+void tst_BackgroundPicture::openDialogAndTiling()
+{
+    // GIVEN a web site root holding a picture of 20 by 20 pixels (300 by 300 twips)
+    const QString root = dataDir->path() + u'/';
+    frmSettings->txtRoot->setText(root);
+    QVERIFY(QDir(root).mkdir(QStringLiteral("images")));
+    const QString file = markedPicture(QStringLiteral("images/tile.png"), QSize(20, 20));
+
+    // WHEN it is chosen as the background picture
+    OpenDialogSeen seen;
+    answerOpen(file, &seen);
+    form->MnuOpenPicture->trigger();
+
+    // THEN the dialog opened in the root, on the picture files
+    QCOMPARE(seen.title, QStringLiteral("Open Picture File"));
+    QCOMPARE(seen.filter, QStringLiteral("All Picture Files (*.Gif *.Jpg *.bmp *.wmf *.ico)"));
+    QCOMPARE(QDir(seen.directory), QDir(root));
+
+    // AND on the preview of 3975 by 1485 twips it is tiled in 5 rows of 14 from the top-left
+    // corner inside the frame, the last row and column cut
+    QCOMPARE(form->PicBG->size(), QSize(265, 99));
+    QList<QPoint> expected;
+    for (int i = 0; i <= 4; ++i) {
+        for (int j = 0; j <= 13; ++j)
+            expected << QPoint(j * 20, i * 20);
+    }
+    QCOMPARE(redPixels(), expected);
+    QVERIFY(form->PictureShown);
+    QVERIFY(form->picPreviewBGColor->isVisible());
+    QVERIFY(bodyTag().endsWith(QStringLiteral(" BackGround=\"images/tile.png\">")));
+    QCOMPARE(form->CommonDialog1.FileName, file);
+    // The background stays selected, its code in the colour field.
+    QVERIFY(form->OptBG->isChecked());
+    QCOMPARE(form->HTMLTAG->text(), QStringLiteral("FFFFFF"));
+}
+
+void tst_BackgroundPicture::pictureLargerThanThePreviewIsPaintedOnce()
+{
+    form->PicBG_OLEDragDrop({QUrl::fromLocalFile(markedPicture(QStringLiteral("big.png"), QSize(400, 300)))});
+    QCOMPARE(redPixels(), QList<QPoint>{QPoint(0, 0)});
+    QCOMPARE(preview().pixel(form->PicBG->contentsRect().bottomRight()), qRgb(0, 255, 0));
+}
+
+void tst_BackgroundPicture::backgroundColourBesideThePicture()
+{
+    form->SetElementColor(form->OptBG, QStringLiteral("336699"));
+    form->PicBG_OLEDragDrop({QUrl::fromLocalFile(markedPicture(QStringLiteral("tile.png"), QSize(20, 20)))});
+    QCOMPARE(form->Pic, form->picPreviewBGColor);
+    QCOMPARE(form->picPreviewBGColor->BackColor(), 0x996633);
+    // The strip lies inside the frame, along its right edge, 135 twips wide.
+    const QRect inside = form->PicBG->contentsRect();
+    QCOMPARE(form->picPreviewBGColor->geometry(), QRect(inside.right() - 8, inside.top(), 9, inside.height()));
+
+    // While the picture shows, the background colour goes to the strip and the body tag.
+    form->hsbRGB[0]->setValue(0);
+    QCOMPARE(form->picPreviewBGColor->BackColor(), 0x996600);
+    QCOMPARE(form->PicBG->BackColor(), 0x996633); // behind the picture, as before
+    QVERIFY(bodyTag().startsWith(QStringLiteral("<Body bgcolor=\"#006699\"")));
+    QVERIFY(bodyTag().contains(QStringLiteral("BackGround=")));
+
+    // Removing the picture with another element selected: the attribute goes at once, and the
+    // preview shows the background colour the page now has.
+    form->OptLink->setChecked(true);
+    form->MnuCancelPicture->trigger();
+    QVERIFY(!bodyTag().contains(QStringLiteral("BackGround")));
+    QVERIFY(!form->PictureShown);
+    QVERIFY(!form->picPreviewBGColor->isVisible());
+    QVERIFY(form->PicTemp.isNull());
+    QCOMPARE(form->CommonDialog1.FileName, QString());
+    QCOMPARE(form->Pic, form->PicBG);
+    QCOMPARE(form->PicBG->BackColor(), 0x996600);
+    QVERIFY(redPixels().isEmpty());
+    QCOMPARE(form->Scheme.Link.Tag, QStringLiteral("#0000FF"));
+}
+
+void tst_BackgroundPicture::openCancelledOrNotAPicture()
+{
+    const QString tile = markedPicture(QStringLiteral("tile.png"), QSize(20, 20));
+    form->PicBG_OLEDragDrop({QUrl::fromLocalFile(tile)});
+    const QString tag = bodyTag();
+
+    answerOpen(QString());
+    form->MnuOpenPicture->trigger();
+    QCOMPARE(form->CommonDialog1.FileName, tile);
+
+    // A file that is not a picture ends the command without a message; picture and path stay.
+    const QString notes = dataDir->filePath(QStringLiteral("notes.gif"));
+    QFile file(notes);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("not a picture") > 0);
+    file.close();
+    answerOpen(notes);
+    form->MnuOpenPicture->trigger();
+    QCOMPARE(form->CommonDialog1.FileName, tile);
+    QCOMPARE(bodyTag(), tag);
+    QVERIFY(form->PictureShown);
+    QCOMPARE(redPixels().size(), 70);
+}
+
+void tst_BackgroundPicture::doubleClickOnThePreviewOpensThePicture()
+{
+    const QString tile = markedPicture(QStringLiteral("tile.png"), QSize(20, 20));
+    answerOpen(tile);
+    QTest::mouseDClick(form->PicBG, Qt::LeftButton, Qt::NoModifier, QPoint(250, 90));
+    QCOMPARE(form->CommonDialog1.FileName, tile);
+    QVERIFY(form->PictureShown);
+}
+
+void tst_BackgroundPicture::dropTakesTheFirstFile()
+{
+    const QString first = markedPicture(QStringLiteral("first.png"), QSize(20, 20));
+    const QString second = markedPicture(QStringLiteral("second.png"), QSize(50, 50));
+    drop({QUrl::fromLocalFile(first), QUrl::fromLocalFile(second)});
+    QCOMPARE(form->CommonDialog1.FileName, first);
+    QCOMPARE(form->PicTemp.size(), QSize(20, 20));
+}
+
+void tst_BackgroundPicture::dropOfWhatIsNotAPicture_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::newRow("a text file") << QStringLiteral("text");
+    QTest::newRow("a web address") << QStringLiteral("web");
+    QTest::newRow("a file that is gone") << QStringLiteral("gone");
+}
+
+void tst_BackgroundPicture::dropOfWhatIsNotAPicture()
+{
+    QFETCH(QString, what);
+    const QString tile = markedPicture(QStringLiteral("tile.png"), QSize(20, 20));
+    form->PicBG_OLEDragDrop({QUrl::fromLocalFile(tile)});
+
+    QUrl url;
+    if (what == u"text") {
+        QFile file(dataDir->filePath(QStringLiteral("notes.txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("words") > 0);
+        url = QUrl::fromLocalFile(file.fileName());
+    } else if (what == u"web") {
+        url = QUrl(QStringLiteral("https://example.org/tile.png"));
+    } else {
+        url = QUrl::fromLocalFile(dataDir->filePath(QStringLiteral("gone.png")));
+    }
+    QString message;
+    answerMessage(message);
+    drop({url});
+    QTRY_COMPARE(message, QStringLiteral("invalid Picture File"));
+    // The picture shown and its path stay.
+    QCOMPARE(form->CommonDialog1.FileName, tile);
+    QVERIFY(form->PictureShown);
+}
+
+void tst_BackgroundPicture::metafileTiles()
+{
+    const QString path = dataDir->filePath(QStringLiteral("halves.wmf"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(TwoColourMetafile(40, 20, Qt::red, Qt::blue));
+    file.close();
+
+    drop({QUrl::fromLocalFile(path)});
+    QCOMPARE(form->PicTemp.size(), QSize(40, 20));
+    const QImage image = preview();
+    const QPoint origin = form->PicBG->contentsRect().topLeft();
+    for (int i = 0; i < 4; ++i) {
+        for (int j = 0; j < 6; ++j) {
+            const QPoint tile = origin + QPoint(j * 40, i * 20);
+            QCOMPARE(QColor(image.pixel(tile + QPoint(0, 5))), QColor(Qt::red));
+            QCOMPARE(QColor(image.pixel(tile + QPoint(19, 5))), QColor(Qt::red));
+            QCOMPARE(QColor(image.pixel(tile + QPoint(20, 5))), QColor(Qt::blue));
+            QCOMPARE(QColor(image.pixel(tile + QPoint(39, 5))), QColor(Qt::blue));
+        }
+    }
+}
+
+QTEST_MAIN(tst_BackgroundPicture)
+#include "tst_backgroundpicture.moc"

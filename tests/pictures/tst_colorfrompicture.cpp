@@ -1,0 +1,335 @@
+#include "app/mainform.h"
+#include "app/previewlabel.h"
+
+#include "color/safecolor.h"
+#include "pictures/getcolorpicform.h"
+#include "platform/commandbutton.h"
+#include "platform/datafiles.h"
+#include "platform/textbox.h"
+#include "support/modalanswerer.h"
+#include "support/shippedconfig.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+// Taking colours from a picture in the sampler, from the palette of safe colours, and from the
+// colour dialog of the PICK button; forcing colours to the safe palette.
+class tst_ColorFromPicture : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void samplerStandsBesideTheMainWindow();
+    void samplerDialogCancelledOrNotAPicture();
+    void samplingNeedsTheLeftButtonAlone_data();
+    void samplingNeedsTheLeftButtonAlone();
+    void dragFromRedIntoBlue();
+    void escapeHidesTheSampler();
+    void pickButton_data();
+    void pickButton();
+    void makeColorSafe_data();
+    void makeColorSafe();
+    void convertEverythingToSafeColors();
+    void pickASafeColor_data();
+    void pickASafeColor();
+
+private:
+    // Red on the left half, blue on the right half.
+    QString halvesPicture(QSize size);
+    void openSampler(const QString &file);
+    // A move of the mouse over the sampler's picture, with buttons held.
+    void moveOver(QPoint at, Qt::MouseButtons held);
+    QList<int> bars() const { return {form->hsbRGB[0]->value(), form->hsbRGB[1]->value(), form->hsbRGB[2]->value()}; }
+
+    std::unique_ptr<QTemporaryDir> dataDir;
+    std::unique_ptr<MainForm> form;
+};
+
+namespace {
+
+void answerOpen(const QString &file, QString *title = nullptr)
+{
+    ModalAnswerer::answerNext([file, title](QWidget *widget) {
+        auto *dialog = qobject_cast<QFileDialog *>(widget);
+        QVERIFY(dialog);
+        if (title)
+            *title = dialog->windowTitle() + u'|' + dialog->selectedNameFilter();
+        if (file.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->selectFile(file);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+}
+
+} // namespace
+
+void tst_ColorFromPicture::init()
+{
+    dataDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dataDir->isValid());
+    SetDataDirectory(dataDir->path());
+    QVERIFY(WriteConfig(dataDir->path()));
+    form = std::make_unique<MainForm>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+}
+
+void tst_ColorFromPicture::cleanup()
+{
+    form.reset();
+}
+
+QString tst_ColorFromPicture::halvesPicture(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = size.width() / 2; x < size.width(); ++x)
+            image.setPixel(x, y, qRgb(0, 0, 255));
+    }
+    const QString path = dataDir->filePath(QStringLiteral("halves.bmp"));
+    return image.save(path, "BMP") ? path : QString();
+}
+
+void tst_ColorFromPicture::openSampler(const QString &file)
+{
+    answerOpen(file);
+    form->MnuGetColorPicture->trigger();
+    QVERIFY(FrmGetColorPic.isLoaded() && FrmGetColorPic->isVisible());
+}
+
+void tst_ColorFromPicture::moveOver(QPoint at, Qt::MouseButtons held)
+{
+    SamplerPicture *picture = FrmGetColorPic->Picture1;
+    QMouseEvent move(QEvent::MouseMove, at, picture->mapToGlobal(at), Qt::NoButton, held, Qt::NoModifier);
+    QApplication::sendEvent(picture, &move);
+}
+
+void tst_ColorFromPicture::samplerStandsBesideTheMainWindow()
+{
+    // 100 by 50 pixels are 1500 by 750 twips: the sampler is 1600 by 1125 twips, its left edge on
+    // the main window's right edge.
+    QString seen;
+    answerOpen(halvesPicture(QSize(100, 50)), &seen);
+    form->MnuGetColorPicture->trigger();
+    QCOMPARE(seen, QStringLiteral("Get Color from Picture|All Picture Files (*.Gif *.Jpg *.bmp *.wmf *.ico)"));
+
+    GetColorPicForm &sampler = *FrmGetColorPic;
+    QVERIFY(sampler.isVisible());
+    QCOMPARE(sampler.Width(), 1600);
+    QCOMPARE(sampler.Height(), 1125);
+    QCOMPARE(sampler.Left(), form->Left() + form->Width());
+    QCOMPARE(sampler.Top(), form->Top());
+    QCOMPARE(sampler.Picture1->geometry(), QRect(0, 0, 100, 50));
+    QVERIFY(sampler.windowTitle().isEmpty());
+    // The main window stays usable.
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void tst_ColorFromPicture::samplerDialogCancelledOrNotAPicture()
+{
+    answerOpen(QString());
+    form->MnuGetColorPicture->trigger();
+    QVERIFY(!FrmGetColorPic->isVisible());
+
+    const QString notes = dataDir->filePath(QStringLiteral("notes.gif"));
+    QFile file(notes);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("not a picture") > 0);
+    file.close();
+    answerOpen(notes);
+    form->MnuGetColorPicture->trigger();
+    QVERIFY(!FrmGetColorPic->isVisible());
+    QCOMPARE(form->Scheme.BG.Tag, QStringLiteral("#FFFFFF"));
+}
+
+void tst_ColorFromPicture::samplingNeedsTheLeftButtonAlone_data()
+{
+    QTest::addColumn<Qt::MouseButtons>("held");
+    QTest::addColumn<bool>("sampled");
+
+    QTest::newRow("left") << Qt::MouseButtons(Qt::LeftButton) << true;
+    QTest::newRow("right") << Qt::MouseButtons(Qt::RightButton) << false;
+    QTest::newRow("left and right") << (Qt::LeftButton | Qt::RightButton) << false;
+    QTest::newRow("middle") << Qt::MouseButtons(Qt::MiddleButton) << false;
+    QTest::newRow("none") << Qt::MouseButtons(Qt::NoButton) << false;
+}
+
+void tst_ColorFromPicture::samplingNeedsTheLeftButtonAlone()
+{
+    QFETCH(Qt::MouseButtons, held);
+    QFETCH(bool, sampled);
+
+    openSampler(halvesPicture(QSize(40, 20)));
+    form->OptLink->setChecked(true);
+    moveOver(QPoint(5, 5), held);
+    QCOMPARE(form->Scheme.Link.Tag, sampled ? QStringLiteral("#FF0000") : QStringLiteral("#0000FF"));
+}
+
+void tst_ColorFromPicture::dragFromRedIntoBlue()
+{
+    openSampler(halvesPicture(QSize(40, 20)));
+    form->SetElementColor(form->OptVlink, QStringLiteral("00FF00"));
+    SamplerPicture *picture = FrmGetColorPic->Picture1;
+    QCOMPARE(picture->cursor().shape(), Qt::CrossCursor);
+
+    // A press alone takes no colour.
+    QTest::mousePress(picture, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QCOMPARE(form->Scheme.Vlink.Tag, QStringLiteral("#00FF00"));
+    moveOver(QPoint(6, 5), Qt::LeftButton);
+    QCOMPARE(form->Scheme.Vlink.Tag, QStringLiteral("#FF0000"));
+    moveOver(QPoint(30, 10), Qt::LeftButton);
+    // Outside the picture nothing is taken: the colour under the pointer when it left stays.
+    moveOver(QPoint(60, 10), Qt::LeftButton);
+    moveOver(QPoint(-3, 10), Qt::LeftButton);
+    QTest::mouseRelease(picture, Qt::LeftButton, Qt::NoModifier, QPoint(60, 10));
+
+    QCOMPARE(form->Scheme.Vlink.Tag, QStringLiteral("#0000FF"));
+    QCOMPARE(form->LblVlink->ForeColor(), 0xFF0000);
+    QVERIFY(form->TxtBodyTag->Text().contains(QStringLiteral(" vlink=\"#0000FF\"")));
+    QCOMPARE(form->HTMLTAG->text(), QStringLiteral("0000FF"));
+}
+
+void tst_ColorFromPicture::escapeHidesTheSampler()
+{
+    openSampler(halvesPicture(QSize(40, 20)));
+    FrmGetColorPic->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&*FrmGetColorPic));
+    QTest::keyClick(&*FrmGetColorPic, Qt::Key_Escape);
+    QVERIFY(FrmGetColorPic.isLoaded());
+    QVERIFY(!FrmGetColorPic->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+
+    // The next use shows it again with its new picture.
+    openSampler(halvesPicture(QSize(60, 30)));
+    QCOMPARE(FrmGetColorPic->Picture1->size(), QSize(60, 30));
+}
+
+void tst_ColorFromPicture::pickButton_data()
+{
+    QTest::addColumn<QColor>("chosen");
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<QString>("linkTag");
+
+    QTest::newRow("a new colour") << QColor(0x12, 0xAB, 0xEF) << false << QStringLiteral("#12ABEF");
+    QTest::newRow("cancelled") << QColor(0x12, 0xAB, 0xEF) << true << QStringLiteral("#804020");
+    QTest::newRow("the colour it has") << QColor(0x80, 0x40, 0x20) << false << QStringLiteral("#804020");
+}
+
+void tst_ColorFromPicture::pickButton()
+{
+    QFETCH(QColor, chosen);
+    QFETCH(bool, cancel);
+    QFETCH(QString, linkTag);
+
+    form->SetElementColor(form->OptLink, QStringLiteral("804020"));
+    // A refresh would write the element's code back into the field.
+    form->HTMLTAG->setText(QStringLiteral("ABC"));
+
+    QColor shown;
+    ModalAnswerer::answerNext([&shown, chosen, cancel](QWidget *widget) {
+        auto *dialog = qobject_cast<QColorDialog *>(widget);
+        QVERIFY(dialog);
+        shown = dialog->currentColor();
+        dialog->setCurrentColor(chosen);
+        if (cancel)
+            dialog->reject();
+        else
+            QMetaObject::invokeMethod(dialog, "accept");
+    });
+    QVERIFY(form->cmdPickColor->isEnabled());
+    QTest::mouseClick(form->cmdPickColor, Qt::LeftButton);
+
+    QCOMPARE(shown, QColor(0x80, 0x40, 0x20));
+    QCOMPARE(form->Scheme.Link.Tag, linkTag);
+    QCOMPARE(form->HTMLTAG->text(), linkTag == u"#804020" ? QStringLiteral("ABC") : linkTag.mid(1));
+}
+
+void tst_ColorFromPicture::makeColorSafe_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("8000C8") << QStringLiteral("8000C8") << QStringLiteral("9900CC");
+    QTest::newRow("edges of the ranges") << QStringLiteral("1A4DE6") << QStringLiteral("3366FF");
+    QTest::newRow("already safe") << QStringLiteral("33CC00") << QStringLiteral("33CC00");
+}
+
+void tst_ColorFromPicture::makeColorSafe()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+
+    form->SetElementColor(form->OptALink, before);
+    form->HTMLTAG->setText(QStringLiteral("ABC"));
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(form->txtRed, Qt::Key_M, Qt::ControlModifier);
+
+    QCOMPARE(form->Scheme.Alink.Tag, u'#' + after);
+    // A safe colour runs no refresh at all.
+    QCOMPARE(form->HTMLTAG->text(), before == after ? QStringLiteral("ABC") : after);
+}
+
+void tst_ColorFromPicture::convertEverythingToSafeColors()
+{
+    const std::pair<OptionButton *, const char *> colors[] = {
+        {form->OptText, "0A0B0C"},  {form->OptLink, "8000C8"},  {form->OptVlink, "E5E6E7"},
+        {form->OptALink, "1A4D80"}, {form->optHover, "B3B2FF"}, {form->OptBG, "7F7E7D"},
+    };
+    for (const auto &[option, hex] : colors)
+        form->SetElementColor(option, QLatin1String(hex));
+    form->OptLink->setChecked(true);
+
+    form->mnuMakeSchemeSafe->trigger();
+
+    const PageScheme &scheme = form->Scheme;
+    QCOMPARE(QStringList({scheme.Text.Tag, scheme.Link.Tag, scheme.Vlink.Tag, scheme.Alink.Tag, scheme.Hover.Tag,
+                          scheme.BG.Tag}),
+             QStringList({"#000000", "#9900CC", "#CCFFFF", "#336699", "#CC99FF", "#666666"}));
+    QCOMPARE(form->TxtBodyTag->Text(), QStringLiteral("<Body bgcolor=\"#666666\" text=\"#000000\" link=\"#9900CC\" "
+                                                      "vlink=\"#CCFFFF\" alink=\"#336699\">"));
+    QCOMPARE(form->lblHover->ForeColor(), 0xFF99CC);
+    QVERIFY(form->OptBG->isChecked());
+    QCOMPARE(bars(), QList<int>({102, 102, 102}));
+}
+
+void tst_ColorFromPicture::pickASafeColor_data()
+{
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QString>("tag");
+
+    QTest::newRow("first cell, light grey") << QPoint(3, 3) << QStringLiteral("#C0C0C0");
+    QTest::newRow("second cell") << QPoint(16, 3) << QStringLiteral("#FFFFCC");
+    QTest::newRow("last swatch") << QPoint(86, 290) << QStringLiteral("#000000");
+    QTest::newRow("white after it") << QPoint(128, 290) << QStringLiteral("#FFFFFF");
+}
+
+void tst_ColorFromPicture::pickASafeColor()
+{
+    QFETCH(QPoint, at);
+    QFETCH(QString, tag);
+
+    form->mnuFilePickSafeColor->trigger();
+    GetColorPicForm &sampler = *FrmGetColorPic;
+    QVERIFY(sampler.isVisible());
+    QCOMPARE(sampler.Picture1->size(), QSize(SafePaletteWidth, SafePaletteHeight));
+    QCOMPARE(sampler.Width(), SafePaletteWidth * 15 + 100);
+    QCOMPARE(sampler.Left(), form->Left() + form->Width());
+
+    form->SetElementColor(form->OptText, QStringLiteral("123456"));
+    moveOver(at, Qt::LeftButton);
+    QCOMPARE(form->Scheme.Text.Tag, tag);
+}
+
+QTEST_MAIN(tst_ColorFromPicture)
+#include "tst_colorfrompicture.moc"
