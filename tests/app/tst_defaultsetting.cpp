@@ -1,11 +1,11 @@
 #include "app/mainform.h"
 #include "app/previewlabel.h"
 
+#include "help/helptexts.h"
 #include "platform/colornumber.h"
 #include "platform/datafiles.h"
 #include "platform/programend.h"
 #include "platform/textbox.h"
-#include "help/helptexts.h"
 #include "platform/version.h"
 #include "support/filesizelimit.h"
 #include "support/modalanswerer.h"
@@ -52,7 +52,6 @@ private:
     QByteArray config() const;
     QString picture(const QString &name, QColor color);
     // The next message box's text, answered with OK.
-    void answerMessage(QString &text);
     int bar(int index) const { return form->hsbRGB[index]->value(); }
 
     std::unique_ptr<QTemporaryDir> dataDir;
@@ -108,15 +107,6 @@ QString tst_DefaultSetting::picture(const QString &name, QColor color)
     image.fill(color);
     const QString path = dataDir->filePath(name);
     return image.save(path, "PNG") ? path : QString();
-}
-
-void tst_DefaultSetting::answerMessage(QString &text)
-{
-    ModalAnswerer::answerNext([&text](QWidget *dialog) {
-        if (auto *box = qobject_cast<QMessageBox *>(dialog))
-            text = box->text();
-        ModalAnswerer::clickButton(dialog, QStringLiteral("OK"));
-    });
 }
 
 void tst_DefaultSetting::saveThenResetRestoresEverything()
@@ -252,7 +242,7 @@ void tst_DefaultSetting::missingPicture()
                                                     gone)));
     // At start-up: told, and no picture.
     QString message;
-    answerMessage(message);
+    ModalAnswerer::answerMessage(message);
     start();
     QCOMPARE(message, QStringLiteral("The background image wasn't found, Press ok to remove reference"));
     QVERIFY(!form->PictureShown);
@@ -263,7 +253,7 @@ void tst_DefaultSetting::missingPicture()
     const QString tile = picture(QStringLiteral("tile.png"), Qt::green);
     form->PicBG_OLEDragDrop({QUrl::fromLocalFile(tile)});
     message.clear();
-    answerMessage(message);
+    ModalAnswerer::answerMessage(message);
     form->MnuReset->trigger();
     QVERIFY(!message.isEmpty());
     QVERIFY(form->PictureShown);
@@ -284,7 +274,7 @@ void tst_DefaultSetting::pictureThatIsNotAPicture()
                                                                    "\"FF0000\",\"FF0000\""),
                                                     notes)));
     QString message;
-    answerMessage(message);
+    ModalAnswerer::answerMessage(message);
     start();
     QVERIFY2(message.startsWith(QStringLiteral("Error 481\n")) && message.contains(notes), qPrintable(message));
     QVERIFY(!form->PictureShown);
@@ -309,7 +299,7 @@ void tst_DefaultSetting::missingFileEndsTheProgram()
     QVERIFY(QFile::remove(configPath()));
 
     QString message;
-    answerMessage(message);
+    ModalAnswerer::answerMessage(message);
     if (onReset)
         form->MnuReset->trigger();
     else
@@ -349,7 +339,7 @@ void tst_DefaultSetting::damagedFileIsToldAndReadAsFarAsItGoes()
 
     QVERIFY(WriteConfig(dataDir->path(), bytes));
     QString message;
-    answerMessage(message);
+    ModalAnswerer::answerMessage(message);
     start();
 
     QVERIFY2(message.startsWith(errorStart), qPrintable(message));
@@ -370,7 +360,7 @@ void tst_DefaultSetting::failedSaveIsToldAndKeepsTheOldFile()
 
     // The disk fills up part way through the file.
     QString message;
-    answerMessage(message);
+    ModalAnswerer::answerMessage(message);
     {
         FileSizeLimit limit(30);
         QVERIFY(limit.isActive());

@@ -7,6 +7,7 @@
 #include "platform/datafiles.h"
 #include "support/modalanswerer.h"
 #include "support/shippedconfig.h"
+#include "support/testfiles.h"
 
 #include <QDir>
 #include <QMenu>
@@ -48,7 +49,6 @@ private:
         QString text;
     };
     Shown showInfo(QAction *command);
-    static void writeFile(const QString &path, const QByteArray &bytes);
 
     std::unique_ptr<QTemporaryDir> dataDir;
     std::unique_ptr<MainForm> form;
@@ -71,14 +71,6 @@ void tst_HelpCommands::cleanup()
         if (qobject_cast<QTextBrowser *>(window))
             delete window;
     }
-}
-
-void tst_HelpCommands::writeFile(const QString &path, const QByteArray &bytes)
-{
-    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 tst_HelpCommands::Shown tst_HelpCommands::showInfo(QAction *command)

@@ -78,15 +78,6 @@ void answerOpen(const QString &file, OpenDialogSeen *seen = nullptr)
     });
 }
 
-void answerMessage(QString &text)
-{
-    ModalAnswerer::answerNext([&text](QWidget *dialog) {
-        if (auto *box = qobject_cast<QMessageBox *>(dialog))
-            text = box->text();
-        ModalAnswerer::clickButton(dialog, QStringLiteral("OK"));
-    });
-}
-
 } // namespace
 
 void tst_BackgroundPicture::init()
@@ -291,7 +282,7 @@ void tst_BackgroundPicture::dropOfWhatIsNotAPicture()
         url = QUrl::fromLocalFile(dataDir->filePath(QStringLiteral("gone.png")));
     }
     QString message;
-    answerMessage(message);
+    ModalAnswerer::answerMessage(message);
     drop({url});
     QTRY_COMPARE(message, QStringLiteral("invalid Picture File"));
     // The picture shown and its path stay.

@@ -1,4 +1,5 @@
 #include "platform/datafiles.h"
+#include "support/testfiles.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -10,20 +11,6 @@
 #include <unistd.h>
 
 namespace {
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-    file.write(bytes);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
 
 // Every directory and file below root with the files' contents, to show that nothing was written.
 QStringList tree(const QString &root)
@@ -356,4 +343,5 @@ void TestDataFiles::dataFilePath()
 }
 
 QTEST_GUILESS_MAIN(TestDataFiles)
+#include "support/testfiles.h"
 #include "tst_datafiles.moc"

@@ -10,6 +10,7 @@
 #include "support/filesizelimit.h"
 #include "support/modalanswerer.h"
 #include "support/shippedconfig.h"
+#include "support/testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,19 +25,6 @@
 #include <memory>
 
 namespace {
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-    file.write(bytes);
-}
 
 QByteArray colorRecord(const QString &name, const QString &hex)
 {
@@ -79,16 +67,6 @@ QStringList menuItems(const QMenu *menu)
             items << item->text();
     }
     return items;
-}
-
-// Answers the next message box with the button and keeps its text.
-void answerMessage(QString &text, const QString &button = QStringLiteral("OK"))
-{
-    ModalAnswerer::answerNext([&text, button](QWidget *dialog) {
-        if (auto *box = qobject_cast<QMessageBox *>(dialog))
-            text = box->text();
-        ModalAnswerer::clickButton(dialog, button);
-    });
 }
 
 } // namespace
@@ -323,7 +301,7 @@ void tst_Organize::leavingTheEditorIsRefused()
     QTest::keyClicks(window.txtPreview, QStringLiteral("New"));
 
     QString message;
-    answerMessage(message);
+    ModalAnswerer::answerMessage(message);
     leave(window);
     QTRY_COMPARE(message, QStringLiteral("Push either <Enter> or <Escape>"));
 
@@ -499,7 +477,7 @@ void tst_Organize::failedSaveKeepsTheFileAndTheChanges()
 
     // The disk fills up half way through the new file.
     QString message;
-    answerMessage(message);
+    ModalAnswerer::answerMessage(message);
     {
         FileSizeLimit limit(40);
         QVERIFY(limit.isActive());
@@ -522,7 +500,7 @@ void tst_Organize::unreadableFileOpensNoWindow()
     QVERIFY(QDir(dataDir->path()).mkdir(QStringLiteral("colors.crs")));
 
     QString message;
-    answerMessage(message);
+    ModalAnswerer::answerMessage(message);
     form->mnuColorsOrganize->trigger();
     QVERIFY2(message.contains(colorsPath()), qPrintable(message));
     QVERIFY(!frmOrganizeColors->isVisible());

@@ -7,6 +7,7 @@
 #include "platform/textbox.h"
 #include "support/modalanswerer.h"
 #include "support/shippedconfig.h"
+#include "support/testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,19 +23,6 @@
 #include <optional>
 
 namespace {
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-    file.write(bytes);
-}
 
 QByteArray colorRecord(const QString &name, const QString &hex)
 {
@@ -91,16 +79,6 @@ void answerPrompt(std::optional<QString> text, QString *prompt = nullptr)
         } else {
             input->reject();
         }
-    });
-}
-
-// Answers the next message box with OK and keeps its text.
-void answerMessage(QString &text)
-{
-    ModalAnswerer::answerNext([&text](QWidget *dialog) {
-        if (auto *box = qobject_cast<QMessageBox *>(dialog))
-            text = box->text();
-        ModalAnswerer::clickButton(dialog, QStringLiteral("OK"));
     });
 }
 
@@ -293,7 +271,7 @@ void tst_PresetMenus::unreadableFileHidesTheSubmenu()
     QVERIFY(QDir(dataDir->path()).mkdir(QStringLiteral("colors.crs")));
 
     QString message;
-    answerMessage(message);
+    ModalAnswerer::answerMessage(message);
     form->mnuColor[1]->trigger();
 
     QVERIFY(message.startsWith(QStringLiteral("Colors(colors.crs) file is missing, Contact the Author (")));
@@ -337,7 +315,7 @@ void tst_PresetMenus::unreadableAtStartUpLeavesListOfColors()
     QCOMPARE(visibleItems(form->mnuColors).first(), QStringLiteral("List of Colors"));
 
     QString message;
-    answerMessage(message);
+    ModalAnswerer::answerMessage(message);
     form->mnuColor[0]->trigger();
     QVERIFY(message.startsWith(QStringLiteral("Colors(colors.crs) file is missing")));
     QVERIFY(!form->mnuColors->menuAction()->isVisible());
@@ -355,7 +333,7 @@ void tst_PresetMenus::addToAFileThatCannotBeWritten()
         auto *input = qobject_cast<QInputDialog *>(dialog);
         QVERIFY(input);
         input->setTextValue(QStringLiteral("Mine"));
-        answerMessage(message);
+        ModalAnswerer::answerMessage(message);
         input->accept();
     });
     form->mnuSaveCurrentScheme->trigger();

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
 
@@ -42,6 +43,16 @@ public:
         }
         qWarning("ModalAnswerer: no button \"%s\"", qPrintable(caption));
         dialog->close();
+    }
+
+    // Answers the next message box with a button and keeps its text.
+    static void answerMessage(QString &text, const QString &button = QStringLiteral("OK"))
+    {
+        answerNext([&text, button](QWidget *dialog) {
+            if (auto *box = qobject_cast<QMessageBox *>(dialog))
+                text = box->text();
+            clickButton(dialog, button);
+        });
     }
 
     static void clickNext(const QString &caption)

@@ -6,6 +6,7 @@
 #include "support/filesizelimit.h"
 #include "support/modalanswerer.h"
 #include "support/shippedconfig.h"
+#include "support/testfiles.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -17,33 +18,6 @@
 #include <QtTest>
 
 #include <memory>
-
-namespace {
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-    file.write(bytes);
-}
-
-// Answers the next message box with OK and keeps its text.
-void answerMessage(QString &text)
-{
-    ModalAnswerer::answerNext([&text](QWidget *dialog) {
-        if (auto *box = qobject_cast<QMessageBox *>(dialog))
-            text = box->text();
-        ModalAnswerer::clickButton(dialog, QStringLiteral("OK"));
-    });
-}
-
-} // namespace
 
 // The preference values: the check boxes and the root field of the preferences window, and
 // settings.crs behind them.
@@ -279,7 +253,7 @@ void tst_SettingsForm::unreadableFileIsToldAndTheLastValuesStay()
     QVERIFY(QFile::remove(settingsPath()));
     QVERIFY(QDir(dataDir->path()).mkdir(QStringLiteral("settings.crs")));
     QString message;
-    answerMessage(message);
+    ModalAnswerer::answerMessage(message);
     frmSettings->LoadSettings();
 
     // THEN the user is told and the controls show the values last read
@@ -289,7 +263,7 @@ void tst_SettingsForm::unreadableFileIsToldAndTheLastValuesStay()
 
     // AND a save there is told as well
     message.clear();
-    answerMessage(message);
+    ModalAnswerer::answerMessage(message);
     frmSettings->SaveSettings();
     QVERIFY2(message.contains(QStringLiteral("could not be saved")), qPrintable(message));
     QVERIFY(QFileInfo(settingsPath()).isDir());
@@ -307,7 +281,7 @@ void tst_SettingsForm::failedSaveIsToldAndKeepsTheOldFile()
 
     // The disk fills up half way through the record.
     QString message;
-    answerMessage(message);
+    ModalAnswerer::answerMessage(message);
     {
         FileSizeLimit limit(50);
         QVERIFY(limit.isActive());
