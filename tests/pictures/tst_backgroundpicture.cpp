@@ -51,35 +51,6 @@ private:
     std::unique_ptr<MainForm> form;
 };
 
-namespace {
-
-// Answers the next open-file dialog with a file, or cancels it for an empty one, and tells what
-// the dialog showed.
-struct OpenDialogSeen
-{
-    QString title;
-    QString filter;
-    QString directory;
-};
-
-void answerOpen(const QString &file, OpenDialogSeen *seen = nullptr)
-{
-    ModalAnswerer::answerNext([file, seen](QWidget *widget) {
-        auto *dialog = qobject_cast<QFileDialog *>(widget);
-        QVERIFY(dialog);
-        if (seen)
-            *seen = {dialog->windowTitle(), dialog->selectedNameFilter(), dialog->directory().absolutePath()};
-        if (file.isEmpty()) {
-            dialog->reject();
-            return;
-        }
-        dialog->selectFile(file);
-        QMetaObject::invokeMethod(dialog, "accept");
-    });
-}
-
-} // namespace
-
 void tst_BackgroundPicture::init()
 {
     dataDir = std::make_unique<QTemporaryDir>();
@@ -150,8 +121,8 @@ void tst_BackgroundPicture::openDialogAndTiling()
     const QString file = markedPicture(QStringLiteral("images/tile.png"), QSize(20, 20));
 
     // WHEN it is chosen as the background picture
-    OpenDialogSeen seen;
-    answerOpen(file, &seen);
+    ModalAnswerer::OpenDialogSeen seen;
+    ModalAnswerer::answerOpen(file, &seen);
     form->MnuOpenPicture->trigger();
 
     // THEN the dialog opened in the root, on the picture files
@@ -222,7 +193,7 @@ void tst_BackgroundPicture::openCancelledOrNotAPicture()
     form->PicBG_OLEDragDrop({QUrl::fromLocalFile(tile)});
     const QString tag = bodyTag();
 
-    answerOpen(QString());
+    ModalAnswerer::answerOpen(QString());
     form->MnuOpenPicture->trigger();
     QCOMPARE(form->CommonDialog1.FileName, tile);
 
@@ -231,7 +202,7 @@ void tst_BackgroundPicture::openCancelledOrNotAPicture()
     QFile file(notes);
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write("not a picture") > 0);
     file.close();
-    answerOpen(notes);
+    ModalAnswerer::answerOpen(notes);
     form->MnuOpenPicture->trigger();
     QCOMPARE(form->CommonDialog1.FileName, tile);
     QCOMPARE(bodyTag(), tag);
@@ -242,7 +213,7 @@ void tst_BackgroundPicture::openCancelledOrNotAPicture()
 void tst_BackgroundPicture::doubleClickOnThePreviewOpensThePicture()
 {
     const QString tile = markedPicture(QStringLiteral("tile.png"), QSize(20, 20));
-    answerOpen(tile);
+    ModalAnswerer::answerOpen(tile);
     QTest::mouseDClick(form->PicBG, Qt::LeftButton, Qt::NoModifier, QPoint(250, 90));
     QCOMPARE(form->CommonDialog1.FileName, tile);
     QVERIFY(form->PictureShown);

@@ -53,26 +53,6 @@ private:
     std::unique_ptr<MainForm> form;
 };
 
-namespace {
-
-void answerOpen(const QString &file, QString *title = nullptr)
-{
-    ModalAnswerer::answerNext([file, title](QWidget *widget) {
-        auto *dialog = qobject_cast<QFileDialog *>(widget);
-        QVERIFY(dialog);
-        if (title)
-            *title = dialog->windowTitle() + u'|' + dialog->selectedNameFilter();
-        if (file.isEmpty()) {
-            dialog->reject();
-            return;
-        }
-        dialog->selectFile(file);
-        QMetaObject::invokeMethod(dialog, "accept");
-    });
-}
-
-} // namespace
-
 void tst_ColorFromPicture::init()
 {
     dataDir = std::make_unique<QTemporaryDir>();
@@ -103,7 +83,7 @@ QString tst_ColorFromPicture::halvesPicture(QSize size)
 
 void tst_ColorFromPicture::openSampler(const QString &file)
 {
-    answerOpen(file);
+    ModalAnswerer::answerOpen(file);
     form->MnuGetColorPicture->trigger();
     QVERIFY(FrmGetColorPic.isLoaded() && FrmGetColorPic->isVisible());
 }
@@ -119,10 +99,11 @@ void tst_ColorFromPicture::samplerStandsBesideTheMainWindow()
 {
     // 100 by 50 pixels are 1500 by 750 twips: the sampler is 1600 by 1125 twips, its left edge on
     // the main window's right edge.
-    QString seen;
-    answerOpen(halvesPicture(QSize(100, 50)), &seen);
+    ModalAnswerer::OpenDialogSeen seen;
+    ModalAnswerer::answerOpen(halvesPicture(QSize(100, 50)), &seen);
     form->MnuGetColorPicture->trigger();
-    QCOMPARE(seen, QStringLiteral("Get Color from Picture|All Picture Files (*.Gif *.Jpg *.bmp *.wmf *.ico)"));
+    QCOMPARE(seen.title, QStringLiteral("Get Color from Picture"));
+    QCOMPARE(seen.filter, QStringLiteral("All Picture Files (*.Gif *.Jpg *.bmp *.wmf *.ico)"));
 
     GetColorPicForm &sampler = *FrmGetColorPic;
     QVERIFY(sampler.isVisible());
@@ -138,7 +119,7 @@ void tst_ColorFromPicture::samplerStandsBesideTheMainWindow()
 
 void tst_ColorFromPicture::samplerDialogCancelledOrNotAPicture()
 {
-    answerOpen(QString());
+    ModalAnswerer::answerOpen(QString());
     form->MnuGetColorPicture->trigger();
     QVERIFY(!FrmGetColorPic->isVisible());
 
@@ -146,7 +127,7 @@ void tst_ColorFromPicture::samplerDialogCancelledOrNotAPicture()
     QFile file(notes);
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write("not a picture") > 0);
     file.close();
-    answerOpen(notes);
+    ModalAnswerer::answerOpen(notes);
     form->MnuGetColorPicture->trigger();
     QVERIFY(!FrmGetColorPic->isVisible());
     QCOMPARE(form->Scheme.BG.Tag, QStringLiteral("#FFFFFF"));

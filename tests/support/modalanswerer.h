@@ -2,7 +2,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -52,6 +54,31 @@ public:
             if (auto *box = qobject_cast<QMessageBox *>(dialog))
                 text = box->text();
             clickButton(dialog, button);
+        });
+    }
+
+    // What an open-file dialog showed.
+    struct OpenDialogSeen
+    {
+        QString title;
+        QString filter;
+        QString directory;
+    };
+
+    // Answers the next open-file dialog with a file, or cancels it for an empty one.
+    static void answerOpen(const QString &file, OpenDialogSeen *seen = nullptr)
+    {
+        answerNext([file, seen](QWidget *widget) {
+            auto *dialog = qobject_cast<QFileDialog *>(widget);
+            QVERIFY(dialog);
+            if (seen)
+                *seen = {dialog->windowTitle(), dialog->selectedNameFilter(), dialog->directory().absolutePath()};
+            if (file.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            dialog->selectFile(file);
+            QMetaObject::invokeMethod(dialog, "accept");
         });
     }
 
