@@ -1,6 +1,7 @@
 #include "app/mainform.h"
 
 #include "platform/datafiles.h"
+#include "../tests/support/fontsfixture.h"
 #include "platform/textbox.h"
 
 #include <QScrollBar>
@@ -25,6 +26,7 @@ private:
 void bench_MainForm::initTestCase()
 {
     SetDataDirectory(dataDir.path());
+    QVERIFY(PutFontsFile(dataDir.path()));
 }
 
 void bench_MainForm::scrollBarChange()

@@ -2,11 +2,14 @@
 #include "preview.h"
 #include "previewlabel.h"
 
+#include "tags/fontsform.h"
 #include "tags/hoverform.h"
+#include "window/decoratemainwindow.h"
 #include "window/settingsform.h"
 
 #include "platform/colornumber.h"
 #include "platform/commandbutton.h"
+#include "platform/fontsubstitutes.h"
 #include "platform/formref.h"
 #include "platform/surface.h"
 #include "platform/textbox.h"
@@ -47,6 +50,7 @@ MainForm *LoadedMainForm()
 MainForm::MainForm()
 {
     g_mainForm = this;
+    InstallFontSubstitutes();
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     // What the window draws on itself (borders, the fade) lasts, under its controls.
@@ -59,21 +63,32 @@ MainForm::MainForm()
     createMenus();
     createEditor(client);
     createPreview(client);
+    createLayoutControls(client);
     // The window sees every key before the focused control does.
     qApp->installEventFilter(this);
 
     DefaultSize = 3510;
     FullSize = 4080;
+    m_size.setSize(5925, FullSize, menuBarPixels()); // the full family, as designed
     // The preferences are read before anything else uses them: the first use creates their
-    // window, which reads settings.crs.
-    frmSettings.get();
+    // window, which reads settings.crs. The saved position comes first, so that every save of
+    // the preferences from here on keeps it.
+    const bool startMini = frmSettings->chkStartup_MiniMode->isChecked();
+    frmSettings->ApplyPositionSettings();
+    if (startMini)
+        SwitchtoMini();
     DragSource = PicBG;
     setWindowTitle(QStringLiteral("Chromaset V") + VersionString() + QStringLiteral(" -- By (Tovan Maretto)"));
-    m_size.setSize(5925, FullSize, menuBarPixels());
+    setHeight(FullSize);
     ShowStartScheme();
     MnuDefaultSize->setChecked(Height() == DefaultSize);
     MnuFullSize->setChecked(Height() == FullSize);
+    // Preparing the font window reads fonts.crs and gives the preview its font.
+    frmFonts.get();
     UpdatePreview(*this);
+    // The Colors and the Schemes submenus are built here, from colors.crs and schemes.crs.
+    DecorateMainWindow(*this);
+    frmSettings->ApplySettings();
 }
 
 MainForm::~MainForm()

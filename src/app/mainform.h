@@ -16,6 +16,7 @@ class PreviewLabel;
 class QLabel;
 class QPushButton;
 class QScrollBar;
+class Surface;
 class TextBox;
 
 // The main window: the colour editor (three scroll bars, three decimal fields and the
@@ -117,6 +118,28 @@ public:
     void lblBorder_MouseDown(int button);
     void mnuStyleTag_Click();
 
+    // Layouts: the full and the mini family of positions, classic and advanced, always on top,
+    // the preferences and the font windows.
+    QPushButton *cmdSwitchtoFull; // shown in the mini family only
+    QPushButton *ChkOnTop;        // a push-button check box, shown in the mini family only
+    void SwitchtoMini();
+    void SwitchtoFull();
+    void CommonSwitch();
+    void MnuMiniMode_Click();
+    void cmdSwitchtoFull_Click();
+    void ChkOnTop_Click();
+    void MnuAlwaysOnTop_Click();
+    void Form_MouseDown(int button);
+    void CmdFull_Click();
+    void MnuDefaultSize_Click();
+    void MnuFullSize_Click();
+    void mnuSettings_Click();
+    void mnuSelectFonts_Click();
+    // The window's own drawing surface, under its controls.
+    Surface *surface() const;
+    // Moves the window's outer top-left corner, in twips.
+    void setPosition(int left, int top) { m_size.move(left, top); }
+
     // Pressing an element's label or the preview selects the element; Shift with the left
     // button, or the middle button, drags its colour onto another element.
     void Label_MouseDown(Element element, int button);
@@ -143,6 +166,8 @@ private:
     bool isMenuShortcut(const QKeyEvent *event) const;
     TextBox *decimalField(int index) const;
     int menuBarPixels() const;
+    void createLayoutControls(Surface *client);
+    void placeFamily(bool mini);
 
     void MinimizeAfterCopy();
     void BeginDrag(QWidget *source);
@@ -154,6 +179,7 @@ private:
     bool m_dragging = false;
     QWidget *m_moving = nullptr; // the control BeginWindowMove moves
     QPoint m_movedFrom;
+    bool m_shownBeforeSwitch = false;
 };
 
 // The program's main window; the other windows read and change the page scheme through it.

@@ -102,9 +102,22 @@ void MainForm::createMenus()
         {MnuCopy, &MainForm::MnuCopy_Click},
         {MnuCopyBodyTag, &MainForm::MnuCopyBodyTag_Click},
         {mnuStyleTag, &MainForm::mnuStyleTag_Click},
+        {mnuSettings, &MainForm::mnuSettings_Click},
+        {mnuSelectFonts, &MainForm::mnuSelectFonts_Click},
+        {MnuAlwaysOnTop, &MainForm::MnuAlwaysOnTop_Click},
+        {MnuFullSize, &MainForm::MnuFullSize_Click},
+        {MnuDefaultSize, &MainForm::MnuDefaultSize_Click},
+        {MnuMiniMode, &MainForm::MnuMiniMode_Click},
     };
     for (const auto &[item, handler] : handlers) {
         item->setEnabled(true);
-        connect(item, &QAction::triggered, this, handler);
+        connect(item, &QAction::triggered, this, [this, item, handler] {
+            // The handlers set the check marks themselves: Qt's own toggle of the mark is undone.
+            if (item->isCheckable())
+                item->setChecked(!item->isChecked());
+            (this->*handler)();
+        });
+        // The shortcuts work while the menu bar is hidden, too.
+        addAction(item);
     }
 }

@@ -2,6 +2,7 @@
 #include "app/previewlabel.h"
 
 #include "platform/datafiles.h"
+#include "support/fontsfixture.h"
 #include "platform/textbox.h"
 #include "support/modalanswerer.h"
 #include "window/settingsform.h"
@@ -55,6 +56,7 @@ void tst_Clipboard::init()
 {
     dataDir = std::make_unique<QTemporaryDir>();
     SetDataDirectory(dataDir->path());
+    QVERIFY(PutFontsFile(dataDir->path()));
     form = std::make_unique<MainForm>();
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));

@@ -6,6 +6,7 @@
 #include "app/previewlabel.h"
 
 #include "platform/datafiles.h"
+#include "support/fontsfixture.h"
 #include "platform/textbox.h"
 
 #include <QScrollBar>
@@ -56,6 +57,7 @@ void tst_ColorDrag::initTestCase()
 {
     QVERIFY(dataDir.isValid());
     SetDataDirectory(dataDir.path());
+    QVERIFY(PutFontsFile(dataDir.path()));
 }
 
 void tst_ColorDrag::init()

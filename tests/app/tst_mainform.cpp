@@ -2,6 +2,7 @@
 #include "app/previewlabel.h"
 
 #include "platform/datafiles.h"
+#include "support/fontsfixture.h"
 #include "platform/textbox.h"
 
 #include <QLabel>
@@ -57,6 +58,7 @@ void tst_MainForm::initTestCase()
 {
     QVERIFY(dataDir.isValid());
     SetDataDirectory(dataDir.path());
+    QVERIFY(PutFontsFile(dataDir.path()));
 }
 
 void tst_MainForm::init()

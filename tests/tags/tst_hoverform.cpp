@@ -3,6 +3,7 @@
 #include "help/infoform.h"
 #include "platform/colornumber.h"
 #include "platform/datafiles.h"
+#include "support/fontsfixture.h"
 #include "platform/textbox.h"
 #include "support/modalanswerer.h"
 #include "tags/hoverform.h"
@@ -62,6 +63,7 @@ void tst_HoverForm::initTestCase()
 {
     QVERIFY(dataDir.isValid());
     SetDataDirectory(dataDir.path());
+    QVERIFY(PutFontsFile(dataDir.path()));
 }
 
 void tst_HoverForm::init()

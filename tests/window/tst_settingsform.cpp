@@ -2,6 +2,7 @@
 
 #include "app/mainform.h"
 #include "platform/datafiles.h"
+#include "support/fontsfixture.h"
 #include "platform/textbox.h"
 #include "support/filesizelimit.h"
 #include "support/modalanswerer.h"
@@ -92,6 +93,7 @@ void tst_SettingsForm::init()
     dataDir = std::make_unique<QTemporaryDir>();
     QVERIFY(dataDir->isValid());
     SetDataDirectory(dataDir->path());
+    QVERIFY(PutFontsFile(dataDir->path()));
 }
 
 void tst_SettingsForm::cleanup()
