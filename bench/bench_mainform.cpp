@@ -1,7 +1,7 @@
 #include "app/mainform.h"
 
-#include "platform/datafiles.h"
 #include "../tests/support/fontsfixture.h"
+#include "platform/datafiles.h"
 #include "platform/textbox.h"
 
 #include <QScrollBar>

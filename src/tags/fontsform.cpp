@@ -14,6 +14,7 @@
 #include "platform/twips.h"
 #include "window/decorations.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QFontDatabase>
@@ -477,6 +478,12 @@ void FontsForm::Display(bool modal, QWidget *owner)
         show();
         activateWindow();
     }
+}
+
+// Nothing is applied or saved: the next use prepares the window anew from fonts.crs.
+void FontsForm::closeEvent(QCloseEvent *event)
+{
+    event->accept();
 }
 
 // The list the user works in is white, the other grey.

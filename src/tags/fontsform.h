@@ -82,7 +82,8 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    // Escape closes the window as its close box does.
+    // The close box discards the window; Escape closes it the same way.
+    void closeEvent(QCloseEvent *event) override;
     void reject() override { close(); }
 
 private:

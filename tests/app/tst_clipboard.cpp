@@ -2,8 +2,8 @@
 #include "app/previewlabel.h"
 
 #include "platform/datafiles.h"
-#include "support/fontsfixture.h"
 #include "platform/textbox.h"
+#include "support/fontsfixture.h"
 #include "support/modalanswerer.h"
 #include "window/settingsform.h"
 

@@ -6,8 +6,8 @@
 #include "app/previewlabel.h"
 
 #include "platform/datafiles.h"
-#include "support/fontsfixture.h"
 #include "platform/textbox.h"
+#include "support/fontsfixture.h"
 
 #include <QScrollBar>
 #include <QTemporaryDir>
