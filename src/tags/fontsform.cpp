@@ -43,7 +43,7 @@ constexpr int SmallButton = 420;
 constexpr int ClientWidth = MoveLeft + SmallButton + Margin;
 constexpr int NameTop = ListTop + ListHeight + 165;
 constexpr int PreviewTop = NameTop + 495;
-constexpr int PreviewHeight = 1560;
+constexpr int PreviewHeight = 2940; // three lines of the largest size
 constexpr int TagTop = PreviewTop + PreviewHeight + 150;
 constexpr int TagHeight = 600;
 constexpr int OptionsTop = TagTop + TagHeight + 165;
@@ -248,12 +248,21 @@ void FontsForm::FillSizeList()
 void FontsForm::DoFontsList()
 {
     QStringList families;
-    for (const QString &family : QFontDatabase::families()) {
-        if (!QFontDatabase::isPrivateFamily(family))
-            families << family;
+    for (QString family : QFontDatabase::families()) {
+        if (QFontDatabase::isPrivateFamily(family))
+            continue;
+        // A family that several foundries make is listed as "Name [Foundry]"; a page names it
+        // by its name alone.
+        if (const qsizetype bracket = family.lastIndexOf(QLatin1String(" [")); bracket > 0 && family.endsWith(u']'))
+            family.truncate(bracket);
+        families << family;
     }
     std::sort(families.begin(), families.end(),
               [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    families.erase(
+        std::unique(families.begin(), families.end(),
+                    [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }),
+        families.end());
     lstFonts->addItems(families);
 }
 

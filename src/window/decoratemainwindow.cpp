@@ -30,7 +30,7 @@ void DecorateMainWindow(MainForm &window)
         if (color < 0)
             continue;
         QPalette palette = option->palette();
-        palette.setColor(QPalette::Window, ColorNumber::toColor(color));
+        palette.setColor(option->backgroundRole(), ColorNumber::toColor(color));
         option->setPalette(palette);
         option->setAutoFillBackground(true);
     }

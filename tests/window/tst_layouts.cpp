@@ -383,8 +383,8 @@ void tst_Layouts::decoration()
     // Each option button takes the colour of the surface at its corner.
     for (OptionButton *option : {form->OptText, form->OptBG, form->optHover}) {
         const QColor at = pixel(option->x(), option->y());
-        QCOMPARE(option->palette().color(QPalette::Window), at);
-        QVERIFY(option->autoFillBackground());
+        // What the button shows at its corner, outside its circle.
+        QCOMPARE(option->grab().toImage().pixelColor(0, 0), at);
     }
 
     // The border round the colour-code panel and the etched line at 1200 and 1216 twips: the
