@@ -129,6 +129,10 @@ void MainForm::placeFamily(bool mini)
     lblRed->setText(mini ? QStringLiteral("&R") : QStringLiteral("&Red"));
     lblGreen->setText(mini ? QStringLiteral("&G") : QStringLiteral("&Green"));
     lblBlue->setText(mini ? QStringLiteral("&B") : QStringLiteral("&Blue"));
+    // The access keys lead to the decimal fields, or to the scroll bars where the fields are hidden.
+    lblRed->setBuddy(mini ? static_cast<QWidget *>(hsbRGB[0]) : txtRed);
+    lblGreen->setBuddy(mini ? static_cast<QWidget *>(hsbRGB[1]) : txtGreen);
+    lblBlue->setBuddy(mini ? static_cast<QWidget *>(hsbRGB[2]) : txtBlue);
     LblText->setCaption(mini ? QStringLiteral("Text Color") : QStringLiteral("Text Color (ABCDEFGHIJKLMNOPQ)"));
     LblLink->setCaption(mini ? QStringLiteral("Link Color") : QStringLiteral("Link Color (ABCDEFGHIJKLMNOPQ)"));
     LblVlink->setCaption(mini ? QStringLiteral("Visited Link") : QStringLiteral("Visited Link Color (ABCDEFGHIJKL)"));
@@ -226,6 +230,9 @@ void MainForm::CommonSwitch()
     DecorateMainWindow(*this);
     if (m_shownBeforeSwitch)
         show();
+    // A control that the switch hid loses the keyboard to the first scroll bar.
+    if (QWidget *focused = focusWidget(); !focused || !focused->isVisibleTo(this))
+        hsbRGB[0]->setFocus(Qt::OtherFocusReason);
 }
 
 // The item is checked in the mini family, where it leads back to the full family.

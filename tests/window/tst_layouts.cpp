@@ -207,6 +207,8 @@ void tst_Layouts::miniAndBackRestoreEveryPlaceCaptionAndFont()
     QCOMPARE(form->LblLink->Caption(), QStringLiteral("Link Color"));
     QCOMPARE(form->LblVlink->Caption(), QStringLiteral("Visited Link"));
     QCOMPARE(form->LblALink->Caption(), QStringLiteral("Active Link"));
+    // The access keys lead to the scroll bars while the decimal fields are hidden.
+    QCOMPARE(form->lblGreen->buddy(), form->hsbRGB[1]);
     QCOMPARE(form->cmdPickColor->font().family(), QStringLiteral("MS Serif"));
     QCOMPARE(form->cmdPickColor->font().pointSize(), 6);
     QVERIFY(!form->cmdPickColor->font().bold());
@@ -220,6 +222,7 @@ void tst_Layouts::miniAndBackRestoreEveryPlaceCaptionAndFont()
     QCOMPARE(form->cmdPickColor->font().family(), QStringLiteral("MS Sans Serif"));
     QCOMPARE(form->cmdPickColor->font().pointSize(), 8);
     QVERIFY(form->cmdPickColor->font().bold());
+    QCOMPARE(form->lblGreen->buddy(), form->txtGreen);
 }
 
 void tst_Layouts::miniFamilyPlaces_data()
