@@ -56,7 +56,8 @@ QFont pickColorFont(const QFont &current, bool mini)
     return font;
 }
 
-// Hands the presses on the bare window surface to the window as VB button codes.
+// Hands the presses on the bare window surface to the window, the button as 1 (left), 2 (right)
+// or 4 (middle).
 class SurfaceMouse : public QObject
 {
 public:
