@@ -4,7 +4,7 @@
 
 #include "platform/datafiles.h"
 #include "platform/textbox.h"
-#include "support/shippedconfig.h"
+#include "support/startfiles.h"
 
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -33,7 +33,7 @@ private:
 void bench_MainForm::initTestCase()
 {
     SetDataDirectory(dataDir.path());
-    QVERIFY(WriteConfig(dataDir.path()));
+    QVERIFY(WriteStartFiles(dataDir.path()));
 }
 
 void bench_MainForm::scrollBarChange()

@@ -4,11 +4,14 @@
 #include "previewlabel.h"
 
 #include "presets/presetmenus.h"
+#include "tags/fontsform.h"
 #include "tags/hoverform.h"
+#include "window/decoratemainwindow.h"
 #include "window/settingsform.h"
 
 #include "platform/colornumber.h"
 #include "platform/commandbutton.h"
+#include "platform/fontsubstitutes.h"
 #include "platform/formref.h"
 #include "platform/programend.h"
 #include "platform/surface.h"
@@ -50,6 +53,7 @@ MainForm *LoadedMainForm()
 MainForm::MainForm()
 {
     g_mainForm = this;
+    InstallFontSubstitutes();
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     // What the window draws on itself (borders, the fade) lasts, under its controls.
@@ -62,25 +66,35 @@ MainForm::MainForm()
     createMenus();
     createEditor(client);
     createPreview(client);
+    createLayoutControls(client);
     // The window sees every key before the focused control does.
     qApp->installEventFilter(this);
 
     DefaultSize = 3510;
     FullSize = 4080;
+    m_size.setSize(5925, FullSize, menuBarPixels()); // the full family, as designed
     // The preferences are read before anything else uses them: the first use creates their
-    // window, which reads settings.crs.
-    frmSettings.get();
+    // window, which reads settings.crs. The saved position comes first, so that every save of
+    // the preferences from here on keeps it.
+    const bool startMini = frmSettings->chkStartup_MiniMode->isChecked();
+    frmSettings->ApplyPositionSettings();
+    if (startMini)
+        SwitchtoMini();
     DragSource = PicBG;
     setWindowTitle(QStringLiteral("Chromaset V") + VersionString() + QStringLiteral(" -- By (Tovan Maretto)"));
-    m_size.setSize(5925, FullSize, menuBarPixels());
+    setHeight(FullSize);
     // Without config.crs the program ends here.
     if (!LoadDefaultSetting(*this))
         return;
     MnuDefaultSize->setChecked(Height() == DefaultSize);
     MnuFullSize->setChecked(Height() == FullSize);
+    // Preparing the font window reads fonts.crs and gives the preview its font.
+    frmFonts.get();
     UpdatePreview(*this);
     LoadColorsMenu(*this);
     LoadSchemesMenu(*this);
+    DecorateMainWindow(*this);
+    frmSettings->ApplySettings();
 }
 
 MainForm::~MainForm()
@@ -165,10 +179,7 @@ void MainForm::createPreview(QWidget *client)
 
     picPreviewBGColor = new PreviewBox(PicBG);
     picPreviewBGColor->setFrameStyle(QFrame::NoFrame);
-    // Inside the preview's frame, along its right edge.
-    const QRect inside = PicBG->contentsRect();
-    picPreviewBGColor->setGeometry(inside.right() + 1 - Twips::toPixels(135), inside.top(), Twips::toPixels(135),
-                                   inside.height());
+    placeBackgroundStrip();
     picPreviewBGColor->hide();
 
     struct LabelLayout
@@ -242,6 +253,14 @@ void MainForm::createPreview(QWidget *client)
     TxtBodyTag = new MultiLineTextBox(client);
     TxtBodyTag->setObjectName(QStringLiteral("TxtBodyTag"));
     Twips::place(TxtBodyTag, 0, 2880, 5835, 525);
+}
+
+// Inside the preview's frame, along its right edge, 135 twips wide.
+void MainForm::placeBackgroundStrip()
+{
+    const QRect inside = PicBG->contentsRect();
+    picPreviewBGColor->setGeometry(inside.right() + 1 - Twips::toPixels(135), inside.top(), Twips::toPixels(135),
+                                   inside.height());
 }
 
 void MainForm::setHeight(int height)

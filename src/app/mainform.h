@@ -18,6 +18,7 @@ class PreviewLabel;
 class QLabel;
 class QPushButton;
 class QScrollBar;
+class Surface;
 class TextBox;
 
 // The main window: the colour editor (three scroll bars, three decimal fields and the
@@ -86,7 +87,8 @@ public:
     // The page preview.
     PreviewBox *PicBG;
     PreviewBox *picPreviewBGColor; // the background colour beside a background picture
-    PreviewBox *Pic;               // whichever of the two shows the background colour
+    void placeBackgroundStrip();
+    PreviewBox *Pic; // whichever of the two shows the background colour
     PreviewLabel *LblText, *LblLink, *LblVlink, *LblALink, *lblHover;
     OptionGroup Elements;
     OptionButton *OptText, *OptLink, *OptVlink, *OptALink, *optHover, *OptBG;
@@ -128,6 +130,28 @@ public:
     void mnuScheme_Click(int index);
     void mnuSaveCurrentScheme_Click();
     void mnuSchemesOrganize_Click();
+
+    // Layouts: the full and the mini family of positions, classic and advanced, always on top,
+    // the preferences and the font windows.
+    QPushButton *cmdSwitchtoFull; // shown in the mini family only
+    QPushButton *ChkOnTop;        // a push-button check box, shown in the mini family only
+    void SwitchtoMini();
+    void SwitchtoFull();
+    void CommonSwitch();
+    void MnuMiniMode_Click();
+    void cmdSwitchtoFull_Click();
+    void ChkOnTop_Click();
+    void MnuAlwaysOnTop_Click();
+    void Form_MouseDown(int button);
+    void CmdFull_Click();
+    void MnuDefaultSize_Click();
+    void MnuFullSize_Click();
+    void mnuSettings_Click();
+    void mnuSelectFonts_Click();
+    // The window's own drawing surface, under its controls.
+    Surface *surface() const;
+    // Moves the window's outer top-left corner, in twips.
+    void setPosition(int left, int top) { m_size.move(left, top); }
 
     // Pressing an element's label or the preview selects the element; Shift with the left
     // button, or the middle button, drags its colour onto another element.
@@ -186,6 +210,8 @@ private:
     bool isMenuShortcut(const QKeyEvent *event) const;
     TextBox *decimalField(int index) const;
     int menuBarPixels() const;
+    void createLayoutControls(Surface *client);
+    void placeFamily(bool mini);
 
     void MinimizeAfterCopy();
     void BeginDrag(QWidget *source);
@@ -197,6 +223,7 @@ private:
     bool m_dragging = false;
     QWidget *m_moving = nullptr; // the control BeginWindowMove moves
     QPoint m_movedFrom;
+    bool m_shownBeforeSwitch = false;
 };
 
 // The program's main window; the other windows read and change the page scheme through it.

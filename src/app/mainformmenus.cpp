@@ -119,10 +119,23 @@ void MainForm::createMenus()
         {mnuColorsOrganize, &MainForm::mnuColorsOrganize_Click},
         {mnuSaveCurrentScheme, &MainForm::mnuSaveCurrentScheme_Click},
         {mnuSchemesOrganize, &MainForm::mnuSchemesOrganize_Click},
+        {mnuSettings, &MainForm::mnuSettings_Click},
+        {mnuSelectFonts, &MainForm::mnuSelectFonts_Click},
+        {MnuAlwaysOnTop, &MainForm::MnuAlwaysOnTop_Click},
+        {MnuFullSize, &MainForm::MnuFullSize_Click},
+        {MnuDefaultSize, &MainForm::MnuDefaultSize_Click},
+        {MnuMiniMode, &MainForm::MnuMiniMode_Click},
     };
     for (const auto &[item, handler] : handlers) {
         item->setEnabled(true);
-        connect(item, &QAction::triggered, this, handler);
+        connect(item, &QAction::triggered, this, [this, item, handler] {
+            // The handlers set the check marks themselves: Qt's own toggle of the mark is undone.
+            if (item->isCheckable())
+                item->setChecked(!item->isChecked());
+            (this->*handler)();
+        });
+        // The shortcuts work while the menu bar is hidden, too.
+        addAction(item);
     }
     // The first item of each list stands for the first record; the lists add the others.
     const std::pair<QAction *, void (MainForm::*)(int)> firstItems[] = {

@@ -12,17 +12,25 @@ void drawFrame(QWidget *control, int32_t topLeft, int32_t bottomRight)
     if (!container)
         return;
     const QRect box = control->geometry();
-    const int left = Twips::fromPixels(box.x());
-    const int top = Twips::fromPixels(box.y());
-    const int right = left + Twips::fromPixels(box.width());
-    const int bottom = top + Twips::fromPixels(box.height());
-    container->Line(right, top - 10, left - 30, top - 10, topLeft);
-    container->Line(left - 10, top, left - 10, bottom, topLeft);
-    container->Line(left - 10, bottom, right, bottom, bottomRight);
-    container->Line(right, bottom, right, top - 30, bottomRight);
+    for (const BorderLine &line :
+         BorderLines(Twips::fromPixels(box.x()), Twips::fromPixels(box.y()), Twips::fromPixels(box.width()),
+                     Twips::fromPixels(box.height()), topLeft, bottomRight))
+        container->Line(line.x1, line.y1, line.x2, line.y2, line.color);
 }
 
 } // namespace
+
+std::array<BorderLine, 4> BorderLines(int left, int top, int width, int height, int32_t topLeft, int32_t bottomRight)
+{
+    const int right = left + width;
+    const int bottom = top + height;
+    return {{
+        {right, top - 10, left - 30, top - 10, topLeft},
+        {left - 10, top, left - 10, bottom, topLeft},
+        {left - 10, bottom, right, bottom, bottomRight},
+        {right, bottom, right, top - 30, bottomRight},
+    }};
+}
 
 void DrawSunkenBorder(QWidget *control)
 {

@@ -1,14 +1,23 @@
 #include "settingsform.h"
+#include "decoratemainwindow.h"
+#include "decorations.h"
+#include "windowflags.h"
 
 #include "app/mainform.h"
 #include "platform/datafiles.h"
 #include "platform/dialogs.h"
+#include "platform/modal.h"
+#include "platform/surface.h"
 #include "platform/textbox.h"
 #include "platform/twips.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QValidator>
 
 namespace {
@@ -21,7 +30,9 @@ constexpr int RootTop = Margin + 8 * BoxStep + 60;
 constexpr int FieldTop = RootTop + 240;
 constexpr int FieldHeight = 315;
 constexpr int BrowseWidth = 450;
+constexpr int BrowseLeft = Margin + BoxWidth + 60;
 constexpr int ButtonTop = FieldTop + FieldHeight + 165;
+constexpr int ButtonWidth = 1095;
 constexpr int ButtonHeight = 375;
 constexpr int ClientWidth = Margin + BoxWidth + 60 + BrowseWidth + Margin;
 constexpr int ClientHeight = ButtonTop + ButtonHeight + Margin;
@@ -61,9 +72,13 @@ SettingsForm::SettingsForm()
     font.setPointSize(8);
     setFont(font);
 
+    // The controls lie on a drawing surface, which draws the frame that txtRoot lacks.
+    m_client = new Surface(this);
+    m_client->setGeometry(0, 0, Twips::toPixels(ClientWidth), Twips::toPixels(ClientHeight));
+
     int top = Margin;
     auto newBox = [this, &top](const QString &caption) {
-        auto *box = new QCheckBox(caption, this);
+        auto *box = new QCheckBox(caption, m_client);
         Twips::place(box, Margin, top, BoxWidth);
         top += BoxStep;
         return box;
@@ -77,11 +92,31 @@ SettingsForm::SettingsForm()
     ChkHideBodyTag = newBox(QStringLiteral("&Hide Body Tag (advanced mode)"));
     ChkGraphicalBG = newBox(QStringLiteral("Use a &Graphical Background"));
 
-    Label1 = new QLabel(QStringLiteral("Root Directory for Web Site"), this);
+    Label1 = new QLabel(QStringLiteral("Root Directory for Web Site"), m_client);
     Twips::place(Label1, Margin, RootTop);
-    txtRoot = new TextBox(this);
+    txtRoot = new TextBox(m_client);
+    txtRoot->setObjectName(QStringLiteral("txtRoot"));
+    txtRoot->setAccessibleName(Label1->text());
+    txtRoot->setFrame(false);
     txtRoot->setValidator(new TypedLengthValidator(txtRoot, RootTypedLength));
     Twips::place(txtRoot, Margin, FieldTop, BoxWidth, FieldHeight);
+    cmdBrowse = new QPushButton(QStringLiteral("&..."), m_client);
+    cmdBrowse->setObjectName(QStringLiteral("cmdBrowse"));
+    cmdBrowse->setToolTip(QStringLiteral("Choose the root folder"));
+    cmdBrowse->setAccessibleName(QStringLiteral("Choose the root folder"));
+    Twips::place(cmdBrowse, BrowseLeft, FieldTop, BrowseWidth, FieldHeight);
+
+    cmdOK = new QPushButton(QStringLiteral("OK"), m_client);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+    cmdOK->setAutoDefault(true);
+    Twips::place(cmdOK, ClientWidth - Margin - 2 * ButtonWidth - Margin, ButtonTop, ButtonWidth, ButtonHeight);
+    cmdCancel = new QPushButton(QStringLiteral("Cancel"), m_client);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    Twips::place(cmdCancel, ClientWidth - Margin - ButtonWidth, ButtonTop, ButtonWidth, ButtonHeight);
+    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    connect(cmdBrowse, &QPushButton::clicked, this, [this] { cmdBrowse_Click(); });
 
     // The click rules run on every change of a box, by the user or by the program. A change of
     // chkMinimizeAfterCopy has none.
@@ -89,6 +124,8 @@ SettingsForm::SettingsForm()
     connect(ChkStartup_Classic, &QCheckBox::toggled, this, [this] { ChkStartup_Classic_Click(); });
 
     m_size.setSize(ClientWidth + Twips::FrameWidth, ClientHeight + Twips::FrameHeight);
+    DrawSunkenBorder(txtRoot);
+    EnableCloseButton(this, false);
     LoadSettings();
 }
 
@@ -143,5 +180,82 @@ void SettingsForm::ChkStartup_Classic_Click()
 
 QWidget *SettingsForm::messageOwner()
 {
-    return isVisible() ? this : nullptr;
+    if (isVisible())
+        return this;
+    MainForm *main = LoadedMainForm();
+    return main && main->isVisible() ? main : nullptr;
+}
+
+void SettingsForm::ApplySettings()
+{
+    const QString root = txtRoot->text();
+    if (!root.isEmpty() && !QDir::setCurrent(root))
+        MsgBox(QStringLiteral("Invalid Path was specified for root in preferences"), MsgBoxButtons::Ok, messageOwner());
+
+    MainForm *main = LoadedMainForm();
+    if (!main)
+        return;
+    main->surface()->Cls();
+    DecorateMainWindow(*main);
+    HideBodyTag();
+    const uint8_t classic = main->MnuDefaultSize->isChecked() ? 1 : 0;
+    if (classic != Record.StartupClassic)
+        main->MnuDefaultSize_Click();
+}
+
+void SettingsForm::ApplyPositionSettings()
+{
+    MainForm *main = LoadedMainForm();
+    if (!main || !chkRememberWindowsPosition->isChecked())
+        return;
+    // A position saved on a screen that is gone would put the window out of reach.
+    const QPoint corner(Twips::toPixels(Record.WindowLeft), Twips::toPixels(Record.WindowTop));
+    if (QGuiApplication::screenAt(corner + QPoint(8, 8)))
+        main->setPosition(Record.WindowLeft, Record.WindowTop);
+}
+
+void SettingsForm::HideBodyTag()
+{
+    if (MainForm *main = LoadedMainForm())
+        main->setHeight(ChkHideBodyTag->isChecked() ? main->DefaultSize : main->FullSize);
+}
+
+void SettingsForm::cmdOK_Click()
+{
+    if (!txtRoot->text().isEmpty())
+        txtRoot->setText(JoinPath(txtRoot->text(), QString()));
+    SaveSettings();
+    ApplySettings();
+    hide();
+}
+
+void SettingsForm::cmdCancel_Click()
+{
+    LoadSettings();
+    hide();
+}
+
+void SettingsForm::cmdBrowse_Click()
+{
+    m_folderPicker.InitDir = txtRoot->text();
+    const QString folder = m_folderPicker.GetDirectory(this);
+    if (!folder.isEmpty())
+        txtRoot->setText(folder);
+}
+
+// The user cannot close the window while its close box is greyed; a window closed by the program
+// saves its values.
+void SettingsForm::closeEvent(QCloseEvent *event)
+{
+    if (event->spontaneous() && CloseButtonDisabled(this)) {
+        event->ignore();
+        return;
+    }
+    SaveSettings();
+    event->accept();
+}
+
+void MainForm::mnuSettings_Click()
+{
+    ShowModal(&*frmSettings, this);
 }

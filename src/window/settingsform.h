@@ -1,5 +1,6 @@
 #pragma once
 
+#include "folderpicker.h"
 #include "settingsrecord.h"
 
 #include "platform/formref.h"
@@ -10,10 +11,14 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
+#include <QPushButton>
 
-// The preferences window. Its check boxes and root field are the program's live preferences:
-// other windows read them whenever they need them. It is created hidden at the first use and
-// reads settings.crs as it is created.
+class Surface;
+
+// The preferences window, "Chromaset Settings". Its check boxes and root field are the program's
+// live preferences: other windows read them whenever they need them. It is created hidden at the
+// first use and reads settings.crs as it is created. The user opens it modally over the main
+// window; OK saves and applies, Cancel puts the saved values back. Its close box is greyed.
 class SettingsForm : public QDialog
 {
 public:
@@ -29,6 +34,9 @@ public:
     QCheckBox *ChkGraphicalBG;
     QLabel *Label1;
     TextBox *txtRoot; // the web site's root directory; at most 100 characters typed, any length set
+    QPushButton *cmdBrowse;
+    QPushButton *cmdOK;
+    QPushButton *cmdCancel;
 
     // The preferences last read by LoadSettings or written by SaveSettings (also when the file
     // could not be written: they are this run's preferences all the same).
@@ -41,6 +49,28 @@ public:
     // to the user.
     void SaveSettings();
 
+    // Applies the preferences to the main window: the root becomes the current directory (a
+    // root that cannot be is told to the user), the window is cleared and decorated again, its
+    // height follows HideBodyTag, and it switches to classic or advanced as the record says.
+    void ApplySettings();
+    // Moves the main window to the saved position when "Remember Window Position" is set and the
+    // position lies on a screen.
+    void ApplyPositionSettings();
+    // The main window is DefaultSize tall while "Hide Body Tag" is set, else FullSize.
+    void HideBodyTag();
+
+    // OK: ends the root with a separator, saves, applies and hides the window.
+    void cmdOK_Click();
+    // Cancel: reads the saved values back into the controls and hides the window.
+    void cmdCancel_Click();
+    // "...": lets the user pick the root folder.
+    void cmdBrowse_Click();
+
+protected:
+    // Escape cancels.
+    void reject() override { cmdCancel_Click(); }
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     void chkStartup_MiniMode_Click();
     void ChkStartup_Classic_Click();
@@ -48,6 +78,8 @@ private:
     QWidget *messageOwner();
 
     FormSize m_size{this};
+    Surface *m_client;
+    clsBrowseForFolder m_folderPicker;
 };
 
 // The program's preferences window.

@@ -7,7 +7,7 @@
 
 #include "platform/datafiles.h"
 #include "platform/textbox.h"
-#include "support/shippedconfig.h"
+#include "support/startfiles.h"
 
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -57,7 +57,7 @@ void tst_ColorDrag::initTestCase()
 {
     QVERIFY(dataDir.isValid());
     SetDataDirectory(dataDir.path());
-    QVERIFY(WriteConfig(dataDir.path()));
+    QVERIFY(WriteStartFiles(dataDir.path()));
 }
 
 void tst_ColorDrag::init()

@@ -9,7 +9,7 @@
 #include "platform/version.h"
 #include "support/filesizelimit.h"
 #include "support/modalanswerer.h"
-#include "support/shippedconfig.h"
+#include "support/startfiles.h"
 #include "tags/hoverform.h"
 #include "window/settingsform.h"
 
@@ -78,7 +78,7 @@ void tst_DefaultSetting::init()
     dataDir = std::make_unique<QTemporaryDir>();
     QVERIFY(dataDir->isValid());
     SetDataDirectory(dataDir->path());
-    QVERIFY(WriteConfig(dataDir->path()));
+    QVERIFY(WriteStartFiles(dataDir->path()));
     endings.clear();
     ResetProgramEnd();
 }

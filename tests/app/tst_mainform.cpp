@@ -3,7 +3,7 @@
 
 #include "platform/datafiles.h"
 #include "platform/textbox.h"
-#include "support/shippedconfig.h"
+#include "support/startfiles.h"
 
 #include <QLabel>
 #include <QMenuBar>
@@ -58,7 +58,7 @@ void tst_MainForm::initTestCase()
 {
     QVERIFY(dataDir.isValid());
     SetDataDirectory(dataDir.path());
-    QVERIFY(WriteConfig(dataDir.path()));
+    QVERIFY(WriteStartFiles(dataDir.path()));
 }
 
 void tst_MainForm::init()

@@ -8,7 +8,7 @@
 #include "platform/surface.h"
 #include "platform/twips.h"
 #include "support/modalanswerer.h"
-#include "support/shippedconfig.h"
+#include "support/startfiles.h"
 #include "window/decorations.h"
 
 #include <QDesktopServices>
@@ -90,7 +90,7 @@ void tst_AboutForm::init()
     desktop.opened.clear();
     dataDir = std::make_unique<QTemporaryDir>();
     SetDataDirectory(dataDir->path());
-    QVERIFY(WriteConfig(dataDir->path()));
+    QVERIFY(WriteStartFiles(dataDir->path()));
     form = std::make_unique<MainForm>();
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));

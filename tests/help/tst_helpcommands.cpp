@@ -6,7 +6,7 @@
 #include "platform/codepage.h"
 #include "platform/datafiles.h"
 #include "support/modalanswerer.h"
-#include "support/shippedconfig.h"
+#include "support/startfiles.h"
 #include "support/testfiles.h"
 
 #include <QDir>
@@ -58,7 +58,7 @@ void tst_HelpCommands::init()
 {
     dataDir = std::make_unique<QTemporaryDir>();
     SetDataDirectory(dataDir->path());
-    QVERIFY(WriteConfig(dataDir->path()));
+    QVERIFY(WriteStartFiles(dataDir->path()));
     form = std::make_unique<MainForm>();
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));

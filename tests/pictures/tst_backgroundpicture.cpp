@@ -4,7 +4,7 @@
 #include "platform/datafiles.h"
 #include "platform/textbox.h"
 #include "support/modalanswerer.h"
-#include "support/shippedconfig.h"
+#include "support/startfiles.h"
 #include "support/wmffixture.h"
 #include "window/settingsform.h"
 
@@ -56,7 +56,7 @@ void tst_BackgroundPicture::init()
     dataDir = std::make_unique<QTemporaryDir>();
     QVERIFY(dataDir->isValid());
     SetDataDirectory(dataDir->path());
-    QVERIFY(WriteConfig(dataDir->path()));
+    QVERIFY(WriteStartFiles(dataDir->path()));
     form = std::make_unique<MainForm>();
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));

@@ -7,7 +7,7 @@
 #include "platform/datafiles.h"
 #include "platform/textbox.h"
 #include "support/modalanswerer.h"
-#include "support/shippedconfig.h"
+#include "support/startfiles.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
@@ -58,7 +58,7 @@ void tst_ColorFromPicture::init()
     dataDir = std::make_unique<QTemporaryDir>();
     QVERIFY(dataDir->isValid());
     SetDataDirectory(dataDir->path());
-    QVERIFY(WriteConfig(dataDir->path()));
+    QVERIFY(WriteStartFiles(dataDir->path()));
     form = std::make_unique<MainForm>();
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));

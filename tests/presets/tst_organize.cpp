@@ -9,7 +9,7 @@
 #include "platform/textbox.h"
 #include "support/filesizelimit.h"
 #include "support/modalanswerer.h"
-#include "support/shippedconfig.h"
+#include "support/startfiles.h"
 #include "support/testfiles.h"
 
 #include <QDir>
@@ -114,7 +114,7 @@ void tst_Organize::init()
     dataDir = std::make_unique<QTemporaryDir>();
     QVERIFY(dataDir->isValid());
     SetDataDirectory(dataDir->path());
-    QVERIFY(WriteConfig(dataDir->path()));
+    QVERIFY(WriteStartFiles(dataDir->path()));
 }
 
 void tst_Organize::cleanup()

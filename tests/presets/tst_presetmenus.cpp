@@ -6,7 +6,7 @@
 #include "platform/datafiles.h"
 #include "platform/textbox.h"
 #include "support/modalanswerer.h"
-#include "support/shippedconfig.h"
+#include "support/startfiles.h"
 #include "support/testfiles.h"
 
 #include <QDir>
@@ -123,7 +123,7 @@ void tst_PresetMenus::init()
     dataDir = std::make_unique<QTemporaryDir>();
     QVERIFY(dataDir->isValid());
     SetDataDirectory(dataDir->path());
-    QVERIFY(WriteConfig(dataDir->path()));
+    QVERIFY(WriteStartFiles(dataDir->path()));
 }
 
 void tst_PresetMenus::cleanup()

@@ -5,7 +5,7 @@
 #include "platform/datafiles.h"
 #include "platform/textbox.h"
 #include "support/modalanswerer.h"
-#include "support/shippedconfig.h"
+#include "support/startfiles.h"
 #include "tags/hoverform.h"
 #include "tags/styletag.h"
 
@@ -63,7 +63,7 @@ void tst_HoverForm::initTestCase()
 {
     QVERIFY(dataDir.isValid());
     SetDataDirectory(dataDir.path());
-    QVERIFY(WriteConfig(dataDir.path()));
+    QVERIFY(WriteStartFiles(dataDir.path()));
 }
 
 void tst_HoverForm::init()

@@ -1,5 +1,6 @@
 #include "platform/surface.h"
 #include "window/decorations.h"
+#include "window/windowflags.h"
 
 #include <QLabel>
 #include <QtTest>
@@ -10,11 +11,13 @@ class tst_Decorations : public QObject
     Q_OBJECT
 
 private slots:
+    void borderLinesOfTheExample();
     void bordersAroundAControl();
     void eraseRestoresTheBackground();
     void etchedLine();
     void fadeFromWhiteToBlue();
     void pointOutsideIsMinusOne();
+    void closeButton();
 };
 
 namespace {
@@ -37,6 +40,23 @@ struct Fixture
 };
 
 } // namespace
+
+// A control at L 100, T 200, 300 wide and 50 high: the top line reaches 20 twips further left
+// than the left line, the right line 20 twips higher than the top line.
+void tst_Decorations::borderLinesOfTheExample()
+{
+    const std::array<BorderLine, 4> sunken = {{
+        {400, 190, 70, 190, Grey},
+        {90, 200, 90, 250, Grey},
+        {90, 250, 400, 250, White},
+        {400, 250, 400, 170, White},
+    }};
+    QCOMPARE(BorderLines(100, 200, 300, 50, Grey, White), sunken);
+    const std::array<BorderLine, 4> raised = BorderLines(100, 200, 300, 50, White, Grey);
+    QCOMPARE(raised[0].color, White);
+    QCOMPARE(raised[3].color, Grey);
+    QCOMPARE(raised[3].y2, 170);
+}
 
 void tst_Decorations::bordersAroundAControl()
 {
@@ -98,6 +118,31 @@ void tst_Decorations::pointOutsideIsMinusOne()
     Fixture f;
     QCOMPARE(f.surface.Point(-15, 0), -1);
     QCOMPARE(f.surface.Point(40 * 15, 0), -1);
+}
+
+void tst_Decorations::closeButton()
+{
+    QWidget window;
+    window.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QWidget child(&window);
+
+    QCOMPARE(EnableCloseButton(nullptr, false), int16_t(-1));
+    QCOMPARE(EnableCloseButton(&child, false), int16_t(-1));
+
+    QCOMPARE(EnableCloseButton(&window, false), int16_t(0));
+    QVERIFY(CloseButtonDisabled(&window));
+    QVERIFY(!window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(window.isVisible());
+    // A second time finds nothing to change.
+    QCOMPARE(EnableCloseButton(&window, false), int16_t(0));
+    QVERIFY(CloseButtonDisabled(&window));
+
+    QCOMPARE(EnableCloseButton(&window, true), int16_t(0));
+    QVERIFY(!CloseButtonDisabled(&window));
+    QVERIFY(window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(window.isVisible());
 }
 
 QTEST_MAIN(tst_Decorations)

@@ -5,12 +5,14 @@
 #include "platform/textbox.h"
 #include "support/filesizelimit.h"
 #include "support/modalanswerer.h"
-#include "support/shippedconfig.h"
+#include "support/startfiles.h"
 #include "support/testfiles.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
@@ -38,6 +40,16 @@ private slots:
     void savesTheMainWindowPosition();
     void unreadableFileIsToldAndTheLastValuesStay();
     void failedSaveIsToldAndKeepsTheOldFile();
+    void okEndsTheRootWithASeparatorAndSaves_data();
+    void okEndsTheRootWithASeparatorAndSaves();
+    void cancelPutsTheSavedValuesBack();
+    void rootBecomesTheCurrentDirectory_data();
+    void rootBecomesTheCurrentDirectory();
+    void folderPicker_data();
+    void folderPicker();
+    void closeBoxIsGreyed();
+    void preferencesOpenModallyOverTheMainWindow();
+    void okAppliesTheHeightAndTheStartupLayout();
 
 private:
     std::unique_ptr<QTemporaryDir> dataDir;
@@ -67,7 +79,7 @@ void tst_SettingsForm::init()
     dataDir = std::make_unique<QTemporaryDir>();
     QVERIFY(dataDir->isValid());
     SetDataDirectory(dataDir->path());
-    QVERIFY(WriteConfig(dataDir->path()));
+    QVERIFY(WriteStartFiles(dataDir->path()));
 }
 
 void tst_SettingsForm::cleanup()
@@ -293,6 +305,221 @@ void tst_SettingsForm::failedSaveIsToldAndKeepsTheOldFile()
     // The program goes on with the values the user chose.
     QVERIFY(frmSettings->chkSaveWorkonExit->isChecked());
     QCOMPARE(frmSettings->txtRoot->text(), QStringLiteral("C:\\new\\"));
+}
+
+void tst_SettingsForm::okEndsTheRootWithASeparatorAndSaves_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QByteArray>("saved");
+
+    QTest::newRow("a separator is added")
+        << QStringLiteral("/srv/web") << QStringLiteral("/srv/web/") << QByteArray("/srv/web/") + QByteArray(91, ' ');
+    QTest::newRow("one is enough") << QStringLiteral("/srv/web/") << QStringLiteral("/srv/web/")
+                                   << QByteArray("/srv/web/") + QByteArray(91, ' ');
+    QTest::newRow("empty stays empty") << QString() << QString() << QByteArray(100, ' ');
+    // The field shows the separator; the file has room for the first 100 characters only.
+    QTest::newRow("100 characters") << QString(100, u'w') << QString(100, u'w') + u'/' << QByteArray(100, 'w');
+}
+
+void tst_SettingsForm::okEndsTheRootWithASeparatorAndSaves()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QByteArray, saved);
+
+    const QString current = QDir::currentPath();
+    QString message;
+    if (!typed.isEmpty())
+        ModalAnswerer::answerMessage(message); // none of these folders exists
+    frmSettings->show();
+    frmSettings->txtRoot->setText(typed);
+    frmSettings->chkShowCopyMenu->setChecked(true);
+    QTest::mouseClick(frmSettings->cmdOK, Qt::LeftButton);
+
+    QCOMPARE(frmSettings->txtRoot->text(), shown);
+    QVERIFY(!frmSettings->isVisible());
+    const QByteArray bytes = readFile(settingsPath());
+    QCOMPARE(bytes.size(), 112);
+    QCOMPARE(bytes[7], '\1');
+    QCOMPARE(bytes.mid(12), saved);
+    QCOMPARE(QDir::currentPath(), current);
+    if (!typed.isEmpty())
+        QCOMPARE(message, QStringLiteral("Invalid Path was specified for root in preferences"));
+}
+
+void tst_SettingsForm::cancelPutsTheSavedValuesBack()
+{
+    // GIVEN saved preferences: classic start-up, which disables the body tag box
+    SettingsRecord stored;
+    stored.StartupClassic = 1;
+    stored.GraphicalBackground = 1;
+    stored.RootDirectory = QStringLiteral("/srv/web/");
+    writeFile(settingsPath(), stored.encode());
+    QVERIFY(!frmSettings->ChkHideBodyTag->isEnabled());
+
+    // WHEN the user changes boxes, whose click rules run, and the root, then cancels
+    frmSettings->show();
+    QVERIFY(QTest::qWaitForWindowExposed(&*frmSettings));
+    QTest::mouseClick(frmSettings->ChkStartup_Classic, Qt::LeftButton, {}, QPoint(6, 6));
+    QTest::mouseClick(frmSettings->chkStartup_MiniMode, Qt::LeftButton, {}, QPoint(6, 6));
+    QVERIFY(frmSettings->ChkHideBodyTag->isEnabled());
+    QVERIFY(frmSettings->ChkHideBodyTag->isChecked());
+    frmSettings->ChkGraphicalBG->setChecked(false);
+    frmSettings->txtRoot->setText(QStringLiteral("/elsewhere/"));
+    QTest::mouseClick(frmSettings->cmdCancel, Qt::LeftButton);
+
+    // THEN the saved values are back, and the rules ran for the boxes that changed back
+    QVERIFY(!frmSettings->isVisible());
+    QVERIFY(frmSettings->ChkStartup_Classic->isChecked());
+    QVERIFY(!frmSettings->chkStartup_MiniMode->isChecked());
+    QVERIFY(!frmSettings->ChkHideBodyTag->isChecked());
+    QVERIFY(!frmSettings->ChkHideBodyTag->isEnabled());
+    QVERIFY(frmSettings->ChkGraphicalBG->isChecked());
+    QCOMPARE(frmSettings->txtRoot->text(), QStringLiteral("/srv/web/"));
+    QCOMPARE(readFile(settingsPath()), stored.encode());
+
+    // Escape cancels too.
+    frmSettings->show();
+    QVERIFY(QTest::qWaitForWindowActive(&*frmSettings));
+    frmSettings->ChkGraphicalBG->setChecked(false);
+    QTest::keyClick(&*frmSettings, Qt::Key_Escape);
+    QVERIFY(!frmSettings->isVisible());
+    QVERIFY(frmSettings->ChkGraphicalBG->isChecked());
+}
+
+void tst_SettingsForm::rootBecomesTheCurrentDirectory_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("told");
+
+    QTest::newRow("a folder") << QStringLiteral("folder") << false;
+    QTest::newRow("no such folder") << QStringLiteral("missing") << true;
+    QTest::newRow("a file") << QStringLiteral("file") << true;
+}
+
+void tst_SettingsForm::rootBecomesTheCurrentDirectory()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, told);
+
+    const QString before = QDir::currentPath();
+    QString root = dataDir->filePath(kind);
+    if (kind == QLatin1String("folder"))
+        QVERIFY(QDir(dataDir->path()).mkdir(kind));
+    else if (kind == QLatin1String("file"))
+        writeFile(root, "not a folder");
+    frmSettings->txtRoot->setText(root);
+
+    QString message;
+    if (told)
+        ModalAnswerer::answerMessage(message);
+    frmSettings->cmdOK_Click();
+
+    QCOMPARE(message.isEmpty(), !told);
+    if (told) {
+        QCOMPARE(message, QStringLiteral("Invalid Path was specified for root in preferences"));
+        QCOMPARE(QDir::currentPath(), before);
+        // The root stays as typed, and saved.
+        QCOMPARE(frmSettings->txtRoot->text(), root + u'/');
+        QCOMPARE(SettingsRecord::decode(readFile(settingsPath())).RootDirectory, root + u'/');
+    } else {
+        QCOMPARE(QDir::currentPath(), QFileInfo(root).canonicalFilePath());
+    }
+    QVERIFY(QDir::setCurrent(before));
+}
+
+void tst_SettingsForm::folderPicker_data()
+{
+    QTest::addColumn<bool>("choose");
+    QTest::newRow("a folder chosen") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+void tst_SettingsForm::folderPicker()
+{
+    QFETCH(bool, choose);
+    const QString folder = dataDir->filePath(QStringLiteral("site"));
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("/inner")));
+    frmSettings->txtRoot->setText(QStringLiteral("/before/"));
+    frmSettings->show();
+    QVERIFY(QTest::qWaitForWindowExposed(&*frmSettings));
+
+    bool foldersOnly = false;
+    ModalAnswerer::answerNext([&](QWidget *dialog) {
+        auto *picker = qobject_cast<QFileDialog *>(dialog);
+        QVERIFY(picker);
+        foldersOnly =
+            picker->fileMode() == QFileDialog::Directory && picker->testOption(QFileDialog::DontUseNativeDialog);
+        if (!choose) {
+            picker->reject();
+            return;
+        }
+        picker->setDirectory(dataDir->path());
+        picker->selectFile(folder);
+        static_cast<QDialog *>(picker)->accept();
+    });
+    QTest::mouseClick(frmSettings->cmdBrowse, Qt::LeftButton);
+    QVERIFY(foldersOnly);
+    QCOMPARE(frmSettings->txtRoot->text(), choose ? folder : QStringLiteral("/before/"));
+    QCOMPARE(frmSettings->cmdBrowse->text(), QStringLiteral("&..."));
+}
+
+void tst_SettingsForm::closeBoxIsGreyed()
+{
+    frmSettings->show();
+    QVERIFY(QTest::qWaitForWindowExposed(&*frmSettings));
+    QVERIFY(!frmSettings->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+
+    // The window system's close request is refused: the window stays, with its state.
+    frmSettings->chkSaveWorkonExit->setChecked(true);
+    QCloseEvent request;
+    QCoreApplication::sendEvent(frmSettings->windowHandle(), &request);
+    QVERIFY(frmSettings.isLoaded());
+    QVERIFY(frmSettings->isVisible());
+    QVERIFY(frmSettings->chkSaveWorkonExit->isChecked());
+    QCOMPARE(frmSettings->cmdOK->text(), QStringLiteral("OK"));
+    QCOMPARE(frmSettings->cmdCancel->text(), QStringLiteral("Cancel"));
+    QVERIFY(frmSettings->cmdOK->isDefault());
+}
+
+void tst_SettingsForm::preferencesOpenModallyOverTheMainWindow()
+{
+    MainForm main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    bool modal = false;
+    ModalAnswerer::answerNext([&modal](QWidget *dialog) {
+        modal = dialog == &*frmSettings && dialog->isModal();
+        frmSettings->chkMinimizeAfterCopy->setChecked(true);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    QTest::keyClick(&main, Qt::Key_F4);
+    QVERIFY(modal);
+    QVERIFY(!frmSettings->isVisible());
+    QVERIFY(!frmSettings->chkMinimizeAfterCopy->isChecked());
+}
+
+void tst_SettingsForm::okAppliesTheHeightAndTheStartupLayout()
+{
+    MainForm main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+
+    // Hiding the body tag makes the advanced window DefaultSize tall, elements and marks kept.
+    frmSettings->ChkHideBodyTag->setChecked(true);
+    frmSettings->cmdOK_Click();
+    QCOMPARE(main.Height(), main.DefaultSize);
+    QVERIFY(!main.OptText->isHidden());
+    QVERIFY(main.MnuFullSize->isChecked());
+    QVERIFY(!main.MnuDefaultSize->isChecked());
+
+    // A classic start-up confirmed with OK switches the window to classic now.
+    frmSettings->ChkStartup_Classic->setChecked(true);
+    frmSettings->cmdOK_Click();
+    QVERIFY(main.MnuDefaultSize->isChecked());
+    QVERIFY(main.OptText->isHidden());
+    QCOMPARE(main.Height(), main.DefaultSize);
 }
 
 QTEST_MAIN(tst_SettingsForm)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QString>
@@ -16,4 +17,20 @@ inline bool WriteConfig(const QString &directory, const QByteArray &bytes = Ship
 {
     QFile file(QDir(directory).filePath(QStringLiteral("config.crs")));
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// The main window prepares the font window at start-up, which asks the user to repair a missing
+// fonts.crs. Tests that start the main window on their own data directory put one there first:
+// by default the file a first start repairs to (size "Normal", the preview in the first face, no
+// face).
+inline bool PutFontsFile(const QString &dataDir, const QByteArray &bytes = QByteArrayLiteral("0,#TRUE#\r\n"))
+{
+    QFile file(dataDir + QStringLiteral("/fonts.crs"));
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The files the main window needs to start: config.crs and fonts.crs as the program ships them.
+inline bool WriteStartFiles(const QString &directory)
+{
+    return WriteConfig(directory) && PutFontsFile(directory);
 }

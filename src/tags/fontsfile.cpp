@@ -1,0 +1,174 @@
+#include "fontsfile.h"
+#include "fonttag.h"
+
+#include "platform/codepage.h"
+#include "platform/savefile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// Takes the items of a comma-separated text one after the other.
+class ItemReader
+{
+public:
+    enum class Result { Item, End, Damaged };
+
+    explicit ItemReader(const QString &text) : m_text(text) {}
+
+    // The next item, whether it was quoted, and whether a line end or the end of the text
+    // follows it.
+    Result next(QString &item, bool &quoted, bool &lineEnded)
+    {
+        while (m_pos < m_text.size() && (m_text[m_pos] == u' ' || m_text[m_pos] == u'\t'))
+            ++m_pos;
+        if (m_pos >= m_text.size())
+            return Result::End;
+
+        item.clear();
+        quoted = m_text[m_pos] == u'"';
+        if (quoted) {
+            ++m_pos;
+            for (;;) {
+                if (m_pos >= m_text.size() || isLineEnd(m_text[m_pos]))
+                    return Result::Damaged;
+                const QChar c = m_text[m_pos++];
+                if (c != u'"') {
+                    item += c;
+                } else if (m_pos < m_text.size() && m_text[m_pos] == u'"') {
+                    item += c;
+                    ++m_pos;
+                } else {
+                    break;
+                }
+            }
+            // Whatever stands between the closing quote and the separator is not part of it.
+            while (m_pos < m_text.size() && !isSeparator(m_text[m_pos]))
+                ++m_pos;
+        } else {
+            const qsizetype start = m_pos;
+            while (m_pos < m_text.size() && !isSeparator(m_text[m_pos]))
+                ++m_pos;
+            item = m_text.sliced(start, m_pos - start).trimmed();
+        }
+
+        if (m_pos >= m_text.size()) {
+            lineEnded = true;
+        } else if (m_text[m_pos] == u',') {
+            ++m_pos;
+            lineEnded = false;
+        } else {
+            // CR LF, LF or a lone CR.
+            if (m_text[m_pos] == u'\r' && m_pos + 1 < m_text.size() && m_text[m_pos + 1] == u'\n')
+                ++m_pos;
+            ++m_pos;
+            lineEnded = true;
+        }
+        return Result::Item;
+    }
+
+private:
+    static bool isLineEnd(QChar c) { return c == u'\r' || c == u'\n'; }
+    static bool isSeparator(QChar c) { return c == u',' || isLineEnd(c); }
+
+    const QString &m_text;
+    qsizetype m_pos = 0;
+};
+
+} // namespace
+
+FontsFileContents ParseFontsFile(QByteArrayView bytes)
+{
+    FontsFileContents contents;
+    const QString text = CodePage::toUnicode(bytes);
+    ItemReader reader(text);
+    QString item;
+    bool quoted = false;
+    bool lineEnded = false;
+
+    if (reader.next(item, quoted, lineEnded) != ItemReader::Result::Item)
+        return contents;
+    bool number = false;
+    const int sizeIndex = item.toInt(&number);
+    if (!number || sizeIndex < 0 || sizeIndex >= FontSizeCount)
+        return contents;
+    // A line 1 with the size index alone (as older repairs wrote it) keeps the default flag.
+    bool hasFlag = false;
+    bool useFont = true;
+    if (!lineEnded) {
+        if (reader.next(item, quoted, lineEnded) != ItemReader::Result::Item || quoted)
+            return contents;
+        if (item.compare(QLatin1String("#TRUE#"), Qt::CaseInsensitive) == 0)
+            useFont = true;
+        else if (item.compare(QLatin1String("#FALSE#"), Qt::CaseInsensitive) == 0)
+            useFont = false;
+        else
+            return contents;
+        hasFlag = true;
+    }
+    contents.HasSize = true;
+    contents.SizeIndex = sizeIndex;
+    contents.HasFlag = hasFlag;
+    contents.UseFont = useFont;
+
+    for (;;) {
+        const ItemReader::Result result = reader.next(item, quoted, lineEnded);
+        if (result == ItemReader::Result::End) {
+            contents.Complete = true;
+            break;
+        }
+        if (result == ItemReader::Result::Damaged)
+            break;
+        if (!item.isEmpty())
+            contents.Faces << item;
+    }
+    return contents;
+}
+
+QByteArray EncodeFontsFile(const FontSelection &selection)
+{
+    QByteArray bytes = QByteArray::number(selection.SizeIndex) + ',' +
+                       (selection.UseFont ? QByteArrayLiteral("#TRUE#") : QByteArrayLiteral("#FALSE#")) + "\r\n";
+    for (const QString &face : selection.Faces) {
+        QString quotedFace = face;
+        quotedFace.replace(u'"', QLatin1String("\"\""));
+        bytes += '"' + CodePage::fromUnicode(quotedFace) + "\"\r\n";
+    }
+    return bytes;
+}
+
+FontsFileRead ReadFontsFile(const QString &path)
+{
+    FontsFileRead read;
+    QFile file(path);
+    if (!QFileInfo::exists(path)) {
+        read.Missing = true;
+        return read;
+    }
+    const QString failure = QStringLiteral("The selected fonts could not be read from \"%1\": %2");
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+        read.Error =
+            failure.arg(path, file.errorString().isEmpty() ? QStringLiteral("Not a file") : file.errorString());
+        return read;
+    }
+    if (file.size() > MaxFontsFileSize) {
+        read.Error = failure.arg(path, QStringLiteral("The file is too large"));
+        return read;
+    }
+    const QByteArray bytes = file.read(MaxFontsFileSize);
+    if (file.error() != QFileDevice::NoError) {
+        read.Error = failure.arg(path, file.errorString());
+        return read;
+    }
+    read.Contents = ParseFontsFile(bytes);
+    return read;
+}
+
+QString WriteFontsFile(const QString &path, const FontSelection &selection)
+{
+    const QString reason = ReplaceFile(path, EncodeFontsFile(selection));
+    if (reason.isEmpty())
+        return {};
+    return QStringLiteral("The selected fonts could not be saved to \"%1\": %2").arg(path, reason);
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+
+// fonts.crs, the font window's selection: text in Windows-1252 with CR LF line ends, e.g.
+//   3,#TRUE#
+//   "Arial"
+//   "Verdana"
+// Line 1 holds the size index (0 "Normal", 1 to 7) and #TRUE# when the page preview takes the
+// first face, #FALSE# when it keeps the default font; the faces follow in tag order, one per line
+// in double quotes. A reader takes the items one after the other, separated by commas or line
+// ends; a quoted item runs to its closing quote, so a name may hold commas. A double quote inside
+// a name is written twice.
+
+struct FontSelection
+{
+    int SizeIndex = 0;
+    bool UseFont = true;
+    QStringList Faces;
+
+    bool operator==(const FontSelection &) const = default;
+};
+
+// What a file gave, item by item. Reading stops at the first damaged item (a size index that is
+// not a number from 0 to 7, a flag that is neither #TRUE# nor #FALSE#, a quote left open at the
+// end of its line); what was read before it is kept.
+struct FontsFileContents
+{
+    bool HasSize = false; // line 1 was read
+    int SizeIndex = 0;
+    bool HasFlag = false; // line 1 held a flag besides the size index
+    bool UseFont = true;
+    QStringList Faces;     // empty items (blank lines) are no faces
+    bool Complete = false; // read to the end without damage
+};
+
+FontsFileContents ParseFontsFile(QByteArrayView bytes);
+QByteArray EncodeFontsFile(const FontSelection &selection);
+
+struct FontsFileRead
+{
+    bool Missing = false; // no file at the path
+    QString Error;        // the file is there but could not be read; a message for the user
+    FontsFileContents Contents;
+};
+
+// A file larger than MaxFontsFileSize bytes is not read (an error): no selection comes near it.
+constexpr qsizetype MaxFontsFileSize = 4 * 1024 * 1024;
+FontsFileRead ReadFontsFile(const QString &path);
+
+// Replaces the file atomically; on failure the old file stays whole and the result is a message
+// for the user, else it is empty.
+QString WriteFontsFile(const QString &path, const FontSelection &selection);

@@ -1,0 +1,42 @@
+// The classic and the advanced layout of the main window. Classic is DefaultSize tall, which
+// cuts off the body tag, and hides the element option buttons and labels; advanced is FullSize
+// tall and shows them. The check mark of "Classic Mode" carries the layout.
+
+#include "settingsform.h"
+
+#include "app/mainform.h"
+#include "app/previewlabel.h"
+
+void MainForm::CmdFull_Click()
+{
+    const bool showElements = MnuDefaultSize->isChecked();
+    if (showElements) {
+        setHeight(FullSize);
+        CmdFull->setText(QStringLiteral("<< Classic"));
+    } else {
+        setHeight(DefaultSize);
+        CmdFull->setText(QStringLiteral("Advanced >>"));
+    }
+    for (QWidget *control : std::initializer_list<QWidget *>{OptLink, LblLink, OptVlink, LblVlink, OptText, LblText,
+                                                             OptBG, OptALink, LblALink, optHover})
+        control->setVisible(showElements);
+    // The mini family has no room for the hover label.
+    lblHover->setVisible(showElements && !MnuMiniMode->isChecked());
+
+    MnuDefaultSize->setChecked(Height() == DefaultSize);
+    frmSettings->ChkStartup_Classic->setChecked(MnuDefaultSize->isChecked());
+    MnuFullSize->setChecked(!MnuDefaultSize->isChecked());
+    frmSettings->ChkHideBodyTag->setChecked(false);
+    frmSettings->ChkHideBodyTag->setEnabled(Height() == FullSize);
+}
+
+// Both menu items run the same toggle, whichever layout the window is in.
+void MainForm::MnuDefaultSize_Click()
+{
+    CmdFull_Click();
+}
+
+void MainForm::MnuFullSize_Click()
+{
+    CmdFull_Click();
+}

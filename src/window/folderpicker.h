@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The folder picker of the preferences window: the program's own folder dialog (the same on
+// every desktop), with a field to type a path into.
+class clsBrowseForFolder
+{
+public:
+    // The dialog's title; empty unless set.
+    QString Prompt;
+    // The folder the dialog opens in; the home folder when empty or not a folder.
+    QString InitDir;
+
+    // The chosen folder's path, or an empty text when the user cancels.
+    QString GetDirectory(QWidget *owner) const;
+};

@@ -1,0 +1,218 @@
+#include "support/filesizelimit.h"
+#include "tags/fontsfile.h"
+#include "tags/fonttag.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// fonts.crs, read item by item and written whole, and the font tag built from a selection.
+class tst_FontsFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void parse_data();
+    void parse();
+    void writtenBytes();
+    void namesSurviveAWriteAndARead_data();
+    void namesSurviveAWriteAndARead();
+    void thousandsOfNames();
+    void readingAFile();
+    void failedWriteKeepsTheOldFile();
+    void fontTag_data();
+    void fontTag();
+};
+
+Q_DECLARE_METATYPE(FontsFileContents)
+
+namespace {
+
+FontsFileContents contents(bool hasSize, int size, bool hasFlag, bool useFont, const QStringList &faces, bool complete)
+{
+    FontsFileContents c;
+    c.HasSize = hasSize;
+    c.SizeIndex = size;
+    c.HasFlag = hasFlag;
+    c.UseFont = useFont;
+    c.Faces = faces;
+    c.Complete = complete;
+    return c;
+}
+
+} // namespace
+
+void tst_FontsFile::parse_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<FontsFileContents>("expected");
+
+    const FontsFileContents nothing = contents(false, 0, false, true, {}, false);
+    QTest::newRow("size, flag and two faces") << QByteArray("3,#TRUE#\r\n\"Arial\"\r\n\"Verdana\"\r\n")
+                                              << contents(true, 3, true, true, {"Arial", "Verdana"}, true);
+    QTest::newRow("default font, no face") << QByteArray("0,#FALSE#\r\n") << contents(true, 0, true, false, {}, true);
+    QTest::newRow("flag in any case, LF line ends, no last line end")
+        << QByteArray("7,#false#\n\"Arial\"") << contents(true, 7, true, false, {"Arial"}, true);
+    QTest::newRow("a quoted name holds commas")
+        << QByteArray("1,#TRUE#\r\n\"Foo, Bar\"\r\n") << contents(true, 1, true, true, {"Foo, Bar"}, true);
+    QTest::newRow("several faces on one line, blank lines skipped")
+        << QByteArray("2,#TRUE#\r\n\"A\",\"B\"\r\n\r\nC\r\n") << contents(true, 2, true, true, {"A", "B", "C"}, true);
+    QTest::newRow("size index alone keeps the default flag")
+        << QByteArray("0\r\n\"Arial\"\r\n") << contents(true, 0, false, true, {"Arial"}, true);
+    QTest::newRow("repair of an older version: the size index alone")
+        << QByteArray("0\r\n") << contents(true, 0, false, true, {}, true);
+    QTest::newRow("size index above 7") << QByteArray("8,#TRUE#\r\n\"Arial\"\r\n") << nothing;
+    QTest::newRow("size index below 0") << QByteArray("-1,#TRUE#\r\n\"Arial\"\r\n") << nothing;
+    QTest::newRow("size index not a number") << QByteArray("Normal,#TRUE#\r\n") << nothing;
+    QTest::newRow("flag neither true nor false") << QByteArray("3,#MAYBE#\r\n\"Arial\"\r\n") << nothing;
+    QTest::newRow("a name where the flag belongs") << QByteArray("3,\"Arial\"\r\n") << nothing;
+    QTest::newRow("empty file") << QByteArray() << nothing;
+    QTest::newRow("unterminated quote keeps the faces before it")
+        << QByteArray("4,#TRUE#\r\n\"Arial\"\r\n\"Verd\r\n\"Tahoma\"\r\n")
+        << contents(true, 4, true, true, {"Arial"}, false);
+    QTest::newRow("unterminated quote at the end")
+        << QByteArray("4,#TRUE#\r\n\"Arial") << contents(true, 4, true, true, {}, false);
+    QTest::newRow("Windows-1252 name") << QByteArray("0,#TRUE#\r\n\"Caf\xe9 Sans\"\r\n")
+                                       << contents(true, 0, true, true, {QStringLiteral("Café Sans")}, true);
+    QTest::newRow("doubled quote inside a name")
+        << QByteArray("0,#TRUE#\r\n\"My \"\"Best\"\" Font\"\r\n")
+        << contents(true, 0, true, true, {QStringLiteral("My \"Best\" Font")}, true);
+}
+
+void tst_FontsFile::parse()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(FontsFileContents, expected);
+
+    const FontsFileContents read = ParseFontsFile(bytes);
+    QCOMPARE(read.HasSize, expected.HasSize);
+    QCOMPARE(read.SizeIndex, expected.SizeIndex);
+    QCOMPARE(read.HasFlag, expected.HasFlag);
+    QCOMPARE(read.UseFont, expected.UseFont);
+    QCOMPARE(read.Faces, expected.Faces);
+    QCOMPARE(read.Complete, expected.Complete);
+}
+
+void tst_FontsFile::writtenBytes()
+{
+    QCOMPARE(EncodeFontsFile({3, true, {"Arial", "Verdana"}}), QByteArray("3,#TRUE#\r\n\"Arial\"\r\n\"Verdana\"\r\n"));
+    QCOMPARE(EncodeFontsFile({0, false, {}}), QByteArray("0,#FALSE#\r\n"));
+    QCOMPARE(EncodeFontsFile({0, true, {QStringLiteral("Café")}}), QByteArray("0,#TRUE#\r\n\"Caf\xe9\"\r\n"));
+}
+
+void tst_FontsFile::namesSurviveAWriteAndARead_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("comma") << QStringLiteral("Foo, Bar");
+    QTest::newRow("double quote") << QStringLiteral("Say \"Hi\"");
+    QTest::newRow("leading and trailing spaces") << QStringLiteral(" Spaced ");
+    QTest::newRow("Windows-1252 letters") << QStringLiteral("Œuvre Ünicode");
+}
+
+void tst_FontsFile::namesSurviveAWriteAndARead()
+{
+    QFETCH(QString, name);
+    const FontSelection selection{5, false, {QStringLiteral("Arial"), name, QStringLiteral("Verdana")}};
+    const FontsFileContents read = ParseFontsFile(EncodeFontsFile(selection));
+    QVERIFY(read.Complete);
+    QCOMPARE(read.SizeIndex, 5);
+    QCOMPARE(read.UseFont, false);
+    QCOMPARE(read.Faces, selection.Faces);
+}
+
+void tst_FontsFile::thousandsOfNames()
+{
+    FontSelection selection{2, true, {}};
+    for (int i = 0; i < 50000; ++i)
+        selection.Faces << QStringLiteral("Font number %1").arg(i);
+    const QByteArray bytes = EncodeFontsFile(selection);
+
+    const FontsFileContents read = ParseFontsFile(bytes);
+    QCOMPARE(read.Faces.size(), 50000);
+    QCOMPARE(read.Faces.last(), QStringLiteral("Font number 49999"));
+}
+
+void tst_FontsFile::readingAFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("fonts.crs"));
+
+    FontsFileRead read = ReadFontsFile(path);
+    QVERIFY(read.Missing);
+    QVERIFY(read.Error.isEmpty());
+
+    QCOMPARE(WriteFontsFile(path, {6, false, {"Tahoma"}}), QString());
+    read = ReadFontsFile(path);
+    QVERIFY(!read.Missing);
+    QVERIFY(read.Error.isEmpty());
+    QCOMPARE(read.Contents.SizeIndex, 6);
+    QCOMPARE(read.Contents.Faces, QStringList{"Tahoma"});
+
+    // A directory of that name, or a file far larger than any selection, is not read.
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Fonts.crs")));
+    read = ReadFontsFile(dir.filePath(QStringLiteral("Fonts.crs")));
+    QVERIFY(!read.Missing);
+    QVERIFY(!read.Error.isEmpty());
+    QVERIFY(!read.Contents.HasSize);
+    QFile huge(dir.filePath(QStringLiteral("huge.crs")));
+    QVERIFY(huge.open(QIODevice::WriteOnly));
+    QVERIFY(huge.resize(MaxFontsFileSize + 1));
+    huge.close();
+    read = ReadFontsFile(huge.fileName());
+    QVERIFY(read.Error.contains(QStringLiteral("too large")));
+}
+
+void tst_FontsFile::failedWriteKeepsTheOldFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("fonts.crs"));
+    const QByteArray old = "1,#TRUE#\r\n\"Arial\"\r\n";
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    FontSelection many{2, false, {}};
+    for (int i = 0; i < 100; ++i)
+        many.Faces << QStringLiteral("Face %1").arg(i);
+
+    QString error;
+    {
+        FileSizeLimit limit(64);
+        QVERIFY(limit.isActive());
+        error = WriteFontsFile(path, many);
+    }
+    QVERIFY2(error.contains(QStringLiteral("could not be saved")), qPrintable(error));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), old);
+}
+
+void tst_FontsFile::fontTag_data()
+{
+    QTest::addColumn<QStringList>("faces");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("tag");
+
+    QTest::newRow("two faces, size 3")
+        << QStringList{"Arial", "Verdana"} << 3
+        << QStringLiteral("<Font Face=\"Arial,Verdana\" Size=\"3\" Color=\"#000000\">Place Your Text Here</font>");
+    QTest::newRow("Normal has no Size") << QStringList{"Arial"} << 0
+                                        << QStringLiteral(
+                                               "<Font Face=\"Arial\" Color=\"#000000\">Place Your Text Here</font>");
+    QTest::newRow("no face") << QStringList{} << 7
+                             << QStringLiteral(
+                                    "<Font Face=\"\" Size=\"7\" Color=\"#000000\">Place Your Text Here</font>");
+}
+
+void tst_FontsFile::fontTag()
+{
+    QFETCH(QStringList, faces);
+    QFETCH(int, size);
+    QFETCH(QString, tag);
+    QCOMPARE(FontTag(faces, FontSizeAttribute(FontSizeText(size)), QStringLiteral("#000000")), tag);
+    QCOMPARE(FontSizeAttribute(QStringLiteral("normal")), QString());
+}
+
+QTEST_GUILESS_MAIN(tst_FontsFile)
+#include "tst_fontsfile.moc"

@@ -1,0 +1,481 @@
+#include "app/mainform.h"
+#include "app/previewlabel.h"
+#include "platform/colornumber.h"
+#include "platform/commandbutton.h"
+#include "platform/datafiles.h"
+#include "platform/surface.h"
+#include "platform/textbox.h"
+#include "platform/twips.h"
+#include "support/modalanswerer.h"
+#include "support/startfiles.h"
+#include "window/settingsform.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+// The main window's layouts: classic and advanced, the full and the mini family, always on top,
+// the context menus, the decoration, and the start-up that the saved preferences lead to.
+class tst_Layouts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void classicAndAdvancedTwiceReturnToTheStart();
+    void eitherMenuItemToggles();
+    void miniAndBackRestoreEveryPlaceCaptionAndFont();
+    void miniFamilyPlaces_data();
+    void miniFamilyPlaces();
+    void classicWorksInTheMiniFamily();
+    void alwaysOnTopInEveryLayout();
+    void rightClickOnTheSurfaceOffersOptions();
+    void rightClickOnTheBorderOffersEdit();
+    void decoration_data();
+    void decoration();
+    void startUp_data();
+    void startUp();
+    void rememberedPosition_data();
+    void rememberedPosition();
+
+private:
+    void start(const SettingsRecord &record = {});
+    // Everything the families change, control by control.
+    QStringList snapshot() const;
+    QList<QWidget *> elementControls() const;
+    static QRect twips(int left, int top, int width, int height)
+    {
+        return QRect(Twips::toPixels(left), Twips::toPixels(top), Twips::toPixels(width), Twips::toPixels(height));
+    }
+
+    std::unique_ptr<QTemporaryDir> dataDir;
+    std::unique_ptr<MainForm> form;
+};
+
+void tst_Layouts::init()
+{
+    dataDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dataDir->isValid());
+    SetDataDirectory(dataDir->path());
+    QVERIFY(WriteStartFiles(dataDir->path()));
+}
+
+void tst_Layouts::cleanup()
+{
+    form.reset();
+    dataDir.reset();
+}
+
+void tst_Layouts::start(const SettingsRecord &record)
+{
+    QFile file(dataDir->filePath(QStringLiteral("settings.crs")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(record.encode());
+    file.close();
+    form = std::make_unique<MainForm>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+}
+
+QStringList tst_Layouts::snapshot() const
+{
+    QStringList state;
+    state << QStringLiteral("window %1x%2 %3x%4")
+                 .arg(form->Width())
+                 .arg(form->Height())
+                 .arg(form->width())
+                 .arg(form->height());
+    state << QStringLiteral("sizes %1 %2").arg(form->DefaultSize).arg(form->FullSize);
+    state << QStringLiteral("menu bar %1").arg(form->menuBar()->isHidden());
+    for (QMenu *menu : {form->mnuFile, form->MnuEdit, form->mnuOptions, form->MnuPreset, form->mnuHelp})
+        state << menu->title() + QString::number(menu->menuAction()->isVisible());
+    for (QAction *item : {form->MnuMiniMode, form->MnuDefaultSize, form->MnuFullSize})
+        state << item->text() + QString::number(item->isChecked());
+    // The controls of the window and of the preview; the inner parts of Qt's controls follow them.
+    QList<QWidget *> controls = form->surface()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    controls += form->PicBG->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (QWidget *control : controls) {
+        QString text;
+        if (auto *label = qobject_cast<QLabel *>(control))
+            text = label->text();
+        else if (auto *button = qobject_cast<QAbstractButton *>(control))
+            text = button->text();
+        else if (auto *preview = dynamic_cast<PreviewLabel *>(control))
+            text = preview->Caption();
+        const QRect at = control->geometry();
+        state << QStringLiteral("%1 %2 [%3,%4 %5x%6] %7 %8")
+                     .arg(control->objectName(), text)
+                     .arg(at.x())
+                     .arg(at.y())
+                     .arg(at.width())
+                     .arg(at.height())
+                     .arg(control->isHidden() ? QStringLiteral("hidden") : QStringLiteral("shown"),
+                          control->font().toString());
+    }
+    return state;
+}
+
+QList<QWidget *> tst_Layouts::elementControls() const
+{
+    return {form->OptLink, form->LblLink,  form->OptVlink, form->LblVlink, form->OptText, form->LblText,
+            form->OptBG,   form->OptALink, form->LblALink, form->optHover, form->lblHover};
+}
+
+void tst_Layouts::classicAndAdvancedTwiceReturnToTheStart()
+{
+    start();
+    frmSettings->ChkHideBodyTag->setChecked(true);
+    const QStringList before = snapshot();
+    QCOMPARE(form->CmdFull->text(), QStringLiteral("<< Classic"));
+    QVERIFY(form->CmdFull->isEnabled());
+
+    // Classic: shorter, the element controls hidden, the check marks and the preferences follow.
+    QTest::mouseClick(form->CmdFull, Qt::LeftButton);
+    QCOMPARE(form->Height(), 3510);
+    QCOMPARE(form->height(), Twips::toPixels(3510 - 375 - 300) + form->menuBar()->sizeHint().height());
+    QCOMPARE(form->CmdFull->text(), QStringLiteral("Advanced >>"));
+    for (QWidget *control : elementControls())
+        QVERIFY2(control->isHidden(), qPrintable(control->objectName()));
+    QVERIFY(form->MnuDefaultSize->isChecked());
+    QVERIFY(!form->MnuFullSize->isChecked());
+    QVERIFY(frmSettings->ChkStartup_Classic->isChecked());
+    QVERIFY(!frmSettings->ChkHideBodyTag->isChecked());
+    QVERIFY(!frmSettings->ChkHideBodyTag->isEnabled());
+
+    // Advanced again: as before, but the body tag is no longer hidden.
+    QTest::mouseClick(form->CmdFull, Qt::LeftButton);
+    QVERIFY(!frmSettings->ChkHideBodyTag->isChecked());
+    QVERIFY(frmSettings->ChkHideBodyTag->isEnabled());
+    QVERIFY(!frmSettings->ChkStartup_Classic->isChecked());
+    QCOMPARE(snapshot(), before);
+}
+
+void tst_Layouts::eitherMenuItemToggles()
+{
+    start();
+    // "Advanced Mode" while advanced switches to classic: both items run the same toggle.
+    form->MnuFullSize->trigger();
+    QCOMPARE(form->Height(), form->DefaultSize);
+    QVERIFY(form->MnuDefaultSize->isChecked());
+    QVERIFY(!form->MnuFullSize->isChecked());
+    form->MnuFullSize->trigger();
+    QCOMPARE(form->Height(), form->FullSize);
+    QVERIFY(!form->MnuDefaultSize->isChecked());
+    QVERIFY(form->MnuFullSize->isChecked());
+    form->MnuDefaultSize->trigger();
+    QVERIFY(form->MnuDefaultSize->isChecked());
+    QVERIFY(form->OptText->isHidden());
+}
+
+void tst_Layouts::miniAndBackRestoreEveryPlaceCaptionAndFont()
+{
+    start();
+    // The preview box was moved with the mouse; the switches put it back in its place.
+    const QStringList before = snapshot();
+    form->PicBG->move(form->PicBG->pos() + QPoint(7, 5));
+
+    form->MnuMiniMode->trigger();
+    QVERIFY(form->isVisible());
+    QVERIFY(form->MnuMiniMode->isChecked());
+    QVERIFY(form->menuBar()->isHidden());
+    QCOMPARE(form->DefaultSize, 1650);
+    QCOMPARE(form->FullSize, 2220);
+    QCOMPARE(form->Width(), 3150);
+    QCOMPARE(form->Height(), 2220);
+    // Without the menu bar the client area is the outer size less the frame only.
+    QCOMPARE(form->size(), QSize(Twips::toPixels(3150 - 90), Twips::toPixels(2220 - 375)));
+    QVERIFY(!form->ChkOnTop->isHidden());
+    QVERIFY(!form->cmdSwitchtoFull->isHidden());
+    QCOMPARE(form->cmdSwitchtoFull->toolTip(), QStringLiteral("Switch to Full Mode"));
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{form->Label1, form->Label2, form->Label3, form->Label4, form->Red,
+                                          form->Green, form->Blue, form->lblHover, form->txtRed})
+        QVERIFY2(control->isHidden(), qPrintable(control->objectName() + control->metaObject()->className()));
+    QCOMPARE(form->lblRed->text(), QStringLiteral("&R"));
+    QCOMPARE(form->lblGreen->text(), QStringLiteral("&G"));
+    QCOMPARE(form->lblBlue->text(), QStringLiteral("&B"));
+    QCOMPARE(form->LblText->Caption(), QStringLiteral("Text Color"));
+    QCOMPARE(form->LblLink->Caption(), QStringLiteral("Link Color"));
+    QCOMPARE(form->LblVlink->Caption(), QStringLiteral("Visited Link"));
+    QCOMPARE(form->LblALink->Caption(), QStringLiteral("Active Link"));
+    // The access keys lead to the scroll bars while the decimal fields are hidden.
+    QCOMPARE(form->lblGreen->buddy(), form->hsbRGB[1]);
+    QCOMPARE(form->cmdPickColor->font().family(), QStringLiteral("MS Serif"));
+    QCOMPARE(form->cmdPickColor->font().pointSize(), 6);
+    QVERIFY(!form->cmdPickColor->font().bold());
+    // The switch saved the preferences, as OK of the preferences window does.
+    QVERIFY(QFile::exists(dataDir->filePath(QStringLiteral("settings.crs"))));
+    QCOMPARE(QFileInfo(dataDir->filePath(QStringLiteral("settings.crs"))).size(), 112);
+
+    QTest::mouseClick(form->cmdSwitchtoFull, Qt::LeftButton);
+    QVERIFY(form->isVisible());
+    QCOMPARE(snapshot(), before);
+    QCOMPARE(form->cmdPickColor->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(form->cmdPickColor->font().pointSize(), 8);
+    QVERIFY(form->cmdPickColor->font().bold());
+    QCOMPARE(form->lblGreen->buddy(), form->txtGreen);
+}
+
+void tst_Layouts::miniFamilyPlaces_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QRect>("place");
+
+    QTest::newRow("red scroll bar") << QStringLiteral("hsbRGB0") << twips(195, 105, 1200, 105);
+    QTest::newRow("blue scroll bar") << QStringLiteral("hsbRGB2") << twips(195, 570, 1200, 105);
+    QTest::newRow("preview") << QStringLiteral("PicBG") << twips(1650, 30, 1425, 975);
+    QTest::newRow("background option") << QStringLiteral("OptBG") << twips(1440, 810, 210, 195);
+    QTest::newRow("copy button beyond the left edge")
+        << QStringLiteral("CmdCopytoClipBrd") << twips(-30, 735, 585, 255);
+    QTest::newRow("pick button") << QStringLiteral("cmdPickColor") << twips(2580, 1050, 465, 225);
+    QTest::newRow("body tag") << QStringLiteral("TxtBodyTag") << twips(0, 1290, 3060, 525);
+}
+
+void tst_Layouts::miniFamilyPlaces()
+{
+    QFETCH(QString, control);
+    QFETCH(QRect, place);
+    start();
+    form->SwitchtoMini();
+    QWidget *widget = control == QLatin1String("hsbRGB0")   ? form->hsbRGB[0]
+                      : control == QLatin1String("hsbRGB2") ? form->hsbRGB[2]
+                                                            : form->findChild<QWidget *>(control);
+    if (control == QLatin1String("CmdCopytoClipBrd"))
+        widget = form->CmdCopytoClipBrd;
+    else if (control == QLatin1String("cmdPickColor"))
+        widget = form->cmdPickColor;
+    QVERIFY(widget);
+    QCOMPARE(widget->geometry(), place);
+    QCOMPARE(form->LblVlink->pos(), QPoint(Twips::toPixels(30), Twips::toPixels(375)));
+}
+
+void tst_Layouts::classicWorksInTheMiniFamily()
+{
+    start();
+    form->SwitchtoMini();
+    form->CmdFull_Click();
+    QCOMPARE(form->Height(), 1650);
+    QVERIFY(form->OptLink->isHidden());
+    form->CmdFull_Click();
+    QCOMPARE(form->Height(), 2220);
+    QVERIFY(!form->OptLink->isHidden());
+    // The mini family has no room for the hover label.
+    QVERIFY(form->lblHover->isHidden());
+    form->SwitchtoFull();
+    QVERIFY(!form->lblHover->isHidden());
+    QCOMPARE(form->Height(), 4080);
+}
+
+void tst_Layouts::alwaysOnTopInEveryLayout()
+{
+    start();
+    QTest::keyClick(form.get(), Qt::Key_F5);
+    QVERIFY(form->ChkOnTop->isChecked());
+    QVERIFY(form->MnuAlwaysOnTop->isChecked());
+    QVERIFY(form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(form->isVisible());
+    QTest::keyClick(form.get(), Qt::Key_F5);
+    QVERIFY(!form->ChkOnTop->isChecked());
+    QVERIFY(!form->MnuAlwaysOnTop->isChecked());
+    QVERIFY(!form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+
+    // In the mini family the button does it, and F5 works without the menu bar.
+    form->SwitchtoMini();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QTest::mouseClick(form->ChkOnTop, Qt::LeftButton);
+    QVERIFY(form->MnuAlwaysOnTop->isChecked());
+    QVERIFY(form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(form.get(), Qt::Key_F5);
+    QVERIFY(!form->ChkOnTop->isChecked());
+    QVERIFY(!form->MnuAlwaysOnTop->isChecked());
+    QVERIFY(!form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+void tst_Layouts::rightClickOnTheSurfaceOffersOptions()
+{
+    start();
+    form->SwitchtoMini();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    // Between the red and the green scroll bar lies bare window surface.
+    const QPoint bare(Twips::toPixels(700), Twips::toPixels(270));
+    QCOMPARE(form->surface()->childAt(bare), nullptr);
+
+    QStringList offered;
+    QMenu *shown = nullptr;
+    ModalAnswerer::answerNext([&](QWidget *popup) {
+        shown = qobject_cast<QMenu *>(popup);
+        for (QAction *item : shown->actions()) {
+            if (item->isVisible() && !item->isSeparator())
+                offered << item->text();
+        }
+        // Its items answer the right button as well.
+        QTest::mouseClick(shown, Qt::RightButton, {}, shown->actionGeometry(form->MnuAlwaysOnTop).center());
+    });
+    QTest::mouseClick(form->surface(), Qt::RightButton, {}, bare);
+    QCOMPARE(shown, form->mnuOptions);
+    QVERIFY(offered.contains(QStringLiteral("&Preferences")));
+    QVERIFY(offered.contains(QStringLiteral("Always on &top")));
+    QVERIFY(offered.contains(QStringLiteral("&Classic Mode")));
+    QTRY_VERIFY(form->ChkOnTop->isChecked());
+
+    // The left button opens nothing.
+    QTest::mouseClick(form->surface(), Qt::LeftButton, {}, bare);
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+}
+
+void tst_Layouts::rightClickOnTheBorderOffersEdit()
+{
+    start();
+    for (bool mini : {false, true}) {
+        if (mini)
+            form->SwitchtoMini();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        // A spot of the frame that no control covers, in either family.
+        const QPoint spot = form->lblBorder->mapTo(form->surface(), QPoint(form->lblBorder->width() - 2, 1));
+        QCOMPARE(form->surface()->childAt(spot), form->lblBorder);
+        QMenu *shown = nullptr;
+        ModalAnswerer::answerNext([&shown](QWidget *popup) {
+            shown = qobject_cast<QMenu *>(popup);
+            popup->close();
+        });
+        QTest::mouseClick(form->lblBorder, Qt::RightButton, {}, form->lblBorder->mapFrom(form->surface(), spot));
+        QCOMPARE(shown, form->MnuEdit);
+    }
+}
+
+void tst_Layouts::decoration_data()
+{
+    QTest::addColumn<bool>("mini");
+    QTest::addColumn<bool>("graphical");
+
+    QTest::newRow("full, plain") << false << false;
+    QTest::newRow("full, graphical") << false << true;
+    QTest::newRow("mini, plain") << true << false;
+    QTest::newRow("mini, graphical") << true << true;
+}
+
+void tst_Layouts::decoration()
+{
+    QFETCH(bool, mini);
+    QFETCH(bool, graphical);
+    SettingsRecord record;
+    record.GraphicalBackground = graphical;
+    start(record);
+    if (mini)
+        form->SwitchtoMini();
+    const Surface *surface = form->surface();
+    const QColor plain = surface->backColor();
+    auto pixel = [surface](int x, int y) { return surface->image().pixelColor(x, y); };
+
+    // The fade: white at the left edge, (1, 1, 255) in the middle; else the plain colour.
+    const int middle = surface->width() / 2;
+    const int row = surface->height() - 2;
+    QCOMPARE(pixel(0, row), graphical ? QColor(255, 255, 255) : plain);
+    QCOMPARE(pixel(middle, row), graphical ? QColor(1, 1, 255) : plain);
+
+    // Each option button takes the colour of the surface at its corner.
+    for (OptionButton *option : {form->OptText, form->OptBG, form->optHover}) {
+        const QColor at = pixel(option->x(), option->y());
+        // What the button shows at its corner, outside its circle.
+        QCOMPARE(option->grab().toImage().pixelColor(0, 0), at);
+    }
+
+    // The border round the colour-code panel and the etched line at 1200 and 1216 twips: the
+    // full family only.
+    const QRect border = form->lblBorder->geometry();
+    const QColor grey127(127, 127, 127), grey128(128, 128, 128), white(255, 255, 255);
+    if (mini) {
+        QVERIFY(pixel(border.x() - 1, border.center().y()) != grey127);
+        QVERIFY(pixel(100, 80) != grey128);
+    } else {
+        QCOMPARE(pixel(border.x() - 1, border.center().y()), grey127);
+        QCOMPARE(pixel(border.center().x(), border.bottom() + 1), white);
+        QCOMPARE(pixel(100, 80), grey128);
+        QCOMPARE(pixel(100, 81), white);
+    }
+}
+
+void tst_Layouts::startUp_data()
+{
+    QTest::addColumn<int>("startupMini");
+    QTest::addColumn<int>("startupClassic");
+    QTest::addColumn<int>("hideTag");
+    QTest::addColumn<bool>("mini");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("classic");
+
+    QTest::newRow("nothing saved: full and advanced") << 0 << 0 << 0 << false << 4080 << false;
+    QTest::newRow("classic") << 0 << 1 << 0 << false << 3510 << true;
+    QTest::newRow("advanced with the body tag hidden") << 0 << 0 << 1 << false << 3510 << false;
+    QTest::newRow("mini, the body tag hidden") << 1 << 0 << 1 << true << 1650 << false;
+    QTest::newRow("mini with the body tag") << 1 << 0 << 0 << true << 2220 << false;
+    QTest::newRow("mini and classic") << 1 << 1 << 0 << true << 1650 << true;
+}
+
+void tst_Layouts::startUp()
+{
+    QFETCH(int, startupMini);
+    QFETCH(int, startupClassic);
+    QFETCH(int, hideTag);
+    QFETCH(bool, mini);
+    QFETCH(int, height);
+    QFETCH(bool, classic);
+
+    SettingsRecord record;
+    record.StartupMini = startupMini;
+    record.StartupClassic = startupClassic;
+    record.HideTagInAdvanced = hideTag;
+    start(record);
+
+    QCOMPARE(form->MnuMiniMode->isChecked(), mini);
+    QCOMPARE(form->menuBar()->isHidden(), mini);
+    QCOMPARE(form->Width(), mini ? 3150 : 5925);
+    QCOMPARE(form->Height(), height);
+    QCOMPARE(form->MnuDefaultSize->isChecked(), classic);
+    QCOMPARE(form->MnuFullSize->isChecked(), !classic);
+    QCOMPARE(form->OptText->isHidden(), classic);
+    QCOMPARE(form->CmdFull->text(), classic ? QStringLiteral("Advanced >>") : QStringLiteral("<< Classic"));
+    // The scheme was loaded after the family switch: the background is selected with its colour.
+    QVERIFY(form->OptBG->isChecked());
+    QCOMPARE(form->HTMLTAG->text(), QStringLiteral("FFFFFF"));
+}
+
+void tst_Layouts::rememberedPosition_data()
+{
+    QTest::addColumn<int>("remember");
+    QTest::addColumn<QPoint>("saved");
+    QTest::addColumn<bool>("moved");
+
+    QTest::newRow("remembered") << 1 << QPoint(1500, 1200) << true;
+    QTest::newRow("not remembered") << 0 << QPoint(1500, 1200) << false;
+    QTest::newRow("remembered, but off every screen") << 1 << QPoint(-30000, -30000) << false;
+}
+
+void tst_Layouts::rememberedPosition()
+{
+    QFETCH(int, remember);
+    QFETCH(QPoint, saved);
+    QFETCH(bool, moved);
+
+    SettingsRecord record;
+    record.RememberPosition = remember;
+    record.StartupMini = 1; // the switch saves the preferences during the start
+    record.setWindowPosition(saved.x(), saved.y());
+    start(record);
+    QCOMPARE(QPoint(form->Left(), form->Top()) == saved, moved);
+    // The position saved during the start is the one the window has.
+    QCOMPARE(QPoint(frmSettings->Record.WindowLeft, frmSettings->Record.WindowTop) == saved, moved);
+}
+
+QTEST_MAIN(tst_Layouts)
+#include "tst_layouts.moc"
