@@ -109,7 +109,7 @@ void tst_Clipboard::copyButtonWithoutMenuCopiesAtOnce()
     form->OptText->setChecked(true);
     QTest::mouseClick(form->CmdCopytoClipBrd, Qt::LeftButton);
     QCOMPARE(clipboard(), QStringLiteral("#000000"));
-    QVERIFY(form->PicBG->hasFocus());
+    QTRY_VERIFY(form->PicBG->hasFocus());
 }
 
 void tst_Clipboard::copyButtonMenuOffersTwoItems()
@@ -128,7 +128,7 @@ void tst_Clipboard::copyButtonMenuOffersTwoItems()
                                    QStringLiteral("Copy &Body tag to Clipboard")}));
     QCOMPARE(clipboard(), form->TxtBodyTag->Text());
     QCOMPARE(visibleItems(form->MnuEdit).size(), 5);
-    QVERIFY(form->PicBG->hasFocus());
+    QTRY_VERIFY(form->PicBG->hasFocus());
 }
 
 void tst_Clipboard::copyButtonMenuClosedWithoutChoice()
