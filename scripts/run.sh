@@ -2,5 +2,5 @@
 # Builds Chromaset and starts it on the data files it ships (kept beside the program in build/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh build
+bash scripts/setup.sh build
 exec build/chromaset "$@"
