@@ -1,20 +1,16 @@
 #include "fontsubstitutes.h"
 
 #include <QFont>
-#include <QFontDatabase>
-#include <QFontInfo>
 #include <QStringList>
 
 namespace {
 
+// A substitute counts only where the family itself is missing, so it can be given without
+// asking the font database first (which would load every installed font at start-up).
 void substitute(const QString &missing, const QString &generic)
 {
-    if (QFontDatabase::hasFamily(missing) || !QFont::substitutes(missing).isEmpty())
-        return;
-    // The family the system draws the generic name in.
-    const QString family = QFontInfo(QFont(generic)).family();
-    if (!family.isEmpty())
-        QFont::insertSubstitution(missing, family);
+    if (QFont::substitutes(missing).isEmpty())
+        QFont::insertSubstitution(missing, generic);
 }
 
 } // namespace
