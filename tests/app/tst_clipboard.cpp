@@ -54,9 +54,8 @@ private:
 
 void tst_Clipboard::init()
 {
-    dataDir = std::make_unique<QTemporaryDir>();
-    SetDataDirectory(dataDir->path());
-    QVERIFY(WriteStartFiles(dataDir->path()));
+    dataDir = NewDataDirectory();
+    QVERIFY(dataDir);
     form = std::make_unique<MainForm>();
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));

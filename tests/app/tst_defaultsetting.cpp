@@ -75,10 +75,8 @@ void tst_DefaultSetting::initTestCase()
 
 void tst_DefaultSetting::init()
 {
-    dataDir = std::make_unique<QTemporaryDir>();
-    QVERIFY(dataDir->isValid());
-    SetDataDirectory(dataDir->path());
-    QVERIFY(WriteStartFiles(dataDir->path()));
+    dataDir = NewDataDirectory();
+    QVERIFY(dataDir);
     endings.clear();
     ResetProgramEnd();
 }
@@ -90,9 +88,8 @@ void tst_DefaultSetting::cleanup()
 
 void tst_DefaultSetting::start()
 {
-    form = std::make_unique<MainForm>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form = ShowMainForm();
+    QVERIFY(form);
 }
 
 QByteArray tst_DefaultSetting::config() const

@@ -88,12 +88,10 @@ void tst_AboutForm::cleanupTestCase()
 void tst_AboutForm::init()
 {
     desktop.opened.clear();
-    dataDir = std::make_unique<QTemporaryDir>();
-    SetDataDirectory(dataDir->path());
-    QVERIFY(WriteStartFiles(dataDir->path()));
-    form = std::make_unique<MainForm>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    dataDir = NewDataDirectory();
+    QVERIFY(dataDir);
+    form = ShowMainForm();
+    QVERIFY(form);
 }
 
 void tst_AboutForm::cleanup()

@@ -56,12 +56,10 @@ private:
 
 void tst_HelpCommands::init()
 {
-    dataDir = std::make_unique<QTemporaryDir>();
-    SetDataDirectory(dataDir->path());
-    QVERIFY(WriteStartFiles(dataDir->path()));
-    form = std::make_unique<MainForm>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    dataDir = NewDataDirectory();
+    QVERIFY(dataDir);
+    form = ShowMainForm();
+    QVERIFY(form);
 }
 
 void tst_HelpCommands::cleanup()

@@ -55,13 +55,10 @@ private:
 
 void tst_ColorFromPicture::init()
 {
-    dataDir = std::make_unique<QTemporaryDir>();
-    QVERIFY(dataDir->isValid());
-    SetDataDirectory(dataDir->path());
-    QVERIFY(WriteStartFiles(dataDir->path()));
-    form = std::make_unique<MainForm>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    dataDir = NewDataDirectory();
+    QVERIFY(dataDir);
+    form = ShowMainForm();
+    QVERIFY(form);
 }
 
 void tst_ColorFromPicture::cleanup()

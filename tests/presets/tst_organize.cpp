@@ -111,10 +111,8 @@ private:
 
 void tst_Organize::init()
 {
-    dataDir = std::make_unique<QTemporaryDir>();
-    QVERIFY(dataDir->isValid());
-    SetDataDirectory(dataDir->path());
-    QVERIFY(WriteStartFiles(dataDir->path()));
+    dataDir = NewDataDirectory();
+    QVERIFY(dataDir);
 }
 
 void tst_Organize::cleanup()

@@ -120,10 +120,8 @@ private:
 
 void tst_PresetMenus::init()
 {
-    dataDir = std::make_unique<QTemporaryDir>();
-    QVERIFY(dataDir->isValid());
-    SetDataDirectory(dataDir->path());
-    QVERIFY(WriteStartFiles(dataDir->path()));
+    dataDir = NewDataDirectory();
+    QVERIFY(dataDir);
 }
 
 void tst_PresetMenus::cleanup()

@@ -4,6 +4,13 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/mainform.h"
+#include "platform/datafiles.h"
+
+#include <memory>
 
 // The main window reads config.crs as it starts and ends the program without one: a test that
 // creates it first gives its data directory this file, the one the program ships (a white page,
@@ -33,4 +40,25 @@ inline bool PutFontsFile(const QString &dataDir, const QByteArray &bytes = QByte
 inline bool WriteStartFiles(const QString &directory)
 {
     return WriteConfig(directory) && PutFontsFile(directory);
+}
+
+// A new temporary data directory holding the start files, made the program's data directory;
+// nullptr when it cannot be made.
+inline std::unique_ptr<QTemporaryDir> NewDataDirectory()
+{
+    auto directory = std::make_unique<QTemporaryDir>();
+    if (!directory->isValid() || !WriteStartFiles(directory->path()))
+        return nullptr;
+    SetDataDirectory(directory->path());
+    return directory;
+}
+
+// The main window started on the data directory and shown; nullptr when it does not show.
+inline std::unique_ptr<MainForm> ShowMainForm()
+{
+    auto form = std::make_unique<MainForm>();
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get()))
+        return nullptr;
+    return form;
 }

@@ -97,9 +97,8 @@ void tst_FontsForm::start(const QByteArray &bytes)
 {
     if (!bytes.isNull())
         QVERIFY(PutFontsFile(dataDir->path(), bytes));
-    form = std::make_unique<MainForm>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form = ShowMainForm();
+    QVERIFY(form);
 }
 
 QByteArray tst_FontsForm::fontsFile() const

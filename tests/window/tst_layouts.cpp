@@ -63,10 +63,8 @@ private:
 
 void tst_Layouts::init()
 {
-    dataDir = std::make_unique<QTemporaryDir>();
-    QVERIFY(dataDir->isValid());
-    SetDataDirectory(dataDir->path());
-    QVERIFY(WriteStartFiles(dataDir->path()));
+    dataDir = NewDataDirectory();
+    QVERIFY(dataDir);
 }
 
 void tst_Layouts::cleanup()
@@ -81,9 +79,8 @@ void tst_Layouts::start(const SettingsRecord &record)
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(record.encode());
     file.close();
-    form = std::make_unique<MainForm>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form = ShowMainForm();
+    QVERIFY(form);
 }
 
 QStringList tst_Layouts::snapshot() const

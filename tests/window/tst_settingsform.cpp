@@ -76,10 +76,8 @@ private:
 
 void tst_SettingsForm::init()
 {
-    dataDir = std::make_unique<QTemporaryDir>();
-    QVERIFY(dataDir->isValid());
-    SetDataDirectory(dataDir->path());
-    QVERIFY(WriteStartFiles(dataDir->path()));
+    dataDir = NewDataDirectory();
+    QVERIFY(dataDir);
 }
 
 void tst_SettingsForm::cleanup()
