@@ -108,7 +108,8 @@ void tst_Clipboard::copyButtonWithoutMenuCopiesAtOnce()
     form->OptText->setChecked(true);
     QTest::mouseClick(form->CmdCopytoClipBrd, Qt::LeftButton);
     QCOMPARE(clipboard(), QStringLiteral("#000000"));
-    QTRY_VERIFY(form->PicBG->hasFocus());
+    // The preview is the window's focus widget (the window itself may not be the active one here).
+    QTRY_COMPARE(form->focusWidget(), static_cast<QWidget *>(form->PicBG));
 }
 
 void tst_Clipboard::copyButtonMenuOffersTwoItems()
@@ -127,7 +128,8 @@ void tst_Clipboard::copyButtonMenuOffersTwoItems()
                                    QStringLiteral("Copy &Body tag to Clipboard")}));
     QCOMPARE(clipboard(), form->TxtBodyTag->Text());
     QCOMPARE(visibleItems(form->MnuEdit).size(), 5);
-    QTRY_VERIFY(form->PicBG->hasFocus());
+    // The preview is the window's focus widget (the window itself may not be the active one here).
+    QTRY_COMPARE(form->focusWidget(), static_cast<QWidget *>(form->PicBG));
 }
 
 void tst_Clipboard::copyButtonMenuClosedWithoutChoice()
