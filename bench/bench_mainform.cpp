@@ -2,7 +2,8 @@
 #include "app/previewlabel.h"
 #include "pictures/getcolorpicform.h"
 
-#include "platform/datafiles.h"
+#include "core/datafiles.h"
+#include "platform/datadirectory.h"
 #include "platform/textbox.h"
 #include "support/startfiles.h"
 

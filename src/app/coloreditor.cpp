@@ -1,9 +1,9 @@
-#include "decimalfield.h"
+#include "core/decimalfield.h"
 #include "mainform.h"
 #include "preview.h"
 #include "previewlabel.h"
 
-#include "color/colorvalue.h"
+#include "core/colorvalue.h"
 #include "platform/textbox.h"
 
 #include <QScrollBar>
@@ -45,7 +45,7 @@ void MainForm::HTMLTAG_KeyPress(int &keyAscii)
     keyAscii = QChar(keyAscii).toUpper().unicode();
     if (keyAscii == 13) {
         HTMLTAG->setText((HTMLTAG->text() + QStringLiteral("000000")).left(6));
-        clsColors &colors = SharedColors();
+        clsColors colors;
         colors.setHTMLColor(HTMLTAG->text());
         const int16_t red = colors.Red(), green = colors.Green(), blue = colors.Blue();
         txtRed->setText(QString::number(red));
@@ -75,7 +75,7 @@ void MainForm::SelectElement(Element element)
 void MainForm::SetElementColor(OptionButton *option, const QString &hex)
 {
     option->setChecked(true);
-    clsColors &colors = SharedColors();
+    clsColors colors;
     colors.setHTMLColor(hex);
     const int16_t red = colors.Red(), green = colors.Green(), blue = colors.Blue();
     txtRed->setText(QString::number(red));

@@ -3,13 +3,14 @@
 #include "preview.h"
 #include "previewlabel.h"
 
-#include "color/colorvalue.h"
+#include "core/colorvalue.h"
+#include "core/datafiles.h"
+#include "core/helptexts.h"
+#include "core/savefile.h"
+#include "core/version.h"
 #include "pictures/pictureloader.h"
-#include "platform/datafiles.h"
+#include "platform/datadirectory.h"
 #include "platform/programend.h"
-#include "platform/savefile.h"
-#include "help/helptexts.h"
-#include "platform/version.h"
 #include "tags/hoverform.h"
 
 #include <QDir>
@@ -101,7 +102,7 @@ bool LoadDefaultSetting(MainForm &window)
     const Element elements[] = {Element::BG,    Element::Text,  Element::Link,
                                 Element::Vlink, Element::Alink, Element::Hover};
     for (size_t i = 0; i < std::size(elements); ++i) {
-        clsColors &colors = SharedColors();
+        clsColors colors;
         colors.setHTMLColor(setting.Colors[i]);
         ElementColor &color = window.Scheme[elements[i]];
         color.Tag = u'#' + setting.Colors[i];

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "configfile.h"
+#include "core/configfile.h"
 
 class MainForm;
 class QWidget;

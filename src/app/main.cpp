@@ -1,10 +1,11 @@
 #include "mainform.h"
 
+#include "core/datafiles.h"
+#include "core/version.h"
 #include "help/programicon.h"
-#include "platform/datafiles.h"
+#include "platform/datadirectory.h"
 #include "platform/dialogs.h"
 #include "platform/programend.h"
-#include "platform/version.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

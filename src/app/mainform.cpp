@@ -9,6 +9,7 @@
 #include "window/decoratemainwindow.h"
 #include "window/settingsform.h"
 
+#include "core/version.h"
 #include "platform/colornumber.h"
 #include "platform/commandbutton.h"
 #include "platform/fontsubstitutes.h"
@@ -17,7 +18,6 @@
 #include "platform/surface.h"
 #include "platform/textbox.h"
 #include "platform/twips.h"
-#include "platform/version.h"
 
 #include <QApplication>
 #include <QCheckBox>

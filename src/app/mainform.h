@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pagescheme.h"
+#include "core/pagescheme.h"
 #include "platform/dialogs.h"
 #include "platform/formsize.h"
 #include "platform/optionbutton.h"

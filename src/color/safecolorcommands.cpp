@@ -1,4 +1,4 @@
-#include "safecolor.h"
+#include "core/safecolor.h"
 #include "safepalette.h"
 
 #include "app/mainform.h"

@@ -1,5 +1,5 @@
 #include "safepalette.h"
-#include "safecolor.h"
+#include "core/safecolor.h"
 
 #include <QPainter>
 

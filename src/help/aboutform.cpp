@@ -1,11 +1,11 @@
 #include "aboutform.h"
-#include "helptexts.h"
+#include "core/helptexts.h"
 #include "programicon.h"
 
 #include "app/mainform.h"
+#include "core/version.h"
 #include "platform/surface.h"
 #include "platform/twips.h"
-#include "platform/version.h"
 #include "window/decorations.h"
 
 #include <QCloseEvent>

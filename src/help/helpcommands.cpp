@@ -1,10 +1,11 @@
 // The Help menu of the main window.
 #include "aboutform.h"
-#include "helptexts.h"
+#include "core/helptexts.h"
 #include "infoform.h"
 
 #include "app/mainform.h"
-#include "platform/datafiles.h"
+#include "core/datafiles.h"
+#include "platform/datadirectory.h"
 #include "platform/dialogs.h"
 #include "platform/modal.h"
 

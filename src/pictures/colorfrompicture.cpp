@@ -2,7 +2,7 @@
 #include "pictureloader.h"
 
 #include "app/mainform.h"
-#include "color/colorvalue.h"
+#include "core/colorvalue.h"
 #include "platform/colornumber.h"
 #include "platform/textbox.h"
 

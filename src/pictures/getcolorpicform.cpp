@@ -1,7 +1,7 @@
 #include "getcolorpicform.h"
 
 #include "app/mainform.h"
-#include "color/colorvalue.h"
+#include "core/colorvalue.h"
 #include "platform/colornumber.h"
 #include "platform/twips.h"
 
@@ -87,7 +87,7 @@ void GetColorPicForm::Picture1_MouseMove(int button, int, int x, int y)
     const int32_t color = Picture1->Point(x, y);
     if (color < 0)
         return;
-    clsColors &colors = SharedColors();
+    clsColors colors;
     colors.setLongRGB(color);
     MainForm &main = TheMainForm();
     main.hsbRGB[0]->setValue(colors.Red());

@@ -1,7 +1,7 @@
 #include "dialogs.h"
 #include "colornumber.h"
+#include "core/version.h"
 #include "helpviewer.h"
-#include "version.h"
 
 #include <QApplication>
 #include <QColorDialog>

@@ -1,5 +1,5 @@
 #include "helpviewer.h"
-#include "version.h"
+#include "core/version.h"
 
 #include <QFileInfo>
 #include <QPointer>

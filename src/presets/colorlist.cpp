@@ -1,11 +1,12 @@
+#include "core/presetrecords.h"
+#include "core/recordfile.h"
 #include "organizecolorsform.h"
 #include "presetmenus.h"
-#include "presetrecords.h"
-#include "recordfile.h"
 
 #include "app/mainform.h"
-#include "color/colorvalue.h"
-#include "platform/datafiles.h"
+#include "core/colorvalue.h"
+#include "core/datafiles.h"
+#include "platform/datadirectory.h"
 #include "platform/dialogs.h"
 #include "platform/textbox.h"
 
@@ -32,7 +33,7 @@ void MainForm::mnuColor_Click(int index)
         LoadColorsMenu(*this);
         return;
     }
-    clsColors &colors = SharedColors();
+    clsColors colors;
     colors.setHTMLColor(ColorPreset::decode(read.records[index]).color());
     const int16_t red = colors.Red(), green = colors.Green(), blue = colors.Blue();
     txtRed->setText(QString::number(red));

@@ -3,7 +3,7 @@
 
 #include "app/mainform.h"
 #include "app/previewlabel.h"
-#include "color/colorvalue.h"
+#include "core/colorvalue.h"
 #include "platform/colornumber.h"
 #include "platform/surface.h"
 

@@ -1,7 +1,8 @@
 #include "organizeform.h"
-#include "recordfile.h"
+#include "core/recordfile.h"
 
-#include "platform/datafiles.h"
+#include "core/datafiles.h"
+#include "platform/datadirectory.h"
 #include "platform/dialogs.h"
 #include "platform/modal.h"
 #include "platform/surface.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/presetrecords.h"
 #include "organizeform.h"
-#include "presetrecords.h"
 
 #include "platform/formref.h"
 

@@ -1,10 +1,11 @@
 #include "presetmenus.h"
-#include "presetrecords.h"
-#include "recordfile.h"
+#include "core/presetrecords.h"
+#include "core/recordfile.h"
 
 #include "app/mainform.h"
-#include "help/helptexts.h"
-#include "platform/datafiles.h"
+#include "core/datafiles.h"
+#include "core/helptexts.h"
+#include "platform/datadirectory.h"
 #include "platform/dialogs.h"
 
 #include <QMenu>

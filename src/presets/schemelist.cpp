@@ -1,11 +1,12 @@
+#include "core/presetrecords.h"
+#include "core/recordfile.h"
 #include "organizeschemesform.h"
 #include "presetmenus.h"
-#include "presetrecords.h"
-#include "recordfile.h"
 
 #include "app/mainform.h"
 #include "app/previewlabel.h"
-#include "platform/datafiles.h"
+#include "core/datafiles.h"
+#include "platform/datadirectory.h"
 #include "platform/dialogs.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "styleblock.h"
+#include "core/styleblock.h"
 
 class MainForm;
 class PreviewLabel;

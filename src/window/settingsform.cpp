@@ -4,7 +4,8 @@
 #include "windowflags.h"
 
 #include "app/mainform.h"
-#include "platform/datafiles.h"
+#include "core/datafiles.h"
+#include "platform/datadirectory.h"
 #include "platform/dialogs.h"
 #include "platform/modal.h"
 #include "platform/surface.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/settingsrecord.h"
 #include "folderpicker.h"
-#include "settingsrecord.h"
 
 #include "platform/formref.h"
 #include "platform/formsize.h"

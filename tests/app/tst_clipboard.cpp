@@ -1,7 +1,7 @@
 #include "app/mainform.h"
 #include "app/previewlabel.h"
 
-#include "platform/datafiles.h"
+#include "core/datafiles.h"
 #include "platform/textbox.h"
 #include "support/modalanswerer.h"
 #include "support/startfiles.h"

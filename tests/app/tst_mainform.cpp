@@ -1,7 +1,8 @@
 #include "app/mainform.h"
 #include "app/previewlabel.h"
 
-#include "platform/datafiles.h"
+#include "core/datafiles.h"
+#include "platform/datadirectory.h"
 #include "platform/textbox.h"
 #include "support/startfiles.h"
 

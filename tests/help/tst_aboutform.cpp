@@ -1,10 +1,10 @@
 #include "app/mainform.h"
+#include "core/helptexts.h"
 #include "help/aboutform.h"
 #include "help/cshell.h"
-#include "help/helptexts.h"
 #include "help/programicon.h"
 
-#include "platform/datafiles.h"
+#include "core/datafiles.h"
 #include "platform/surface.h"
 #include "platform/twips.h"
 #include "support/modalanswerer.h"

@@ -1,10 +1,10 @@
 #include "app/mainform.h"
+#include "core/helptexts.h"
 #include "help/aboutform.h"
-#include "help/helptexts.h"
 #include "help/infoform.h"
 
-#include "platform/codepage.h"
-#include "platform/datafiles.h"
+#include "core/codepage.h"
+#include "core/datafiles.h"
 #include "support/modalanswerer.h"
 #include "support/startfiles.h"
 #include "support/testfiles.h"

@@ -1,10 +1,10 @@
 #include "app/mainform.h"
 #include "app/previewlabel.h"
 
-#include "color/safecolor.h"
+#include "core/datafiles.h"
+#include "core/safecolor.h"
 #include "pictures/getcolorpicform.h"
 #include "platform/commandbutton.h"
-#include "platform/datafiles.h"
 #include "platform/textbox.h"
 #include "support/modalanswerer.h"
 #include "support/startfiles.h"

@@ -1,11 +1,11 @@
 #include "app/mainform.h"
 #include "app/previewlabel.h"
+#include "core/presetrecords.h"
 #include "presets/organizecolorsform.h"
 #include "presets/organizeschemesform.h"
-#include "presets/presetrecords.h"
 
+#include "core/datafiles.h"
 #include "platform/colornumber.h"
-#include "platform/datafiles.h"
 #include "platform/textbox.h"
 #include "support/filesizelimit.h"
 #include "support/modalanswerer.h"

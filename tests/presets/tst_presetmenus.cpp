@@ -1,9 +1,9 @@
 #include "app/mainform.h"
 #include "app/previewlabel.h"
+#include "core/presetrecords.h"
 #include "presets/presetmenus.h"
-#include "presets/presetrecords.h"
 
-#include "platform/datafiles.h"
+#include "core/datafiles.h"
 #include "platform/textbox.h"
 #include "support/modalanswerer.h"
 #include "support/startfiles.h"

@@ -8,7 +8,8 @@
 #include <QTest>
 
 #include "app/mainform.h"
-#include "platform/datafiles.h"
+#include "core/datafiles.h"
+#include "platform/datadirectory.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "window/settingsform.h"
 
 #include "app/mainform.h"
-#include "platform/datafiles.h"
+#include "core/datafiles.h"
 #include "platform/textbox.h"
 #include "support/filesizelimit.h"
 #include "support/modalanswerer.h"

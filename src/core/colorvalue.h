@@ -66,9 +66,6 @@ private:
     int16_t m_blue = 0;
 };
 
-// The one colour object every conversion of the program goes through, created on first use.
-clsColors &SharedColors();
-
 // Reads six hexadecimal digits (as HTMLColor takes them) into three components.
 void HexToRGB(const QString &hex, int16_t &red, int16_t &green, int16_t &blue);
 // A colour number (red in the low byte) as six hexadecimal digits; clamped like LongRGB.

@@ -1,4 +1,4 @@
-#include "platform/datafiles.h"
+#include "core/datafiles.h"
 #include "support/testfiles.h"
 
 #include <QDir>
@@ -81,7 +81,6 @@ void TestDataFiles::init()
 void TestDataFiles::cleanup()
 {
     m_temp.reset();
-    SetDataDirectory({});
 }
 
 void TestDataFiles::joinPath_data()
@@ -335,11 +334,9 @@ void TestDataFiles::dataFilePath()
 
     for (const QString &name : existing)
         writeFile(m_program + u'/' + name, "x");
-    SetDataDirectory(m_program);
-    QCOMPARE(DataFilePath(asked), m_program + u'/' + found);
+    QCOMPARE(DataFilePath(m_program, asked), m_program + u'/' + found);
     // A data directory given with its final separator gets no second one.
-    SetDataDirectory(m_program + u'/');
-    QCOMPARE(DataFilePath(asked), m_program + u'/' + found);
+    QCOMPARE(DataFilePath(m_program + u'/', asked), m_program + u'/' + found);
 }
 
 QTEST_GUILESS_MAIN(TestDataFiles)

@@ -10,4 +10,3 @@ inline QString ProgramTitle()
 {
     return QStringLiteral("Chromaset");
 }
-

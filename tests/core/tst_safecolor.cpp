@@ -1,4 +1,4 @@
-#include "color/safecolor.h"
+#include "core/safecolor.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "app/pagescheme.h"
-#include "app/webpath.h"
+#include "core/pagescheme.h"
+#include "core/webpath.h"
 
 #include <QTest>
 

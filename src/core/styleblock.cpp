@@ -1,12 +1,12 @@
 #include "styleblock.h"
 
-#include "color/colorvalue.h"
+#include "core/colorvalue.h"
 
 #include <QStringList>
 
 QString ColorNumberTag(int32_t color)
 {
-    clsColors &colors = SharedColors();
+    clsColors colors;
     colors.setLongRGB(color);
     return u'#' + colors.HTMLColor();
 }

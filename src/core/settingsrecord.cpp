@@ -1,7 +1,7 @@
 #include "settingsrecord.h"
 
-#include "platform/codepage.h"
-#include "platform/savefile.h"
+#include "core/codepage.h"
+#include "core/savefile.h"
 
 #include <QFile>
 #include <QtEndian>

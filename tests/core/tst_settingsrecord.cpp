@@ -1,4 +1,4 @@
-#include "window/settingsrecord.h"
+#include "core/settingsrecord.h"
 
 #include "support/filesizelimit.h"
 #include "support/testfiles.h"

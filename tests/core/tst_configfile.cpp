@@ -1,5 +1,5 @@
-#include "app/configfile.h"
-#include "platform/textitems.h"
+#include "core/configfile.h"
+#include "core/textitems.h"
 
 #include <QTest>
 

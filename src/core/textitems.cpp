@@ -1,5 +1,5 @@
 #include "textitems.h"
-#include "codepage.h"
+#include "core/codepage.h"
 
 namespace TextItems {
 

@@ -1,6 +1,6 @@
+#include "core/fontsfile.h"
+#include "core/fonttag.h"
 #include "support/filesizelimit.h"
-#include "tags/fontsfile.h"
-#include "tags/fonttag.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -132,15 +132,9 @@ void clsColors::setDelphiColor(const QString &text)
     setLongFromHex(text, 3);
 }
 
-clsColors &SharedColors()
-{
-    static clsColors colors;
-    return colors;
-}
-
 void HexToRGB(const QString &hex, int16_t &red, int16_t &green, int16_t &blue)
 {
-    clsColors &colors = SharedColors();
+    clsColors colors;
     colors.setHTMLColor(hex);
     red = colors.Red();
     green = colors.Green();
@@ -149,7 +143,7 @@ void HexToRGB(const QString &hex, int16_t &red, int16_t &green, int16_t &blue)
 
 QString LongToHex(int32_t color)
 {
-    clsColors &colors = SharedColors();
+    clsColors colors;
     colors.setLongRGB(color);
     return colors.HTMLColor();
 }

@@ -1,6 +1,6 @@
 #include "presetrecords.h"
 
-#include "platform/codepage.h"
+#include "core/codepage.h"
 
 namespace {
 

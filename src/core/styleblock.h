@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/pagescheme.h"
+#include "core/pagescheme.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "presets/presetrecords.h"
-#include "presets/recordfile.h"
+#include "core/presetrecords.h"
+#include "core/recordfile.h"
 
-#include "platform/codepage.h"
+#include "core/codepage.h"
 #include "support/filesizelimit.h"
 #include "support/testfiles.h"
 

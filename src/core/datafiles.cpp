@@ -6,8 +6,6 @@
 
 namespace {
 
-QString g_dataDirectory;
-
 QString findIgnoringCase(const QString &directory, const QString &fileName)
 {
     const QDir dir(directory);
@@ -100,17 +98,7 @@ DataDirectoryChoice ResolveDataDirectory(const QString &commandLineDir, const QS
     return {userDir, {}};
 }
 
-void SetDataDirectory(const QString &path)
+QString DataFilePath(const QString &directory, const QString &fileName)
 {
-    g_dataDirectory = path;
-}
-
-QString DataDirectory()
-{
-    return g_dataDirectory;
-}
-
-QString DataFilePath(const QString &fileName)
-{
-    return JoinPath(g_dataDirectory, findPathIgnoringCase(g_dataDirectory, fileName));
+    return JoinPath(directory, findPathIgnoringCase(directory, fileName));
 }

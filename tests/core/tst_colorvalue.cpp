@@ -1,4 +1,4 @@
-#include "color/colorvalue.h"
+#include "core/colorvalue.h"
 
 #include <QTest>
 
@@ -53,7 +53,7 @@ private slots:
     void componentOutsideByteRange();
     void subtractive_data();
     void subtractive();
-    void sharedObject();
+    void hexAndNumberHelpers();
 };
 
 void TestColorValue::newColourIsBlack()
@@ -243,17 +243,13 @@ void TestColorValue::subtractive()
     QCOMPARE((QList<int>{written.Red(), written.Green(), written.Blue()}), (QList{red, green, blue}));
 }
 
-void TestColorValue::sharedObject()
+void TestColorValue::hexAndNumberHelpers()
 {
-    QCOMPARE(&SharedColors(), &SharedColors());
-
     int16_t red = -1, green = -1, blue = -1;
     HexToRGB(QStringLiteral("#ff8000"), red, green, blue);
     QCOMPARE((QList<int>{red, green, blue}), (QList{255, 128, 0}));
-    QCOMPARE(SharedColors().LongRGB(), 0x0080FF);
 
     QCOMPARE(LongToHex(0xFF0000), QStringLiteral("0000FF"));
-    QCOMPARE(int(SharedColors().Blue()), 255);
     QCOMPARE(LongToHex(-1), QStringLiteral("000000"));
     QCOMPARE(LongToHex(16777216), QStringLiteral("FFFFFF"));
 }

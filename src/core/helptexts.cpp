@@ -1,6 +1,6 @@
 #include "helptexts.h"
 
-#include "platform/codepage.h"
+#include "core/codepage.h"
 
 #include <QFile>
 #include <QFileInfo>

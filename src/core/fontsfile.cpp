@@ -1,8 +1,8 @@
 #include "fontsfile.h"
 #include "fonttag.h"
 
-#include "platform/codepage.h"
-#include "platform/savefile.h"
+#include "core/codepage.h"
+#include "core/savefile.h"
 
 #include <QFile>
 #include <QFileInfo>

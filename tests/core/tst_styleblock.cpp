@@ -1,4 +1,4 @@
-#include "tags/styleblock.h"
+#include "core/styleblock.h"
 
 #include <QtTest>
 

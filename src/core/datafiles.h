@@ -23,10 +23,7 @@ struct DataDirectoryChoice
 DataDirectoryChoice ResolveDataDirectory(const QString &commandLineDir, const QString &programDir,
                                          const QString &userDir, const QString &defaultsDir);
 
-void SetDataDirectory(const QString &path);
-QString DataDirectory();
-
 // The path of a data file in the data directory, by its name or by a path below it with "/"
 // between the names (help/crs.hlp). An existing file is found whatever the case of its names
 // (Fonts.crs for fonts.crs, Help/CRS.HLP for help/crs.hlp); a new one gets the names as given.
-QString DataFilePath(const QString &fileName);
+QString DataFilePath(const QString &directory, const QString &fileName);

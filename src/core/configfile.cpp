@@ -1,6 +1,6 @@
 #include "configfile.h"
 
-#include "platform/textitems.h"
+#include "core/textitems.h"
 
 #include <limits>
 

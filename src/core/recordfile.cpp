@@ -1,6 +1,6 @@
 #include "recordfile.h"
 
-#include "platform/savefile.h"
+#include "core/savefile.h"
 
 #include <QFile>
 
