@@ -24,3 +24,18 @@ int RoundHalfEven(double value)
 {
     return int(std::nearbyint(value));
 }
+
+DecimalEntry ReadDecimalEntry(int channel, const QString &text)
+{
+    const double value = LeadingNumber(text);
+    if (value > 255)
+        return {true, QStringLiteral("255"), 0};
+    if (value < 0)
+        return {true, channel == 2 ? QString() : QStringLiteral("0"), 0};
+    return {false, {}, RoundHalfEven(value)};
+}
+
+QString CompleteHexEntry(const QString &text)
+{
+    return (text + QStringLiteral("000000")).left(6);
+}

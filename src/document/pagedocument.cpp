@@ -1,0 +1,151 @@
+#include "pagedocument.h"
+
+#include "core/colorvalue.h"
+
+#include <QDir>
+
+namespace {
+
+QString twoHexDigits(int value)
+{
+    return QString::number(value, 16).toUpper().rightJustified(2, u'0');
+}
+
+} // namespace
+
+PageDocument::PageDocument(QObject *parent) : QObject(parent)
+{
+    // The scheme stays empty (black, without tags) until a default setting is loaded.
+    m_hover.Underline = true;
+    m_hover.BackStyle = 1;
+    m_hover.BackColor = int32_t(0x80000005u); // the system's window background
+}
+
+QColor PageDocument::elementColor(Element element) const
+{
+    const ElementColor &color = m_scheme[element];
+    return QColor(color.Red, color.Green, color.Blue);
+}
+
+void PageDocument::setComponent(int channel, int value)
+{
+    value = std::clamp(value, 0, 255);
+    if (m_edited[size_t(channel)] == value)
+        return;
+    m_edited[size_t(channel)] = value;
+    refresh();
+}
+
+void PageDocument::setEditedColor(const QColor &color)
+{
+    setComponent(0, color.red());
+    setComponent(1, color.green());
+    setComponent(2, color.blue());
+}
+
+// The colour is held aside first: each component that moves refreshes, and the refresh stores
+// all three components into the element.
+void PageDocument::select(Element element)
+{
+    m_selected = element;
+    m_held = elementColor(element);
+    Q_EMIT selectionChanged();
+    setEditedColor(m_held);
+}
+
+void PageDocument::clearSelection()
+{
+    if (!m_selected)
+        return;
+    m_selected.reset();
+    Q_EMIT selectionChanged();
+}
+
+void PageDocument::setElementColor(Element element, const QString &hex)
+{
+    if (m_selected != element)
+        select(element);
+    clsColors colors;
+    colors.setHTMLColor(hex);
+    setEditedColor(QColor(colors.Red(), colors.Green(), colors.Blue()));
+}
+
+void PageDocument::dropColor(Element target)
+{
+    ElementColor &color = m_scheme[target];
+    color.Red = m_held.red();
+    color.Green = m_held.green();
+    color.Blue = m_held.blue();
+    Q_EMIT elementColorChanged(target);
+    if (m_selected != target)
+        select(target);
+    refresh();
+}
+
+void PageDocument::showSchemeElements()
+{
+    for (Element element :
+         {Element::Hover, Element::Alink, Element::Vlink, Element::Link, Element::Text, Element::BG}) {
+        const std::array<int, 3> before = m_edited;
+        select(element);
+        if (before == m_edited)
+            refresh();
+    }
+    showBackgroundColor();
+}
+
+void PageDocument::showBackgroundColor()
+{
+    setEditedColor(elementColor(Element::BG));
+}
+
+void PageDocument::refresh()
+{
+    m_selectedTag.clear();
+    if (m_selected) {
+        ElementColor &color = m_scheme[*m_selected];
+        color.Red = m_edited[0];
+        color.Green = m_edited[1];
+        color.Blue = m_edited[2];
+        color.Tag = u'#' + twoHexDigits(m_edited[0]) + twoHexDigits(m_edited[1]) + twoHexDigits(m_edited[2]);
+        m_selectedTag = color.Tag;
+        Q_EMIT elementColorChanged(*m_selected);
+    }
+    m_bodyTag = BodyTag(m_scheme, BackgroundAttribute(m_picturePath, m_webRoot, QDir::separator()));
+    Q_EMIT refreshed();
+}
+
+void PageDocument::loadElement(Element element, const QString &hex)
+{
+    clsColors colors;
+    colors.setHTMLColor(hex);
+    ElementColor &color = m_scheme[element];
+    color.Tag = u'#' + hex;
+    color.Red = colors.Red();
+    color.Green = colors.Green();
+    color.Blue = colors.Blue();
+}
+
+void PageDocument::setTextBold(bool bold)
+{
+    m_textBold = bold;
+    Q_EMIT textBoldChanged();
+}
+
+void PageDocument::setHoverStyle(const HoverStyle &style)
+{
+    m_hover = style;
+    Q_EMIT hoverStyleChanged();
+}
+
+void PageDocument::setPicture(const QString &path, const QImage &picture)
+{
+    m_picturePath = path;
+    m_picture = picture;
+    Q_EMIT pictureChanged();
+}
+
+void PageDocument::clearPicture()
+{
+    setPicture({}, {});
+}

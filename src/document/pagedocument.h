@@ -1,0 +1,108 @@
+#pragma once
+
+#include "core/pagescheme.h"
+#include "core/styleblock.h"
+
+#include <QColor>
+#include <QImage>
+#include <QObject>
+#include <array>
+#include <optional>
+
+// The page being edited: the six element colours with their tags, the element selected for
+// editing, the colour being edited (three components 0 to 255, which the scroll bars show), the
+// text's bold, the hover style and the background picture. Windows are views of it: they change it
+// through its operations and follow its signals.
+//
+// Every operation runs the editing road in the order the program has always kept: a component that
+// really changes refreshes at once (storing the colour being edited into the selected element and
+// rebuilding its tag), and a component set to the value it has does nothing. Signals are emitted
+// synchronously, nested inside the operation that causes them.
+class PageDocument : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit PageDocument(QObject *parent = nullptr);
+
+    const PageScheme &scheme() const { return m_scheme; }
+    QColor elementColor(Element element) const;
+    std::optional<Element> selectedElement() const { return m_selected; }
+    // The colour being edited, and one of its components (0 red, 1 green, 2 blue).
+    QColor editedColor() const { return QColor(m_edited[0], m_edited[1], m_edited[2]); }
+    int component(int channel) const { return m_edited[size_t(channel)]; }
+    // The colour the last selection loaded: the colour a drag carries.
+    QColor heldColor() const { return m_held; }
+
+    // The editing road.
+    // One component of the colour being edited; refreshes when it changes.
+    void setComponent(int channel, int value);
+    // Red, green and blue one after the other, each as setComponent.
+    void setEditedColor(const QColor &color);
+    // Selects an element (again, if it is selected) and loads its colour onto the colour being edited.
+    void select(Element element);
+    // Switches the selection off; the next refreshes store nothing.
+    void clearSelection();
+    // Selects the element unless it is selected already, then gives it the colour written as six
+    // hexadecimal digits (as a named colour or scheme gives it).
+    void setElementColor(Element element, const QString &hex);
+    // The target of a colour drag takes the held colour, is selected and refreshed.
+    void dropColor(Element target);
+    // Selects every element once, the background last, so that every tag is rebuilt from its
+    // colour; then shows the background colour.
+    void showSchemeElements();
+    // Sets the colour being edited to the background colour.
+    void showBackgroundColor();
+    // Stores the colour being edited into the selected element, rebuilds its tag and the body tag.
+    void refresh();
+
+    // An element's colour and tag as a stored scheme gives them, without refreshing: the tag keeps
+    // the digits as written until the element is next refreshed.
+    void loadElement(Element element, const QString &hex);
+
+    // The text's bold (every preview label) and the hover style.
+    bool textBold() const { return m_textBold; }
+    void setTextBold(bool bold);
+    const HoverStyle &hoverStyle() const { return m_hover; }
+    void setHoverStyle(const HoverStyle &style);
+
+    // The background picture tiled in the preview: its file and its pixels; an empty path and a
+    // null image while there is none.
+    QString picturePath() const { return m_picturePath; }
+    const QImage &picture() const { return m_picture; }
+    bool hasPicture() const { return !m_picture.isNull(); }
+    void setPicture(const QString &path, const QImage &picture);
+    void clearPicture();
+
+    // The web site's root directory, the base of the picture's path in the body tag. The body tag
+    // follows it at the next refresh.
+    void setWebRoot(const QString &root) { m_webRoot = root; }
+    // The body tag as the last refresh built it.
+    QString bodyTag() const { return m_bodyTag; }
+    // The selected element's tag as the last refresh left it; empty with no element selected.
+    QString selectedTag() const { return m_selectedTag; }
+
+Q_SIGNALS:
+    // An element is selected (also again), or none is.
+    void selectionChanged();
+    // An element's stored colour has been set.
+    void elementColorChanged(Element element);
+    // A refresh has run: the colour being edited, the tags and the body tag are current.
+    void refreshed();
+    void textBoldChanged();
+    void hoverStyleChanged();
+    void pictureChanged();
+
+private:
+    PageScheme m_scheme;
+    std::optional<Element> m_selected;
+    std::array<int, 3> m_edited{255, 255, 255};
+    QColor m_held;
+    bool m_textBold = false;
+    HoverStyle m_hover;
+    QString m_picturePath;
+    QImage m_picture;
+    QString m_webRoot;
+    QString m_bodyTag;
+    QString m_selectedTag;
+};

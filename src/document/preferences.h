@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/settingsrecord.h"
+
+#include <QObject>
+
+// The user's preferences for this run: the record of settings.crs in the data directory, read once
+// at start-up and replaced when the user confirms the preferences window. Windows read them here
+// whenever they need them.
+class Preferences : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Preferences(const QString &dataDirectory, QObject *parent = nullptr);
+
+    const SettingsRecord &record() const { return m_record; }
+    QString dataDirectory() const { return m_dataDirectory; }
+
+    // Reads settings.crs; a file that cannot be read leaves the preferences as they were and gives
+    // a message for the user (empty on success).
+    QString load();
+    // Takes the preferences and writes them to settings.crs; they are this run's preferences even
+    // when the file cannot be written, which gives a message for the user (empty on success).
+    QString save(const SettingsRecord &record);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    QString filePath() const;
+
+    QString m_dataDirectory;
+    SettingsRecord m_record;
+};

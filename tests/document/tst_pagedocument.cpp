@@ -1,0 +1,265 @@
+#include "core/decimalfield.h"
+#include "document/pagedocument.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+// The editing rules, on the document alone.
+class tst_PageDocument : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void decimalEntry_data();
+    void decimalEntry();
+    void hexEntry_data();
+    void hexEntry();
+    void selectionLoadsTheElementColour();
+    void unchangedComponentDoesNotRefresh();
+    void dragBetweenElements_data();
+    void dragBetweenElements();
+    void schemeApplied();
+    void storedSchemeShown();
+    void refreshWithoutSelectionStoresNothing();
+    void bodyTagNamesThePicture();
+};
+
+namespace {
+
+// A page with a colour of its own for each element, every tag built, the background selected.
+void loadPage(PageDocument &document)
+{
+    document.loadElement(Element::BG, QStringLiteral("FFFFFF"));
+    document.loadElement(Element::Text, QStringLiteral("000000"));
+    document.loadElement(Element::Link, QStringLiteral("0000FF"));
+    document.loadElement(Element::Vlink, QStringLiteral("800080"));
+    document.loadElement(Element::Alink, QStringLiteral("FF0000"));
+    document.loadElement(Element::Hover, QStringLiteral("FF8000"));
+    document.showSchemeElements();
+}
+
+} // namespace
+
+void tst_PageDocument::decimalEntry_data()
+{
+    QTest::addColumn<int>("channel");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("replaced");
+    QTest::addColumn<QString>("replacement");
+    QTest::addColumn<int>("value");
+
+    QTest::newRow("plain") << 0 << "128" << false << "" << 128;
+    QTest::newRow("above 255 becomes 255") << 1 << "300" << true << "255" << 0;
+    QTest::newRow("red below 0 becomes 0") << 0 << "-5" << true << "0" << 0;
+    QTest::newRow("green below 0 becomes 0") << 1 << "-1" << true << "0" << 0;
+    QTest::newRow("blue below 0 is emptied") << 2 << "-1" << true << "" << 0;
+    QTest::newRow("a letter first reads 0") << 0 << "a12" << false << "" << 0;
+    QTest::newRow("digits before a letter count") << 0 << "12a" << false << "" << 12;
+    QTest::newRow("empty reads 0") << 2 << "" << false << "" << 0;
+    QTest::newRow("a half rounds to even") << 0 << "2.5" << false << "" << 2;
+    QTest::newRow("another half rounds to even") << 0 << "3.5" << false << "" << 4;
+}
+
+void tst_PageDocument::decimalEntry()
+{
+    QFETCH(int, channel);
+    QFETCH(QString, text);
+    QFETCH(bool, replaced);
+    QFETCH(QString, replacement);
+    QFETCH(int, value);
+
+    const DecimalEntry entry = ReadDecimalEntry(channel, text);
+    QCOMPARE(entry.replaceText, replaced);
+    if (replaced)
+        QCOMPARE(entry.text, replacement);
+    else
+        QCOMPARE(entry.value, value);
+}
+
+void tst_PageDocument::hexEntry_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("completed");
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<QString>("tag");
+
+    QTest::newRow("six digits") << "00FF00"
+                                << "00FF00" << QColor(0, 255, 0) << "#00FF00";
+    QTest::newRow("short entry padded on the right") << "FF"
+                                                     << "FF0000" << QColor(255, 0, 0) << "#FF0000";
+    QTest::newRow("empty entry is black") << ""
+                                          << "000000" << QColor(0, 0, 0) << "#000000";
+    QTest::newRow("lower case digits") << "abcdef"
+                                       << "abcdef" << QColor(0xAB, 0xCD, 0xEF) << "#ABCDEF";
+}
+
+// GIVEN Link selected WHEN a code is entered THEN Link, its tag and the body tag take it.
+void tst_PageDocument::hexEntry()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, completed);
+    QFETCH(QColor, color);
+    QFETCH(QString, tag);
+
+    PageDocument document;
+    loadPage(document);
+    document.select(Element::Link);
+    QCOMPARE(CompleteHexEntry(typed), completed);
+    document.setElementColor(Element::Link, CompleteHexEntry(typed));
+
+    QCOMPARE(document.editedColor(), color);
+    QCOMPARE(document.elementColor(Element::Link), color);
+    QCOMPARE(document.scheme().Link.Tag, tag);
+    QCOMPARE(document.selectedTag(), tag);
+    QVERIFY2(document.bodyTag().contains(QStringLiteral(" link=\"%1\"").arg(tag)), qPrintable(document.bodyTag()));
+}
+
+void tst_PageDocument::selectionLoadsTheElementColour()
+{
+    PageDocument document;
+    loadPage(document);
+    QSignalSpy refreshes(&document, &PageDocument::refreshed);
+
+    document.select(Element::Vlink);
+
+    QCOMPARE(document.selectedElement(), Element::Vlink);
+    QCOMPARE(document.editedColor(), QColor(0x80, 0x00, 0x80));
+    QCOMPARE(document.heldColor(), QColor(0x80, 0x00, 0x80));
+    // Each component that moves refreshes; the first two store a passing mixture that the last
+    // one corrects, which leaves every other element alone.
+    QCOMPARE(refreshes.count(), 3);
+    QCOMPARE(document.elementColor(Element::Vlink), QColor(0x80, 0x00, 0x80));
+    QCOMPARE(document.elementColor(Element::BG), QColor(255, 255, 255));
+    QCOMPARE(document.scheme().BG.Tag, QStringLiteral("#FFFFFF"));
+}
+
+void tst_PageDocument::unchangedComponentDoesNotRefresh()
+{
+    PageDocument document;
+    loadPage(document);
+    document.select(Element::Text);
+    QSignalSpy refreshes(&document, &PageDocument::refreshed);
+
+    document.setComponent(0, 0);
+    document.setEditedColor(QColor(0, 0, 0));
+    QCOMPARE(refreshes.count(), 0);
+
+    document.setComponent(1, 10);
+    QCOMPARE(refreshes.count(), 1);
+    QCOMPARE(document.scheme().Text.Tag, QStringLiteral("#000A00"));
+}
+
+void tst_PageDocument::dragBetweenElements_data()
+{
+    QTest::addColumn<Element>("source");
+    QTest::addColumn<Element>("target");
+    QTest::addColumn<QColor>("expected");
+    QTest::addColumn<QString>("attribute");
+
+    QTest::newRow("link onto text") << Element::Link << Element::Text << QColor(0, 0, 255) << "text=\"#0000FF\"";
+    QTest::newRow("text onto the background")
+        << Element::Text << Element::BG << QColor(0, 0, 0) << "bgcolor=\"#000000\"";
+    QTest::newRow("background onto hover") << Element::BG << Element::Hover << QColor(255, 255, 255) << "";
+    QTest::newRow("onto itself") << Element::Alink << Element::Alink << QColor(255, 0, 0) << "alink=\"#FF0000\"";
+}
+
+void tst_PageDocument::dragBetweenElements()
+{
+    QFETCH(Element, source);
+    QFETCH(Element, target);
+    QFETCH(QColor, expected);
+    QFETCH(QString, attribute);
+
+    PageDocument document;
+    loadPage(document);
+    const PageScheme before = document.scheme();
+    QSignalSpy refreshes(&document, &PageDocument::refreshed);
+
+    document.select(source);
+    document.dropColor(target);
+
+    QCOMPARE(document.elementColor(target), expected);
+    QCOMPARE(document.selectedElement(), target);
+    QCOMPARE(document.editedColor(), expected);
+    QVERIFY(refreshes.count() > 0); // a drop refreshes even when nothing changes
+    QCOMPARE(document.elementColor(source), QColor(before[source].Red, before[source].Green, before[source].Blue));
+    QVERIFY2(document.bodyTag().contains(attribute), qPrintable(document.bodyTag()));
+}
+
+// A named scheme gives each element its colour, the background last.
+void tst_PageDocument::schemeApplied()
+{
+    PageDocument document;
+    loadPage(document);
+    const std::pair<Element, QString> scheme[] = {
+        {Element::Text, "112233"},  {Element::Link, "445566"},  {Element::Vlink, "778899"},
+        {Element::Alink, "AABBCC"}, {Element::Hover, "DDEEFF"}, {Element::BG, "102030"},
+    };
+    for (const auto &[element, hex] : scheme)
+        document.setElementColor(element, hex);
+
+    QCOMPARE(document.bodyTag(), QStringLiteral("<Body bgcolor=\"#102030\" text=\"#112233\" link=\"#445566\" "
+                                                "vlink=\"#778899\" alink=\"#AABBCC\">"));
+    QCOMPARE(document.scheme().Hover.Tag, QStringLiteral("#DDEEFF"));
+    QCOMPARE(document.selectedElement(), Element::BG);
+    QCOMPARE(document.editedColor(), QColor(0x10, 0x20, 0x30));
+}
+
+// A stored scheme (a reset) keeps its tags as written until every element is shown; then each tag
+// is rebuilt in upper case and the background is selected with its colour being edited.
+void tst_PageDocument::storedSchemeShown()
+{
+    PageDocument document;
+    loadPage(document);
+    document.select(Element::Link);
+    document.setEditedColor(QColor(1, 2, 3));
+
+    document.clearSelection();
+    document.loadElement(Element::Link, QStringLiteral("ff8000"));
+    document.loadElement(Element::BG, QStringLiteral("C0C0C0"));
+    QCOMPARE(document.scheme().Link.Tag, QStringLiteral("#ff8000"));
+    document.showSchemeElements();
+
+    QCOMPARE(document.scheme().Link.Tag, QStringLiteral("#FF8000"));
+    QCOMPARE(document.elementColor(Element::Link), QColor(255, 128, 0));
+    QCOMPARE(document.selectedElement(), Element::BG);
+    QCOMPARE(document.editedColor(), QColor(0xC0, 0xC0, 0xC0));
+    QCOMPARE(document.selectedTag(), QStringLiteral("#C0C0C0"));
+}
+
+void tst_PageDocument::refreshWithoutSelectionStoresNothing()
+{
+    PageDocument document;
+    loadPage(document);
+    document.clearSelection();
+
+    document.setEditedColor(QColor(9, 9, 9));
+
+    QCOMPARE(document.selectedTag(), QString());
+    for (Element element : {Element::Text, Element::Link, Element::Vlink, Element::Alink, Element::Hover, Element::BG})
+        QVERIFY(document.elementColor(element) != QColor(9, 9, 9));
+}
+
+void tst_PageDocument::bodyTagNamesThePicture()
+{
+    PageDocument document;
+    loadPage(document);
+    document.setWebRoot(QStringLiteral("/site/"));
+    QImage tile(2, 2, QImage::Format_RGB32);
+    tile.fill(Qt::red);
+
+    document.setPicture(QStringLiteral("/site/images/tile.gif"), tile);
+    QVERIFY(document.hasPicture());
+    QVERIFY(!document.bodyTag().contains(QStringLiteral("BackGround"))); // until the next refresh
+    document.refresh();
+    QVERIFY2(document.bodyTag().endsWith(QStringLiteral(" BackGround=\"images/tile.gif\">")),
+             qPrintable(document.bodyTag()));
+
+    document.clearPicture();
+    document.refresh();
+    QVERIFY(!document.hasPicture());
+    QVERIFY(document.bodyTag().endsWith(QStringLiteral("alink=\"#FF0000\">")));
+}
+
+QTEST_GUILESS_MAIN(tst_PageDocument)
+#include "tst_pagedocument.moc"
