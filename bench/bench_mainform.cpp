@@ -50,7 +50,7 @@ void bench_MainForm::scrollBarChange()
         value = (value + 1) % 256;
         green->setValue(value);
     }
-    QCOMPARE(form.Scheme.Link.Green, value);
+    QCOMPARE(form.document().scheme().Link.Green, value);
 }
 
 void bench_MainForm::elementSelection()
@@ -87,7 +87,7 @@ void bench_MainForm::tiledSpacerRepaint()
     QVERIFY(spacer.save(file));
     if (tiled)
         form.PicBG_OLEDragDrop({QUrl::fromLocalFile(file)});
-    QCOMPARE(form.PictureShown, tiled);
+    QCOMPARE(form.document().hasPicture(), tiled);
     QBENCHMARK
     {
         form.PicBG->repaint();
@@ -117,7 +117,7 @@ void bench_MainForm::samplerMoveOnALargePicture()
         QMouseEvent move(QEvent::MouseMove, at, box->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(box, &move);
     }
-    QCOMPARE(form.Scheme.Link.Red, step % 256);
+    QCOMPARE(form.document().scheme().Link.Red, step % 256);
 }
 
 QTEST_MAIN(bench_MainForm)

@@ -1,34 +1,124 @@
-#include "core/decimalfield.h"
-#include "mainform.h"
-#include "preview.h"
-#include "previewlabel.h"
+#include "coloreditor.h"
 
 #include "core/colorvalue.h"
+#include "core/decimalfield.h"
+#include "document/pagedocument.h"
+#include "platform/commandbutton.h"
 #include "platform/textbox.h"
+#include "platform/twips.h"
 
+#include <QLabel>
+#include <QPushButton>
 #include <QScrollBar>
 
-void MainForm::hsbRGB_Change(int)
+namespace {
+
+QLabel *newLabel(const QString &caption, const char *name, QWidget *parent, int left, int top, int width = -1,
+                 int height = -1)
 {
-    UpdatePreview(*this);
+    auto *label = new QLabel(caption, parent);
+    label->setObjectName(QLatin1String(name));
+    Twips::place(label, left, top, width, height);
+    return label;
 }
 
-// The value of a decimal field moves its scroll bar; out of range, the field is clamped first
-// (an emptied blue field counts as 0).
-void MainForm::DecimalField_Change(int index)
+QString twoHexDigits(int value)
 {
-    TextBox *field = decimalField(index);
-    const double value = LeadingNumber(field->text());
-    if (value > 255)
-        field->setText(QStringLiteral("255"));
-    else if (value < 0)
-        field->setText(index == 2 ? QString() : QStringLiteral("0"));
+    return QString::number(value, 16).toUpper().rightJustified(2, u'0');
+}
+
+} // namespace
+
+// Controls are created in the order the keyboard visits them.
+ColorEditor::ColorEditor(PageDocument &document, QWidget *surface) : QObject(surface), m_document(document)
+{
+    // The frame of the colour-code panel lies under the controls it frames.
+    m_panelFrame = newLabel(QString(), "lblBorder", surface, 135, 1350, 1380, 1230);
+
+    const char *captionNames[3] = {"lblRed", "lblGreen", "lblBlue"};
+    const QString captions[3] = {tr("&Red"), tr("&Green"), tr("&Blue")};
+    const int captionLefts[3] = {30, 15, 30};
+    const int captionTops[3] = {120, 465, 840};
+    const char *barNames[3] = {"hsbRGB(0)", "hsbRGB(1)", "hsbRGB(2)"};
+    const char *fieldNames[3] = {"txtRed", "txtGreen", "txtBlue"};
+    for (int i = 0; i < 3; ++i) {
+        QLabel *caption = m_captions[size_t(i)] =
+            newLabel(captions[i], captionNames[i], surface, captionLefts[i], captionTops[i], 615, 255);
+
+        QScrollBar *bar = m_bars[size_t(i)] = new QScrollBar(Qt::Horizontal, surface);
+        bar->setObjectName(QLatin1String(barNames[i]));
+        bar->setRange(0, 255);
+        bar->setSingleStep(1);
+        bar->setPageStep(20);
+        bar->setValue(255);
+        bar->setFocusPolicy(Qt::TabFocus);
+        Twips::place(bar, 570, 120 + 360 * i, 4455, 225);
+        connect(bar, &QScrollBar::valueChanged, this, [this, i](int value) { m_document.setComponent(i, value); });
+
+        TextBox *field = m_fields[size_t(i)] = new TextBox(surface);
+        field->setObjectName(QLatin1String(fieldNames[i]));
+        field->setMaxLength(3);
+        field->setText(QStringLiteral("00"));
+        Twips::place(field, 5070, 90 + 360 * i, 435, 285);
+        field->setKeyPressHandler([this, field](int &keyAscii) { decimalKeyPress(field, keyAscii); });
+        connect(field, &QLineEdit::textChanged, this, [this, i] { decimalFieldChanged(i); });
+        caption->setBuddy(field);
+    }
+
+    m_pickButton = new CommandButton(tr("PICK"), surface);
+    m_pickButton->setObjectName(QStringLiteral("cmdPickColor"));
+    Twips::place(m_pickButton, 5550, 60, 285, 1035);
+
+    const char *digitNames[3] = {"Red", "Green", "Blue"};
+    const char *digitCaptionNames[3] = {"Label1", "Label2", "Label3"};
+    const QString digitCaptions[3] = {tr("Red"), tr("Green"), tr("Blue")};
+    const int digitTops[3] = {1410, 1620, 1800};
+    for (int i = 0; i < 3; ++i) {
+        m_hexCaptions[size_t(i)] = newLabel(digitCaptions[i], digitCaptionNames[i], surface, 285, digitTops[i]);
+        m_hexDigits[size_t(i)] = newLabel(QStringLiteral("00"), digitNames[i], surface, 1005, digitTops[i], 225, 195);
+    }
+
+    m_hashLabel = newLabel(QStringLiteral("#"), "Label4", surface, 255, 2025);
+    m_hexField = new TextBox(surface);
+    m_hexField->setObjectName(QStringLiteral("HTMLTAG"));
+    m_hexField->setMaxLength(6);
+    m_hexField->setText(QStringLiteral("AFAFAF"));
+    QPalette white = m_hexField->palette();
+    white.setColor(QPalette::Base, Qt::white);
+    m_hexField->setPalette(white);
+    Twips::place(m_hexField, 405, 1995, 885, 285);
+    m_hexField->setKeyPressHandler([this](int &keyAscii) { hexKeyPress(keyAscii); });
+    m_hashLabel->setBuddy(m_hexField);
+
+    m_copyButton = new QPushButton(tr("&Copy"), surface);
+    m_copyButton->setObjectName(QStringLiteral("CmdCopytoClipBrd"));
+    Twips::place(m_copyButton, 210, 2295, 1215, 255);
+    m_layoutButton = new QPushButton(tr("<< Classic"), surface);
+    m_layoutButton->setObjectName(QStringLiteral("CmdFull"));
+    Twips::place(m_layoutButton, 15, 2595, 1590, 255);
+
+    connect(&m_document, &PageDocument::refreshed, this, &ColorEditor::showDocument);
+}
+
+QString ColorEditor::colorCode() const
+{
+    return u'#' + m_hexDigits[0]->text() + m_hexDigits[1]->text() + m_hexDigits[2]->text();
+}
+
+// The field's value moves the colour; out of range, the field is clamped first, and its new text
+// comes back here.
+void ColorEditor::decimalFieldChanged(int channel)
+{
+    TextBox *field = m_fields[size_t(channel)];
+    const DecimalEntry entry = ReadDecimalEntry(channel, field->text());
+    if (entry.replaceText)
+        field->setText(entry.text);
     else
-        hsbRGB[index]->setValue(RoundHalfEven(value));
+        m_document.setComponent(channel, entry.value);
 }
 
 // Digits overwrite the character after the caret; other keys go into the field as usual.
-void MainForm::DecimalField_KeyPress(TextBox *field, int &keyAscii)
+void ColorEditor::decimalKeyPress(TextBox *field, int &keyAscii)
 {
     if (keyAscii < '0' || keyAscii > '9')
         return;
@@ -38,78 +128,37 @@ void MainForm::DecimalField_KeyPress(TextBox *field, int &keyAscii)
     keyAscii = 0;
 }
 
-// Only hexadecimal digits and Backspace reach the field; Enter pads the entry on the right to
-// six digits and gives that colour to the selected element.
-void MainForm::HTMLTAG_KeyPress(int &keyAscii)
+// Only hexadecimal digits and Backspace reach the field; Enter completes the entry to six digits
+// and gives that colour to the selected element, through the decimal fields.
+void ColorEditor::hexKeyPress(int &keyAscii)
 {
     keyAscii = QChar(keyAscii).toUpper().unicode();
     if (keyAscii == 13) {
-        HTMLTAG->setText((HTMLTAG->text() + QStringLiteral("000000")).left(6));
+        m_hexField->setText(CompleteHexEntry(m_hexField->text()));
         clsColors colors;
-        colors.setHTMLColor(HTMLTAG->text());
+        colors.setHTMLColor(m_hexField->text());
         const int16_t red = colors.Red(), green = colors.Green(), blue = colors.Blue();
-        txtRed->setText(QString::number(red));
-        txtGreen->setText(QString::number(green));
-        txtBlue->setText(QString::number(blue));
-        HTMLTAG->selectAll();
+        m_fields[0]->setText(QString::number(red));
+        m_fields[1]->setText(QString::number(green));
+        m_fields[2]->setText(QString::number(blue));
+        m_hexField->selectAll();
     }
     const bool accepted = (keyAscii >= '0' && keyAscii <= '9') || (keyAscii >= 'A' && keyAscii <= 'F') || keyAscii == 8;
     if (!accepted)
         keyAscii = 0;
 }
 
-// Loads the element's colour onto the scroll bars. The colour is put aside first because each
-// scroll bar that moves refreshes, and the refresh stores all three bars into the element.
-void MainForm::SelectElement(Element element)
+// The refresh: the scroll bars and decimal fields show the colour being edited; the digits the
+// selected element's colour, and the field its code.
+void ColorEditor::showDocument()
 {
-    const ElementColor &color = Scheme[element];
-    tempred = color.Red;
-    tempgreen = color.Green;
-    tempblue = color.Blue;
-    hsbRGB[0]->setValue(tempred);
-    hsbRGB[1]->setValue(tempgreen);
-    hsbRGB[2]->setValue(tempblue);
-    PicBG->update();
-}
-
-void MainForm::SetElementColor(OptionButton *option, const QString &hex)
-{
-    option->setChecked(true);
-    clsColors colors;
-    colors.setHTMLColor(hex);
-    const int16_t red = colors.Red(), green = colors.Green(), blue = colors.Blue();
-    txtRed->setText(QString::number(red));
-    txtGreen->setText(QString::number(green));
-    txtBlue->setText(QString::number(blue));
-}
-
-// Shows every element with the colour stored for it: each is selected once, so that its preview
-// control shows its colour and every tag is rebuilt. The background comes last and stays selected.
-void MainForm::ShowSchemeElements()
-{
-    for (Element element :
-         {Element::Hover, Element::Alink, Element::Vlink, Element::Link, Element::Text, Element::BG}) {
-        const int before[3] = {hsbRGB[0]->value(), hsbRGB[1]->value(), hsbRGB[2]->value()};
-        OptionButton *button = option(element);
-        if (button->isChecked())
-            SelectElement(element);
-        else
-            button->setChecked(true);
-        if (before[0] == hsbRGB[0]->value() && before[1] == hsbRGB[1]->value() && before[2] == hsbRGB[2]->value())
-            UpdatePreview(*this);
+    for (int i = 0; i < 3; ++i) {
+        m_bars[size_t(i)]->setValue(m_document.component(i));
+        m_fields[size_t(i)]->setText(QString::number(m_document.component(i)));
     }
-    ShowBackgroundColor(*this);
-}
-
-void MainForm::lblHover_Click()
-{
-    optHover->setChecked(true);
-    UpdatePreview(*this);
-}
-
-void ShowBackgroundColor(MainForm &window)
-{
-    window.hsbRGB[0]->setValue(window.Scheme.BG.Red);
-    window.hsbRGB[1]->setValue(window.Scheme.BG.Green);
-    window.hsbRGB[2]->setValue(window.Scheme.BG.Blue);
+    if (m_document.selectedElement()) {
+        for (int i = 0; i < 3; ++i)
+            m_hexDigits[size_t(i)]->setText(twoHexDigits(m_document.component(i)));
+    }
+    m_hexField->setText(m_document.selectedTag().right(6));
 }

@@ -1,7 +1,5 @@
 #include "defaultsetting.h"
 #include "mainform.h"
-#include "preview.h"
-#include "previewlabel.h"
 
 #include "core/colorvalue.h"
 #include "core/datafiles.h"
@@ -51,16 +49,18 @@ LoadError readConfig(const QString &path, DefaultSetting &setting, int &items)
 
 DefaultSetting CurrentDefaultSetting(const MainForm &window)
 {
+    const PageDocument &document = window.document();
     DefaultSetting setting;
-    setting.TextBold = window.LblText->FontBold();
-    setting.HoverBold = window.lblHover->FontBold();
-    setting.HoverUnderline = window.lblHover->FontUnderline();
-    setting.HoverBackStyle = window.lblHover->BackStyle();
-    setting.HoverBackColor = window.lblHover->BackColor();
-    const PageScheme &scheme = window.Scheme;
+    setting.TextBold = document.textBold();
+    const HoverStyle &hover = document.hoverStyle();
+    setting.HoverBold = hover.Bold;
+    setting.HoverUnderline = hover.Underline;
+    setting.HoverBackStyle = hover.BackStyle;
+    setting.HoverBackColor = hover.BackColor;
+    const PageScheme &scheme = document.scheme();
     setting.Colors = {scheme.BG.Tag,    scheme.Text.Tag,  scheme.Link.Tag,
                       scheme.Vlink.Tag, scheme.Alink.Tag, scheme.Hover.Tag};
-    setting.Picture = window.CommonDialog1.FileName;
+    setting.Picture = document.picturePath();
     return setting;
 }
 
@@ -86,30 +86,20 @@ bool LoadDefaultSetting(MainForm &window)
     }
     // What the file does not give keeps its value: the built-in scheme before the first load
     // (the scheme is empty then), the current one on a reset.
-    DefaultSetting setting = window.Scheme.BG.Tag.isEmpty() ? DefaultSetting() : CurrentDefaultSetting(window);
+    PageDocument &document = window.document();
+    DefaultSetting setting = document.scheme().BG.Tag.isEmpty() ? DefaultSetting() : CurrentDefaultSetting(window);
     int items = 0;
     LoadError error = readConfig(path, setting, items);
 
-    for (PreviewLabel *label : {window.LblText, window.LblLink, window.LblVlink, window.LblALink, window.lblHover})
-        label->setFontBold(setting.TextBold);
-    window.lblHover->setFontBold(setting.HoverBold);
-    window.lblHover->setFontUnderline(setting.HoverUnderline);
-    window.lblHover->setBackStyle(setting.HoverBackStyle);
-    window.lblHover->setBackColor(setting.HoverBackColor);
+    document.setTextBold(setting.TextBold);
+    document.setHoverStyle({setting.HoverBold, setting.HoverUnderline, setting.HoverBackStyle, setting.HoverBackColor});
     frmHover->CommonDialog1.Color = setting.HoverBackColor;
 
     // The tags hold the digits as read until the elements are shown below, which rebuilds them.
     const Element elements[] = {Element::BG,    Element::Text,  Element::Link,
                                 Element::Vlink, Element::Alink, Element::Hover};
-    for (size_t i = 0; i < std::size(elements); ++i) {
-        clsColors colors;
-        colors.setHTMLColor(setting.Colors[i]);
-        ElementColor &color = window.Scheme[elements[i]];
-        color.Tag = u'#' + setting.Colors[i];
-        color.Red = colors.Red();
-        color.Green = colors.Green();
-        color.Blue = colors.Blue();
-    }
+    for (size_t i = 0; i < std::size(elements); ++i)
+        document.loadElement(elements[i], setting.Colors[i]);
 
     const QString &picture = setting.Picture;
     if (items == DefaultSettingItems && !picture.isEmpty()) {
@@ -122,22 +112,18 @@ bool LoadDefaultSetting(MainForm &window)
                      QStringLiteral("%1 names the background picture %2, which is not a picture this program can read.")
                          .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(picture))};
         } else {
-            window.PictureShown = true;
-            window.CommonDialog1.FileName = picture;
-            window.PicTemp = loaded;
-            window.PicBG_Paint();
+            document.setPicture(picture, loaded);
             // The refresh runs with no element selected: with one selected it would store the colour
-            // the scroll bars held before the load into it. Switching it on again shows its new colour.
-            OptionButton *selected = window.Elements.selected();
+            // being edited before the load into it. Selecting it again shows its new colour.
+            const std::optional<Element> selected = document.selectedElement();
+            document.clearSelection();
+            document.refresh();
             if (selected)
-                selected->setChecked(false);
-            UpdatePreview(window);
-            if (selected)
-                selected->setChecked(true);
+                document.select(*selected);
         }
     }
 
-    window.ShowSchemeElements();
+    document.showSchemeElements();
 
     if (error.number != 0)
         ReportConfigFileError(error.number, error.description, owner);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/pagescheme.h"
+#include "document/pagedocument.h"
+#include "pagepreview.h"
 #include "platform/dialogs.h"
 #include "platform/formsize.h"
 #include "platform/optionbutton.h"
@@ -11,6 +13,7 @@
 #include <array>
 #include <cstdint>
 
+class ColorEditor;
 class CommandButton;
 class MultiLineTextBox;
 class PreviewBox;
@@ -19,6 +22,7 @@ class QLabel;
 class QPushButton;
 class QScrollBar;
 class Surface;
+class TagPanel;
 class TextBox;
 
 // The main window: the colour editor (three scroll bars, three decimal fields and the
@@ -34,18 +38,14 @@ public:
     int16_t DefaultSize = 3510;
     int16_t FullSize = 4080;
 
-    PageScheme Scheme;
-    // A colour held aside while the three scroll bars are set one after the other.
-    int tempred = 0;
-    int tempgreen = 0;
-    int tempblue = 0;
-    // True while a background picture is shown in the preview.
-    bool PictureShown = false;
+    // The page being edited; the editor, the preview and the tag panel are its views.
+    PageDocument &document() { return m_document; }
+    const PageDocument &document() const { return m_document; }
+    PagePreview &preview() const { return *m_preview; }
+    ColorEditor &editor() const { return *m_editor; }
 
     // The modifier keys held at the last key press in the window, cleared at every key release.
-    bool ShiftDown = false;
-    bool CtrlDown = false;
-    bool AltDown = false;
+    const ModifierKeys &modifierKeys() const { return m_modifiers; }
     void ClearModifierKeys();
 
     // Outer size and place of the window, in twips.
@@ -55,19 +55,12 @@ public:
     int Left() const { return m_size.Left(); }
     int Top() const { return m_size.Top(); }
 
-    // Selects an element and gives it a colour written as six hexadecimal digits.
-    void SetElementColor(OptionButton *option, const QString &hex);
-
     // A press of the right button (2; 1 is the left, 4 the middle) on a preview element offers
     // the named colours for the element it selected.
     void ShowColorsMenu(int button);
-    // The control whose colour drag a release of the mouse button ends.
-    QWidget *DragSource = nullptr;
 
     OptionButton *option(Element element) const;
     PreviewLabel *label(Element element) const; // nullptr for BG
-    // The element whose option button is on, if any.
-    bool selectedElement(Element &element) const;
     // The root directory of the web site, the base of the background picture's path.
     QString webRoot() const;
 
@@ -87,12 +80,9 @@ public:
     // The page preview.
     PreviewBox *PicBG;
     PreviewBox *picPreviewBGColor; // the background colour beside a background picture
-    void placeBackgroundStrip();
-    PreviewBox *Pic; // whichever of the two shows the background colour
     PreviewLabel *LblText, *LblLink, *LblVlink, *LblALink, *lblHover;
-    OptionGroup Elements;
     OptionButton *OptText, *OptLink, *OptVlink, *OptALink, *optHover, *OptBG;
-    CommonDialog CommonDialog1; // its FileName is the background picture
+    CommonDialog CommonDialog1; // the picture dialog
 
     // The menu bar.
     QMenu *mnuFile, *MnuEdit, *mnuOptions, *MnuPreset, *mnuHelp, *mnuColors, *MnuSchemes;
@@ -106,14 +96,6 @@ public:
     // The named colours and schemes: item i stands for record i + 1 of colors.crs or schemes.crs.
     QList<QAction *> mnuColor, mnuScheme;
 
-    // Handlers of the colour editor.
-    void hsbRGB_Change(int index);
-    void txtRed_Change() { DecimalField_Change(0); }
-    void txtGreen_Change() { DecimalField_Change(1); }
-    void txtBlue_Change() { DecimalField_Change(2); }
-    void DecimalField_KeyPress(TextBox *field, int &keyAscii);
-    void HTMLTAG_KeyPress(int &keyAscii);
-    void lblHover_Click();
     void MnuExit_Click();
 
     // Copying to the clipboard.
@@ -153,29 +135,14 @@ public:
     // Moves the window's outer top-left corner, in twips.
     void setPosition(int left, int top) { m_size.move(left, top); }
 
-    // Pressing an element's label or the preview selects the element; Shift with the left
-    // button, or the middle button, drags its colour onto another element.
-    void Label_MouseDown(Element element, int button);
-    void PicBG_MouseDown(int button, const QPoint &globalPosition);
-    void Preview_MouseMove(const QPoint &globalPosition);
-    void Preview_MouseUp(const QPoint &globalPosition);
-    void Element_DragDrop(Element target);
-
     // The default setting, config.crs.
     void MnuSaveDefaultSetting_Click();
     void MnuReset_Click();
-    // Selects every element once, the background last, and shows the background colour: the end
-    // of loading a scheme.
-    void ShowSchemeElements();
-
-    // The background picture, tiled in the preview; a null image while there is none.
-    QImage PicTemp;
     void MnuOpenPicture_Click();
     void PicBG_OLEDragDrop(const QList<QUrl> &files);
     void MnuCancelPicture_Click();
-    // Shows the preview as PicTemp says: the picture tiled and the background colour beside it,
-    // or the background colour alone.
-    void PicBG_Paint();
+    // Takes a picture that has been loaded as the background picture of the file given.
+    void ShowBackgroundPicture(const QString &file, const QImage &picture);
 
     // Colours from a picture, the colour dialog and the web-safe colours.
     void MnuGetColorPicture_Click();
@@ -183,9 +150,6 @@ public:
     void mnuMakeSafeColor_Click();
     void mnuMakeSchemeSafe_Click();
     void mnuFilePickSafeColor_Click();
-    // Lets the user move a control inside the window with the mouse, from where the button was
-    // pressed until it is released.
-    void BeginWindowMove(QWidget *control, const QPoint &pressedAt);
 
     // The Help menu.
     void mnuHelpHelp_Click();
@@ -199,30 +163,22 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void createEditor(QWidget *client);
-    void createPreview(QWidget *client);
+    void createViews(Surface *client);
     void createMenus();
-    void DecimalField_Change(int index);
-    void SelectElement(Element element);
-    // Takes a picture that has been loaded as the background picture of the file given.
-    void ShowBackgroundPicture(const QString &file, const QImage &picture);
     void Form_KeyDown(const QKeyEvent *event);
     bool isMenuShortcut(const QKeyEvent *event) const;
-    TextBox *decimalField(int index) const;
     int menuBarPixels() const;
     void createLayoutControls(Surface *client);
     void placeFamily(bool mini);
 
     void MinimizeAfterCopy();
-    void BeginDrag(QWidget *source);
-    void EndDrag();
-    // The element whose preview control lies under a point of the screen, if any.
-    bool elementAt(const QPoint &globalPosition, Element &element) const;
 
+    PageDocument m_document;
+    ModifierKeys m_modifiers;
+    ColorEditor *m_editor = nullptr;
+    PagePreview *m_preview = nullptr;
+    TagPanel *m_tagPanel = nullptr;
     FormSize m_size{this};
-    bool m_dragging = false;
-    QWidget *m_moving = nullptr; // the control BeginWindowMove moves
-    QPoint m_movedFrom;
     bool m_shownBeforeSwitch = false;
 };
 
@@ -230,6 +186,3 @@ private:
 MainForm &TheMainForm();
 // The main window, or nullptr before it exists (a window used on its own, as in its tests).
 MainForm *LoadedMainForm();
-
-// Sets the scroll bars of the main window to the background colour.
-void ShowBackgroundColor(MainForm &window);

@@ -11,7 +11,7 @@
 // is safe already leaves its field, and so the element, as it is.
 void MainForm::mnuMakeSafeColor_Click()
 {
-    const int red = hsbRGB[0]->value(), green = hsbRGB[1]->value(), blue = hsbRGB[2]->value();
+    const int red = m_document.component(0), green = m_document.component(1), blue = m_document.component(2);
     txtRed->setText(QString::number(SafeValue(uint8_t(red))));
     txtGreen->setText(QString::number(SafeValue(uint8_t(green))));
     txtBlue->setText(QString::number(SafeValue(uint8_t(blue))));
@@ -20,8 +20,10 @@ void MainForm::mnuMakeSafeColor_Click()
 // Ends with the background selected and its safe colour on the editor.
 void MainForm::mnuMakeSchemeSafe_Click()
 {
-    for (OptionButton *button : {OptText, OptLink, OptVlink, OptALink, optHover, OptBG}) {
-        button->setChecked(true);
+    for (Element element :
+         {Element::Text, Element::Link, Element::Vlink, Element::Alink, Element::Hover, Element::BG}) {
+        if (m_document.selectedElement() != element)
+            m_document.select(element);
         mnuMakeSafeColor_Click();
     }
 }

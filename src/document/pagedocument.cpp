@@ -138,6 +138,12 @@ void PageDocument::setHoverStyle(const HoverStyle &style)
     Q_EMIT hoverStyleChanged();
 }
 
+void PageDocument::setPreviewFace(const QString &face)
+{
+    m_previewFace = face;
+    Q_EMIT previewFaceChanged();
+}
+
 void PageDocument::setPicture(const QString &path, const QImage &picture)
 {
     m_picturePath = path;

@@ -66,6 +66,10 @@ public:
     const HoverStyle &hoverStyle() const { return m_hover; }
     void setHoverStyle(const HoverStyle &style);
 
+    // The font face the preview shows the page's text in.
+    QString previewFace() const { return m_previewFace; }
+    void setPreviewFace(const QString &face);
+
     // The background picture tiled in the preview: its file and its pixels; an empty path and a
     // null image while there is none.
     QString picturePath() const { return m_picturePath; }
@@ -92,6 +96,7 @@ Q_SIGNALS:
     void textBoldChanged();
     void hoverStyleChanged();
     void pictureChanged();
+    void previewFaceChanged();
 
 private:
     PageScheme m_scheme;
@@ -102,6 +107,7 @@ private:
     HoverStyle m_hover;
     QString m_picturePath;
     QImage m_picture;
+    QString m_previewFace;
     QString m_webRoot;
     QString m_bodyTag;
     QString m_selectedTag;

@@ -1,9 +1,6 @@
 #include "pictureloader.h"
 
 #include "app/mainform.h"
-#include "app/preview.h"
-#include "app/previewlabel.h"
-#include "platform/colornumber.h"
 #include "platform/textbox.h"
 
 #include <QPixmap>
@@ -18,7 +15,7 @@ const QString PictureFilter = QStringLiteral("All Files|*.*|All Picture Files|*.
 // as they were.
 void MainForm::MnuOpenPicture_Click()
 {
-    const QString current = CommonDialog1.FileName;
+    CommonDialog1.FileName = m_document.picturePath();
     CommonDialog1.InitDir = webRoot();
     CommonDialog1.DialogTitle = QStringLiteral("Open Picture File");
     CommonDialog1.Filter = PictureFilter;
@@ -26,7 +23,6 @@ void MainForm::MnuOpenPicture_Click()
     if (!CommonDialog1.ShowOpen(this))
         return;
     const QString chosen = CommonDialog1.FileName;
-    CommonDialog1.FileName = current;
     const QImage picture = LoadPicture(chosen);
     if (!picture.isNull())
         ShowBackgroundPicture(chosen, picture);
@@ -46,37 +42,21 @@ void MainForm::PicBG_OLEDragDrop(const QList<QUrl> &files)
 
 void MainForm::ShowBackgroundPicture(const QString &file, const QImage &picture)
 {
-    CommonDialog1.FileName = file;
-    PicTemp = picture;
-    PicBG_Paint();
+    m_document.setPicture(file, picture);
     // The body tag gets the picture: the refresh runs with nothing selected, then the background
     // is selected again, which leaves the colour field empty; it shows the background's code again.
-    if (OptBG->isChecked()) {
-        OptBG->setChecked(false);
-        UpdatePreview(*this);
-        OptBG->setChecked(true);
-        HTMLTAG->setText(Scheme.BG.Tag.right(6));
+    if (m_document.selectedElement() == Element::BG) {
+        m_document.clearSelection();
+        m_document.refresh();
+        m_document.select(Element::BG);
+        HTMLTAG->setText(m_document.scheme().BG.Tag.right(6));
     } else {
-        UpdatePreview(*this);
+        m_document.refresh();
     }
 }
 
 void MainForm::MnuCancelPicture_Click()
 {
-    PicTemp = QImage();
-    CommonDialog1.FileName.clear();
-    PicBG_Paint();
-    UpdatePreview(*this);
-}
-
-// The background colour moves with the picture: to the strip while one is shown, else to the
-// whole preview, so neither place shows a colour that the background has left meanwhile.
-void MainForm::PicBG_Paint()
-{
-    const bool shown = !PicTemp.isNull();
-    PicBG->setTilePicture(shown ? QPixmap::fromImage(PicTemp) : QPixmap());
-    picPreviewBGColor->setVisible(shown);
-    PictureShown = shown;
-    Pic = shown ? picPreviewBGColor : PicBG;
-    Pic->setBackColor(ColorNumber::fromRGB(Scheme.BG.Red, Scheme.BG.Green, Scheme.BG.Blue));
+    m_document.clearPicture();
+    m_document.refresh();
 }

@@ -89,10 +89,7 @@ void GetColorPicForm::Picture1_MouseMove(int button, int, int x, int y)
         return;
     clsColors colors;
     colors.setLongRGB(color);
-    MainForm &main = TheMainForm();
-    main.hsbRGB[0]->setValue(colors.Red());
-    main.hsbRGB[1]->setValue(colors.Green());
-    main.hsbRGB[2]->setValue(colors.Blue());
+    TheMainForm().document().setEditedColor(QColor(colors.Red(), colors.Green(), colors.Blue()));
 }
 
 void GetColorPicForm::Form_KeyPress(int keyAscii)

@@ -37,11 +37,11 @@ void MainForm::mnuScheme_Click(int index)
         return;
     }
     const SchemePreset scheme = SchemePreset::decode(read.records[index]);
-    SetElementColor(OptText, ColorFieldText(scheme.Text));
-    SetElementColor(OptLink, ColorFieldText(scheme.Link));
-    SetElementColor(OptVlink, ColorFieldText(scheme.Vlink));
-    SetElementColor(OptALink, ColorFieldText(scheme.Alink));
-    SetElementColor(OptBG, ColorFieldText(scheme.BG));
+    m_document.setElementColor(Element::Text, ColorFieldText(scheme.Text));
+    m_document.setElementColor(Element::Link, ColorFieldText(scheme.Link));
+    m_document.setElementColor(Element::Vlink, ColorFieldText(scheme.Vlink));
+    m_document.setElementColor(Element::Alink, ColorFieldText(scheme.Alink));
+    m_document.setElementColor(Element::BG, ColorFieldText(scheme.BG));
     PicBG->update();
 }
 
@@ -51,11 +51,12 @@ void MainForm::mnuSaveCurrentScheme_Click()
     scheme.setName(InputBox(QStringLiteral("Enter Scheme Name: "), QString(), QString(), this));
     if (scheme.name().isEmpty())
         return;
-    scheme.BG = tagDigits(Scheme.BG);
-    scheme.Text = tagDigits(Scheme.Text);
-    scheme.Link = tagDigits(Scheme.Link);
-    scheme.Vlink = tagDigits(Scheme.Vlink);
-    scheme.Alink = tagDigits(Scheme.Alink);
+    const PageScheme &current = m_document.scheme();
+    scheme.BG = tagDigits(current.BG);
+    scheme.Text = tagDigits(current.Text);
+    scheme.Link = tagDigits(current.Link);
+    scheme.Vlink = tagDigits(current.Vlink);
+    scheme.Alink = tagDigits(current.Alink);
     const QString error = RecordFile::append(schemesPath(), scheme.encode());
     if (!error.isEmpty())
         MsgBox(QStringLiteral("The scheme was not added to the list.\n%1").arg(error), MsgBoxButtons::Ok, this);

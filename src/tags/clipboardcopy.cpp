@@ -1,5 +1,6 @@
 #include "styletag.h"
 
+#include "app/coloreditor.h"
 #include "app/mainform.h"
 #include "app/previewlabel.h"
 #include "platform/clipboard.h"
@@ -18,7 +19,7 @@ void MainForm::ShowColorsMenu(int button)
 
 void MainForm::MnuCopy_Click()
 {
-    ClipboardSetText(u'#' + Red->text() + Green->text() + Blue->text());
+    ClipboardSetText(m_editor->colorCode());
     MinimizeAfterCopy();
 }
 

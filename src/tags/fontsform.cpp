@@ -314,7 +314,7 @@ QStringList FontsForm::faces() const
 void FontsForm::UpdateTag()
 {
     const MainForm *main = LoadedMainForm();
-    txtTag->setText(FontTag(faces(), SizeAttribute, main ? main->Scheme.Text.Tag : QString()));
+    txtTag->setText(FontTag(faces(), SizeAttribute, main ? main->document().scheme().Text.Tag : QString()));
 }
 
 void FontsForm::cmbSize_Click()
@@ -450,9 +450,7 @@ void FontsForm::ApplyPreviewFont()
     QString face = DefaultPreviewFont;
     if (optUseFont->isChecked() && lstSelectedFonts->count() > 0)
         face = lstSelectedFonts->item(0)->text();
-    for (PreviewLabel *label : {main->LblText, main->LblLink, main->LblVlink, main->LblALink, main->lblHover})
-        label->setFontName(face);
-    main->PicBG->update();
+    main->document().setPreviewFace(face);
 }
 
 void FontsForm::SaveSelectedFonts()
@@ -475,8 +473,8 @@ void FontsForm::Display(bool modal, QWidget *owner)
 {
     if (const MainForm *main = LoadedMainForm()) {
         QPalette colours = lblPreview->palette();
-        colours.setColor(QPalette::Window, ColorNumber::toColor(main->Pic->BackColor()));
-        colours.setColor(QPalette::WindowText, ColorNumber::toColor(main->LblText->ForeColor()));
+        colours.setColor(QPalette::Window, main->document().elementColor(Element::BG));
+        colours.setColor(QPalette::WindowText, main->document().elementColor(Element::Text));
         lblPreview->setPalette(colours);
     }
     UpdateTag();

@@ -12,6 +12,11 @@
 
 namespace {
 
+int32_t colorNumber(const QColor &color)
+{
+    return ColorNumber::fromRGB(color.red(), color.green(), color.blue());
+}
+
 // The colour a window has before it is given one: the system's button face.
 constexpr int32_t ButtonFace = int32_t(0x8000000Fu);
 
@@ -66,6 +71,15 @@ HoverForm::HoverForm() : m_backColor(ButtonFace)
     connect(chkUseBGColor, &QCheckBox::toggled, this, [this] { chkUseBGColor_Click(); });
     connect(cmdSelectBackColor, &QPushButton::clicked, this, [this] { cmdSelectBackColor_Click(); });
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    // While it shows, the window follows the hover and the background colour as they are edited.
+    if (MainForm *main = LoadedMainForm()) {
+        const PageDocument &document = main->document();
+        connect(&document, &PageDocument::refreshed, this, [this, &document] {
+            const std::optional<Element> selected = document.selectedElement();
+            if (isVisible() && (selected == Element::BG || selected == Element::Hover))
+                Update();
+        });
+    }
 }
 
 void HoverForm::setBackColor(int32_t color)
@@ -99,15 +113,15 @@ void HoverForm::Display()
 // may have changed all at once (a reset of the default setting) while the window was open.
 void HoverForm::Update()
 {
-    MainForm &main = TheMainForm();
-    const PreviewLabel &hover = *main.lblHover;
+    const PageDocument &document = TheMainForm().document();
+    const HoverStyle &hover = document.hoverStyle();
     m_loading = true;
-    chkUseBGColor->setChecked(hover.BackStyle() == 1);
-    setBackColor(main.Pic->BackColor());
-    lblPreview->setForeColor(hover.ForeColor());
-    lblPreview->setBackColor(hover.BackColor());
-    chkUnderline->setChecked(hover.FontUnderline());
-    chkBold->setChecked(hover.FontBold());
+    chkUseBGColor->setChecked(hover.BackStyle == 1);
+    setBackColor(colorNumber(document.elementColor(Element::BG)));
+    lblPreview->setForeColor(colorNumber(document.elementColor(Element::Hover)));
+    lblPreview->setBackColor(hover.BackColor);
+    chkUnderline->setChecked(hover.Underline);
+    chkBold->setChecked(hover.Bold);
     m_loading = false;
 }
 
@@ -115,12 +129,8 @@ void HoverForm::UpdateMainForm()
 {
     if (!isVisible() || m_loading)
         return;
-    PreviewLabel &hover = *TheMainForm().lblHover;
-    hover.setBackStyle(chkUseBGColor->isChecked() ? 1 : 0);
-    hover.setForeColor(lblPreview->ForeColor());
-    hover.setBackColor(lblPreview->BackColor());
-    hover.setFontUnderline(chkUnderline->isChecked());
-    hover.setFontBold(chkBold->isChecked());
+    TheMainForm().document().setHoverStyle(
+        {chkBold->isChecked(), chkUnderline->isChecked(), chkUseBGColor->isChecked() ? 1 : 0, lblPreview->BackColor()});
 }
 
 void HoverForm::chkBold_Click()
@@ -168,7 +178,8 @@ void HoverForm::cmdOK_Click()
 void HoverForm::lblPreview_MouseDown(int button)
 {
     MainForm &main = TheMainForm();
-    main.optHover->setChecked(true);
+    if (main.document().selectedElement() != Element::Hover)
+        main.document().select(Element::Hover);
     main.ShowColorsMenu(button);
-    main.DragSource = main.lblHover;
+    main.preview().setDragSource(main.lblHover);
 }

@@ -26,9 +26,12 @@ int32_t shownColorNumber(int32_t color)
 
 void ShowStyleTag(MainForm &window)
 {
-    HoverStyle hover = HoverStyleOf(*window.lblHover);
+    const PageDocument &document = window.document();
+    HoverStyle hover = document.hoverStyle();
     hover.BackColor = shownColorNumber(hover.BackColor);
-    const QString block = StyleBlock(window.Scheme, window.lblHover->ForeColor(), hover);
+    const QColor hoverColor = document.elementColor(Element::Hover);
+    const QString block = StyleBlock(
+        document.scheme(), ColorNumber::fromRGB(hoverColor.red(), hoverColor.green(), hoverColor.blue()), hover);
     frmInfo->txtInfo->setText(block);
     frmInfo->txtInfo->selectAll();
     frmInfo->Display(&window, QStringLiteral("<Style> Tag"));

@@ -173,7 +173,7 @@ void MainForm::placeFamily(bool mini)
     for (const Placement &placement : placements)
         place(placement.control, mini ? placement.mini : placement.full);
     // The background colour beside a picture keeps to the preview's right edge.
-    placeBackgroundStrip();
+    m_preview->placeBackgroundStrip();
 }
 
 void MainForm::SwitchtoMini()

@@ -116,6 +116,11 @@ SettingsForm::SettingsForm()
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     Twips::place(cmdCancel, ClientWidth - Margin - ButtonWidth, ButtonTop, ButtonWidth, ButtonHeight);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    // The root is the base of the background picture's path in the body tag.
+    connect(txtRoot, &QLineEdit::textChanged, this, [](const QString &root) {
+        if (MainForm *main = LoadedMainForm())
+            main->document().setWebRoot(root);
+    });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
     connect(cmdBrowse, &QPushButton::clicked, this, [this] { cmdBrowse_Click(); });
 

@@ -78,12 +78,12 @@ void tst_ColorDrag::shiftDragFromLinkToText()
     holdShift();
     drag(form->LblLink, form->LblText, Qt::LeftButton);
 
-    QCOMPARE(form->Scheme.Text.Tag, QStringLiteral("#0000FF"));
+    QCOMPARE(form->document().scheme().Text.Tag, QStringLiteral("#0000FF"));
     QCOMPARE(form->LblText->ForeColor(), 0xFF0000);
     QVERIFY(form->OptText->isChecked());
     QCOMPARE(form->HTMLTAG->text(), QStringLiteral("0000FF"));
     QVERIFY(form->TxtBodyTag->Text().contains(QStringLiteral(" text=\"#0000FF\"")));
-    QCOMPARE(form->Scheme.Link.Tag, QStringLiteral("#0000FF"));
+    QCOMPARE(form->document().scheme().Link.Tag, QStringLiteral("#0000FF"));
     QCOMPARE(QApplication::overrideCursor(), nullptr);
 }
 
@@ -91,10 +91,10 @@ void tst_ColorDrag::middleButtonDragNeedsNoKey()
 {
     drag(form->LblALink, form->lblHover, Qt::MiddleButton);
     QVERIFY(form->optHover->isChecked());
-    QCOMPARE(form->Scheme.Hover.Tag, QStringLiteral("#FF0000"));
+    QCOMPARE(form->document().scheme().Hover.Tag, QStringLiteral("#FF0000"));
 
     drag(form->LblVlink, form->lblHover, Qt::MiddleButton);
-    QCOMPARE(form->Scheme.Hover.Tag, QStringLiteral("#800080"));
+    QCOMPARE(form->document().scheme().Hover.Tag, QStringLiteral("#800080"));
     QCOMPARE(form->lblHover->ForeColor(), 0x800080);
 }
 
@@ -103,33 +103,33 @@ void tst_ColorDrag::dropOnThePreviewGivesTheBackground()
     drag(form->LblVlink, form->PicBG, Qt::MiddleButton, {}, bare());
 
     QVERIFY(form->OptBG->isChecked());
-    QCOMPARE(form->Scheme.BG.Tag, QStringLiteral("#800080"));
+    QCOMPARE(form->document().scheme().BG.Tag, QStringLiteral("#800080"));
     QCOMPARE(form->PicBG->BackColor(), 0x800080);
     QVERIFY(form->TxtBodyTag->Text().startsWith(QStringLiteral("<Body bgcolor=\"#800080\"")));
 }
 
 void tst_ColorDrag::dropOnItselfChangesNothing()
 {
-    const PageScheme before = form->Scheme;
+    const PageScheme before = form->document().scheme();
     form->HTMLTAG->setText(QStringLiteral("X")); // the refresh writes the selected digits back
     drag(form->LblLink, form->LblLink, Qt::MiddleButton);
 
     QVERIFY(form->OptLink->isChecked());
     QCOMPARE(form->HTMLTAG->text(), QStringLiteral("0000FF"));
     for (Element element : {Element::Text, Element::Link, Element::Vlink, Element::Alink, Element::Hover, Element::BG})
-        QCOMPARE(form->Scheme[element].Tag, before[element].Tag);
+        QCOMPARE(form->document().scheme()[element].Tag, before[element].Tag);
 }
 
 void tst_ColorDrag::pressWithoutShiftOnlySelects()
 {
     drag(form->LblLink, form->LblText, Qt::LeftButton);
     QVERIFY(form->OptLink->isChecked());
-    QCOMPARE(form->Scheme.Text.Tag, QStringLiteral("#000000"));
+    QCOMPARE(form->document().scheme().Text.Tag, QStringLiteral("#000000"));
 
     // A right press selects too, and with no named colours offers no menu.
     QTest::mouseClick(form->LblVlink, Qt::RightButton, {}, middle(form->LblVlink));
     QVERIFY(form->OptVlink->isChecked());
-    QCOMPARE(form->Scheme.Text.Tag, QStringLiteral("#000000"));
+    QCOMPARE(form->document().scheme().Text.Tag, QStringLiteral("#000000"));
 }
 
 void tst_ColorDrag::ctrlAltMovesThePreview()
@@ -150,7 +150,7 @@ void tst_ColorDrag::ctrlAltMovesThePreview()
     const QPoint moved = form->PicBG->pos();
     drag(form->PicBG, form->LblALink, Qt::LeftButton, bare());
     QCOMPARE(form->PicBG->pos(), moved);
-    QCOMPARE(form->Scheme.Alink.Tag, QStringLiteral("#FFFFFF"));
+    QCOMPARE(form->document().scheme().Alink.Tag, QStringLiteral("#FFFFFF"));
 }
 
 void tst_ColorDrag::releasedModifierNeedsANewShift()
@@ -158,10 +158,10 @@ void tst_ColorDrag::releasedModifierNeedsANewShift()
     QTest::keyPress(form->PicBG, Qt::Key_Shift, Qt::ShiftModifier);
     QTest::keyPress(form->PicBG, Qt::Key_Control, Qt::ShiftModifier | Qt::ControlModifier);
     QTest::keyRelease(form->PicBG, Qt::Key_Control, Qt::ShiftModifier);
-    QVERIFY(!form->ShiftDown);
+    QVERIFY(!form->modifierKeys().shift);
 
     drag(form->LblLink, form->LblText, Qt::LeftButton);
-    QCOMPARE(form->Scheme.Text.Tag, QStringLiteral("#000000"));
+    QCOMPARE(form->document().scheme().Text.Tag, QStringLiteral("#000000"));
 }
 
 QTEST_MAIN(tst_ColorDrag)

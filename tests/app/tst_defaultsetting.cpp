@@ -110,17 +110,14 @@ void tst_DefaultSetting::saveThenResetRestoresEverything()
 {
     start();
     // GIVEN a scheme with every part of the setting changed, and saved
-    form->SetElementColor(form->OptText, QStringLiteral("112233"));
-    form->SetElementColor(form->OptLink, QStringLiteral("445566"));
-    form->SetElementColor(form->OptVlink, QStringLiteral("778899"));
-    form->SetElementColor(form->OptALink, QStringLiteral("AABBCC"));
-    form->SetElementColor(form->optHover, QStringLiteral("DDEEFF"));
-    form->SetElementColor(form->OptBG, QStringLiteral("FEDCBA"));
-    form->LblText->setFontBold(true); // no command changes it; the file keeps what it was given
-    form->lblHover->setFontBold(true);
-    form->lblHover->setFontUnderline(true);
-    form->lblHover->setBackStyle(1);
-    form->lblHover->setBackColor(0x00CCFF);
+    form->document().setElementColor(Element::Text, QStringLiteral("112233"));
+    form->document().setElementColor(Element::Link, QStringLiteral("445566"));
+    form->document().setElementColor(Element::Vlink, QStringLiteral("778899"));
+    form->document().setElementColor(Element::Alink, QStringLiteral("AABBCC"));
+    form->document().setElementColor(Element::Hover, QStringLiteral("DDEEFF"));
+    form->document().setElementColor(Element::BG, QStringLiteral("FEDCBA"));
+    form->document().setTextBold(true); // no command changes it; the file keeps what it was given
+    form->document().setHoverStyle({true, true, 1, 0x00CCFF});
     const QString tile = picture(QStringLiteral("tile.png"), Qt::green);
     form->PicBG_OLEDragDrop({QUrl::fromLocalFile(tile)});
     form->MnuSaveDefaultSetting->trigger();
@@ -128,20 +125,16 @@ void tst_DefaultSetting::saveThenResetRestoresEverything()
 
     // AND everything changed again, with Link selected
     form->MnuCancelPicture->trigger();
-    for (OptionButton *option :
-         {form->OptText, form->OptLink, form->OptVlink, form->OptALink, form->optHover, form->OptBG})
-        form->SetElementColor(option, QStringLiteral("000001"));
-    form->lblHover->setFontBold(false);
-    form->lblHover->setFontUnderline(false);
-    form->lblHover->setBackStyle(0);
-    form->lblHover->setBackColor(0);
-    form->SetElementColor(form->OptLink, QStringLiteral("999999"));
+    for (Element element : {Element::Text, Element::Link, Element::Vlink, Element::Alink, Element::Hover, Element::BG})
+        form->document().setElementColor(element, QStringLiteral("000001"));
+    form->document().setHoverStyle({false, false, 0, 0});
+    form->document().setElementColor(Element::Link, QStringLiteral("999999"));
 
     // WHEN the default setting is read again
     QTest::keyClick(form.get(), Qt::Key_F2);
 
     // THEN all of it is back, and the background is selected with its colour on the editor
-    const PageScheme &scheme = form->Scheme;
+    const PageScheme &scheme = form->document().scheme();
     QCOMPARE(QStringList({scheme.Text.Tag, scheme.Link.Tag, scheme.Vlink.Tag, scheme.Alink.Tag, scheme.Hover.Tag,
                           scheme.BG.Tag}),
              QStringList({"#112233", "#445566", "#778899", "#AABBCC", "#DDEEFF", "#FEDCBA"}));
@@ -153,9 +146,9 @@ void tst_DefaultSetting::saveThenResetRestoresEverything()
     QCOMPARE(form->lblHover->BackStyle(), 1);
     QCOMPARE(form->lblHover->BackColor(), 0x00CCFF);
     QCOMPARE(frmHover->CommonDialog1.Color, 0x00CCFF);
-    QCOMPARE(form->CommonDialog1.FileName, tile);
-    QVERIFY(form->PictureShown);
-    QVERIFY(!form->PicTemp.isNull());
+    QCOMPARE(form->document().picturePath(), tile);
+    QVERIFY(form->document().hasPicture());
+    QVERIFY(!form->document().picture().isNull());
     QCOMPARE(form->picPreviewBGColor->BackColor(), 0xBADCFE);
     QVERIFY(form->OptBG->isChecked());
     QVERIFY(!form->OptLink->isChecked());
@@ -169,17 +162,14 @@ void tst_DefaultSetting::savedBytesOfTheExampleScheme()
     // The program starts from another scheme, so that the bytes come from the save alone.
     QVERIFY(WriteConfig(dataDir->path(), "#TRUE#\r\n1,1,1,255\r\n\"1\",\"2\",\"3\",\"4\",\"5\",\"6\"\r\n\"\"\r\n"));
     start();
-    form->SetElementColor(form->OptText, QStringLiteral("000000"));
-    form->SetElementColor(form->OptLink, QStringLiteral("0000FF"));
-    form->SetElementColor(form->OptVlink, QStringLiteral("800080"));
-    form->SetElementColor(form->OptALink, QStringLiteral("FF0000"));
-    form->SetElementColor(form->optHover, QStringLiteral("FF0000"));
-    form->SetElementColor(form->OptBG, QStringLiteral("FFFFFF"));
-    for (PreviewLabel *label : {form->LblText, form->lblHover})
-        label->setFontBold(false);
-    form->lblHover->setFontUnderline(false);
-    form->lblHover->setBackStyle(0);
-    form->lblHover->setBackColor(ColorNumber::WindowBackground);
+    form->document().setElementColor(Element::Text, QStringLiteral("000000"));
+    form->document().setElementColor(Element::Link, QStringLiteral("0000FF"));
+    form->document().setElementColor(Element::Vlink, QStringLiteral("800080"));
+    form->document().setElementColor(Element::Alink, QStringLiteral("FF0000"));
+    form->document().setElementColor(Element::Hover, QStringLiteral("FF0000"));
+    form->document().setElementColor(Element::BG, QStringLiteral("FFFFFF"));
+    form->document().setTextBold(false);
+    form->document().setHoverStyle({false, false, 0, ColorNumber::WindowBackground});
 
     form->MnuSaveDefaultSetting->trigger();
     QCOMPARE(config(), ShippedConfig);
@@ -192,16 +182,16 @@ void tst_DefaultSetting::resetWithLinkSelectedAndAPicture()
                                                                    "\"FF0000\",\"FF0000\""),
                                                     tile)));
     start();
-    QVERIFY(form->PictureShown);
+    QVERIFY(form->document().hasPicture());
 
-    form->SetElementColor(form->OptLink, QStringLiteral("123456"));
+    form->document().setElementColor(Element::Link, QStringLiteral("123456"));
     form->MnuReset->trigger();
 
-    QCOMPARE(form->Scheme.Link.Tag, QStringLiteral("#00FF00"));
+    QCOMPARE(form->document().scheme().Link.Tag, QStringLiteral("#00FF00"));
     QCOMPARE(form->LblLink->ForeColor(), 0x00FF00);
     QVERIFY(form->TxtBodyTag->Text().contains(QStringLiteral(" link=\"#00FF00\"")));
     QVERIFY(form->OptBG->isChecked());
-    QCOMPARE(form->Scheme.BG.Tag, QStringLiteral("#FFFFFF"));
+    QCOMPARE(form->document().scheme().BG.Tag, QStringLiteral("#FFFFFF"));
 }
 
 void tst_DefaultSetting::resetShowsAHoverColourEqualToTheEditedOne()
@@ -211,13 +201,13 @@ void tst_DefaultSetting::resetShowsAHoverColourEqualToTheEditedOne()
     QVERIFY(WriteConfig(dataDir->path(), configWith(QStringLiteral("\"FFFFFF\",\"000000\",\"0000FF\",\"800080\","
                                                                    "\"FF0000\",\"336699\""))));
     start();
-    form->SetElementColor(form->optHover, QStringLiteral("00FF00"));
-    form->SetElementColor(form->OptBG, QStringLiteral("336699"));
+    form->document().setElementColor(Element::Hover, QStringLiteral("00FF00"));
+    form->document().setElementColor(Element::BG, QStringLiteral("336699"));
     QCOMPARE(form->lblHover->ForeColor(), 0x00FF00);
 
     form->MnuReset->trigger();
     QCOMPARE(form->lblHover->ForeColor(), 0x996633);
-    QCOMPARE(form->Scheme.Hover.Tag, QStringLiteral("#336699"));
+    QCOMPARE(form->document().scheme().Hover.Tag, QStringLiteral("#336699"));
 }
 
 void tst_DefaultSetting::shortAndLowerCaseColours()
@@ -225,8 +215,8 @@ void tst_DefaultSetting::shortAndLowerCaseColours()
     QVERIFY(WriteConfig(dataDir->path(), configWith(QStringLiteral("\"ff\",\"abcdef\",\"0000FF\",\"800080\","
                                                                    "\"FF0000\",\"FF0000\""))));
     start();
-    QCOMPARE(form->Scheme.BG.Tag, QStringLiteral("#0000FF"));
-    QCOMPARE(form->Scheme.Text.Tag, QStringLiteral("#ABCDEF"));
+    QCOMPARE(form->document().scheme().BG.Tag, QStringLiteral("#0000FF"));
+    QCOMPARE(form->document().scheme().Text.Tag, QStringLiteral("#ABCDEF"));
     QCOMPARE(form->PicBG->BackColor(), 0xFF0000);
     QVERIFY(form->TxtBodyTag->Text().startsWith(QStringLiteral("<Body bgcolor=\"#0000FF\" text=\"#ABCDEF\"")));
 }
@@ -242,8 +232,8 @@ void tst_DefaultSetting::missingPicture()
     ModalAnswerer::answerMessage(message);
     start();
     QCOMPARE(message, QStringLiteral("The background image wasn't found, Press ok to remove reference"));
-    QVERIFY(!form->PictureShown);
-    QCOMPARE(form->CommonDialog1.FileName, QString());
+    QVERIFY(!form->document().hasPicture());
+    QCOMPARE(form->document().picturePath(), QString());
     QVERIFY(!form->TxtBodyTag->Text().contains(QStringLiteral("BackGround")));
 
     // On Reset: told, and the picture shown before stays.
@@ -253,8 +243,8 @@ void tst_DefaultSetting::missingPicture()
     ModalAnswerer::answerMessage(message);
     form->MnuReset->trigger();
     QVERIFY(!message.isEmpty());
-    QVERIFY(form->PictureShown);
-    QCOMPARE(form->CommonDialog1.FileName, tile);
+    QVERIFY(form->document().hasPicture());
+    QCOMPARE(form->document().picturePath(), tile);
 
     // The next save names the picture shown.
     form->MnuSaveDefaultSetting->trigger();
@@ -274,9 +264,9 @@ void tst_DefaultSetting::pictureThatIsNotAPicture()
     ModalAnswerer::answerMessage(message);
     start();
     QVERIFY2(message.startsWith(QStringLiteral("Error 481\n")) && message.contains(notes), qPrintable(message));
-    QVERIFY(!form->PictureShown);
-    QCOMPARE(form->CommonDialog1.FileName, QString());
-    QCOMPARE(form->Scheme.Link.Tag, QStringLiteral("#0000FF"));
+    QVERIFY(!form->document().hasPicture());
+    QCOMPARE(form->document().picturePath(), QString());
+    QCOMPARE(form->document().scheme().Link.Tag, QStringLiteral("#0000FF"));
 }
 
 void tst_DefaultSetting::missingFileEndsTheProgram_data()
@@ -291,7 +281,7 @@ void tst_DefaultSetting::missingFileEndsTheProgram()
     QFETCH(bool, onReset);
     if (onReset) {
         start();
-        form->SetElementColor(form->OptLink, QStringLiteral("123456"));
+        form->document().setElementColor(Element::Link, QStringLiteral("123456"));
     }
     QVERIFY(QFile::remove(configPath()));
 
@@ -308,7 +298,7 @@ void tst_DefaultSetting::missingFileEndsTheProgram()
     QVERIFY(ProgramEndRequested());
     QCOMPARE(ProgramExitStatus(), 1);
     if (onReset) // nothing of the scheme was touched on the way out
-        QCOMPARE(form->Scheme.Link.Tag, QStringLiteral("#123456"));
+        QCOMPARE(form->document().scheme().Link.Tag, QStringLiteral("#123456"));
 }
 
 void tst_DefaultSetting::damagedFileIsToldAndReadAsFarAsItGoes_data()
@@ -342,9 +332,9 @@ void tst_DefaultSetting::damagedFileIsToldAndReadAsFarAsItGoes()
     QVERIFY2(message.startsWith(errorStart), qPrintable(message));
     QVERIFY2(message.contains(QDir::toNativeSeparators(configPath())), qPrintable(message));
     QVERIFY(!ProgramEndRequested());
-    QCOMPARE(form->Scheme.Link.Tag, linkTag);
+    QCOMPARE(form->document().scheme().Link.Tag, linkTag);
     QCOMPARE(form->lblHover->BackStyle() == 1, hoverOpaque);
-    QCOMPARE(form->Scheme.BG.Tag, QStringLiteral("#FFFFFF"));
+    QCOMPARE(form->document().scheme().BG.Tag, QStringLiteral("#FFFFFF"));
     QVERIFY(form->OptBG->isChecked());
     // The file is left as it was.
     QCOMPARE(config(), bytes);
@@ -353,7 +343,7 @@ void tst_DefaultSetting::damagedFileIsToldAndReadAsFarAsItGoes()
 void tst_DefaultSetting::failedSaveIsToldAndKeepsTheOldFile()
 {
     start();
-    form->SetElementColor(form->OptLink, QStringLiteral("123456"));
+    form->document().setElementColor(Element::Link, QStringLiteral("123456"));
 
     // The disk fills up part way through the file.
     QString message;
@@ -366,7 +356,7 @@ void tst_DefaultSetting::failedSaveIsToldAndKeepsTheOldFile()
     QVERIFY2(message.contains(QStringLiteral("could not be saved")) && message.contains(QStringLiteral("config.crs")),
              qPrintable(message));
     QCOMPARE(config(), ShippedConfig);
-    QCOMPARE(form->Scheme.Link.Tag, QStringLiteral("#123456"));
+    QCOMPARE(form->document().scheme().Link.Tag, QStringLiteral("#123456"));
 }
 
 void tst_DefaultSetting::closingSavesOnlyWhenAsked_data()
@@ -388,7 +378,7 @@ void tst_DefaultSetting::closingSavesOnlyWhenAsked()
 
     start();
     frmSettings->chkSaveWorkonExit->setChecked(saveOnExit);
-    form->SetElementColor(form->OptLink, QStringLiteral("123456"));
+    form->document().setElementColor(Element::Link, QStringLiteral("123456"));
     if (byExit)
         form->MnuExit->trigger();
     else

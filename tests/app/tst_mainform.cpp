@@ -88,7 +88,7 @@ void tst_MainForm::startsWithTheDefaultScheme()
     QCOMPARE(form->txtRed->text(), QStringLiteral("255"));
     QCOMPARE(bodyTag(), QStringLiteral("<Body bgcolor=\"#FFFFFF\" text=\"#000000\" link=\"#0000FF\" "
                                        "vlink=\"#800080\" alink=\"#FF0000\">"));
-    QCOMPARE(form->Scheme.Hover.Tag, QStringLiteral("#FF0000"));
+    QCOMPARE(form->document().scheme().Hover.Tag, QStringLiteral("#FF0000"));
     QCOMPARE(form->LblVlink->ForeColor(), 0x800080);
     QCOMPARE(form->lblHover->ForeColor(), 0x0000FF);
     QCOMPARE(form->PicBG->BackColor(), 0xFFFFFF);
@@ -161,7 +161,7 @@ void tst_MainForm::decimalFieldTyping()
     QTest::keyClicks(form->txtGreen, keys);
     QCOMPARE(form->txtGreen->text(), text);
     QCOMPARE(bar(1), value);
-    QCOMPARE(form->Scheme.BG.Green, value);
+    QCOMPARE(form->document().scheme().BG.Green, value);
 }
 
 void tst_MainForm::decimalFieldText_data()
@@ -214,7 +214,7 @@ void tst_MainForm::hexadecimalFieldTypingAndEnter()
 
     QTest::keyClicks(form->HTMLTAG, QStringLiteral("fg#f"));
     QCOMPARE(form->HTMLTAG->text(), QStringLiteral("FF"));
-    QCOMPARE(form->Scheme.Link.Tag, QStringLiteral("#0000FF")); // typing alone changes nothing
+    QCOMPARE(form->document().scheme().Link.Tag, QStringLiteral("#0000FF")); // typing alone changes nothing
 
     QTest::keyClick(form->HTMLTAG, Qt::Key_Return);
     QCOMPARE(form->HTMLTAG->text(), QStringLiteral("FF0000"));
@@ -222,7 +222,7 @@ void tst_MainForm::hexadecimalFieldTypingAndEnter()
     QCOMPARE(QList<int>({bar(0), bar(1), bar(2)}), QList<int>({255, 0, 0}));
     QCOMPARE(form->txtRed->text() + u',' + form->txtGreen->text() + u',' + form->txtBlue->text(),
              QStringLiteral("255,0,0"));
-    QCOMPARE(form->Scheme.Link.Tag, QStringLiteral("#FF0000"));
+    QCOMPARE(form->document().scheme().Link.Tag, QStringLiteral("#FF0000"));
     QCOMPARE(form->LblLink->ForeColor(), 0x0000FF);
     QVERIFY(bodyTag().contains(QStringLiteral(" link=\"#FF0000\"")));
 }
@@ -234,8 +234,9 @@ void tst_MainForm::scrollBarRefreshesTheSelectedElement()
     QTest::keyClick(form->hsbRGB[1], Qt::Key_Right); // keyboard moves the bar by one step
     form->hsbRGB[1]->setValue(128);
 
-    QCOMPARE(form->Scheme.Link.Tag, QStringLiteral("#008000"));
-    QCOMPARE((QList<int>{form->Scheme.Link.Red, form->Scheme.Link.Green, form->Scheme.Link.Blue}),
+    QCOMPARE(form->document().scheme().Link.Tag, QStringLiteral("#008000"));
+    QCOMPARE((QList<int>{form->document().scheme().Link.Red, form->document().scheme().Link.Green,
+                         form->document().scheme().Link.Blue}),
              (QList<int>{0, 128, 0}));
     QCOMPARE(form->LblLink->ForeColor(), 0x008000);
     QCOMPARE(form->HTMLTAG->text(), QStringLiteral("008000"));
@@ -243,7 +244,7 @@ void tst_MainForm::scrollBarRefreshesTheSelectedElement()
     QCOMPARE(form->txtGreen->text(), QStringLiteral("128"));
     QCOMPARE(bodyTag(), QStringLiteral("<Body bgcolor=\"#FFFFFF\" text=\"#000000\" link=\"#008000\" "
                                        "vlink=\"#800080\" alink=\"#FF0000\">"));
-    QCOMPARE(form->Scheme.BG.Tag, QStringLiteral("#FFFFFF"));
+    QCOMPARE(form->document().scheme().BG.Tag, QStringLiteral("#FFFFFF"));
 
     // The field shows the new tag once it is painted.
     form->TxtBodyTag->viewport()->repaint();
@@ -266,17 +267,19 @@ void tst_MainForm::selectingAnElementLoadsItsColour()
 {
     // GIVEN a background of 10, 20, 30 and a text colour differing in all three components
     setColour(10, 20, 30);
-    const ElementColor text = form->Scheme.Text;
+    const ElementColor text = form->document().scheme().Text;
 
     // WHEN the text element is selected by its option button
     QTest::mouseClick(form->OptText, Qt::LeftButton);
 
     // THEN its own colour is on the editor and stays its colour; the background keeps its own
     QCOMPARE((QList<int>{bar(0), bar(1), bar(2)}), (QList<int>{text.Red, text.Green, text.Blue}));
-    QCOMPARE(form->Scheme.Text.Tag, text.Tag);
-    QCOMPARE((QList<int>{form->tempred, form->tempgreen, form->tempblue}), (QList<int>{0, 0, 0}));
+    QCOMPARE(form->document().scheme().Text.Tag, text.Tag);
+    QCOMPARE((QList<int>{form->document().heldColor().red(), form->document().heldColor().green(),
+                         form->document().heldColor().blue()}),
+             (QList<int>{0, 0, 0}));
     QCOMPARE(form->HTMLTAG->text(), QStringLiteral("000000"));
-    QCOMPARE(form->Scheme.BG.Tag, QStringLiteral("#0A141E"));
+    QCOMPARE(form->document().scheme().BG.Tag, QStringLiteral("#0A141E"));
     QCOMPARE(form->PicBG->BackColor(), 0x1E140A);
     QVERIFY(!form->OptBG->isChecked());
 }
@@ -286,7 +289,7 @@ void tst_MainForm::hoverColourStaysOutOfTheBodyTag()
     const QString before = bodyTag();
     form->optHover->setChecked(true);
     setColour(1, 2, 3);
-    QCOMPARE(form->Scheme.Hover.Tag, QStringLiteral("#010203"));
+    QCOMPARE(form->document().scheme().Hover.Tag, QStringLiteral("#010203"));
     QCOMPARE(form->lblHover->ForeColor(), 0x030201);
     QCOMPARE(bodyTag(), before);
 }
@@ -300,24 +303,24 @@ void tst_MainForm::lblHoverClickSelectsHover()
 
 void tst_MainForm::setElementColor()
 {
-    form->SetElementColor(form->OptVlink, QStringLiteral("00ff00"));
+    form->document().setElementColor(Element::Vlink, QStringLiteral("00ff00"));
     QVERIFY(form->OptVlink->isChecked());
-    QCOMPARE(form->Scheme.Vlink.Tag, QStringLiteral("#00FF00"));
+    QCOMPARE(form->document().scheme().Vlink.Tag, QStringLiteral("#00FF00"));
     QVERIFY(bodyTag().contains(QStringLiteral("vlink=\"#00FF00\"")));
-    QCOMPARE(form->Scheme.BG.Tag, QStringLiteral("#FFFFFF"));
+    QCOMPARE(form->document().scheme().BG.Tag, QStringLiteral("#FFFFFF"));
 }
 
 void tst_MainForm::modifierFlags()
 {
     QTest::keyPress(form->txtRed, Qt::Key_Shift, Qt::ShiftModifier);
-    QVERIFY(form->ShiftDown);
-    QVERIFY(!form->CtrlDown);
+    QVERIFY(form->modifierKeys().shift);
+    QVERIFY(!form->modifierKeys().ctrl);
     QTest::keyPress(form->txtRed, Qt::Key_Alt, Qt::ControlModifier | Qt::AltModifier);
-    QVERIFY(form->CtrlDown && form->AltDown && !form->ShiftDown);
+    QVERIFY(form->modifierKeys().ctrl && form->modifierKeys().alt && !form->modifierKeys().shift);
 
     // Any key release clears all three.
     QTest::keyRelease(form->txtRed, Qt::Key_Alt, Qt::ControlModifier);
-    QVERIFY(!form->ShiftDown && !form->CtrlDown && !form->AltDown);
+    QVERIFY(!form->modifierKeys().shift && !form->modifierKeys().ctrl && !form->modifierKeys().alt);
 }
 
 void tst_MainForm::menuShortcutWinsOverTextField()

@@ -136,10 +136,10 @@ void tst_BackgroundPicture::openDialogAndTiling()
             expected << QPoint(j * 20, i * 20);
     }
     QCOMPARE(redPixels(), expected);
-    QVERIFY(form->PictureShown);
+    QVERIFY(form->document().hasPicture());
     QVERIFY(form->picPreviewBGColor->isVisible());
     QVERIFY(bodyTag().endsWith(QStringLiteral(" BackGround=\"images/tile.png\">")));
-    QCOMPARE(form->CommonDialog1.FileName, file);
+    QCOMPARE(form->document().picturePath(), file);
     // The background stays selected, its code in the colour field.
     QVERIFY(form->OptBG->isChecked());
     QCOMPARE(form->HTMLTAG->text(), QStringLiteral("FFFFFF"));
@@ -154,9 +154,9 @@ void tst_BackgroundPicture::pictureLargerThanThePreviewIsPaintedOnce()
 
 void tst_BackgroundPicture::backgroundColourBesideThePicture()
 {
-    form->SetElementColor(form->OptBG, QStringLiteral("336699"));
+    form->document().setElementColor(Element::BG, QStringLiteral("336699"));
     form->PicBG_OLEDragDrop({QUrl::fromLocalFile(markedPicture(QStringLiteral("tile.png"), QSize(20, 20)))});
-    QCOMPARE(form->Pic, form->picPreviewBGColor);
+    QCOMPARE(form->preview().backgroundBox(), form->picPreviewBGColor);
     QCOMPARE(form->picPreviewBGColor->BackColor(), 0x996633);
     // The strip lies inside the frame, along its right edge, 135 twips wide.
     const QRect inside = form->PicBG->contentsRect();
@@ -174,14 +174,14 @@ void tst_BackgroundPicture::backgroundColourBesideThePicture()
     form->OptLink->setChecked(true);
     form->MnuCancelPicture->trigger();
     QVERIFY(!bodyTag().contains(QStringLiteral("BackGround")));
-    QVERIFY(!form->PictureShown);
+    QVERIFY(!form->document().hasPicture());
     QVERIFY(!form->picPreviewBGColor->isVisible());
-    QVERIFY(form->PicTemp.isNull());
-    QCOMPARE(form->CommonDialog1.FileName, QString());
-    QCOMPARE(form->Pic, form->PicBG);
+    QVERIFY(form->document().picture().isNull());
+    QCOMPARE(form->document().picturePath(), QString());
+    QCOMPARE(form->preview().backgroundBox(), form->PicBG);
     QCOMPARE(form->PicBG->BackColor(), 0x996600);
     QVERIFY(redPixels().isEmpty());
-    QCOMPARE(form->Scheme.Link.Tag, QStringLiteral("#0000FF"));
+    QCOMPARE(form->document().scheme().Link.Tag, QStringLiteral("#0000FF"));
 }
 
 void tst_BackgroundPicture::openCancelledOrNotAPicture()
@@ -192,7 +192,7 @@ void tst_BackgroundPicture::openCancelledOrNotAPicture()
 
     ModalAnswerer::answerOpen(QString());
     form->MnuOpenPicture->trigger();
-    QCOMPARE(form->CommonDialog1.FileName, tile);
+    QCOMPARE(form->document().picturePath(), tile);
 
     // A file that is not a picture ends the command without a message; picture and path stay.
     const QString notes = dataDir->filePath(QStringLiteral("notes.gif"));
@@ -201,9 +201,9 @@ void tst_BackgroundPicture::openCancelledOrNotAPicture()
     file.close();
     ModalAnswerer::answerOpen(notes);
     form->MnuOpenPicture->trigger();
-    QCOMPARE(form->CommonDialog1.FileName, tile);
+    QCOMPARE(form->document().picturePath(), tile);
     QCOMPARE(bodyTag(), tag);
-    QVERIFY(form->PictureShown);
+    QVERIFY(form->document().hasPicture());
     QCOMPARE(redPixels().size(), 70);
 }
 
@@ -212,8 +212,8 @@ void tst_BackgroundPicture::doubleClickOnThePreviewOpensThePicture()
     const QString tile = markedPicture(QStringLiteral("tile.png"), QSize(20, 20));
     ModalAnswerer::answerOpen(tile);
     QTest::mouseDClick(form->PicBG, Qt::LeftButton, Qt::NoModifier, QPoint(250, 90));
-    QCOMPARE(form->CommonDialog1.FileName, tile);
-    QVERIFY(form->PictureShown);
+    QCOMPARE(form->document().picturePath(), tile);
+    QVERIFY(form->document().hasPicture());
 }
 
 void tst_BackgroundPicture::dropTakesTheFirstFile()
@@ -221,8 +221,8 @@ void tst_BackgroundPicture::dropTakesTheFirstFile()
     const QString first = markedPicture(QStringLiteral("first.png"), QSize(20, 20));
     const QString second = markedPicture(QStringLiteral("second.png"), QSize(50, 50));
     drop({QUrl::fromLocalFile(first), QUrl::fromLocalFile(second)});
-    QCOMPARE(form->CommonDialog1.FileName, first);
-    QCOMPARE(form->PicTemp.size(), QSize(20, 20));
+    QCOMPARE(form->document().picturePath(), first);
+    QCOMPARE(form->document().picture().size(), QSize(20, 20));
 }
 
 void tst_BackgroundPicture::dropOfWhatIsNotAPicture_data()
@@ -254,8 +254,8 @@ void tst_BackgroundPicture::dropOfWhatIsNotAPicture()
     drop({url});
     QTRY_COMPARE(message, QStringLiteral("invalid Picture File"));
     // The picture shown and its path stay.
-    QCOMPARE(form->CommonDialog1.FileName, tile);
-    QVERIFY(form->PictureShown);
+    QCOMPARE(form->document().picturePath(), tile);
+    QVERIFY(form->document().hasPicture());
 }
 
 void tst_BackgroundPicture::metafileTiles()
@@ -267,7 +267,7 @@ void tst_BackgroundPicture::metafileTiles()
     file.close();
 
     drop({QUrl::fromLocalFile(path)});
-    QCOMPARE(form->PicTemp.size(), QSize(40, 20));
+    QCOMPARE(form->document().picture().size(), QSize(40, 20));
     const QImage image = preview();
     const QPoint origin = form->PicBG->contentsRect().topLeft();
     for (int i = 0; i < 4; ++i) {

@@ -127,7 +127,7 @@ void tst_ColorFromPicture::samplerDialogCancelledOrNotAPicture()
     ModalAnswerer::answerOpen(notes);
     form->MnuGetColorPicture->trigger();
     QVERIFY(!FrmGetColorPic->isVisible());
-    QCOMPARE(form->Scheme.BG.Tag, QStringLiteral("#FFFFFF"));
+    QCOMPARE(form->document().scheme().BG.Tag, QStringLiteral("#FFFFFF"));
 }
 
 void tst_ColorFromPicture::samplingNeedsTheLeftButtonAlone_data()
@@ -150,28 +150,28 @@ void tst_ColorFromPicture::samplingNeedsTheLeftButtonAlone()
     openSampler(halvesPicture(QSize(40, 20)));
     form->OptLink->setChecked(true);
     moveOver(QPoint(5, 5), held);
-    QCOMPARE(form->Scheme.Link.Tag, sampled ? QStringLiteral("#FF0000") : QStringLiteral("#0000FF"));
+    QCOMPARE(form->document().scheme().Link.Tag, sampled ? QStringLiteral("#FF0000") : QStringLiteral("#0000FF"));
 }
 
 void tst_ColorFromPicture::dragFromRedIntoBlue()
 {
     openSampler(halvesPicture(QSize(40, 20)));
-    form->SetElementColor(form->OptVlink, QStringLiteral("00FF00"));
+    form->document().setElementColor(Element::Vlink, QStringLiteral("00FF00"));
     SamplerPicture *picture = FrmGetColorPic->Picture1;
     QCOMPARE(picture->cursor().shape(), Qt::CrossCursor);
 
     // A press alone takes no colour.
     QTest::mousePress(picture, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-    QCOMPARE(form->Scheme.Vlink.Tag, QStringLiteral("#00FF00"));
+    QCOMPARE(form->document().scheme().Vlink.Tag, QStringLiteral("#00FF00"));
     moveOver(QPoint(6, 5), Qt::LeftButton);
-    QCOMPARE(form->Scheme.Vlink.Tag, QStringLiteral("#FF0000"));
+    QCOMPARE(form->document().scheme().Vlink.Tag, QStringLiteral("#FF0000"));
     moveOver(QPoint(30, 10), Qt::LeftButton);
     // Outside the picture nothing is taken: the colour under the pointer when it left stays.
     moveOver(QPoint(60, 10), Qt::LeftButton);
     moveOver(QPoint(-3, 10), Qt::LeftButton);
     QTest::mouseRelease(picture, Qt::LeftButton, Qt::NoModifier, QPoint(60, 10));
 
-    QCOMPARE(form->Scheme.Vlink.Tag, QStringLiteral("#0000FF"));
+    QCOMPARE(form->document().scheme().Vlink.Tag, QStringLiteral("#0000FF"));
     QCOMPARE(form->LblVlink->ForeColor(), 0xFF0000);
     QVERIFY(form->TxtBodyTag->Text().contains(QStringLiteral(" vlink=\"#0000FF\"")));
     QCOMPARE(form->HTMLTAG->text(), QStringLiteral("0000FF"));
@@ -209,7 +209,7 @@ void tst_ColorFromPicture::pickButton()
     QFETCH(bool, cancel);
     QFETCH(QString, linkTag);
 
-    form->SetElementColor(form->OptLink, QStringLiteral("804020"));
+    form->document().setElementColor(Element::Link, QStringLiteral("804020"));
     // A refresh would write the element's code back into the field.
     form->HTMLTAG->setText(QStringLiteral("ABC"));
 
@@ -228,7 +228,7 @@ void tst_ColorFromPicture::pickButton()
     QTest::mouseClick(form->cmdPickColor, Qt::LeftButton);
 
     QCOMPARE(shown, QColor(0x80, 0x40, 0x20));
-    QCOMPARE(form->Scheme.Link.Tag, linkTag);
+    QCOMPARE(form->document().scheme().Link.Tag, linkTag);
     QCOMPARE(form->HTMLTAG->text(), linkTag == u"#804020" ? QStringLiteral("ABC") : linkTag.mid(1));
 }
 
@@ -247,30 +247,30 @@ void tst_ColorFromPicture::makeColorSafe()
     QFETCH(QString, before);
     QFETCH(QString, after);
 
-    form->SetElementColor(form->OptALink, before);
+    form->document().setElementColor(Element::Alink, before);
     form->HTMLTAG->setText(QStringLiteral("ABC"));
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     QTest::keyClick(form->txtRed, Qt::Key_M, Qt::ControlModifier);
 
-    QCOMPARE(form->Scheme.Alink.Tag, u'#' + after);
+    QCOMPARE(form->document().scheme().Alink.Tag, u'#' + after);
     // A safe colour runs no refresh at all.
     QCOMPARE(form->HTMLTAG->text(), before == after ? QStringLiteral("ABC") : after);
 }
 
 void tst_ColorFromPicture::convertEverythingToSafeColors()
 {
-    const std::pair<OptionButton *, const char *> colors[] = {
-        {form->OptText, "0A0B0C"},  {form->OptLink, "8000C8"},  {form->OptVlink, "E5E6E7"},
-        {form->OptALink, "1A4D80"}, {form->optHover, "B3B2FF"}, {form->OptBG, "7F7E7D"},
+    const std::pair<Element, const char *> colors[] = {
+        {Element::Text, "0A0B0C"},  {Element::Link, "8000C8"},  {Element::Vlink, "E5E6E7"},
+        {Element::Alink, "1A4D80"}, {Element::Hover, "B3B2FF"}, {Element::BG, "7F7E7D"},
     };
-    for (const auto &[option, hex] : colors)
-        form->SetElementColor(option, QLatin1String(hex));
+    for (const auto &[element, hex] : colors)
+        form->document().setElementColor(element, QLatin1String(hex));
     form->OptLink->setChecked(true);
 
     form->mnuMakeSchemeSafe->trigger();
 
-    const PageScheme &scheme = form->Scheme;
+    const PageScheme &scheme = form->document().scheme();
     QCOMPARE(QStringList({scheme.Text.Tag, scheme.Link.Tag, scheme.Vlink.Tag, scheme.Alink.Tag, scheme.Hover.Tag,
                           scheme.BG.Tag}),
              QStringList({"#000000", "#9900CC", "#CCFFFF", "#336699", "#CC99FF", "#666666"}));
@@ -304,9 +304,9 @@ void tst_ColorFromPicture::pickASafeColor()
     QCOMPARE(sampler.Width(), SafePaletteWidth * 15 + 100);
     QCOMPARE(sampler.Left(), form->Left() + form->Width());
 
-    form->SetElementColor(form->OptText, QStringLiteral("123456"));
+    form->document().setElementColor(Element::Text, QStringLiteral("123456"));
     moveOver(at, Qt::LeftButton);
-    QCOMPARE(form->Scheme.Text.Tag, tag);
+    QCOMPARE(form->document().scheme().Text.Tag, tag);
 }
 
 QTEST_MAIN(tst_ColorFromPicture)

@@ -112,7 +112,7 @@ private:
     void start();
     QString colorsPath() const { return dataDir->filePath(QStringLiteral("colors.crs")); }
     QString schemesPath() const { return dataDir->filePath(QStringLiteral("schemes.crs")); }
-    QString tag(Element element) const { return form->Scheme[element].Tag; }
+    QString tag(Element element) const { return form->document().scheme()[element].Tag; }
 
     std::unique_ptr<QTemporaryDir> dataDir;
     std::unique_ptr<MainForm> form;
@@ -198,7 +198,7 @@ void tst_PresetMenus::addCurrentColor()
     QFETCH(QString, caption);
     writeFile(colorsPath(), ThreeColors);
     start();
-    form->SetElementColor(form->OptLink, QStringLiteral("FF8000"));
+    form->document().setElementColor(Element::Link, QStringLiteral("FF8000"));
 
     QString prompt;
     answerPrompt(answer, &prompt);
@@ -350,7 +350,7 @@ void tst_PresetMenus::schemeGivesFiveColorsAndSelectsBackground()
     QVERIFY(form->MnuSchemes->menuAction()->isEnabled());
     QCOMPARE(visibleItems(form->MnuSchemes), (QStringList{QStringLiteral("01 - Dusk"), QStringLiteral("02 - Paper"),
                                                           QStringLiteral("-"), QStringLiteral("Organi&ze")}));
-    form->SetElementColor(form->optHover, QStringLiteral("00FF00"));
+    form->document().setElementColor(Element::Hover, QStringLiteral("00FF00"));
 
     form->mnuScheme[0]->trigger();
 
@@ -373,11 +373,11 @@ void tst_PresetMenus::schemeAddedAndAppliedAgain()
     start();
     const QStringList mine = {QStringLiteral("0A0B0C"), QStringLiteral("123456"), QStringLiteral("ABCDEF"),
                               QStringLiteral("FEDCBA"), QStringLiteral("F1F2F3")};
-    form->SetElementColor(form->OptText, mine[0]);
-    form->SetElementColor(form->OptLink, mine[1]);
-    form->SetElementColor(form->OptVlink, mine[2]);
-    form->SetElementColor(form->OptALink, mine[3]);
-    form->SetElementColor(form->OptBG, mine[4]);
+    form->document().setElementColor(Element::Text, mine[0]);
+    form->document().setElementColor(Element::Link, mine[1]);
+    form->document().setElementColor(Element::Vlink, mine[2]);
+    form->document().setElementColor(Element::Alink, mine[3]);
+    form->document().setElementColor(Element::BG, mine[4]);
     form->OptLink->setChecked(true);
 
     QString prompt;

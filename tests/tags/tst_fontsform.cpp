@@ -246,7 +246,7 @@ void tst_FontsForm::tagForSelectionsAndSizes()
     QFETCH(QString, tag);
 
     start(bytes);
-    form->SetElementColor(form->OptText, textColour);
+    form->document().setElementColor(Element::Text, textColour);
     // The window takes the text colour when it opens; the user then picks the size.
     ModalAnswerer::answerNext([size](QWidget *dialog) {
         QCOMPARE(dialog, &*frmFonts);
@@ -434,8 +434,8 @@ void tst_FontsForm::theListInUseIsWhite()
 void tst_FontsForm::menuOpensTheWindowModallyWithThePageColours()
 {
     start("0,#TRUE#\r\n\"Arial\"\r\n");
-    form->SetElementColor(form->OptText, QStringLiteral("112233"));
-    form->SetElementColor(form->OptBG, QStringLiteral("FFEECC"));
+    form->document().setElementColor(Element::Text, QStringLiteral("112233"));
+    form->document().setElementColor(Element::BG, QStringLiteral("FFEECC"));
     QColor sampleBack, sampleText;
     bool modal = false;
     ModalAnswerer::answerNext([&](QWidget *dialog) {

@@ -75,11 +75,8 @@ void tst_HoverForm::init()
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     hover = form->lblHover;
     // A plain hover in orange: not bold, not underlined, no background.
-    form->SetElementColor(form->optHover, QStringLiteral("FF8000"));
-    hover->setFontBold(false);
-    hover->setFontUnderline(false);
-    hover->setBackStyle(0);
-    hover->setBackColor(0x0000FF);
+    form->document().setElementColor(Element::Hover, QStringLiteral("FF8000"));
+    form->document().setHoverStyle({false, false, 0, 0x0000FF});
 }
 
 void tst_HoverForm::cleanup()
@@ -112,10 +109,8 @@ void tst_HoverForm::display()
 
 void tst_HoverForm::displayPlacesAndLoadsTheWindow()
 {
-    hover->setFontBold(true);
-    hover->setBackStyle(1);
-    hover->setBackColor(0x00FF00);
-    form->Pic->setBackColor(0x336699);
+    form->document().setElementColor(Element::BG, QStringLiteral("996633"));
+    form->document().setHoverStyle({true, false, 1, 0x00FF00});
 
     display();
 
@@ -266,7 +261,7 @@ void tst_HoverForm::updateFollowsTheMainWindow()
     HoverForm &window = *frmHover;
 
     // The page background changes on the main window: the window's own background follows.
-    form->SetElementColor(form->OptBG, QStringLiteral("336699"));
+    form->document().setElementColor(Element::BG, QStringLiteral("336699"));
     window.Update();
     QCOMPARE(window.BackColor(), 0x996633);
     const QImage shown = window.grab().toImage();
@@ -274,11 +269,8 @@ void tst_HoverForm::updateFollowsTheMainWindow()
 
     // The whole hover style changes at once, as a reset of the default setting does: the window
     // takes it over, and writes none of its old settings back while it loads.
-    form->SetElementColor(form->optHover, QStringLiteral("00AA00"));
-    hover->setFontBold(true);
-    hover->setFontUnderline(true);
-    hover->setBackStyle(1);
-    hover->setBackColor(0x112233);
+    form->document().setElementColor(Element::Hover, QStringLiteral("00AA00"));
+    form->document().setHoverStyle({true, true, 1, 0x112233});
     window.Update();
     QCOMPARE(HoverStyleOf(*hover), (HoverStyle{true, true, 1, 0x112233}));
     QCOMPARE(hover->ForeColor(), 0x00AA00);
@@ -334,7 +326,7 @@ void tst_HoverForm::pressOnSampleSelectsHover()
     QTest::mousePress(frmHover->lblPreview, Qt::LeftButton);
     QVERIFY(form->optHover->isChecked());
     QCOMPARE(form->HTMLTAG->text(), QStringLiteral("FF8000"));
-    QCOMPARE(form->DragSource, static_cast<QWidget *>(hover));
+    QCOMPARE(form->preview().dragSource(), static_cast<QWidget *>(hover));
     QTest::mouseRelease(frmHover->lblPreview, Qt::LeftButton);
 }
 

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QObject>
+#include <array>
+
+class PageDocument;
+class CommandButton;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+class TextBox;
+
+// The colour editor: three scroll bars with their captions and decimal fields, and the colour-code
+// panel (the three components as hexadecimal digits and the hexadecimal field in its frame). Its
+// controls stand on the window's surface, where the layouts place them; it keeps them showing the
+// colour being edited and hands every entry to the document.
+class ColorEditor : public QObject
+{
+    Q_OBJECT
+
+public:
+    ColorEditor(PageDocument &document, QWidget *surface);
+
+    QScrollBar *bar(int channel) const { return m_bars[size_t(channel)]; }
+    TextBox *decimalField(int channel) const { return m_fields[size_t(channel)]; }
+    QLabel *caption(int channel) const { return m_captions[size_t(channel)]; }
+    QLabel *hexDigits(int channel) const { return m_hexDigits[size_t(channel)]; }
+    QLabel *hexDigitsCaption(int channel) const { return m_hexCaptions[size_t(channel)]; }
+    TextBox *hexField() const { return m_hexField; }
+    QLabel *hexFieldCaption() const { return m_hashLabel; }
+    QLabel *panelFrame() const { return m_panelFrame; }
+    // The buttons among the editor's controls, which the window connects to its commands.
+    CommandButton *pickButton() const { return m_pickButton; }
+    QPushButton *copyButton() const { return m_copyButton; }
+    QPushButton *layoutButton() const { return m_layoutButton; }
+    // The colour code the panel shows: "#" and the three components' digits.
+    QString colorCode() const;
+
+private:
+    void decimalFieldChanged(int channel);
+    void decimalKeyPress(TextBox *field, int &keyAscii);
+    void hexKeyPress(int &keyAscii);
+    void showDocument();
+
+    PageDocument &m_document;
+    std::array<QScrollBar *, 3> m_bars{};
+    std::array<TextBox *, 3> m_fields{};
+    std::array<QLabel *, 3> m_captions{};
+    std::array<QLabel *, 3> m_hexDigits{};
+    std::array<QLabel *, 3> m_hexCaptions{};
+    TextBox *m_hexField = nullptr;
+    QLabel *m_hashLabel = nullptr;
+    QLabel *m_panelFrame = nullptr;
+    CommandButton *m_pickButton = nullptr;
+    QPushButton *m_copyButton = nullptr;
+    QPushButton *m_layoutButton = nullptr;
+};

@@ -1,0 +1,282 @@
+#include "pagepreview.h"
+#include "previewlabel.h"
+
+#include "document/pagedocument.h"
+#include "platform/colornumber.h"
+#include "platform/twips.h"
+
+#include <QApplication>
+#include <QPixmap>
+
+namespace {
+
+constexpr Element AllElements[] = {Element::Text,  Element::Link,  Element::Vlink,
+                                   Element::Alink, Element::Hover, Element::BG};
+
+int32_t colorNumber(const QColor &color)
+{
+    return ColorNumber::fromRGB(color.red(), color.green(), color.blue());
+}
+
+} // namespace
+
+PagePreview::PagePreview(PageDocument &document, const ModifierKeys &modifiers, QWidget *surface)
+    : QObject(surface), m_document(document), m_modifiers(modifiers)
+{
+    m_page = new PreviewBox(surface);
+    m_page->setObjectName(QStringLiteral("PicBG"));
+    m_page->setBackColor(0xFFFFFF);
+    Twips::place(m_page, 1860, 1320, 3975, 1485);
+
+    m_strip = new PreviewBox(m_page);
+    m_strip->setObjectName(QStringLiteral("picPreviewBGColor"));
+    m_strip->setFrameStyle(QFrame::NoFrame);
+    placeBackgroundStrip();
+    m_strip->hide();
+
+    createLabels();
+
+    m_page->Mouse.MouseDown = [this](int button, const QPoint &at) { pagePressed(button, at); };
+    m_page->Mouse.MouseMove = [this](const QPoint &at) { mouseMoved(at); };
+    m_page->Mouse.MouseUp = [this](int, const QPoint &at) { mouseReleased(at); };
+    m_page->Mouse.DblClick = [this] { Q_EMIT pictureRequested(); };
+    m_page->OLEDragDrop = [this](const QList<QUrl> &files) { Q_EMIT filesDropped(files); };
+    m_page->setAcceptDrops(true);
+    m_page->setCursor(Qt::PointingHandCursor);
+    m_page->setFocusPolicy(Qt::ClickFocus);
+    m_dragSource = m_page;
+
+    createOptions(surface);
+
+    connect(&m_document, &PageDocument::elementColorChanged, this, &PagePreview::showElementColor);
+    connect(&m_document, &PageDocument::selectionChanged, this, &PagePreview::showSelection);
+    connect(&m_document, &PageDocument::textBoldChanged, this, &PagePreview::showTextBold);
+    connect(&m_document, &PageDocument::hoverStyleChanged, this, &PagePreview::showHoverStyle);
+    connect(&m_document, &PageDocument::pictureChanged, this, &PagePreview::showPicture);
+    connect(&m_document, &PageDocument::previewFaceChanged, this, &PagePreview::showPreviewFace);
+}
+
+void PagePreview::createLabels()
+{
+    struct LabelLayout
+    {
+        Element element;
+        const char *name;
+        const char *caption;
+        int top;
+        int32_t color;
+    };
+    const LabelLayout labels[] = {
+        {Element::Text, "LblText", QT_TR_NOOP("Text Color (ABCDEFGHIJKLMNOPQ)"), 105, 0x000000},
+        {Element::Link, "LblLink", QT_TR_NOOP("Link Color (ABCDEFGHIJKLMNOPQ)"), 285, 0xFF0000},
+        {Element::Vlink, "LblVlink", QT_TR_NOOP("Visited Link Color (ABCDEFGHIJKL)"), 480, 0xFF00FF},
+        {Element::Alink, "LblALink", QT_TR_NOOP("Active Link Color (ABCDEFGHIJKL)"), 675, 0x0000FF},
+        {Element::Hover, "lblHover", QT_TR_NOOP("Hover Color (ABCDEFGHIJKLMNOP)"), 885, 0x0080FF},
+    };
+    for (const LabelLayout &entry : labels) {
+        auto *label = m_labels[size_t(entry.element)] = new PreviewLabel(tr(entry.caption), m_page);
+        label->setObjectName(QLatin1String(entry.name));
+        label->setForeColor(entry.color);
+        label->setFontUnderline(entry.element != Element::Text);
+        Twips::place(label, 105, entry.top);
+        label->Mouse.MouseDown = [this, element = entry.element](int button, const QPoint &) {
+            elementPressed(element, button);
+        };
+        label->Mouse.MouseMove = [this](const QPoint &at) { mouseMoved(at); };
+        label->Mouse.MouseUp = [this](int, const QPoint &at) { mouseReleased(at); };
+    }
+    PreviewLabel *hover = label(Element::Hover);
+    hover->setBackColor(ColorNumber::WindowBackground);
+    hover->setBackStyle(1);
+    // A click on the hover line refreshes with the hover element selected.
+    hover->Mouse.Click = [this] {
+        if (m_document.selectedElement() != Element::Hover)
+            m_document.select(Element::Hover);
+        m_document.refresh();
+    };
+    hover->Mouse.DblClick = [this] { Q_EMIT hoverStyleRequested(); };
+}
+
+void PagePreview::createOptions(QWidget *surface)
+{
+    struct OptionLayout
+    {
+        Element element;
+        const char *name;
+        const char *accessibleName;
+        int top;
+    };
+    const OptionLayout options[] = {
+        {Element::Text, "OptText", QT_TR_NOOP("Text"), 1470},
+        {Element::Link, "OptLink", QT_TR_NOOP("Link"), 1650},
+        {Element::Vlink, "OptVlink", QT_TR_NOOP("Visited link"), 1845},
+        {Element::Alink, "OptALink", QT_TR_NOOP("Active link"), 2040},
+        {Element::Hover, "optHover", QT_TR_NOOP("Hover"), 2250},
+        {Element::BG, "OptBG", QT_TR_NOOP("Background"), 2595},
+    };
+    for (const OptionLayout &entry : options) {
+        auto *option = m_options[size_t(entry.element)] = new OptionButton(m_group, surface);
+        option->setObjectName(QLatin1String(entry.name));
+        option->setAccessibleName(tr(entry.accessibleName));
+        Twips::place(option, 1650, entry.top, 210, 195);
+        option->Click = [this, element = entry.element] {
+            if (!m_showingSelection)
+                m_document.select(element);
+        };
+    }
+}
+
+PreviewBox *PagePreview::backgroundBox() const
+{
+    return m_document.hasPicture() ? m_strip : m_page;
+}
+
+PreviewLabel *PagePreview::label(Element element) const
+{
+    return element == Element::BG ? nullptr : m_labels[size_t(element)];
+}
+
+OptionButton *PagePreview::option(Element element) const
+{
+    return m_options[size_t(element)];
+}
+
+void PagePreview::placeBackgroundStrip()
+{
+    const QRect inside = m_page->contentsRect();
+    m_strip->setGeometry(inside.right() + 1 - Twips::toPixels(135), inside.top(), Twips::toPixels(135),
+                         inside.height());
+}
+
+void PagePreview::showElementColor(Element element)
+{
+    const int32_t color = colorNumber(m_document.elementColor(element));
+    if (element == Element::BG)
+        backgroundBox()->setBackColor(color);
+    else
+        label(element)->setForeColor(color);
+}
+
+// The option buttons follow the selection; none is on while the document has none.
+void PagePreview::showSelection()
+{
+    m_showingSelection = true;
+    const std::optional<Element> selected = m_document.selectedElement();
+    if (selected)
+        option(*selected)->setChecked(true);
+    else if (OptionButton *on = m_group.selected())
+        on->setChecked(false);
+    m_showingSelection = false;
+    m_page->update();
+}
+
+void PagePreview::showTextBold()
+{
+    for (Element element : {Element::Text, Element::Link, Element::Vlink, Element::Alink})
+        label(element)->setFontBold(m_document.textBold());
+}
+
+void PagePreview::showHoverStyle()
+{
+    const HoverStyle &style = m_document.hoverStyle();
+    PreviewLabel *hover = label(Element::Hover);
+    hover->setFontBold(style.Bold);
+    hover->setFontUnderline(style.Underline);
+    hover->setBackStyle(style.BackStyle);
+    hover->setBackColor(style.BackColor);
+}
+
+// The background colour moves with the picture: to the strip while one is shown, else to the
+// whole page, so neither place shows a colour that the background has left meanwhile.
+void PagePreview::showPicture()
+{
+    const bool shown = m_document.hasPicture();
+    m_page->setTilePicture(shown ? QPixmap::fromImage(m_document.picture()) : QPixmap());
+    m_strip->setVisible(shown);
+    backgroundBox()->setBackColor(colorNumber(m_document.elementColor(Element::BG)));
+}
+
+void PagePreview::showPreviewFace()
+{
+    for (PreviewLabel *label : m_labels)
+        label->setFontName(m_document.previewFace());
+    m_page->update();
+}
+
+// Selecting the pressed element again, even when it is selected, keeps the drag colour equal to
+// its current colour.
+void PagePreview::elementPressed(Element element, int button)
+{
+    m_document.select(element);
+    if (button == 2)
+        Q_EMIT colorsMenuRequested();
+    m_dragSource = label(element);
+    if (button == 4 || (button == 1 && m_modifiers.shift))
+        beginDrag(m_dragSource);
+}
+
+void PagePreview::pagePressed(int button, const QPoint &globalPosition)
+{
+    m_document.select(Element::BG);
+    if (button == 2)
+        Q_EMIT colorsMenuRequested();
+    if (button == 1 && m_modifiers.ctrl && m_modifiers.alt && !m_modifiers.shift) {
+        // The new place is not kept: the layouts put the page back in its own.
+        m_moving = m_page;
+        m_movedFrom = globalPosition;
+    }
+    if (button == 4 || (button == 1 && m_modifiers.shift))
+        beginDrag(m_page);
+}
+
+void PagePreview::beginDrag(QWidget *source)
+{
+    m_dragSource = source;
+    if (!m_dragging)
+        QApplication::setOverrideCursor(Qt::DragCopyCursor);
+    m_dragging = true;
+}
+
+void PagePreview::endDrag()
+{
+    if (m_dragging)
+        QApplication::restoreOverrideCursor();
+    m_dragging = false;
+}
+
+void PagePreview::mouseMoved(const QPoint &globalPosition)
+{
+    if (!m_moving)
+        return;
+    m_moving->move(m_moving->pos() + globalPosition - m_movedFrom);
+    m_movedFrom = globalPosition;
+}
+
+// A release ends a drag: over one of the six elements it drops the colour there, elsewhere it
+// does nothing.
+void PagePreview::mouseReleased(const QPoint &globalPosition)
+{
+    m_moving = nullptr;
+    if (!m_dragging)
+        return;
+    endDrag();
+    Element target;
+    if (elementAt(globalPosition, target))
+        m_document.dropColor(target);
+}
+
+bool PagePreview::elementAt(const QPoint &globalPosition, Element &element) const
+{
+    const QWidget *client = m_page->parentWidget();
+    for (const QWidget *under = client->childAt(client->mapFromGlobal(globalPosition)); under;
+         under = under->parentWidget()) {
+        for (Element candidate : AllElements) {
+            const QWidget *shown = candidate == Element::BG ? static_cast<const QWidget *>(m_page) : label(candidate);
+            if (under == shown && shown->isVisible()) {
+                element = candidate;
+                return true;
+            }
+        }
+    }
+    return false;
+}

@@ -1,0 +1,18 @@
+#include "tagpanel.h"
+
+#include "document/pagedocument.h"
+#include "platform/textbox.h"
+#include "platform/twips.h"
+
+TagPanel::TagPanel(PageDocument &document, QWidget *surface)
+    : QObject(surface), m_document(document), m_bodyTag(new MultiLineTextBox(surface))
+{
+    m_bodyTag->setObjectName(QStringLiteral("TxtBodyTag"));
+    Twips::place(m_bodyTag, 0, 2880, 5835, 525);
+    connect(&m_document, &PageDocument::refreshed, this, [this] { m_bodyTag->setText(m_document.bodyTag()); });
+}
+
+QString TagPanel::bodyTag() const
+{
+    return m_bodyTag->Text();
+}
