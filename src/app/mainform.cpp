@@ -53,6 +53,7 @@ MainForm *LoadedMainForm()
 MainForm::MainForm()
 {
     g_mainForm = this;
+    setObjectName(QStringLiteral("MainForm"));
     InstallFontSubstitutes();
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -118,8 +119,10 @@ void MainForm::createEditor(QWidget *client)
     TextBox **fields[3] = {&txtRed, &txtGreen, &txtBlue};
     for (int i = 0; i < 3; ++i) {
         QLabel *label = *labels[i] = newLabel(captions[i], client, labelLefts[i], labelTops[i], 615, 255);
+        label->setObjectName(QStringLiteral("lbl") + captions[i].mid(1));
 
         QScrollBar *bar = hsbRGB[i] = new QScrollBar(Qt::Horizontal, client);
+        bar->setObjectName(QStringLiteral("hsbRGB(%1)").arg(i));
         bar->setRange(0, 255);
         bar->setSingleStep(1);
         bar->setPageStep(20);
@@ -129,6 +132,7 @@ void MainForm::createEditor(QWidget *client)
         connect(bar, &QScrollBar::valueChanged, this, [this, i] { hsbRGB_Change(i); });
 
         TextBox *field = *fields[i] = new TextBox(client);
+        field->setObjectName(QStringLiteral("txt") + captions[i].mid(1));
         field->setMaxLength(3);
         field->setText(QStringLiteral("00"));
         Twips::place(field, 5070, 90 + 360 * i, 435, 285);
@@ -140,6 +144,7 @@ void MainForm::createEditor(QWidget *client)
     connect(txtBlue, &QLineEdit::textChanged, this, [this] { txtBlue_Change(); });
 
     cmdPickColor = new CommandButton(QStringLiteral("PICK"), client);
+    cmdPickColor->setObjectName(QStringLiteral("cmdPickColor"));
     Twips::place(cmdPickColor, 5550, 60, 285, 1035);
     connect(cmdPickColor, &QPushButton::clicked, this, [this] { cmdPickColor_Click(); });
 
@@ -149,9 +154,17 @@ void MainForm::createEditor(QWidget *client)
     Green = newLabel(QStringLiteral("00"), client, 1005, 1620, 225, 195);
     Label3 = newLabel(QStringLiteral("Blue"), client, 285, 1800);
     Blue = newLabel(QStringLiteral("00"), client, 1005, 1800, 225, 195);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Red->setObjectName(QStringLiteral("Red"));
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Green->setObjectName(QStringLiteral("Green"));
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Blue->setObjectName(QStringLiteral("Blue"));
 
     Label4 = newLabel(QStringLiteral("#"), client, 255, 2025);
+    Label4->setObjectName(QStringLiteral("Label4"));
     HTMLTAG = new TextBox(client);
+    HTMLTAG->setObjectName(QStringLiteral("HTMLTAG"));
     HTMLTAG->setMaxLength(6);
     HTMLTAG->setText(QStringLiteral("AFAFAF"));
     QPalette white = HTMLTAG->palette();
@@ -162,9 +175,11 @@ void MainForm::createEditor(QWidget *client)
     Label4->setBuddy(HTMLTAG);
 
     CmdCopytoClipBrd = new QPushButton(QStringLiteral("&Copy"), client);
+    CmdCopytoClipBrd->setObjectName(QStringLiteral("CmdCopytoClipBrd"));
     Twips::place(CmdCopytoClipBrd, 210, 2295, 1215, 255);
     connect(CmdCopytoClipBrd, &QPushButton::clicked, this, [this] { CmdCopytoClipBrd_Click(); });
     CmdFull = new QPushButton(QStringLiteral("<< Classic"), client);
+    CmdFull->setObjectName(QStringLiteral("CmdFull"));
     Twips::place(CmdFull, 15, 2595, 1590, 255);
     CmdFull->setEnabled(false);
 }
@@ -178,6 +193,7 @@ void MainForm::createPreview(QWidget *client)
     Pic = PicBG;
 
     picPreviewBGColor = new PreviewBox(PicBG);
+    picPreviewBGColor->setObjectName(QStringLiteral("picPreviewBGColor"));
     picPreviewBGColor->setFrameStyle(QFrame::NoFrame);
     placeBackgroundStrip();
     picPreviewBGColor->hide();
