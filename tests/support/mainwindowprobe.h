@@ -1,0 +1,189 @@
+#pragma once
+
+#include "app/mainform.h"
+#include "app/previewlabel.h"
+#include "core/pagescheme.h"
+#include "pictures/getcolorpicform.h"
+#include "platform/surface.h"
+#include "platform/textbox.h"
+#include "tags/hoverform.h"
+
+#include "support/find.h"
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+// The one place where tests reach past the main window's controls: state no control shows in
+// full, and routines no single user action runs. Everything else is found by objectName
+// (support/find.h) and driven as a user drives it (support/userinput.h). When the window classes
+// change, this file follows them and the tests stay as they are.
+
+// The page scheme being edited: every element's colour and tag, and the hover style.
+inline PageScheme pageScheme(const MainForm &form)
+{
+    return form.Scheme;
+}
+
+inline ElementColor elementColor(const MainForm &form, Element element)
+{
+    return form.Scheme[element];
+}
+
+// The latest text of the body tag field; the field lays out a new text only when it is painted.
+inline QString bodyTag(const QObject *window)
+{
+    return child<MultiLineTextBox>(window, QStringLiteral("TxtBodyTag"))->Text();
+}
+
+// The colour a preview control paints its text or its background in, as a colour number
+// (0xBBGGRR): the controls paint themselves and keep it in no palette.
+inline int32_t foreColor(const QWidget *previewLabel)
+{
+    const auto *label = dynamic_cast<const PreviewLabel *>(previewLabel);
+    if (!label)
+        qFatal("foreColor: \"%s\" is no preview label", qPrintable(previewLabel->objectName()));
+    return label->ForeColor();
+}
+
+inline int32_t backColor(const QWidget *previewControl)
+{
+    if (const auto *label = dynamic_cast<const PreviewLabel *>(previewControl))
+        return label->BackColor();
+    const auto *box = dynamic_cast<const PreviewBox *>(previewControl);
+    if (!box)
+        qFatal("backColor: \"%s\" is no preview control", qPrintable(previewControl->objectName()));
+    return box->BackColor();
+}
+
+// The background picture: whether the preview shows it, the file it came from, and the image.
+inline bool pictureShown(const MainForm &form)
+{
+    return form.PictureShown;
+}
+
+inline QString picturePath(const MainForm &form)
+{
+    return form.CommonDialog1.FileName;
+}
+
+inline QImage picture(const MainForm &form)
+{
+    return form.PicTemp;
+}
+
+// The colour put aside while selecting an element sets the three scroll bars one by one.
+inline std::array<int, 3> heldColor(const MainForm &form)
+{
+    return {form.tempred, form.tempgreen, form.tempblue};
+}
+
+// The modifier keys the window saw held at the last key press.
+struct HeldKeys
+{
+    bool shift, ctrl, alt;
+};
+
+inline HeldKeys heldKeys(const MainForm &form)
+{
+    return {form.ShiftDown, form.CtrlDown, form.AltDown};
+}
+
+// The control whose colour drag a release of the mouse button ends.
+inline QWidget *dragSource(const MainForm &form)
+{
+    return form.DragSource;
+}
+
+// The switches between the layout families without the menu item's toggling: the start-up in
+// the mini family and the way back run them directly.
+inline void switchToMini(MainForm &form)
+{
+    form.SwitchtoMini();
+}
+
+inline void switchToFull(MainForm &form)
+{
+    form.SwitchtoFull();
+}
+
+// The window's drawing surface, under its controls.
+inline QWidget *drawingSurface(const MainForm &form)
+{
+    return form.surface();
+}
+
+// The window's outer place and size in twips, as the preferences store them.
+inline QRect twipsGeometry(const MainForm &form)
+{
+    return QRect(form.Left(), form.Top(), form.Width(), form.Height());
+}
+
+// The window heights, in twips, of the classic and the advanced layout.
+struct LayoutHeights
+{
+    int classic, advanced;
+};
+
+inline LayoutHeights layoutHeights(const MainForm &form)
+{
+    return {form.DefaultSize, form.FullSize};
+}
+
+// A preview label's style beyond its colours, which no command of the main window sets: bold and
+// underlined faces, an opaque (1) or transparent (0) background and that background's colour
+// number.
+inline PreviewLabel *previewLabel(QWidget *control)
+{
+    auto *label = dynamic_cast<PreviewLabel *>(control);
+    if (!label)
+        qFatal("previewLabel: \"%s\" is no preview label", qPrintable(control->objectName()));
+    return label;
+}
+
+inline void setFontBold(QWidget *label, bool bold)
+{
+    previewLabel(label)->setFontBold(bold);
+}
+
+inline void setFontUnderline(QWidget *label, bool underline)
+{
+    previewLabel(label)->setFontUnderline(underline);
+}
+
+inline int backStyle(QWidget *label)
+{
+    return previewLabel(label)->BackStyle();
+}
+
+inline void setBackStyle(QWidget *label, int style)
+{
+    previewLabel(label)->setBackStyle(style);
+}
+
+inline void setBackColor(QWidget *label, int32_t color)
+{
+    previewLabel(label)->setBackColor(color);
+}
+
+// The colour the hover window's colour dialog opens with, as a colour number: the last colour
+// picked there, or the one the default setting gave the hover background.
+inline int32_t hoverDialogColor()
+{
+    return frmHover->CommonDialog1.Color;
+}
+
+inline void setHoverDialogColor(int32_t color)
+{
+    frmHover->CommonDialog1.Color = color;
+}
+
+// Opens the colour sampler on a picture, as a picture file chosen from the File menu would, but
+// without a file.
+inline void showSamplerPicture(const QImage &image)
+{
+    FrmGetColorPic->ShowPicture(image);
+}
