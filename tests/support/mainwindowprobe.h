@@ -187,3 +187,17 @@ inline void showSamplerPicture(const QImage &image)
 {
     FrmGetColorPic->ShowPicture(image);
 }
+
+// The colour sampler's outer place and size in twips.
+inline QRect samplerTwipsGeometry()
+{
+    GetColorPicForm &sampler = *FrmGetColorPic;
+    return QRect(sampler.Left(), sampler.Top(), sampler.Width(), sampler.Height());
+}
+
+// The preview control that shows the background colour: the whole preview, or the strip beside
+// a background picture.
+inline QWidget *backgroundColorBox(const MainForm &form)
+{
+    return form.Pic;
+}
