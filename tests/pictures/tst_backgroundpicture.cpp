@@ -158,7 +158,7 @@ void tst_BackgroundPicture::backgroundColourBesideThePicture()
     setElementColor(form.get(), "OptBG", QStringLiteral("336699"));
     dropFiles(child<QWidget>(form, "PicBG"),
               {QUrl::fromLocalFile(markedPicture(QStringLiteral("tile.png"), QSize(20, 20)))});
-    QCOMPARE(form->Pic, child<QWidget>(form, "picPreviewBGColor"));
+    QCOMPARE(backgroundColorBox(*form), child<QWidget>(form, "picPreviewBGColor"));
     QCOMPARE(backColor(child<QWidget>(form, "picPreviewBGColor")), 0x996633);
     // The strip lies inside the frame, along its right edge, 135 twips wide.
     const QRect inside = child<QWidget>(form, "PicBG")->contentsRect();
@@ -181,7 +181,7 @@ void tst_BackgroundPicture::backgroundColourBesideThePicture()
     QVERIFY(!child<QWidget>(form, "picPreviewBGColor")->isVisible());
     QVERIFY(picture(*form).isNull());
     QCOMPARE(picturePath(*form), QString());
-    QCOMPARE(form->Pic, child<QWidget>(form, "PicBG"));
+    QCOMPARE(backgroundColorBox(*form), child<QWidget>(form, "PicBG"));
     QCOMPARE(backColor(child<QWidget>(form, "PicBG")), 0x996600);
     QVERIFY(redPixels().isEmpty());
     QCOMPARE(pageScheme(*form).Link.Tag, QStringLiteral("#0000FF"));
