@@ -1,11 +1,11 @@
 #include "app/mainform.h"
-#include "app/previewlabel.h"
-#include "pictures/getcolorpicform.h"
 
 #include "core/datafiles.h"
 #include "platform/datadirectory.h"
-#include "platform/textbox.h"
+#include "support/find.h"
+#include "support/mainwindowprobe.h"
 #include "support/startfiles.h"
+#include "support/userinput.h"
 
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -42,15 +42,15 @@ void bench_MainForm::scrollBarChange()
     MainForm form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    form.OptLink->setChecked(true);
-    QScrollBar *green = form.hsbRGB[1];
+    child<QRadioButton>(form, "OptLink")->setChecked(true);
+    QScrollBar *green = child<QScrollBar>(form, "hsbRGB(1)");
     int value = 0;
     QBENCHMARK
     {
         value = (value + 1) % 256;
         green->setValue(value);
     }
-    QCOMPARE(form.document().scheme().Link.Green, value);
+    QCOMPARE(pageScheme(form).Link.Green, value);
 }
 
 void bench_MainForm::elementSelection()
@@ -63,9 +63,9 @@ void bench_MainForm::elementSelection()
     QBENCHMARK
     {
         text = !text;
-        (text ? form.OptText : form.OptBG)->setChecked(true);
+        (text ? child<QRadioButton>(form, "OptText") : child<QRadioButton>(form, "OptBG"))->setChecked(true);
     }
-    QCOMPARE(form.HTMLTAG->text(), text ? QStringLiteral("000000") : QStringLiteral("FFFFFF"));
+    QCOMPARE(child<QLineEdit>(form, "HTMLTAG")->text(), text ? QStringLiteral("000000") : QStringLiteral("FFFFFF"));
 }
 
 void bench_MainForm::tiledSpacerRepaint_data()
@@ -86,11 +86,11 @@ void bench_MainForm::tiledSpacerRepaint()
     const QString file = dataDir.filePath(QStringLiteral("spacer.png"));
     QVERIFY(spacer.save(file));
     if (tiled)
-        form.PicBG_OLEDragDrop({QUrl::fromLocalFile(file)});
-    QCOMPARE(form.document().hasPicture(), tiled);
+        dropFiles(child<QWidget>(form, "PicBG"), {QUrl::fromLocalFile(file)});
+    QCOMPARE(pictureShown(form), tiled);
     QBENCHMARK
     {
-        form.PicBG->repaint();
+        child<QWidget>(form, "PicBG")->repaint();
     }
 }
 
@@ -106,9 +106,9 @@ void bench_MainForm::samplerMoveOnALargePicture()
         for (int x = 0; x < picture.width(); ++x)
             line[x] = qRgb(x % 256, y % 256, (x / 256 + y / 256) % 256);
     }
-    FrmGetColorPic->ShowPicture(picture);
-    form.OptLink->setChecked(true);
-    SamplerPicture *box = FrmGetColorPic->Picture1;
+    showSamplerPicture(picture);
+    child<QRadioButton>(form, "OptLink")->setChecked(true);
+    QWidget *box = windowChild<QWidget>("FrmGetColorPic", "Picture1");
     int step = 0;
     QBENCHMARK
     {
@@ -117,7 +117,7 @@ void bench_MainForm::samplerMoveOnALargePicture()
         QMouseEvent move(QEvent::MouseMove, at, box->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(box, &move);
     }
-    QCOMPARE(form.document().scheme().Link.Red, step % 256);
+    QCOMPARE(pageScheme(form).Link.Red, step % 256);
 }
 
 QTEST_MAIN(bench_MainForm)

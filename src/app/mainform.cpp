@@ -47,6 +47,7 @@ MainForm *LoadedMainForm()
 MainForm::MainForm()
 {
     g_mainForm = this;
+    setObjectName(QStringLiteral("MainForm"));
     InstallFontSubstitutes();
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);

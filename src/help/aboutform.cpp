@@ -106,6 +106,7 @@ QPixmap AboutArtwork(int width, int height, qreal devicePixelRatio)
 
 AboutForm::AboutForm()
 {
+    setObjectName(QStringLiteral("FrmAbout"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     QFont font = this->font();

@@ -26,6 +26,7 @@ void InfoTextBox::setText(const QString &text)
 
 InfoForm::InfoForm()
 {
+    setObjectName(QStringLiteral("frmInfo"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Information"));

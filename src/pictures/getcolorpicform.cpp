@@ -59,6 +59,7 @@ void SamplerPicture::mouseMoveEvent(QMouseEvent *event)
 
 GetColorPicForm::GetColorPicForm()
 {
+    setObjectName(QStringLiteral("FrmGetColorPic"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QString());
     Picture1 = new SamplerPicture(this);

@@ -14,6 +14,7 @@ OrganizeColorsForm::OrganizeColorsForm()
     : PresetOrganizeForm(QStringLiteral("Organize Colors"), QStringLiteral("colors.crs"), ColorPreset::Size,
                          {2520, 1995, 810, 1})
 {
+    setObjectName(QStringLiteral("frmOrganizeColors"));
     lstColors = list;
     lstColors->setObjectName(QStringLiteral("lstColors"));
     lstColors->setAccessibleName(QStringLiteral("Colors"));

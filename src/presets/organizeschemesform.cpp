@@ -26,6 +26,7 @@ OrganizeSchemesForm::OrganizeSchemesForm()
     : PresetOrganizeForm(QStringLiteral("Organize Schemes"), QStringLiteral("schemes.crs"), SchemePreset::Size,
                          {3600, 2790, 1230, 2})
 {
+    setObjectName(QStringLiteral("frmOrganizeSchemes"));
     centreOnOwner = false;
     lstSchemes = list;
     lstSchemes->setObjectName(QStringLiteral("lstSchemes"));

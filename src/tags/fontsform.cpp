@@ -121,6 +121,7 @@ void FontTagBox::setText(const QString &text)
 
 FontsForm::FontsForm()
 {
+    setObjectName(QStringLiteral("frmFonts"));
     InstallFontSubstitutes();
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);

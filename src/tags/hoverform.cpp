@@ -24,6 +24,7 @@ constexpr int32_t ButtonFace = int32_t(0x8000000Fu);
 
 HoverForm::HoverForm() : m_backColor(ButtonFace)
 {
+    setObjectName(QStringLiteral("frmHover"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Advanced Hover Color Settings"));

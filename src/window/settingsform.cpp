@@ -66,6 +66,7 @@ private:
 
 SettingsForm::SettingsForm()
 {
+    setObjectName(QStringLiteral("frmSettings"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(QStringLiteral("Chromaset Settings"));
@@ -92,8 +93,17 @@ SettingsForm::SettingsForm()
     ChkStartup_Classic = newBox(QStringLiteral("Startup in &Classical Mode"));
     ChkHideBodyTag = newBox(QStringLiteral("&Hide Body Tag (advanced mode)"));
     ChkGraphicalBG = newBox(QStringLiteral("Use a &Graphical Background"));
+    chkRememberWindowsPosition->setObjectName(QStringLiteral("chkRememberWindowsPosition"));
+    chkSaveWorkonExit->setObjectName(QStringLiteral("chkSaveWorkonExit"));
+    chkMinimizeAfterCopy->setObjectName(QStringLiteral("chkMinimizeAfterCopy"));
+    chkShowCopyMenu->setObjectName(QStringLiteral("chkShowCopyMenu"));
+    chkStartup_MiniMode->setObjectName(QStringLiteral("chkStartup_MiniMode"));
+    ChkStartup_Classic->setObjectName(QStringLiteral("ChkStartup_Classic"));
+    ChkHideBodyTag->setObjectName(QStringLiteral("ChkHideBodyTag"));
+    ChkGraphicalBG->setObjectName(QStringLiteral("ChkGraphicalBG"));
 
     Label1 = new QLabel(QStringLiteral("Root Directory for Web Site"), m_client);
+    Label1->setObjectName(QStringLiteral("Label1"));
     Twips::place(Label1, Margin, RootTop);
     txtRoot = new TextBox(m_client);
     txtRoot->setObjectName(QStringLiteral("txtRoot"));

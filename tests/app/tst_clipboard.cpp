@@ -1,11 +1,11 @@
 #include "app/mainform.h"
-#include "app/previewlabel.h"
 
 #include "core/datafiles.h"
-#include "platform/textbox.h"
+#include "support/find.h"
+#include "support/mainwindowprobe.h"
 #include "support/modalanswerer.h"
 #include "support/startfiles.h"
-#include "window/settingsform.h"
+#include "support/userinput.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -82,9 +82,9 @@ void tst_Clipboard::colourCode()
     QFETCH(QList<int>, rgb);
     QFETCH(QString, code);
 
-    form->OptLink->setChecked(true);
+    child<QRadioButton>(form, "OptLink")->setChecked(true);
     for (int i = 0; i < 3; ++i)
-        form->hsbRGB[i]->setValue(rgb[i]);
+        child<QScrollBar>(form, colorBarName(i))->setValue(rgb[i]);
     QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(clipboard(), code);
     QVERIFY(!form->isMinimized());
@@ -92,29 +92,29 @@ void tst_Clipboard::colourCode()
 
 void tst_Clipboard::bodyTagFromAFieldWithTheFocus()
 {
-    form->HTMLTAG->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(form->HTMLTAG, Qt::Key_B, Qt::ControlModifier);
+    child<QLineEdit>(form, "HTMLTAG")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(child<QLineEdit>(form, "HTMLTAG"), Qt::Key_B, Qt::ControlModifier);
     QCOMPARE(clipboard(), QStringLiteral("<Body bgcolor=\"#FFFFFF\" text=\"#000000\" link=\"#0000FF\" "
                                          "vlink=\"#800080\" alink=\"#FF0000\">"));
 
     // Ctrl+C in a text field copies the colour code, not the field's selection.
-    form->txtRed->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(form->txtRed, Qt::Key_C, Qt::ControlModifier);
+    child<QLineEdit>(form, "txtRed")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(child<QLineEdit>(form, "txtRed"), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(clipboard(), QStringLiteral("#FFFFFF"));
 }
 
 void tst_Clipboard::copyButtonWithoutMenuCopiesAtOnce()
 {
-    form->OptText->setChecked(true);
-    QTest::mouseClick(form->CmdCopytoClipBrd, Qt::LeftButton);
+    child<QRadioButton>(form, "OptText")->setChecked(true);
+    QTest::mouseClick(child<QPushButton>(form, "CmdCopytoClipBrd"), Qt::LeftButton);
     QCOMPARE(clipboard(), QStringLiteral("#000000"));
     // The preview is the window's focus widget (the window itself may not be the active one here).
-    QTRY_COMPARE(form->focusWidget(), static_cast<QWidget *>(form->PicBG));
+    QTRY_COMPARE(form->focusWidget(), static_cast<QWidget *>(child<QWidget>(form, "PicBG")));
 }
 
 void tst_Clipboard::copyButtonMenuOffersTwoItems()
 {
-    frmSettings->chkShowCopyMenu->setChecked(true);
+    windowChild<QCheckBox>("frmSettings", "chkShowCopyMenu")->setChecked(true);
     QStringList offered;
     ModalAnswerer::answerNext([&offered](QWidget *popup) {
         auto *menu = qobject_cast<QMenu *>(popup);
@@ -122,33 +122,33 @@ void tst_Clipboard::copyButtonMenuOffersTwoItems()
         menu->actions().at(1)->trigger(); // "Copy Body tag to Clipboard"
         menu->close();
     });
-    QTest::mouseClick(form->CmdCopytoClipBrd, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(form, "CmdCopytoClipBrd"), Qt::LeftButton);
 
     QCOMPARE(offered, QStringList({QStringLiteral("&Copy Color Code to Clipboard"),
                                    QStringLiteral("Copy &Body tag to Clipboard")}));
-    QCOMPARE(clipboard(), form->TxtBodyTag->Text());
-    QCOMPARE(visibleItems(form->MnuEdit).size(), 5);
+    QCOMPARE(clipboard(), bodyTag(form.get()));
+    QCOMPARE(visibleItems(child<QMenu>(form, "MnuEdit")).size(), 5);
     // The preview is the window's focus widget (the window itself may not be the active one here).
-    QTRY_COMPARE(form->focusWidget(), static_cast<QWidget *>(form->PicBG));
+    QTRY_COMPARE(form->focusWidget(), static_cast<QWidget *>(child<QWidget>(form, "PicBG")));
 }
 
 void tst_Clipboard::copyButtonMenuClosedWithoutChoice()
 {
-    frmSettings->chkShowCopyMenu->setChecked(true);
-    frmSettings->chkMinimizeAfterCopy->setChecked(true);
+    windowChild<QCheckBox>("frmSettings", "chkShowCopyMenu")->setChecked(true);
+    windowChild<QCheckBox>("frmSettings", "chkMinimizeAfterCopy")->setChecked(true);
     ModalAnswerer::answerNext([](QWidget *popup) { popup->close(); });
-    QTest::mouseClick(form->CmdCopytoClipBrd, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(form, "CmdCopytoClipBrd"), Qt::LeftButton);
     QCOMPARE(clipboard(), QStringLiteral("before"));
     QVERIFY(!form->isMinimized());
 }
 
 void tst_Clipboard::minimizeAfterEveryCopy()
 {
-    frmSettings->chkMinimizeAfterCopy->setChecked(true);
+    windowChild<QCheckBox>("frmSettings", "chkMinimizeAfterCopy")->setChecked(true);
     const std::function<void()> copies[] = {
         [this] { QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier); },
         [this] { QTest::keyClick(form.get(), Qt::Key_B, Qt::ControlModifier); },
-        [this] { QTest::mouseClick(form->CmdCopytoClipBrd, Qt::LeftButton); },
+        [this] { QTest::mouseClick(child<QPushButton>(form, "CmdCopytoClipBrd"), Qt::LeftButton); },
     };
     for (const auto &copy : copies) {
         form->showNormal();
@@ -166,12 +166,14 @@ void tst_Clipboard::borderOffersTheWholeEditMenu()
         popup->close();
     });
     // A spot of the frame that no control of the panel covers.
-    QTest::mouseClick(form->lblBorder, Qt::RightButton, {}, QPoint(form->lblBorder->width() - 3, 3));
+    QTest::mouseClick(child<QLabel>(form, "lblBorder"), Qt::RightButton, {},
+                      QPoint(child<QLabel>(form, "lblBorder")->width() - 3, 3));
     QCOMPARE(offered.size(), 5);
     QCOMPARE(offered.last(), QStringLiteral("Convert &everything to Safe Colors"));
 
     // Other buttons open nothing.
-    QTest::mouseClick(form->lblBorder, Qt::LeftButton, {}, QPoint(form->lblBorder->width() - 3, 3));
+    QTest::mouseClick(child<QLabel>(form, "lblBorder"), Qt::LeftButton, {},
+                      QPoint(child<QLabel>(form, "lblBorder")->width() - 3, 3));
 }
 
 QTEST_MAIN(tst_Clipboard)

@@ -1,17 +1,16 @@
 #include "app/mainform.h"
-#include "app/previewlabel.h"
 
 #include "core/datafiles.h"
 #include "core/helptexts.h"
 #include "core/version.h"
 #include "platform/colornumber.h"
 #include "platform/programend.h"
-#include "platform/textbox.h"
 #include "support/filesizelimit.h"
+#include "support/find.h"
+#include "support/mainwindowprobe.h"
 #include "support/modalanswerer.h"
 #include "support/startfiles.h"
-#include "tags/hoverform.h"
-#include "window/settingsform.h"
+#include "support/userinput.h"
 
 #include <QMessageBox>
 #include <QScrollBar>
@@ -52,7 +51,7 @@ private:
     QByteArray config() const;
     QString picture(const QString &name, QColor color);
     // The next message box's text, answered with OK.
-    int bar(int index) const { return form->hsbRGB[index]->value(); }
+    int bar(int index) const { return child<QScrollBar>(form, colorBarName(index))->value(); }
 
     std::unique_ptr<QTemporaryDir> dataDir;
     std::unique_ptr<MainForm> form;
@@ -110,51 +109,51 @@ void tst_DefaultSetting::saveThenResetRestoresEverything()
 {
     start();
     // GIVEN a scheme with every part of the setting changed, and saved
-    form->document().setElementColor(Element::Text, QStringLiteral("112233"));
-    form->document().setElementColor(Element::Link, QStringLiteral("445566"));
-    form->document().setElementColor(Element::Vlink, QStringLiteral("778899"));
-    form->document().setElementColor(Element::Alink, QStringLiteral("AABBCC"));
-    form->document().setElementColor(Element::Hover, QStringLiteral("DDEEFF"));
-    form->document().setElementColor(Element::BG, QStringLiteral("FEDCBA"));
-    form->document().setTextBold(true); // no command changes it; the file keeps what it was given
-    form->document().setHoverStyle({true, true, 1, 0x00CCFF});
+    setElementColor(form.get(), "OptText", QStringLiteral("112233"));
+    setElementColor(form.get(), "OptLink", QStringLiteral("445566"));
+    setElementColor(form.get(), "OptVlink", QStringLiteral("778899"));
+    setElementColor(form.get(), "OptALink", QStringLiteral("AABBCC"));
+    setElementColor(form.get(), "optHover", QStringLiteral("DDEEFF"));
+    setElementColor(form.get(), "OptBG", QStringLiteral("FEDCBA"));
+    setTextBold(*form, true); // no command changes it; the file keeps what it was given
+    setHoverStyle(*form, {true, true, 1, 0x00CCFF});
     const QString tile = picture(QStringLiteral("tile.png"), Qt::green);
-    form->PicBG_OLEDragDrop({QUrl::fromLocalFile(tile)});
-    form->MnuSaveDefaultSetting->trigger();
-    const QString saved = form->TxtBodyTag->Text();
+    dropFiles(child<QWidget>(form, "PicBG"), {QUrl::fromLocalFile(tile)});
+    child<QAction>(form, "MnuSaveDefaultSetting")->trigger();
+    const QString saved = bodyTag(form.get());
 
     // AND everything changed again, with Link selected
-    form->MnuCancelPicture->trigger();
-    for (Element element : {Element::Text, Element::Link, Element::Vlink, Element::Alink, Element::Hover, Element::BG})
-        form->document().setElementColor(element, QStringLiteral("000001"));
-    form->document().setHoverStyle({false, false, 0, 0});
-    form->document().setElementColor(Element::Link, QStringLiteral("999999"));
+    child<QAction>(form, "MnuCancelPicture")->trigger();
+    for (const char *option : {"OptText", "OptLink", "OptVlink", "OptALink", "optHover", "OptBG"})
+        setElementColor(form.get(), QLatin1String(option), QStringLiteral("000001"));
+    setHoverStyle(*form, {false, false, 0, 0});
+    setElementColor(form.get(), "OptLink", QStringLiteral("999999"));
 
     // WHEN the default setting is read again
     QTest::keyClick(form.get(), Qt::Key_F2);
 
     // THEN all of it is back, and the background is selected with its colour on the editor
-    const PageScheme &scheme = form->document().scheme();
+    const PageScheme &scheme = pageScheme(*form);
     QCOMPARE(QStringList({scheme.Text.Tag, scheme.Link.Tag, scheme.Vlink.Tag, scheme.Alink.Tag, scheme.Hover.Tag,
                           scheme.BG.Tag}),
              QStringList({"#112233", "#445566", "#778899", "#AABBCC", "#DDEEFF", "#FEDCBA"}));
-    QCOMPARE(form->LblLink->ForeColor(), 0x665544);
-    QCOMPARE(form->lblHover->ForeColor(), 0xFFEEDD);
-    QVERIFY(form->LblVlink->FontBold());
-    QVERIFY(form->lblHover->FontBold());
-    QVERIFY(form->lblHover->FontUnderline());
-    QCOMPARE(form->lblHover->BackStyle(), 1);
-    QCOMPARE(form->lblHover->BackColor(), 0x00CCFF);
-    QCOMPARE(frmHover->CommonDialog1.Color, 0x00CCFF);
-    QCOMPARE(form->document().picturePath(), tile);
-    QVERIFY(form->document().hasPicture());
-    QVERIFY(!form->document().picture().isNull());
-    QCOMPARE(form->picPreviewBGColor->BackColor(), 0xBADCFE);
-    QVERIFY(form->OptBG->isChecked());
-    QVERIFY(!form->OptLink->isChecked());
+    QCOMPARE(foreColor(child<QWidget>(form, "LblLink")), 0x665544);
+    QCOMPARE(foreColor(child<QWidget>(form, "lblHover")), 0xFFEEDD);
+    QVERIFY(child<QWidget>(form, "LblVlink")->font().bold());
+    QVERIFY(child<QWidget>(form, "lblHover")->font().bold());
+    QVERIFY(child<QWidget>(form, "lblHover")->font().underline());
+    QCOMPARE(backStyle(child<QWidget>(form, "lblHover")), 1);
+    QCOMPARE(backColor(child<QWidget>(form, "lblHover")), 0x00CCFF);
+    QCOMPARE(hoverDialogColor(), 0x00CCFF);
+    QCOMPARE(picturePath(*form), tile);
+    QVERIFY(pictureShown(*form));
+    QVERIFY(!::picture(*form).isNull());
+    QCOMPARE(backColor(child<QWidget>(form, "picPreviewBGColor")), 0xBADCFE);
+    QVERIFY(child<QRadioButton>(form, "OptBG")->isChecked());
+    QVERIFY(!child<QRadioButton>(form, "OptLink")->isChecked());
     QCOMPARE(QList<int>({bar(0), bar(1), bar(2)}), QList<int>({0xFE, 0xDC, 0xBA}));
-    QCOMPARE(form->HTMLTAG->text(), QStringLiteral("FEDCBA"));
-    QCOMPARE(form->TxtBodyTag->Text(), saved);
+    QCOMPARE(child<QLineEdit>(form, "HTMLTAG")->text(), QStringLiteral("FEDCBA"));
+    QCOMPARE(bodyTag(form.get()), saved);
 }
 
 void tst_DefaultSetting::savedBytesOfTheExampleScheme()
@@ -162,16 +161,16 @@ void tst_DefaultSetting::savedBytesOfTheExampleScheme()
     // The program starts from another scheme, so that the bytes come from the save alone.
     QVERIFY(WriteConfig(dataDir->path(), "#TRUE#\r\n1,1,1,255\r\n\"1\",\"2\",\"3\",\"4\",\"5\",\"6\"\r\n\"\"\r\n"));
     start();
-    form->document().setElementColor(Element::Text, QStringLiteral("000000"));
-    form->document().setElementColor(Element::Link, QStringLiteral("0000FF"));
-    form->document().setElementColor(Element::Vlink, QStringLiteral("800080"));
-    form->document().setElementColor(Element::Alink, QStringLiteral("FF0000"));
-    form->document().setElementColor(Element::Hover, QStringLiteral("FF0000"));
-    form->document().setElementColor(Element::BG, QStringLiteral("FFFFFF"));
-    form->document().setTextBold(false);
-    form->document().setHoverStyle({false, false, 0, ColorNumber::WindowBackground});
+    setElementColor(form.get(), "OptText", QStringLiteral("000000"));
+    setElementColor(form.get(), "OptLink", QStringLiteral("0000FF"));
+    setElementColor(form.get(), "OptVlink", QStringLiteral("800080"));
+    setElementColor(form.get(), "OptALink", QStringLiteral("FF0000"));
+    setElementColor(form.get(), "optHover", QStringLiteral("FF0000"));
+    setElementColor(form.get(), "OptBG", QStringLiteral("FFFFFF"));
+    setTextBold(*form, false);
+    setHoverStyle(*form, {false, false, 0, ColorNumber::WindowBackground});
 
-    form->MnuSaveDefaultSetting->trigger();
+    child<QAction>(form, "MnuSaveDefaultSetting")->trigger();
     QCOMPARE(config(), ShippedConfig);
 }
 
@@ -182,16 +181,16 @@ void tst_DefaultSetting::resetWithLinkSelectedAndAPicture()
                                                                    "\"FF0000\",\"FF0000\""),
                                                     tile)));
     start();
-    QVERIFY(form->document().hasPicture());
+    QVERIFY(pictureShown(*form));
 
-    form->document().setElementColor(Element::Link, QStringLiteral("123456"));
-    form->MnuReset->trigger();
+    setElementColor(form.get(), "OptLink", QStringLiteral("123456"));
+    child<QAction>(form, "MnuReset")->trigger();
 
-    QCOMPARE(form->document().scheme().Link.Tag, QStringLiteral("#00FF00"));
-    QCOMPARE(form->LblLink->ForeColor(), 0x00FF00);
-    QVERIFY(form->TxtBodyTag->Text().contains(QStringLiteral(" link=\"#00FF00\"")));
-    QVERIFY(form->OptBG->isChecked());
-    QCOMPARE(form->document().scheme().BG.Tag, QStringLiteral("#FFFFFF"));
+    QCOMPARE(pageScheme(*form).Link.Tag, QStringLiteral("#00FF00"));
+    QCOMPARE(foreColor(child<QWidget>(form, "LblLink")), 0x00FF00);
+    QVERIFY(bodyTag(form.get()).contains(QStringLiteral(" link=\"#00FF00\"")));
+    QVERIFY(child<QRadioButton>(form, "OptBG")->isChecked());
+    QCOMPARE(pageScheme(*form).BG.Tag, QStringLiteral("#FFFFFF"));
 }
 
 void tst_DefaultSetting::resetShowsAHoverColourEqualToTheEditedOne()
@@ -201,13 +200,13 @@ void tst_DefaultSetting::resetShowsAHoverColourEqualToTheEditedOne()
     QVERIFY(WriteConfig(dataDir->path(), configWith(QStringLiteral("\"FFFFFF\",\"000000\",\"0000FF\",\"800080\","
                                                                    "\"FF0000\",\"336699\""))));
     start();
-    form->document().setElementColor(Element::Hover, QStringLiteral("00FF00"));
-    form->document().setElementColor(Element::BG, QStringLiteral("336699"));
-    QCOMPARE(form->lblHover->ForeColor(), 0x00FF00);
+    setElementColor(form.get(), "optHover", QStringLiteral("00FF00"));
+    setElementColor(form.get(), "OptBG", QStringLiteral("336699"));
+    QCOMPARE(foreColor(child<QWidget>(form, "lblHover")), 0x00FF00);
 
-    form->MnuReset->trigger();
-    QCOMPARE(form->lblHover->ForeColor(), 0x996633);
-    QCOMPARE(form->document().scheme().Hover.Tag, QStringLiteral("#336699"));
+    child<QAction>(form, "MnuReset")->trigger();
+    QCOMPARE(foreColor(child<QWidget>(form, "lblHover")), 0x996633);
+    QCOMPARE(pageScheme(*form).Hover.Tag, QStringLiteral("#336699"));
 }
 
 void tst_DefaultSetting::shortAndLowerCaseColours()
@@ -215,10 +214,10 @@ void tst_DefaultSetting::shortAndLowerCaseColours()
     QVERIFY(WriteConfig(dataDir->path(), configWith(QStringLiteral("\"ff\",\"abcdef\",\"0000FF\",\"800080\","
                                                                    "\"FF0000\",\"FF0000\""))));
     start();
-    QCOMPARE(form->document().scheme().BG.Tag, QStringLiteral("#0000FF"));
-    QCOMPARE(form->document().scheme().Text.Tag, QStringLiteral("#ABCDEF"));
-    QCOMPARE(form->PicBG->BackColor(), 0xFF0000);
-    QVERIFY(form->TxtBodyTag->Text().startsWith(QStringLiteral("<Body bgcolor=\"#0000FF\" text=\"#ABCDEF\"")));
+    QCOMPARE(pageScheme(*form).BG.Tag, QStringLiteral("#0000FF"));
+    QCOMPARE(pageScheme(*form).Text.Tag, QStringLiteral("#ABCDEF"));
+    QCOMPARE(backColor(child<QWidget>(form, "PicBG")), 0xFF0000);
+    QVERIFY(bodyTag(form.get()).startsWith(QStringLiteral("<Body bgcolor=\"#0000FF\" text=\"#ABCDEF\"")));
 }
 
 void tst_DefaultSetting::missingPicture()
@@ -232,22 +231,22 @@ void tst_DefaultSetting::missingPicture()
     ModalAnswerer::answerMessage(message);
     start();
     QCOMPARE(message, QStringLiteral("The background image wasn't found, Press ok to remove reference"));
-    QVERIFY(!form->document().hasPicture());
-    QCOMPARE(form->document().picturePath(), QString());
-    QVERIFY(!form->TxtBodyTag->Text().contains(QStringLiteral("BackGround")));
+    QVERIFY(!pictureShown(*form));
+    QCOMPARE(picturePath(*form), QString());
+    QVERIFY(!bodyTag(form.get()).contains(QStringLiteral("BackGround")));
 
     // On Reset: told, and the picture shown before stays.
     const QString tile = picture(QStringLiteral("tile.png"), Qt::green);
-    form->PicBG_OLEDragDrop({QUrl::fromLocalFile(tile)});
+    dropFiles(child<QWidget>(form, "PicBG"), {QUrl::fromLocalFile(tile)});
     message.clear();
     ModalAnswerer::answerMessage(message);
-    form->MnuReset->trigger();
+    child<QAction>(form, "MnuReset")->trigger();
     QVERIFY(!message.isEmpty());
-    QVERIFY(form->document().hasPicture());
-    QCOMPARE(form->document().picturePath(), tile);
+    QVERIFY(pictureShown(*form));
+    QCOMPARE(picturePath(*form), tile);
 
     // The next save names the picture shown.
-    form->MnuSaveDefaultSetting->trigger();
+    child<QAction>(form, "MnuSaveDefaultSetting")->trigger();
     QVERIFY(config().endsWith("\"" + tile.toUtf8() + "\"\r\n"));
 }
 
@@ -264,9 +263,9 @@ void tst_DefaultSetting::pictureThatIsNotAPicture()
     ModalAnswerer::answerMessage(message);
     start();
     QVERIFY2(message.startsWith(QStringLiteral("Error 481\n")) && message.contains(notes), qPrintable(message));
-    QVERIFY(!form->document().hasPicture());
-    QCOMPARE(form->document().picturePath(), QString());
-    QCOMPARE(form->document().scheme().Link.Tag, QStringLiteral("#0000FF"));
+    QVERIFY(!pictureShown(*form));
+    QCOMPARE(picturePath(*form), QString());
+    QCOMPARE(pageScheme(*form).Link.Tag, QStringLiteral("#0000FF"));
 }
 
 void tst_DefaultSetting::missingFileEndsTheProgram_data()
@@ -281,14 +280,14 @@ void tst_DefaultSetting::missingFileEndsTheProgram()
     QFETCH(bool, onReset);
     if (onReset) {
         start();
-        form->document().setElementColor(Element::Link, QStringLiteral("123456"));
+        setElementColor(form.get(), "OptLink", QStringLiteral("123456"));
     }
     QVERIFY(QFile::remove(configPath()));
 
     QString message;
     ModalAnswerer::answerMessage(message);
     if (onReset)
-        form->MnuReset->trigger();
+        child<QAction>(form, "MnuReset")->trigger();
     else
         form = std::make_unique<MainForm>();
 
@@ -298,7 +297,7 @@ void tst_DefaultSetting::missingFileEndsTheProgram()
     QVERIFY(ProgramEndRequested());
     QCOMPARE(ProgramExitStatus(), 1);
     if (onReset) // nothing of the scheme was touched on the way out
-        QCOMPARE(form->document().scheme().Link.Tag, QStringLiteral("#123456"));
+        QCOMPARE(pageScheme(*form).Link.Tag, QStringLiteral("#123456"));
 }
 
 void tst_DefaultSetting::damagedFileIsToldAndReadAsFarAsItGoes_data()
@@ -332,10 +331,10 @@ void tst_DefaultSetting::damagedFileIsToldAndReadAsFarAsItGoes()
     QVERIFY2(message.startsWith(errorStart), qPrintable(message));
     QVERIFY2(message.contains(QDir::toNativeSeparators(configPath())), qPrintable(message));
     QVERIFY(!ProgramEndRequested());
-    QCOMPARE(form->document().scheme().Link.Tag, linkTag);
-    QCOMPARE(form->lblHover->BackStyle() == 1, hoverOpaque);
-    QCOMPARE(form->document().scheme().BG.Tag, QStringLiteral("#FFFFFF"));
-    QVERIFY(form->OptBG->isChecked());
+    QCOMPARE(pageScheme(*form).Link.Tag, linkTag);
+    QCOMPARE(backStyle(child<QWidget>(form, "lblHover")) == 1, hoverOpaque);
+    QCOMPARE(pageScheme(*form).BG.Tag, QStringLiteral("#FFFFFF"));
+    QVERIFY(child<QRadioButton>(form, "OptBG")->isChecked());
     // The file is left as it was.
     QCOMPARE(config(), bytes);
 }
@@ -343,7 +342,7 @@ void tst_DefaultSetting::damagedFileIsToldAndReadAsFarAsItGoes()
 void tst_DefaultSetting::failedSaveIsToldAndKeepsTheOldFile()
 {
     start();
-    form->document().setElementColor(Element::Link, QStringLiteral("123456"));
+    setElementColor(form.get(), "OptLink", QStringLiteral("123456"));
 
     // The disk fills up part way through the file.
     QString message;
@@ -351,12 +350,12 @@ void tst_DefaultSetting::failedSaveIsToldAndKeepsTheOldFile()
     {
         FileSizeLimit limit(30);
         QVERIFY(limit.isActive());
-        form->MnuSaveDefaultSetting->trigger();
+        child<QAction>(form, "MnuSaveDefaultSetting")->trigger();
     }
     QVERIFY2(message.contains(QStringLiteral("could not be saved")) && message.contains(QStringLiteral("config.crs")),
              qPrintable(message));
     QCOMPARE(config(), ShippedConfig);
-    QCOMPARE(form->document().scheme().Link.Tag, QStringLiteral("#123456"));
+    QCOMPARE(pageScheme(*form).Link.Tag, QStringLiteral("#123456"));
 }
 
 void tst_DefaultSetting::closingSavesOnlyWhenAsked_data()
@@ -377,10 +376,10 @@ void tst_DefaultSetting::closingSavesOnlyWhenAsked()
     QFETCH(bool, saved);
 
     start();
-    frmSettings->chkSaveWorkonExit->setChecked(saveOnExit);
-    form->document().setElementColor(Element::Link, QStringLiteral("123456"));
+    windowChild<QCheckBox>("frmSettings", "chkSaveWorkonExit")->setChecked(saveOnExit);
+    setElementColor(form.get(), "OptLink", QStringLiteral("123456"));
     if (byExit)
-        form->MnuExit->trigger();
+        child<QAction>(form, "MnuExit")->trigger();
     else
         form->close();
 

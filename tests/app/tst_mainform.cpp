@@ -4,7 +4,10 @@
 #include "core/datafiles.h"
 #include "platform/datadirectory.h"
 #include "platform/textbox.h"
+#include "support/find.h"
+#include "support/mainwindowprobe.h"
 #include "support/startfiles.h"
+#include "support/userinput.h"
 
 #include <QLabel>
 #include <QMenuBar>
@@ -45,13 +48,13 @@ private:
     std::unique_ptr<MainForm> form;
     QTemporaryDir dataDir;
 
-    int bar(int index) const { return form->hsbRGB[index]->value(); }
-    QString bodyTag() const { return form->TxtBodyTag->Text(); }
+    int bar(int index) const { return child<QScrollBar>(form, colorBarName(index))->value(); }
+    QString bodyTag() const { return ::bodyTag(form.get()); }
     void setColour(int red, int green, int blue)
     {
-        form->hsbRGB[0]->setValue(red);
-        form->hsbRGB[1]->setValue(green);
-        form->hsbRGB[2]->setValue(blue);
+        child<QScrollBar>(form, "hsbRGB(0)")->setValue(red);
+        child<QScrollBar>(form, "hsbRGB(1)")->setValue(green);
+        child<QScrollBar>(form, "hsbRGB(2)")->setValue(blue);
     }
 };
 
@@ -77,21 +80,21 @@ void tst_MainForm::cleanup()
 void tst_MainForm::startsWithTheDefaultScheme()
 {
     QCOMPARE(form->windowTitle(), QStringLiteral("Chromaset V2.1.684 -- By (Tovan Maretto)"));
-    QCOMPARE(form->Width(), 5925);
-    QCOMPARE(form->Height(), form->FullSize);
-    QVERIFY(form->MnuFullSize->isChecked());
-    QVERIFY(!form->MnuDefaultSize->isChecked());
+    QCOMPARE(twipsGeometry(*form).width(), 5925);
+    QCOMPARE(twipsGeometry(*form).height(), layoutHeights(*form).advanced);
+    QVERIFY(child<QAction>(form, "MnuFullSize")->isChecked());
+    QVERIFY(!child<QAction>(form, "MnuDefaultSize")->isChecked());
 
     // The background is selected with its colour on the editor.
-    QVERIFY(form->OptBG->isChecked());
-    QCOMPARE(form->HTMLTAG->text(), QStringLiteral("FFFFFF"));
-    QCOMPARE(form->txtRed->text(), QStringLiteral("255"));
+    QVERIFY(child<QRadioButton>(form, "OptBG")->isChecked());
+    QCOMPARE(child<QLineEdit>(form, "HTMLTAG")->text(), QStringLiteral("FFFFFF"));
+    QCOMPARE(child<QLineEdit>(form, "txtRed")->text(), QStringLiteral("255"));
     QCOMPARE(bodyTag(), QStringLiteral("<Body bgcolor=\"#FFFFFF\" text=\"#000000\" link=\"#0000FF\" "
                                        "vlink=\"#800080\" alink=\"#FF0000\">"));
-    QCOMPARE(form->document().scheme().Hover.Tag, QStringLiteral("#FF0000"));
-    QCOMPARE(form->LblVlink->ForeColor(), 0x800080);
-    QCOMPARE(form->lblHover->ForeColor(), 0x0000FF);
-    QCOMPARE(form->PicBG->BackColor(), 0xFFFFFF);
+    QCOMPARE(pageScheme(*form).Hover.Tag, QStringLiteral("#FF0000"));
+    QCOMPARE(foreColor(child<QWidget>(form, "LblVlink")), 0x800080);
+    QCOMPARE(foreColor(child<QWidget>(form, "lblHover")), 0x0000FF);
+    QCOMPARE(backColor(child<QWidget>(form, "PicBG")), 0xFFFFFF);
 }
 
 void tst_MainForm::menuBarCaptionsAndShortcuts()
@@ -108,25 +111,25 @@ void tst_MainForm::menuBarCaptionsAndShortcuts()
         const char *caption;
         QKeySequence shortcut;
     } items[] = {
-        {form->MnuExit, "E&xit", QKeySequence(QStringLiteral("Ctrl+Q"))},
-        {form->MnuCopy, "&Copy Color Code to Clipboard", QKeySequence(QStringLiteral("Ctrl+C"))},
-        {form->MnuCopyBodyTag, "Copy &Body tag to Clipboard", QKeySequence(QStringLiteral("Ctrl+B"))},
-        {form->mnuMakeSafeColor, "&Make Color a Safe Color", QKeySequence(QStringLiteral("Ctrl+M"))},
-        {form->mnuSettings, "&Preferences", QKeySequence(QStringLiteral("F4"))},
-        {form->MnuReset, "&Reset", QKeySequence(QStringLiteral("F2"))},
-        {form->MnuAlwaysOnTop, "Always on &top", QKeySequence(QStringLiteral("F5"))},
-        {form->mnuHelpReleaseNotes, "&Release Notes && Version History", QKeySequence()},
-        {form->mnuSaveCurrentScheme, "A&dd Current Scheme to List", QKeySequence()},
+        {child<QAction>(form, "MnuExit"), "E&xit", QKeySequence(QStringLiteral("Ctrl+Q"))},
+        {child<QAction>(form, "MnuCopy"), "&Copy Color Code to Clipboard", QKeySequence(QStringLiteral("Ctrl+C"))},
+        {child<QAction>(form, "MnuCopyBodyTag"), "Copy &Body tag to Clipboard", QKeySequence(QStringLiteral("Ctrl+B"))},
+        {child<QAction>(form, "mnuMakeSafeColor"), "&Make Color a Safe Color", QKeySequence(QStringLiteral("Ctrl+M"))},
+        {child<QAction>(form, "mnuSettings"), "&Preferences", QKeySequence(QStringLiteral("F4"))},
+        {child<QAction>(form, "MnuReset"), "&Reset", QKeySequence(QStringLiteral("F2"))},
+        {child<QAction>(form, "MnuAlwaysOnTop"), "Always on &top", QKeySequence(QStringLiteral("F5"))},
+        {child<QAction>(form, "mnuHelpReleaseNotes"), "&Release Notes && Version History", QKeySequence()},
+        {child<QAction>(form, "mnuSaveCurrentScheme"), "A&dd Current Scheme to List", QKeySequence()},
     };
     for (const auto &expected : items) {
         QCOMPARE(expected.item->text(), QLatin1String(expected.caption));
         QCOMPARE(expected.item->shortcut(), expected.shortcut);
     }
-    QCOMPARE(form->mnuFile->actions().size(), 8);
-    QCOMPARE(form->MnuEdit->actions().size(), 5);
-    QCOMPARE(form->mnuOptions->actions().size(), 11);
-    QCOMPARE(form->mnuHelp->actions().size(), 5);
-    QVERIFY(form->MnuExit->isEnabled());
+    QCOMPARE(child<QMenu>(form, "mnuFile")->actions().size(), 8);
+    QCOMPARE(child<QMenu>(form, "MnuEdit")->actions().size(), 5);
+    QCOMPARE(child<QMenu>(form, "mnuOptions")->actions().size(), 11);
+    QCOMPARE(child<QMenu>(form, "mnuHelp")->actions().size(), 5);
+    QVERIFY(child<QAction>(form, "MnuExit")->isEnabled());
 }
 
 void tst_MainForm::decimalFieldTyping_data()
@@ -152,16 +155,16 @@ void tst_MainForm::decimalFieldTyping()
     QFETCH(QString, text);
     QFETCH(int, value);
 
-    form->hsbRGB[1]->setValue(start);
-    form->hsbRGB[1]->setFocus(Qt::OtherFocusReason);
-    QTest::keyClick(form->hsbRGB[1], Qt::Key_Tab);
-    QVERIFY(form->txtGreen->hasFocus());
-    QCOMPARE(form->txtGreen->selectedText(), QString::number(start));
+    child<QScrollBar>(form, "hsbRGB(1)")->setValue(start);
+    child<QScrollBar>(form, "hsbRGB(1)")->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(child<QScrollBar>(form, "hsbRGB(1)"), Qt::Key_Tab);
+    QVERIFY(child<QLineEdit>(form, "txtGreen")->hasFocus());
+    QCOMPARE(child<QLineEdit>(form, "txtGreen")->selectedText(), QString::number(start));
 
-    QTest::keyClicks(form->txtGreen, keys);
-    QCOMPARE(form->txtGreen->text(), text);
+    QTest::keyClicks(child<QLineEdit>(form, "txtGreen"), keys);
+    QCOMPARE(child<QLineEdit>(form, "txtGreen")->text(), text);
     QCOMPARE(bar(1), value);
-    QCOMPARE(form->document().scheme().BG.Green, value);
+    QCOMPARE(pageScheme(*form).BG.Green, value);
 }
 
 void tst_MainForm::decimalFieldText_data()
@@ -187,156 +190,156 @@ void tst_MainForm::decimalFieldText()
     QFETCH(QString, shown);
     QFETCH(int, value);
 
-    form->hsbRGB[0]->setValue(100);
-    form->txtRed->setText(text);
+    child<QScrollBar>(form, "hsbRGB(0)")->setValue(100);
+    child<QLineEdit>(form, "txtRed")->setText(text);
     QCOMPARE(bar(0), value);
-    QCOMPARE(form->txtRed->text(), shown);
+    QCOMPARE(child<QLineEdit>(form, "txtRed")->text(), shown);
 }
 
 void tst_MainForm::negativeBlueEmptiesItsField()
 {
-    form->txtBlue->setText(QStringLiteral("-5"));
+    child<QLineEdit>(form, "txtBlue")->setText(QStringLiteral("-5"));
     QCOMPARE(bar(2), 0);
-    QCOMPARE(form->txtBlue->text(), QStringLiteral("0"));
+    QCOMPARE(child<QLineEdit>(form, "txtBlue")->text(), QStringLiteral("0"));
 
     // The bar is at 0 already: no refresh runs to write it back, and the field stays empty.
-    form->txtBlue->setText(QStringLiteral("-7"));
+    child<QLineEdit>(form, "txtBlue")->setText(QStringLiteral("-7"));
     QCOMPARE(bar(2), 0);
-    QCOMPARE(form->txtBlue->text(), QString());
+    QCOMPARE(child<QLineEdit>(form, "txtBlue")->text(), QString());
 }
 
 void tst_MainForm::hexadecimalFieldTypingAndEnter()
 {
-    QTest::mouseClick(form->OptLink, Qt::LeftButton);
-    QVERIFY(form->OptLink->isChecked());
-    QTest::mouseClick(form->HTMLTAG, Qt::LeftButton);
-    QCOMPARE(form->HTMLTAG->selectedText(), QStringLiteral("0000FF"));
+    QTest::mouseClick(child<QRadioButton>(form, "OptLink"), Qt::LeftButton);
+    QVERIFY(child<QRadioButton>(form, "OptLink")->isChecked());
+    QTest::mouseClick(child<QLineEdit>(form, "HTMLTAG"), Qt::LeftButton);
+    QCOMPARE(child<QLineEdit>(form, "HTMLTAG")->selectedText(), QStringLiteral("0000FF"));
 
-    QTest::keyClicks(form->HTMLTAG, QStringLiteral("fg#f"));
-    QCOMPARE(form->HTMLTAG->text(), QStringLiteral("FF"));
-    QCOMPARE(form->document().scheme().Link.Tag, QStringLiteral("#0000FF")); // typing alone changes nothing
+    QTest::keyClicks(child<QLineEdit>(form, "HTMLTAG"), QStringLiteral("fg#f"));
+    QCOMPARE(child<QLineEdit>(form, "HTMLTAG")->text(), QStringLiteral("FF"));
+    QCOMPARE(pageScheme(*form).Link.Tag, QStringLiteral("#0000FF")); // typing alone changes nothing
 
-    QTest::keyClick(form->HTMLTAG, Qt::Key_Return);
-    QCOMPARE(form->HTMLTAG->text(), QStringLiteral("FF0000"));
-    QCOMPARE(form->HTMLTAG->selectedText(), QStringLiteral("FF0000"));
+    QTest::keyClick(child<QLineEdit>(form, "HTMLTAG"), Qt::Key_Return);
+    QCOMPARE(child<QLineEdit>(form, "HTMLTAG")->text(), QStringLiteral("FF0000"));
+    QCOMPARE(child<QLineEdit>(form, "HTMLTAG")->selectedText(), QStringLiteral("FF0000"));
     QCOMPARE(QList<int>({bar(0), bar(1), bar(2)}), QList<int>({255, 0, 0}));
-    QCOMPARE(form->txtRed->text() + u',' + form->txtGreen->text() + u',' + form->txtBlue->text(),
+    QCOMPARE(child<QLineEdit>(form, "txtRed")->text() + u',' + child<QLineEdit>(form, "txtGreen")->text() + u',' +
+                 child<QLineEdit>(form, "txtBlue")->text(),
              QStringLiteral("255,0,0"));
-    QCOMPARE(form->document().scheme().Link.Tag, QStringLiteral("#FF0000"));
-    QCOMPARE(form->LblLink->ForeColor(), 0x0000FF);
+    QCOMPARE(pageScheme(*form).Link.Tag, QStringLiteral("#FF0000"));
+    QCOMPARE(foreColor(child<QWidget>(form, "LblLink")), 0x0000FF);
     QVERIFY(bodyTag().contains(QStringLiteral(" link=\"#FF0000\"")));
 }
 
 void tst_MainForm::scrollBarRefreshesTheSelectedElement()
 {
-    form->OptLink->setChecked(true);
+    child<QRadioButton>(form, "OptLink")->setChecked(true);
     setColour(0, 0, 0);
-    QTest::keyClick(form->hsbRGB[1], Qt::Key_Right); // keyboard moves the bar by one step
-    form->hsbRGB[1]->setValue(128);
+    QTest::keyClick(child<QScrollBar>(form, "hsbRGB(1)"), Qt::Key_Right); // keyboard moves the bar by one step
+    child<QScrollBar>(form, "hsbRGB(1)")->setValue(128);
 
-    QCOMPARE(form->document().scheme().Link.Tag, QStringLiteral("#008000"));
-    QCOMPARE((QList<int>{form->document().scheme().Link.Red, form->document().scheme().Link.Green,
-                         form->document().scheme().Link.Blue}),
+    QCOMPARE(pageScheme(*form).Link.Tag, QStringLiteral("#008000"));
+    QCOMPARE((QList<int>{pageScheme(*form).Link.Red, pageScheme(*form).Link.Green, pageScheme(*form).Link.Blue}),
              (QList<int>{0, 128, 0}));
-    QCOMPARE(form->LblLink->ForeColor(), 0x008000);
-    QCOMPARE(form->HTMLTAG->text(), QStringLiteral("008000"));
-    QCOMPARE(form->Red->text() + form->Green->text() + form->Blue->text(), QStringLiteral("008000"));
-    QCOMPARE(form->txtGreen->text(), QStringLiteral("128"));
+    QCOMPARE(foreColor(child<QWidget>(form, "LblLink")), 0x008000);
+    QCOMPARE(child<QLineEdit>(form, "HTMLTAG")->text(), QStringLiteral("008000"));
+    QCOMPARE(child<QLabel>(form, "Red")->text() + child<QLabel>(form, "Green")->text() +
+                 child<QLabel>(form, "Blue")->text(),
+             QStringLiteral("008000"));
+    QCOMPARE(child<QLineEdit>(form, "txtGreen")->text(), QStringLiteral("128"));
     QCOMPARE(bodyTag(), QStringLiteral("<Body bgcolor=\"#FFFFFF\" text=\"#000000\" link=\"#008000\" "
                                        "vlink=\"#800080\" alink=\"#FF0000\">"));
-    QCOMPARE(form->document().scheme().BG.Tag, QStringLiteral("#FFFFFF"));
+    QCOMPARE(pageScheme(*form).BG.Tag, QStringLiteral("#FFFFFF"));
 
     // The field shows the new tag once it is painted.
-    form->TxtBodyTag->viewport()->repaint();
-    QCOMPARE(form->TxtBodyTag->toPlainText(), bodyTag());
+    child<QPlainTextEdit>(form, "TxtBodyTag")->viewport()->repaint();
+    QCOMPARE(child<QPlainTextEdit>(form, "TxtBodyTag")->toPlainText(), bodyTag());
 }
 
 void tst_MainForm::unchangedScrollBarRunsNoRefresh()
 {
     // A refresh would write the selected element's digits back into the field.
-    form->HTMLTAG->setText(QStringLiteral("ABC"));
-    form->hsbRGB[0]->setValue(bar(0));
-    form->txtRed->setText(QString::number(bar(0)));
-    QCOMPARE(form->HTMLTAG->text(), QStringLiteral("ABC"));
+    child<QLineEdit>(form, "HTMLTAG")->setText(QStringLiteral("ABC"));
+    child<QScrollBar>(form, "hsbRGB(0)")->setValue(bar(0));
+    child<QLineEdit>(form, "txtRed")->setText(QString::number(bar(0)));
+    QCOMPARE(child<QLineEdit>(form, "HTMLTAG")->text(), QStringLiteral("ABC"));
 
-    form->hsbRGB[0]->setValue(bar(0) - 1);
-    QCOMPARE(form->HTMLTAG->text(), QStringLiteral("FEFFFF"));
+    child<QScrollBar>(form, "hsbRGB(0)")->setValue(bar(0) - 1);
+    QCOMPARE(child<QLineEdit>(form, "HTMLTAG")->text(), QStringLiteral("FEFFFF"));
 }
 
 void tst_MainForm::selectingAnElementLoadsItsColour()
 {
     // GIVEN a background of 10, 20, 30 and a text colour differing in all three components
     setColour(10, 20, 30);
-    const ElementColor text = form->document().scheme().Text;
+    const ElementColor text = pageScheme(*form).Text;
 
     // WHEN the text element is selected by its option button
-    QTest::mouseClick(form->OptText, Qt::LeftButton);
+    QTest::mouseClick(child<QRadioButton>(form, "OptText"), Qt::LeftButton);
 
     // THEN its own colour is on the editor and stays its colour; the background keeps its own
     QCOMPARE((QList<int>{bar(0), bar(1), bar(2)}), (QList<int>{text.Red, text.Green, text.Blue}));
-    QCOMPARE(form->document().scheme().Text.Tag, text.Tag);
-    QCOMPARE((QList<int>{form->document().heldColor().red(), form->document().heldColor().green(),
-                         form->document().heldColor().blue()}),
-             (QList<int>{0, 0, 0}));
-    QCOMPARE(form->HTMLTAG->text(), QStringLiteral("000000"));
-    QCOMPARE(form->document().scheme().BG.Tag, QStringLiteral("#0A141E"));
-    QCOMPARE(form->PicBG->BackColor(), 0x1E140A);
-    QVERIFY(!form->OptBG->isChecked());
+    QCOMPARE(pageScheme(*form).Text.Tag, text.Tag);
+    QCOMPARE(heldColor(*form), (std::array<int, 3>{0, 0, 0}));
+    QCOMPARE(child<QLineEdit>(form, "HTMLTAG")->text(), QStringLiteral("000000"));
+    QCOMPARE(pageScheme(*form).BG.Tag, QStringLiteral("#0A141E"));
+    QCOMPARE(backColor(child<QWidget>(form, "PicBG")), 0x1E140A);
+    QVERIFY(!child<QRadioButton>(form, "OptBG")->isChecked());
 }
 
 void tst_MainForm::hoverColourStaysOutOfTheBodyTag()
 {
     const QString before = bodyTag();
-    form->optHover->setChecked(true);
+    child<QRadioButton>(form, "optHover")->setChecked(true);
     setColour(1, 2, 3);
-    QCOMPARE(form->document().scheme().Hover.Tag, QStringLiteral("#010203"));
-    QCOMPARE(form->lblHover->ForeColor(), 0x030201);
+    QCOMPARE(pageScheme(*form).Hover.Tag, QStringLiteral("#010203"));
+    QCOMPARE(foreColor(child<QWidget>(form, "lblHover")), 0x030201);
     QCOMPARE(bodyTag(), before);
 }
 
 void tst_MainForm::lblHoverClickSelectsHover()
 {
-    QTest::mouseClick(form->lblHover, Qt::LeftButton);
-    QVERIFY(form->optHover->isChecked());
-    QCOMPARE(form->HTMLTAG->text(), QStringLiteral("FF0000"));
+    QTest::mouseClick(child<QWidget>(form, "lblHover"), Qt::LeftButton);
+    QVERIFY(child<QRadioButton>(form, "optHover")->isChecked());
+    QCOMPARE(child<QLineEdit>(form, "HTMLTAG")->text(), QStringLiteral("FF0000"));
 }
 
 void tst_MainForm::setElementColor()
 {
-    form->document().setElementColor(Element::Vlink, QStringLiteral("00ff00"));
-    QVERIFY(form->OptVlink->isChecked());
-    QCOMPARE(form->document().scheme().Vlink.Tag, QStringLiteral("#00FF00"));
+    ::setElementColor(form.get(), "OptVlink", QStringLiteral("00ff00"));
+    QVERIFY(child<QRadioButton>(form, "OptVlink")->isChecked());
+    QCOMPARE(pageScheme(*form).Vlink.Tag, QStringLiteral("#00FF00"));
     QVERIFY(bodyTag().contains(QStringLiteral("vlink=\"#00FF00\"")));
-    QCOMPARE(form->document().scheme().BG.Tag, QStringLiteral("#FFFFFF"));
+    QCOMPARE(pageScheme(*form).BG.Tag, QStringLiteral("#FFFFFF"));
 }
 
 void tst_MainForm::modifierFlags()
 {
-    QTest::keyPress(form->txtRed, Qt::Key_Shift, Qt::ShiftModifier);
-    QVERIFY(form->modifierKeys().shift);
-    QVERIFY(!form->modifierKeys().ctrl);
-    QTest::keyPress(form->txtRed, Qt::Key_Alt, Qt::ControlModifier | Qt::AltModifier);
-    QVERIFY(form->modifierKeys().ctrl && form->modifierKeys().alt && !form->modifierKeys().shift);
+    QTest::keyPress(child<QLineEdit>(form, "txtRed"), Qt::Key_Shift, Qt::ShiftModifier);
+    QVERIFY(heldKeys(*form).shift);
+    QVERIFY(!heldKeys(*form).ctrl);
+    QTest::keyPress(child<QLineEdit>(form, "txtRed"), Qt::Key_Alt, Qt::ControlModifier | Qt::AltModifier);
+    QVERIFY(heldKeys(*form).ctrl && heldKeys(*form).alt && !heldKeys(*form).shift);
 
     // Any key release clears all three.
-    QTest::keyRelease(form->txtRed, Qt::Key_Alt, Qt::ControlModifier);
-    QVERIFY(!form->modifierKeys().shift && !form->modifierKeys().ctrl && !form->modifierKeys().alt);
+    QTest::keyRelease(child<QLineEdit>(form, "txtRed"), Qt::Key_Alt, Qt::ControlModifier);
+    QVERIFY(!heldKeys(*form).shift && !heldKeys(*form).ctrl && !heldKeys(*form).alt);
 }
 
 void tst_MainForm::menuShortcutWinsOverTextField()
 {
     // A text field copies its selection on Ctrl+C unless a menu command claims the keys.
     int copies = 0;
-    form->MnuCopy->setEnabled(true);
-    connect(form->MnuCopy, &QAction::triggered, this, [&copies] { ++copies; });
+    child<QAction>(form, "MnuCopy")->setEnabled(true);
+    connect(child<QAction>(form, "MnuCopy"), &QAction::triggered, this, [&copies] { ++copies; });
     form->activateWindow();
-    form->HTMLTAG->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(form->HTMLTAG, Qt::Key_C, Qt::ControlModifier);
+    child<QLineEdit>(form, "HTMLTAG")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(child<QLineEdit>(form, "HTMLTAG"), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(copies, 1);
 
     // A disabled command leaves the keys to the field.
-    form->MnuCopy->setEnabled(false);
-    QTest::keyClick(form->HTMLTAG, Qt::Key_C, Qt::ControlModifier);
+    child<QAction>(form, "MnuCopy")->setEnabled(false);
+    QTest::keyClick(child<QLineEdit>(form, "HTMLTAG"), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(copies, 1);
 }
 

@@ -1,12 +1,12 @@
 #include "app/mainform.h"
-#include "app/previewlabel.h"
 
 #include "core/datafiles.h"
-#include "platform/textbox.h"
+#include "support/find.h"
+#include "support/mainwindowprobe.h"
 #include "support/modalanswerer.h"
 #include "support/startfiles.h"
+#include "support/userinput.h"
 #include "support/wmffixture.h"
-#include "window/settingsform.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
@@ -45,7 +45,7 @@ private:
     // The positions of the red pixels inside the preview's frame.
     QList<QPoint> redPixels() const;
     void drop(const QList<QUrl> &urls);
-    QString bodyTag() const { return form->TxtBodyTag->Text(); }
+    QString bodyTag() const { return ::bodyTag(form.get()); }
 
     std::unique_ptr<QTemporaryDir> dataDir;
     std::unique_ptr<MainForm> form;
@@ -75,15 +75,15 @@ QString tst_BackgroundPicture::markedPicture(const QString &name, QSize size)
 
 QImage tst_BackgroundPicture::preview() const
 {
-    QImage image(form->PicBG->size(), QImage::Format_RGB32);
-    form->PicBG->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    QImage image(child<QWidget>(form, "PicBG")->size(), QImage::Format_RGB32);
+    child<QWidget>(form, "PicBG")->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
     return image;
 }
 
 QList<QPoint> tst_BackgroundPicture::redPixels() const
 {
     const QImage image = preview();
-    const QRect inside = form->PicBG->contentsRect();
+    const QRect inside = child<QWidget>(form, "PicBG")->contentsRect();
     QList<QPoint> found;
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
         for (int x = inside.left(); x <= inside.right(); ++x) {
@@ -98,12 +98,12 @@ void tst_BackgroundPicture::drop(const QList<QUrl> &urls)
 {
     auto *data = new QMimeData;
     data->setUrls(urls);
-    const QPoint at = form->PicBG->rect().center();
+    const QPoint at = child<QWidget>(form, "PicBG")->rect().center();
     QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(form->PicBG, &enter);
+    QApplication::sendEvent(child<QWidget>(form, "PicBG"), &enter);
     QVERIFY(enter.isAccepted());
     QDropEvent dropped(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(form->PicBG, &dropped);
+    QApplication::sendEvent(child<QWidget>(form, "PicBG"), &dropped);
     QVERIFY(dropped.isAccepted());
     QCoreApplication::processEvents(); // the drop is taken once the other program is done with it
     delete data;
@@ -113,14 +113,14 @@ void tst_BackgroundPicture::openDialogAndTiling()
 {
     // GIVEN a web site root holding a picture of 20 by 20 pixels (300 by 300 twips)
     const QString root = dataDir->path() + u'/';
-    frmSettings->txtRoot->setText(root);
+    windowChild<QLineEdit>("frmSettings", "txtRoot")->setText(root);
     QVERIFY(QDir(root).mkdir(QStringLiteral("images")));
     const QString file = markedPicture(QStringLiteral("images/tile.png"), QSize(20, 20));
 
     // WHEN it is chosen as the background picture
     ModalAnswerer::OpenDialogSeen seen;
     ModalAnswerer::answerOpen(file, &seen);
-    form->MnuOpenPicture->trigger();
+    child<QAction>(form, "MnuOpenPicture")->trigger();
 
     // THEN the dialog opened in the root, on the picture files
     QCOMPARE(seen.title, QStringLiteral("Open Picture File"));
@@ -129,70 +129,73 @@ void tst_BackgroundPicture::openDialogAndTiling()
 
     // AND on the preview of 3975 by 1485 twips it is tiled in 5 rows of 14 from the top-left
     // corner inside the frame, the last row and column cut
-    QCOMPARE(form->PicBG->size(), QSize(265, 99));
+    QCOMPARE(child<QWidget>(form, "PicBG")->size(), QSize(265, 99));
     QList<QPoint> expected;
     for (int i = 0; i <= 4; ++i) {
         for (int j = 0; j <= 13; ++j)
             expected << QPoint(j * 20, i * 20);
     }
     QCOMPARE(redPixels(), expected);
-    QVERIFY(form->document().hasPicture());
-    QVERIFY(form->picPreviewBGColor->isVisible());
+    QVERIFY(pictureShown(*form));
+    QVERIFY(child<QWidget>(form, "picPreviewBGColor")->isVisible());
     QVERIFY(bodyTag().endsWith(QStringLiteral(" BackGround=\"images/tile.png\">")));
-    QCOMPARE(form->document().picturePath(), file);
+    QCOMPARE(picturePath(*form), file);
     // The background stays selected, its code in the colour field.
-    QVERIFY(form->OptBG->isChecked());
-    QCOMPARE(form->HTMLTAG->text(), QStringLiteral("FFFFFF"));
+    QVERIFY(child<QRadioButton>(form, "OptBG")->isChecked());
+    QCOMPARE(child<QLineEdit>(form, "HTMLTAG")->text(), QStringLiteral("FFFFFF"));
 }
 
 void tst_BackgroundPicture::pictureLargerThanThePreviewIsPaintedOnce()
 {
-    form->PicBG_OLEDragDrop({QUrl::fromLocalFile(markedPicture(QStringLiteral("big.png"), QSize(400, 300)))});
+    dropFiles(child<QWidget>(form, "PicBG"),
+              {QUrl::fromLocalFile(markedPicture(QStringLiteral("big.png"), QSize(400, 300)))});
     QCOMPARE(redPixels(), QList<QPoint>{QPoint(0, 0)});
-    QCOMPARE(preview().pixel(form->PicBG->contentsRect().bottomRight()), qRgb(0, 255, 0));
+    QCOMPARE(preview().pixel(child<QWidget>(form, "PicBG")->contentsRect().bottomRight()), qRgb(0, 255, 0));
 }
 
 void tst_BackgroundPicture::backgroundColourBesideThePicture()
 {
-    form->document().setElementColor(Element::BG, QStringLiteral("336699"));
-    form->PicBG_OLEDragDrop({QUrl::fromLocalFile(markedPicture(QStringLiteral("tile.png"), QSize(20, 20)))});
-    QCOMPARE(form->preview().backgroundBox(), form->picPreviewBGColor);
-    QCOMPARE(form->picPreviewBGColor->BackColor(), 0x996633);
+    setElementColor(form.get(), "OptBG", QStringLiteral("336699"));
+    dropFiles(child<QWidget>(form, "PicBG"),
+              {QUrl::fromLocalFile(markedPicture(QStringLiteral("tile.png"), QSize(20, 20)))});
+    QCOMPARE(backgroundColorBox(*form), child<QWidget>(form, "picPreviewBGColor"));
+    QCOMPARE(backColor(child<QWidget>(form, "picPreviewBGColor")), 0x996633);
     // The strip lies inside the frame, along its right edge, 135 twips wide.
-    const QRect inside = form->PicBG->contentsRect();
-    QCOMPARE(form->picPreviewBGColor->geometry(), QRect(inside.right() - 8, inside.top(), 9, inside.height()));
+    const QRect inside = child<QWidget>(form, "PicBG")->contentsRect();
+    QCOMPARE(child<QWidget>(form, "picPreviewBGColor")->geometry(),
+             QRect(inside.right() - 8, inside.top(), 9, inside.height()));
 
     // While the picture shows, the background colour goes to the strip and the body tag.
-    form->hsbRGB[0]->setValue(0);
-    QCOMPARE(form->picPreviewBGColor->BackColor(), 0x996600);
-    QCOMPARE(form->PicBG->BackColor(), 0x996633); // behind the picture, as before
+    child<QScrollBar>(form, "hsbRGB(0)")->setValue(0);
+    QCOMPARE(backColor(child<QWidget>(form, "picPreviewBGColor")), 0x996600);
+    QCOMPARE(backColor(child<QWidget>(form, "PicBG")), 0x996633); // behind the picture, as before
     QVERIFY(bodyTag().startsWith(QStringLiteral("<Body bgcolor=\"#006699\"")));
     QVERIFY(bodyTag().contains(QStringLiteral("BackGround=")));
 
     // Removing the picture with another element selected: the attribute goes at once, and the
     // preview shows the background colour the page now has.
-    form->OptLink->setChecked(true);
-    form->MnuCancelPicture->trigger();
+    child<QRadioButton>(form, "OptLink")->setChecked(true);
+    child<QAction>(form, "MnuCancelPicture")->trigger();
     QVERIFY(!bodyTag().contains(QStringLiteral("BackGround")));
-    QVERIFY(!form->document().hasPicture());
-    QVERIFY(!form->picPreviewBGColor->isVisible());
-    QVERIFY(form->document().picture().isNull());
-    QCOMPARE(form->document().picturePath(), QString());
-    QCOMPARE(form->preview().backgroundBox(), form->PicBG);
-    QCOMPARE(form->PicBG->BackColor(), 0x996600);
+    QVERIFY(!pictureShown(*form));
+    QVERIFY(!child<QWidget>(form, "picPreviewBGColor")->isVisible());
+    QVERIFY(picture(*form).isNull());
+    QCOMPARE(picturePath(*form), QString());
+    QCOMPARE(backgroundColorBox(*form), child<QWidget>(form, "PicBG"));
+    QCOMPARE(backColor(child<QWidget>(form, "PicBG")), 0x996600);
     QVERIFY(redPixels().isEmpty());
-    QCOMPARE(form->document().scheme().Link.Tag, QStringLiteral("#0000FF"));
+    QCOMPARE(pageScheme(*form).Link.Tag, QStringLiteral("#0000FF"));
 }
 
 void tst_BackgroundPicture::openCancelledOrNotAPicture()
 {
     const QString tile = markedPicture(QStringLiteral("tile.png"), QSize(20, 20));
-    form->PicBG_OLEDragDrop({QUrl::fromLocalFile(tile)});
+    dropFiles(child<QWidget>(form, "PicBG"), {QUrl::fromLocalFile(tile)});
     const QString tag = bodyTag();
 
     ModalAnswerer::answerOpen(QString());
-    form->MnuOpenPicture->trigger();
-    QCOMPARE(form->document().picturePath(), tile);
+    child<QAction>(form, "MnuOpenPicture")->trigger();
+    QCOMPARE(picturePath(*form), tile);
 
     // A file that is not a picture ends the command without a message; picture and path stay.
     const QString notes = dataDir->filePath(QStringLiteral("notes.gif"));
@@ -200,10 +203,10 @@ void tst_BackgroundPicture::openCancelledOrNotAPicture()
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write("not a picture") > 0);
     file.close();
     ModalAnswerer::answerOpen(notes);
-    form->MnuOpenPicture->trigger();
-    QCOMPARE(form->document().picturePath(), tile);
+    child<QAction>(form, "MnuOpenPicture")->trigger();
+    QCOMPARE(picturePath(*form), tile);
     QCOMPARE(bodyTag(), tag);
-    QVERIFY(form->document().hasPicture());
+    QVERIFY(pictureShown(*form));
     QCOMPARE(redPixels().size(), 70);
 }
 
@@ -211,9 +214,9 @@ void tst_BackgroundPicture::doubleClickOnThePreviewOpensThePicture()
 {
     const QString tile = markedPicture(QStringLiteral("tile.png"), QSize(20, 20));
     ModalAnswerer::answerOpen(tile);
-    QTest::mouseDClick(form->PicBG, Qt::LeftButton, Qt::NoModifier, QPoint(250, 90));
-    QCOMPARE(form->document().picturePath(), tile);
-    QVERIFY(form->document().hasPicture());
+    QTest::mouseDClick(child<QWidget>(form, "PicBG"), Qt::LeftButton, Qt::NoModifier, QPoint(250, 90));
+    QCOMPARE(picturePath(*form), tile);
+    QVERIFY(pictureShown(*form));
 }
 
 void tst_BackgroundPicture::dropTakesTheFirstFile()
@@ -221,8 +224,8 @@ void tst_BackgroundPicture::dropTakesTheFirstFile()
     const QString first = markedPicture(QStringLiteral("first.png"), QSize(20, 20));
     const QString second = markedPicture(QStringLiteral("second.png"), QSize(50, 50));
     drop({QUrl::fromLocalFile(first), QUrl::fromLocalFile(second)});
-    QCOMPARE(form->document().picturePath(), first);
-    QCOMPARE(form->document().picture().size(), QSize(20, 20));
+    QCOMPARE(picturePath(*form), first);
+    QCOMPARE(picture(*form).size(), QSize(20, 20));
 }
 
 void tst_BackgroundPicture::dropOfWhatIsNotAPicture_data()
@@ -237,7 +240,7 @@ void tst_BackgroundPicture::dropOfWhatIsNotAPicture()
 {
     QFETCH(QString, what);
     const QString tile = markedPicture(QStringLiteral("tile.png"), QSize(20, 20));
-    form->PicBG_OLEDragDrop({QUrl::fromLocalFile(tile)});
+    dropFiles(child<QWidget>(form, "PicBG"), {QUrl::fromLocalFile(tile)});
 
     QUrl url;
     if (what == u"text") {
@@ -254,8 +257,8 @@ void tst_BackgroundPicture::dropOfWhatIsNotAPicture()
     drop({url});
     QTRY_COMPARE(message, QStringLiteral("invalid Picture File"));
     // The picture shown and its path stay.
-    QCOMPARE(form->document().picturePath(), tile);
-    QVERIFY(form->document().hasPicture());
+    QCOMPARE(picturePath(*form), tile);
+    QVERIFY(pictureShown(*form));
 }
 
 void tst_BackgroundPicture::metafileTiles()
@@ -267,9 +270,9 @@ void tst_BackgroundPicture::metafileTiles()
     file.close();
 
     drop({QUrl::fromLocalFile(path)});
-    QCOMPARE(form->document().picture().size(), QSize(40, 20));
+    QCOMPARE(picture(*form).size(), QSize(40, 20));
     const QImage image = preview();
-    const QPoint origin = form->PicBG->contentsRect().topLeft();
+    const QPoint origin = child<QWidget>(form, "PicBG")->contentsRect().topLeft();
     for (int i = 0; i < 4; ++i) {
         for (int j = 0; j < 6; ++j) {
             const QPoint tile = origin + QPoint(j * 40, i * 20);

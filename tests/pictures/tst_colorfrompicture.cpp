@@ -1,13 +1,13 @@
 #include "app/mainform.h"
-#include "app/previewlabel.h"
 
 #include "core/datafiles.h"
 #include "core/safecolor.h"
-#include "pictures/getcolorpicform.h"
 #include "platform/commandbutton.h"
-#include "platform/textbox.h"
+#include "support/find.h"
+#include "support/mainwindowprobe.h"
 #include "support/modalanswerer.h"
 #include "support/startfiles.h"
+#include "support/userinput.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
@@ -47,7 +47,11 @@ private:
     void openSampler(const QString &file);
     // A move of the mouse over the sampler's picture, with buttons held.
     void moveOver(QPoint at, Qt::MouseButtons held);
-    QList<int> bars() const { return {form->hsbRGB[0]->value(), form->hsbRGB[1]->value(), form->hsbRGB[2]->value()}; }
+    QList<int> bars() const
+    {
+        return {child<QScrollBar>(form, "hsbRGB(0)")->value(), child<QScrollBar>(form, "hsbRGB(1)")->value(),
+                child<QScrollBar>(form, "hsbRGB(2)")->value()};
+    }
 
     std::unique_ptr<QTemporaryDir> dataDir;
     std::unique_ptr<MainForm> form;
@@ -81,13 +85,13 @@ QString tst_ColorFromPicture::halvesPicture(QSize size)
 void tst_ColorFromPicture::openSampler(const QString &file)
 {
     ModalAnswerer::answerOpen(file);
-    form->MnuGetColorPicture->trigger();
-    QVERIFY(FrmGetColorPic.isLoaded() && FrmGetColorPic->isVisible());
+    child<QAction>(form, "MnuGetColorPicture")->trigger();
+    QVERIFY(topLevel("FrmGetColorPic") && topLevel("FrmGetColorPic")->isVisible());
 }
 
 void tst_ColorFromPicture::moveOver(QPoint at, Qt::MouseButtons held)
 {
-    SamplerPicture *picture = FrmGetColorPic->Picture1;
+    QWidget *picture = windowChild<QWidget>("FrmGetColorPic", "Picture1");
     QMouseEvent move(QEvent::MouseMove, at, picture->mapToGlobal(at), Qt::NoButton, held, Qt::NoModifier);
     QApplication::sendEvent(picture, &move);
 }
@@ -98,18 +102,19 @@ void tst_ColorFromPicture::samplerStandsBesideTheMainWindow()
     // the main window's right edge.
     ModalAnswerer::OpenDialogSeen seen;
     ModalAnswerer::answerOpen(halvesPicture(QSize(100, 50)), &seen);
-    form->MnuGetColorPicture->trigger();
+    child<QAction>(form, "MnuGetColorPicture")->trigger();
     QCOMPARE(seen.title, QStringLiteral("Get Color from Picture"));
     QCOMPARE(seen.filter, QStringLiteral("All Picture Files (*.Gif *.Jpg *.bmp *.wmf *.ico)"));
 
-    GetColorPicForm &sampler = *FrmGetColorPic;
-    QVERIFY(sampler.isVisible());
-    QCOMPARE(sampler.Width(), 1600);
-    QCOMPARE(sampler.Height(), 1125);
-    QCOMPARE(sampler.Left(), form->Left() + form->Width());
-    QCOMPARE(sampler.Top(), form->Top());
-    QCOMPARE(sampler.Picture1->geometry(), QRect(0, 0, 100, 50));
-    QVERIFY(sampler.windowTitle().isEmpty());
+    QWidget *sampler = topLevel("FrmGetColorPic");
+    QVERIFY(sampler && sampler->isVisible());
+    const QRect place = samplerTwipsGeometry();
+    QCOMPARE(place.width(), 1600);
+    QCOMPARE(place.height(), 1125);
+    QCOMPARE(place.left(), twipsGeometry(*form).left() + twipsGeometry(*form).width());
+    QCOMPARE(place.top(), twipsGeometry(*form).top());
+    QCOMPARE(child<QWidget>(sampler, "Picture1")->geometry(), QRect(0, 0, 100, 50));
+    QVERIFY(sampler->windowTitle().isEmpty());
     // The main window stays usable.
     QVERIFY(!QApplication::activeModalWidget());
 }
@@ -117,17 +122,17 @@ void tst_ColorFromPicture::samplerStandsBesideTheMainWindow()
 void tst_ColorFromPicture::samplerDialogCancelledOrNotAPicture()
 {
     ModalAnswerer::answerOpen(QString());
-    form->MnuGetColorPicture->trigger();
-    QVERIFY(!FrmGetColorPic->isVisible());
+    child<QAction>(form, "MnuGetColorPicture")->trigger();
+    QVERIFY(!topLevel("FrmGetColorPic")->isVisible());
 
     const QString notes = dataDir->filePath(QStringLiteral("notes.gif"));
     QFile file(notes);
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write("not a picture") > 0);
     file.close();
     ModalAnswerer::answerOpen(notes);
-    form->MnuGetColorPicture->trigger();
-    QVERIFY(!FrmGetColorPic->isVisible());
-    QCOMPARE(form->document().scheme().BG.Tag, QStringLiteral("#FFFFFF"));
+    child<QAction>(form, "MnuGetColorPicture")->trigger();
+    QVERIFY(!topLevel("FrmGetColorPic")->isVisible());
+    QCOMPARE(pageScheme(*form).BG.Tag, QStringLiteral("#FFFFFF"));
 }
 
 void tst_ColorFromPicture::samplingNeedsTheLeftButtonAlone_data()
@@ -148,48 +153,49 @@ void tst_ColorFromPicture::samplingNeedsTheLeftButtonAlone()
     QFETCH(bool, sampled);
 
     openSampler(halvesPicture(QSize(40, 20)));
-    form->OptLink->setChecked(true);
+    child<QRadioButton>(form, "OptLink")->setChecked(true);
     moveOver(QPoint(5, 5), held);
-    QCOMPARE(form->document().scheme().Link.Tag, sampled ? QStringLiteral("#FF0000") : QStringLiteral("#0000FF"));
+    QCOMPARE(pageScheme(*form).Link.Tag, sampled ? QStringLiteral("#FF0000") : QStringLiteral("#0000FF"));
 }
 
 void tst_ColorFromPicture::dragFromRedIntoBlue()
 {
     openSampler(halvesPicture(QSize(40, 20)));
-    form->document().setElementColor(Element::Vlink, QStringLiteral("00FF00"));
-    SamplerPicture *picture = FrmGetColorPic->Picture1;
+    setElementColor(form.get(), "OptVlink", QStringLiteral("00FF00"));
+    QWidget *picture = windowChild<QWidget>("FrmGetColorPic", "Picture1");
     QCOMPARE(picture->cursor().shape(), Qt::CrossCursor);
 
     // A press alone takes no colour.
     QTest::mousePress(picture, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-    QCOMPARE(form->document().scheme().Vlink.Tag, QStringLiteral("#00FF00"));
+    QCOMPARE(pageScheme(*form).Vlink.Tag, QStringLiteral("#00FF00"));
     moveOver(QPoint(6, 5), Qt::LeftButton);
-    QCOMPARE(form->document().scheme().Vlink.Tag, QStringLiteral("#FF0000"));
+    QCOMPARE(pageScheme(*form).Vlink.Tag, QStringLiteral("#FF0000"));
     moveOver(QPoint(30, 10), Qt::LeftButton);
     // Outside the picture nothing is taken: the colour under the pointer when it left stays.
     moveOver(QPoint(60, 10), Qt::LeftButton);
     moveOver(QPoint(-3, 10), Qt::LeftButton);
     QTest::mouseRelease(picture, Qt::LeftButton, Qt::NoModifier, QPoint(60, 10));
 
-    QCOMPARE(form->document().scheme().Vlink.Tag, QStringLiteral("#0000FF"));
-    QCOMPARE(form->LblVlink->ForeColor(), 0xFF0000);
-    QVERIFY(form->TxtBodyTag->Text().contains(QStringLiteral(" vlink=\"#0000FF\"")));
-    QCOMPARE(form->HTMLTAG->text(), QStringLiteral("0000FF"));
+    QCOMPARE(pageScheme(*form).Vlink.Tag, QStringLiteral("#0000FF"));
+    QCOMPARE(foreColor(child<QWidget>(form, "LblVlink")), 0xFF0000);
+    QVERIFY(bodyTag(form.get()).contains(QStringLiteral(" vlink=\"#0000FF\"")));
+    QCOMPARE(child<QLineEdit>(form, "HTMLTAG")->text(), QStringLiteral("0000FF"));
 }
 
 void tst_ColorFromPicture::escapeHidesTheSampler()
 {
     openSampler(halvesPicture(QSize(40, 20)));
-    FrmGetColorPic->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&*FrmGetColorPic));
-    QTest::keyClick(&*FrmGetColorPic, Qt::Key_Escape);
-    QVERIFY(FrmGetColorPic.isLoaded());
-    QVERIFY(!FrmGetColorPic->isVisible());
+    QWidget *sampler = topLevel("FrmGetColorPic");
+    sampler->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(sampler));
+    QTest::keyClick(sampler, Qt::Key_Escape);
+    QCOMPARE(topLevel("FrmGetColorPic"), sampler);
+    QVERIFY(!sampler->isVisible());
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
 
     // The next use shows it again with its new picture.
     openSampler(halvesPicture(QSize(60, 30)));
-    QCOMPARE(FrmGetColorPic->Picture1->size(), QSize(60, 30));
+    QCOMPARE(windowChild<QWidget>("FrmGetColorPic", "Picture1")->size(), QSize(60, 30));
 }
 
 void tst_ColorFromPicture::pickButton_data()
@@ -209,9 +215,9 @@ void tst_ColorFromPicture::pickButton()
     QFETCH(bool, cancel);
     QFETCH(QString, linkTag);
 
-    form->document().setElementColor(Element::Link, QStringLiteral("804020"));
+    setElementColor(form.get(), "OptLink", QStringLiteral("804020"));
     // A refresh would write the element's code back into the field.
-    form->HTMLTAG->setText(QStringLiteral("ABC"));
+    child<QLineEdit>(form, "HTMLTAG")->setText(QStringLiteral("ABC"));
 
     QColor shown;
     ModalAnswerer::answerNext([&shown, chosen, cancel](QWidget *widget) {
@@ -224,12 +230,12 @@ void tst_ColorFromPicture::pickButton()
         else
             QMetaObject::invokeMethod(dialog, "accept");
     });
-    QVERIFY(form->cmdPickColor->isEnabled());
-    QTest::mouseClick(form->cmdPickColor, Qt::LeftButton);
+    QVERIFY(child<QPushButton>(form, "cmdPickColor")->isEnabled());
+    QTest::mouseClick(child<QPushButton>(form, "cmdPickColor"), Qt::LeftButton);
 
     QCOMPARE(shown, QColor(0x80, 0x40, 0x20));
-    QCOMPARE(form->document().scheme().Link.Tag, linkTag);
-    QCOMPARE(form->HTMLTAG->text(), linkTag == u"#804020" ? QStringLiteral("ABC") : linkTag.mid(1));
+    QCOMPARE(pageScheme(*form).Link.Tag, linkTag);
+    QCOMPARE(child<QLineEdit>(form, "HTMLTAG")->text(), linkTag == u"#804020" ? QStringLiteral("ABC") : linkTag.mid(1));
 }
 
 void tst_ColorFromPicture::makeColorSafe_data()
@@ -247,37 +253,37 @@ void tst_ColorFromPicture::makeColorSafe()
     QFETCH(QString, before);
     QFETCH(QString, after);
 
-    form->document().setElementColor(Element::Alink, before);
-    form->HTMLTAG->setText(QStringLiteral("ABC"));
+    setElementColor(form.get(), "OptALink", before);
+    child<QLineEdit>(form, "HTMLTAG")->setText(QStringLiteral("ABC"));
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    QTest::keyClick(form->txtRed, Qt::Key_M, Qt::ControlModifier);
+    QTest::keyClick(child<QLineEdit>(form, "txtRed"), Qt::Key_M, Qt::ControlModifier);
 
-    QCOMPARE(form->document().scheme().Alink.Tag, u'#' + after);
+    QCOMPARE(pageScheme(*form).Alink.Tag, u'#' + after);
     // A safe colour runs no refresh at all.
-    QCOMPARE(form->HTMLTAG->text(), before == after ? QStringLiteral("ABC") : after);
+    QCOMPARE(child<QLineEdit>(form, "HTMLTAG")->text(), before == after ? QStringLiteral("ABC") : after);
 }
 
 void tst_ColorFromPicture::convertEverythingToSafeColors()
 {
-    const std::pair<Element, const char *> colors[] = {
-        {Element::Text, "0A0B0C"},  {Element::Link, "8000C8"},  {Element::Vlink, "E5E6E7"},
-        {Element::Alink, "1A4D80"}, {Element::Hover, "B3B2FF"}, {Element::BG, "7F7E7D"},
+    const std::pair<const char *, const char *> colors[] = {
+        {"OptText", "0A0B0C"},  {"OptLink", "8000C8"},  {"OptVlink", "E5E6E7"},
+        {"OptALink", "1A4D80"}, {"optHover", "B3B2FF"}, {"OptBG", "7F7E7D"},
     };
-    for (const auto &[element, hex] : colors)
-        form->document().setElementColor(element, QLatin1String(hex));
-    form->OptLink->setChecked(true);
+    for (const auto &[option, hex] : colors)
+        setElementColor(form.get(), QLatin1String(option), QLatin1String(hex));
+    child<QRadioButton>(form, "OptLink")->setChecked(true);
 
-    form->mnuMakeSchemeSafe->trigger();
+    child<QAction>(form, "mnuMakeSchemeSafe")->trigger();
 
-    const PageScheme &scheme = form->document().scheme();
+    const PageScheme &scheme = pageScheme(*form);
     QCOMPARE(QStringList({scheme.Text.Tag, scheme.Link.Tag, scheme.Vlink.Tag, scheme.Alink.Tag, scheme.Hover.Tag,
                           scheme.BG.Tag}),
              QStringList({"#000000", "#9900CC", "#CCFFFF", "#336699", "#CC99FF", "#666666"}));
-    QCOMPARE(form->TxtBodyTag->Text(), QStringLiteral("<Body bgcolor=\"#666666\" text=\"#000000\" link=\"#9900CC\" "
-                                                      "vlink=\"#CCFFFF\" alink=\"#336699\">"));
-    QCOMPARE(form->lblHover->ForeColor(), 0xFF99CC);
-    QVERIFY(form->OptBG->isChecked());
+    QCOMPARE(bodyTag(form.get()), QStringLiteral("<Body bgcolor=\"#666666\" text=\"#000000\" link=\"#9900CC\" "
+                                                 "vlink=\"#CCFFFF\" alink=\"#336699\">"));
+    QCOMPARE(foreColor(child<QWidget>(form, "lblHover")), 0xFF99CC);
+    QVERIFY(child<QRadioButton>(form, "OptBG")->isChecked());
     QCOMPARE(bars(), QList<int>({102, 102, 102}));
 }
 
@@ -297,16 +303,16 @@ void tst_ColorFromPicture::pickASafeColor()
     QFETCH(QPoint, at);
     QFETCH(QString, tag);
 
-    form->mnuFilePickSafeColor->trigger();
-    GetColorPicForm &sampler = *FrmGetColorPic;
-    QVERIFY(sampler.isVisible());
-    QCOMPARE(sampler.Picture1->size(), QSize(SafePaletteWidth, SafePaletteHeight));
-    QCOMPARE(sampler.Width(), SafePaletteWidth * 15 + 100);
-    QCOMPARE(sampler.Left(), form->Left() + form->Width());
+    child<QAction>(form, "mnuFilePickSafeColor")->trigger();
+    QWidget *sampler = topLevel("FrmGetColorPic");
+    QVERIFY(sampler && sampler->isVisible());
+    QCOMPARE(child<QWidget>(sampler, "Picture1")->size(), QSize(SafePaletteWidth, SafePaletteHeight));
+    QCOMPARE(samplerTwipsGeometry().width(), SafePaletteWidth * 15 + 100);
+    QCOMPARE(samplerTwipsGeometry().left(), twipsGeometry(*form).left() + twipsGeometry(*form).width());
 
-    form->document().setElementColor(Element::Text, QStringLiteral("123456"));
+    setElementColor(form.get(), "OptText", QStringLiteral("123456"));
     moveOver(at, Qt::LeftButton);
-    QCOMPARE(form->document().scheme().Text.Tag, tag);
+    QCOMPARE(pageScheme(*form).Text.Tag, tag);
 }
 
 QTEST_MAIN(tst_ColorFromPicture)

@@ -1,0 +1,190 @@
+#pragma once
+
+#include "app/mainform.h"
+#include "app/previewlabel.h"
+#include "core/pagescheme.h"
+#include "pictures/getcolorpicform.h"
+#include "platform/surface.h"
+#include "platform/textbox.h"
+#include "tags/hoverform.h"
+
+#include "support/find.h"
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+// The one place where tests reach past the main window's controls: state no control shows in
+// full, and routines no single user action runs. Everything else is found by objectName
+// (support/find.h) and driven as a user drives it (support/userinput.h). When the window classes
+// change, this file follows them and the tests stay as they are.
+
+// The page scheme being edited: every element's colour and tag, and the hover style.
+inline PageScheme pageScheme(const MainForm &form)
+{
+    return form.document().scheme();
+}
+
+inline ElementColor elementColor(const MainForm &form, Element element)
+{
+    return form.document().scheme()[element];
+}
+
+// The latest text of the body tag field; the field lays out a new text only when it is painted.
+inline QString bodyTag(const QObject *window)
+{
+    return child<MultiLineTextBox>(window, QStringLiteral("TxtBodyTag"))->Text();
+}
+
+// The colour a preview control paints its text or its background in, as a colour number
+// (0xBBGGRR): the controls paint themselves and keep it in no palette.
+inline int32_t foreColor(const QWidget *previewLabel)
+{
+    const auto *label = dynamic_cast<const PreviewLabel *>(previewLabel);
+    if (!label)
+        qFatal("foreColor: \"%s\" is no preview label", qPrintable(previewLabel->objectName()));
+    return label->ForeColor();
+}
+
+inline int32_t backColor(const QWidget *previewControl)
+{
+    if (const auto *label = dynamic_cast<const PreviewLabel *>(previewControl))
+        return label->BackColor();
+    const auto *box = dynamic_cast<const PreviewBox *>(previewControl);
+    if (!box)
+        qFatal("backColor: \"%s\" is no preview control", qPrintable(previewControl->objectName()));
+    return box->BackColor();
+}
+
+// The background picture: whether the preview shows it, the file it came from, and the image.
+inline bool pictureShown(const MainForm &form)
+{
+    return form.document().hasPicture();
+}
+
+inline QString picturePath(const MainForm &form)
+{
+    return form.document().picturePath();
+}
+
+inline QImage picture(const MainForm &form)
+{
+    return form.document().picture();
+}
+
+// The colour put aside while selecting an element sets the three scroll bars one by one.
+inline std::array<int, 3> heldColor(const MainForm &form)
+{
+    const QColor held = form.document().heldColor();
+    return {held.red(), held.green(), held.blue()};
+}
+
+// The modifier keys the window saw held at the last key press.
+struct HeldKeys
+{
+    bool shift, ctrl, alt;
+};
+
+inline HeldKeys heldKeys(const MainForm &form)
+{
+    const ModifierKeys &keys = form.modifierKeys();
+    return {keys.shift, keys.ctrl, keys.alt};
+}
+
+// The control whose colour drag a release of the mouse button ends.
+inline QWidget *dragSource(const MainForm &form)
+{
+    return form.preview().dragSource();
+}
+
+// The switches between the layout families without the menu item's toggling: the start-up in
+// the mini family and the way back run them directly.
+inline void switchToMini(MainForm &form)
+{
+    form.SwitchtoMini();
+}
+
+inline void switchToFull(MainForm &form)
+{
+    form.SwitchtoFull();
+}
+
+// The window's drawing surface, under its controls.
+inline QWidget *drawingSurface(const MainForm &form)
+{
+    return form.surface();
+}
+
+// The window's outer place and size in twips, as the preferences store them.
+inline QRect twipsGeometry(const MainForm &form)
+{
+    return QRect(form.Left(), form.Top(), form.Width(), form.Height());
+}
+
+// The window heights, in twips, of the classic and the advanced layout.
+struct LayoutHeights
+{
+    int classic, advanced;
+};
+
+inline LayoutHeights layoutHeights(const MainForm &form)
+{
+    return {form.DefaultSize, form.FullSize};
+}
+
+// The text's bold and the hover style, which no command of the main window sets; the preview
+// labels show them.
+inline void setTextBold(MainForm &form, bool bold)
+{
+    form.document().setTextBold(bold);
+}
+
+inline void setHoverStyle(MainForm &form, const HoverStyle &style)
+{
+    form.document().setHoverStyle(style);
+}
+
+// An opaque (1) or transparent (0) background of a preview label.
+inline int backStyle(QWidget *control)
+{
+    auto *label = dynamic_cast<PreviewLabel *>(control);
+    if (!label)
+        qFatal("backStyle: \"%s\" is no preview label", qPrintable(control->objectName()));
+    return label->BackStyle();
+}
+
+// The colour the hover window's colour dialog opens with, as a colour number: the last colour
+// picked there, or the one the default setting gave the hover background.
+inline int32_t hoverDialogColor()
+{
+    return frmHover->CommonDialog1.Color;
+}
+
+inline void setHoverDialogColor(int32_t color)
+{
+    frmHover->CommonDialog1.Color = color;
+}
+
+// Opens the colour sampler on a picture, as a picture file chosen from the File menu would, but
+// without a file.
+inline void showSamplerPicture(const QImage &image)
+{
+    FrmGetColorPic->ShowPicture(image);
+}
+
+// The colour sampler's outer place and size in twips.
+inline QRect samplerTwipsGeometry()
+{
+    GetColorPicForm &sampler = *FrmGetColorPic;
+    return QRect(sampler.Left(), sampler.Top(), sampler.Width(), sampler.Height());
+}
+
+// The preview control that shows the background colour: the whole preview, or the strip beside
+// a background picture.
+inline QWidget *backgroundColorBox(const MainForm &form)
+{
+    return form.preview().backgroundBox();
+}
