@@ -4,11 +4,10 @@
 #include "previewlabel.h"
 #include "tagpanel.h"
 
+#include "decoratemainwindow.h"
 #include "presets/presetmenus.h"
 #include "tags/fontsform.h"
 #include "tags/hoverform.h"
-#include "window/decoratemainwindow.h"
-#include "window/settingsform.h"
 
 #include "core/version.h"
 #include "platform/colornumber.h"
@@ -44,7 +43,7 @@ MainForm *LoadedMainForm()
     return g_mainForm;
 }
 
-MainForm::MainForm()
+MainForm::MainForm(const QString &dataDirectory) : m_preferences(dataDirectory)
 {
     g_mainForm = this;
     setObjectName(QStringLiteral("MainForm"));
@@ -67,11 +66,14 @@ MainForm::MainForm()
     DefaultSize = 3510;
     FullSize = 4080;
     m_size.setSize(5925, FullSize, menuBarPixels()); // the full family, as designed
-    // The preferences are read before anything else uses them: the first use creates their
-    // window, which reads settings.crs. The saved position comes first, so that every save of
-    // the preferences from here on keeps it.
-    const bool startMini = frmSettings->chkStartup_MiniMode->isChecked();
-    frmSettings->ApplyPositionSettings();
+    // The preferences are read before anything else uses them. The saved position comes first, so
+    // that every save of the preferences from here on keeps it.
+    loadPreferences();
+    m_document.setWebRoot(m_preferences.record().RootDirectory);
+    connect(&m_preferences, &Preferences::changed, this,
+            [this] { m_document.setWebRoot(m_preferences.record().RootDirectory); });
+    const bool startMini = m_preferences.record().StartupMini;
+    applyPositionSettings();
     if (startMini)
         SwitchtoMini();
     setWindowTitle(QStringLiteral("Chromaset V") + VersionString() + QStringLiteral(" -- By (Tovan Maretto)"));
@@ -87,7 +89,7 @@ MainForm::MainForm()
     LoadColorsMenu(*this);
     LoadSchemesMenu(*this);
     DecorateMainWindow(*this);
-    frmSettings->ApplySettings();
+    applySettings();
 }
 
 MainForm::~MainForm()
@@ -171,7 +173,7 @@ PreviewLabel *MainForm::label(Element element) const
 
 QString MainForm::webRoot() const
 {
-    return frmSettings->txtRoot->text();
+    return m_preferences.record().RootDirectory;
 }
 
 void MainForm::ClearModifierKeys()
@@ -226,7 +228,7 @@ bool MainForm::eventFilter(QObject *watched, QEvent *event)
 
 void MainForm::closeEvent(QCloseEvent *event)
 {
-    if (frmSettings->chkSaveWorkonExit->isChecked())
+    if (m_preferences.record().SaveWorkOnExit)
         MnuSaveDefaultSetting_Click();
     event->accept();
     EndProgram(0);

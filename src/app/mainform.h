@@ -2,10 +2,14 @@
 
 #include "core/pagescheme.h"
 #include "document/pagedocument.h"
+#include "document/preferences.h"
 #include "pagepreview.h"
+#include "platform/datadirectory.h"
 #include "platform/dialogs.h"
 #include "platform/formsize.h"
 #include "platform/optionbutton.h"
+#include "platform/windowslot.h"
+#include "window/preferenceswindow.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -31,7 +35,7 @@ class TextBox;
 class MainForm : public QMainWindow
 {
 public:
-    MainForm();
+    explicit MainForm(const QString &dataDirectory = DataDirectory());
     ~MainForm() override;
 
     // Window heights of the classic and the advanced layout, in twips.
@@ -41,6 +45,9 @@ public:
     // The page being edited; the editor, the preview and the tag panel are its views.
     PageDocument &document() { return m_document; }
     const PageDocument &document() const { return m_document; }
+    // The user's preferences, read at start-up.
+    Preferences &preferences() { return m_preferences; }
+    const Preferences &preferences() const { return m_preferences; }
     PagePreview &preview() const { return *m_preview; }
     ColorEditor &editor() const { return *m_editor; }
 
@@ -129,6 +136,14 @@ public:
     void MnuDefaultSize_Click();
     void MnuFullSize_Click();
     void mnuSettings_Click();
+    // Applies the preferences to the window: see the definition.
+    void applySettings();
+    // Moves the window to the saved position when "Remember Window Position" is set.
+    void applyPositionSettings();
+    // The window is DefaultSize tall while "Hide Body Tag" is set, else FullSize.
+    void hideBodyTag();
+    // Saves the preferences as OK in the preferences window does, and applies them.
+    void saveAndApplyPreferences();
     void mnuSelectFonts_Click();
     // The window's own drawing surface, under its controls.
     Surface *surface() const;
@@ -172,8 +187,14 @@ private:
     void placeFamily(bool mini);
 
     void MinimizeAfterCopy();
+    PreferencesWindow *createPreferencesWindow();
+    QWidget *preferencesMessageOwner();
+    void loadPreferences();
+    void savePreferences(SettingsRecord record);
 
     PageDocument m_document;
+    Preferences m_preferences;
+    WindowSlot<PreferencesWindow> m_preferencesWindow{[this] { return createPreferencesWindow(); }};
     ModifierKeys m_modifiers;
     ColorEditor *m_editor = nullptr;
     PagePreview *m_preview = nullptr;

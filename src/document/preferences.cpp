@@ -28,3 +28,9 @@ QString Preferences::save(const SettingsRecord &record)
     Q_EMIT changed();
     return WriteSettingsFile(filePath(), m_record);
 }
+
+void Preferences::update(const SettingsRecord &record)
+{
+    m_record = record;
+    Q_EMIT changed();
+}

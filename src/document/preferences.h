@@ -23,6 +23,8 @@ public:
     // Takes the preferences and writes them to settings.crs; they are this run's preferences even
     // when the file cannot be written, which gives a message for the user (empty on success).
     QString save(const SettingsRecord &record);
+    // Takes the preferences for this run without writing them: the next save writes them.
+    void update(const SettingsRecord &record);
 
 Q_SIGNALS:
     void changed();

@@ -5,7 +5,6 @@
 #include "app/previewlabel.h"
 #include "platform/clipboard.h"
 #include "platform/textbox.h"
-#include "window/settingsform.h"
 
 #include <QCursor>
 #include <QLabel>
@@ -31,7 +30,7 @@ void MainForm::MnuCopyBodyTag_Click()
 
 void MainForm::MinimizeAfterCopy()
 {
-    if (frmSettings->chkMinimizeAfterCopy->isChecked())
+    if (m_preferences.record().MinimizeAfterCopy)
         showMinimized();
 }
 
@@ -39,7 +38,7 @@ void MainForm::MinimizeAfterCopy()
 // the colour code at once.
 void MainForm::CmdCopytoClipBrd_Click()
 {
-    if (frmSettings->chkShowCopyMenu->isChecked()) {
+    if (m_preferences.record().ShowCopyMenu) {
         for (QAction *item : {mnuMakeSafeColor, mnuMakeSchemeSafe, line8})
             item->setVisible(false);
         MnuEdit->exec(QCursor::pos());

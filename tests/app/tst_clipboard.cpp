@@ -114,7 +114,7 @@ void tst_Clipboard::copyButtonWithoutMenuCopiesAtOnce()
 
 void tst_Clipboard::copyButtonMenuOffersTwoItems()
 {
-    windowChild<QCheckBox>("frmSettings", "chkShowCopyMenu")->setChecked(true);
+    changePreferences(*form, [](SettingsRecord &record) { record.ShowCopyMenu = 1; });
     QStringList offered;
     ModalAnswerer::answerNext([&offered](QWidget *popup) {
         auto *menu = qobject_cast<QMenu *>(popup);
@@ -134,8 +134,8 @@ void tst_Clipboard::copyButtonMenuOffersTwoItems()
 
 void tst_Clipboard::copyButtonMenuClosedWithoutChoice()
 {
-    windowChild<QCheckBox>("frmSettings", "chkShowCopyMenu")->setChecked(true);
-    windowChild<QCheckBox>("frmSettings", "chkMinimizeAfterCopy")->setChecked(true);
+    changePreferences(*form, [](SettingsRecord &record) { record.ShowCopyMenu = 1; });
+    changePreferences(*form, [](SettingsRecord &record) { record.MinimizeAfterCopy = 1; });
     ModalAnswerer::answerNext([](QWidget *popup) { popup->close(); });
     QTest::mouseClick(child<QPushButton>(form, "CmdCopytoClipBrd"), Qt::LeftButton);
     QCOMPARE(clipboard(), QStringLiteral("before"));
@@ -144,7 +144,7 @@ void tst_Clipboard::copyButtonMenuClosedWithoutChoice()
 
 void tst_Clipboard::minimizeAfterEveryCopy()
 {
-    windowChild<QCheckBox>("frmSettings", "chkMinimizeAfterCopy")->setChecked(true);
+    changePreferences(*form, [](SettingsRecord &record) { record.MinimizeAfterCopy = 1; });
     const std::function<void()> copies[] = {
         [this] { QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier); },
         [this] { QTest::keyClick(form.get(), Qt::Key_B, Qt::ControlModifier); },

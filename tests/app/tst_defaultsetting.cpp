@@ -376,7 +376,7 @@ void tst_DefaultSetting::closingSavesOnlyWhenAsked()
     QFETCH(bool, saved);
 
     start();
-    windowChild<QCheckBox>("frmSettings", "chkSaveWorkonExit")->setChecked(saveOnExit);
+    changePreferences(*form, [saveOnExit](SettingsRecord &record) { record.SaveWorkOnExit = saveOnExit; });
     setElementColor(form.get(), "OptLink", QStringLiteral("123456"));
     if (byExit)
         child<QAction>(form, "MnuExit")->trigger();

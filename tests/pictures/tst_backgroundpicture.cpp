@@ -113,7 +113,7 @@ void tst_BackgroundPicture::openDialogAndTiling()
 {
     // GIVEN a web site root holding a picture of 20 by 20 pixels (300 by 300 twips)
     const QString root = dataDir->path() + u'/';
-    windowChild<QLineEdit>("frmSettings", "txtRoot")->setText(root);
+    changePreferences(*form, [&root](SettingsRecord &record) { record.RootDirectory = root; });
     QVERIFY(QDir(root).mkdir(QStringLiteral("images")));
     const QString file = markedPicture(QStringLiteral("images/tile.png"), QSize(20, 20));
 

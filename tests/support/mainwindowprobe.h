@@ -135,6 +135,19 @@ inline LayoutHeights layoutHeights(const MainForm &form)
     return {form.DefaultSize, form.FullSize};
 }
 
+// Changes the preferences for this run, as the preferences window does before OK saves them.
+template <class Change> void changePreferences(MainForm &form, Change change)
+{
+    SettingsRecord record = form.preferences().record();
+    change(record);
+    form.preferences().update(record);
+}
+
+inline const SettingsRecord &preferences(const MainForm &form)
+{
+    return form.preferences().record();
+}
+
 // The text's bold and the hover style, which no command of the main window sets; the preview
 // labels show them.
 inline void setTextBold(MainForm &form, bool bold)

@@ -6,9 +6,9 @@
 #include "platform/surface.h"
 #include "platform/textbox.h"
 #include "platform/twips.h"
+#include "support/mainwindowprobe.h"
 #include "support/modalanswerer.h"
 #include "support/startfiles.h"
-#include "window/settingsform.h"
 
 #include <QFile>
 #include <QLabel>
@@ -130,7 +130,7 @@ QList<QWidget *> tst_Layouts::elementControls() const
 void tst_Layouts::classicAndAdvancedTwiceReturnToTheStart()
 {
     start();
-    frmSettings->ChkHideBodyTag->setChecked(true);
+    changePreferences(*form, [](SettingsRecord &record) { record.HideTagInAdvanced = 1; });
     const QStringList before = snapshot();
     QCOMPARE(form->CmdFull->text(), QStringLiteral("<< Classic"));
     QVERIFY(form->CmdFull->isEnabled());
@@ -144,15 +144,13 @@ void tst_Layouts::classicAndAdvancedTwiceReturnToTheStart()
         QVERIFY2(control->isHidden(), qPrintable(control->objectName()));
     QVERIFY(form->MnuDefaultSize->isChecked());
     QVERIFY(!form->MnuFullSize->isChecked());
-    QVERIFY(frmSettings->ChkStartup_Classic->isChecked());
-    QVERIFY(!frmSettings->ChkHideBodyTag->isChecked());
-    QVERIFY(!frmSettings->ChkHideBodyTag->isEnabled());
+    QVERIFY(preferences(*form).StartupClassic);
+    QVERIFY(!preferences(*form).HideTagInAdvanced);
 
     // Advanced again: as before, but the body tag is no longer hidden.
     QTest::mouseClick(form->CmdFull, Qt::LeftButton);
-    QVERIFY(!frmSettings->ChkHideBodyTag->isChecked());
-    QVERIFY(frmSettings->ChkHideBodyTag->isEnabled());
-    QVERIFY(!frmSettings->ChkStartup_Classic->isChecked());
+    QVERIFY(!preferences(*form).HideTagInAdvanced);
+    QVERIFY(!preferences(*form).StartupClassic);
     QCOMPARE(snapshot(), before);
 }
 
@@ -471,7 +469,7 @@ void tst_Layouts::rememberedPosition()
     start(record);
     QCOMPARE(QPoint(form->Left(), form->Top()) == saved, moved);
     // The position saved during the start is the one the window has.
-    QCOMPARE(QPoint(frmSettings->Record.WindowLeft, frmSettings->Record.WindowTop) == saved, moved);
+    QCOMPARE(QPoint(preferences(*form).WindowLeft, preferences(*form).WindowTop) == saved, moved);
 }
 
 QTEST_MAIN(tst_Layouts)

@@ -2,10 +2,10 @@
 // cuts off the body tag, and hides the element option buttons and labels; advanced is FullSize
 // tall and shows them. The check mark of "Classic Mode" carries the layout.
 
-#include "settingsform.h"
+#include "mainform.h"
+#include "previewlabel.h"
 
-#include "app/mainform.h"
-#include "app/previewlabel.h"
+#include <QPushButton>
 
 void MainForm::CmdFull_Click()
 {
@@ -24,10 +24,13 @@ void MainForm::CmdFull_Click()
     lblHover->setVisible(showElements && !MnuMiniMode->isChecked());
 
     MnuDefaultSize->setChecked(Height() == DefaultSize);
-    frmSettings->ChkStartup_Classic->setChecked(MnuDefaultSize->isChecked());
     MnuFullSize->setChecked(!MnuDefaultSize->isChecked());
-    frmSettings->ChkHideBodyTag->setChecked(false);
-    frmSettings->ChkHideBodyTag->setEnabled(Height() == FullSize);
+    // The layout becomes the start-up layout, and the body tag shows in it; the preferences keep
+    // this until they are saved or read back.
+    SettingsRecord preferences = m_preferences.record();
+    preferences.StartupClassic = MnuDefaultSize->isChecked();
+    preferences.HideTagInAdvanced = 0;
+    m_preferences.update(preferences);
 }
 
 // Both menu items run the same toggle, whichever layout the window is in.

@@ -1,11 +1,12 @@
 #include "decoratemainwindow.h"
-#include "decorations.h"
-#include "settingsform.h"
+#include "mainform.h"
 
-#include "app/mainform.h"
+#include "window/decorations.h"
+
 #include "platform/colornumber.h"
 #include "platform/surface.h"
 #include "platform/twips.h"
+#include <QLabel>
 
 #include <QLayout>
 #include <QScrollBar>
@@ -19,7 +20,7 @@ void DecorateMainWindow(MainForm &window)
         layout->activate();
     }
 
-    if (frmSettings->ChkGraphicalBG->isChecked())
+    if (window.preferences().record().GraphicalBackground)
         DrawFade(surface);
     surface->setScaleMode(Surface::ScaleMode::Twips);
 

@@ -3,15 +3,14 @@
 // on the bare window surface.
 
 #include "decoratemainwindow.h"
-#include "settingsform.h"
-#include "windowflags.h"
+#include "mainform.h"
 
-#include "app/mainform.h"
 #include "app/previewlabel.h"
 #include "platform/commandbutton.h"
 #include "platform/surface.h"
 #include "platform/textbox.h"
 #include "platform/twips.h"
+#include "window/windowflags.h"
 
 #include <QCursor>
 #include <QLabel>
@@ -227,7 +226,7 @@ void MainForm::CommonSwitch()
     // The client area takes the room of the menu bar, or gives it back.
     m_size.setSize(Width(), Height(), menuBarPixels());
 
-    frmSettings->cmdOK_Click();
+    saveAndApplyPreferences();
     DecorateMainWindow(*this);
     if (m_shownBeforeSwitch)
         show();
