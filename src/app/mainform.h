@@ -3,9 +3,11 @@
 #include "core/pagescheme.h"
 #include "document/pagedocument.h"
 #include "pagepreview.h"
+#include "pictures/colorsamplerwindow.h"
 #include "platform/dialogs.h"
 #include "platform/formsize.h"
 #include "platform/optionbutton.h"
+#include "platform/windowslot.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -174,6 +176,7 @@ private:
     void MinimizeAfterCopy();
 
     PageDocument m_document;
+    WindowSlot<ColorSamplerWindow> m_sampler{[this] { return new ColorSamplerWindow(m_document, this); }};
     ModifierKeys m_modifiers;
     ColorEditor *m_editor = nullptr;
     PagePreview *m_preview = nullptr;
