@@ -4,6 +4,7 @@
 #include "platform/datadirectory.h"
 #include "support/find.h"
 #include "support/mainwindowprobe.h"
+#include "support/modalanswerer.h"
 #include "support/startfiles.h"
 #include "support/userinput.h"
 
@@ -106,7 +107,11 @@ void bench_MainForm::samplerMoveOnALargePicture()
         for (int x = 0; x < picture.width(); ++x)
             line[x] = qRgb(x % 256, y % 256, (x / 256 + y / 256) % 256);
     }
-    showSamplerPicture(picture);
+    // Opened as a user opens it, from a file; a bitmap saves and loads fastest.
+    const QString file = dataDir.filePath(QStringLiteral("large.bmp"));
+    QVERIFY(picture.save(file, "BMP"));
+    ModalAnswerer::answerOpen(file);
+    child<QAction>(form, "MnuGetColorPicture")->trigger();
     child<QRadioButton>(form, "OptLink")->setChecked(true);
     QWidget *box = windowChild<QWidget>("FrmGetColorPic", "Picture1");
     int step = 0;

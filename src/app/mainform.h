@@ -4,6 +4,7 @@
 #include "document/pagedocument.h"
 #include "document/preferences.h"
 #include "pagepreview.h"
+#include "pictures/colorsamplerwindow.h"
 #include "platform/datadirectory.h"
 #include "platform/dialogs.h"
 #include "platform/formsize.h"
@@ -195,6 +196,7 @@ private:
     PageDocument m_document;
     Preferences m_preferences;
     WindowSlot<PreferencesWindow> m_preferencesWindow{[this] { return createPreferencesWindow(); }};
+    WindowSlot<ColorSamplerWindow> m_sampler{[this] { return new ColorSamplerWindow(m_document, this); }};
     ModifierKeys m_modifiers;
     ColorEditor *m_editor = nullptr;
     PagePreview *m_preview = nullptr;

@@ -1,8 +1,7 @@
 #include "core/safecolor.h"
-#include "safepalette.h"
 
 #include "app/mainform.h"
-#include "pictures/getcolorpicform.h"
+#include "pictures/safepalette.h"
 #include "platform/textbox.h"
 
 #include <QScrollBar>
@@ -30,5 +29,5 @@ void MainForm::mnuMakeSchemeSafe_Click()
 
 void MainForm::mnuFilePickSafeColor_Click()
 {
-    FrmGetColorPic->ShowPicture(SafeColorsPicture());
+    m_sampler->showPicture(safeColorsPicture());
 }

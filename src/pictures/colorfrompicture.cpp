@@ -1,6 +1,3 @@
-#include "getcolorpicform.h"
-#include "pictureloader.h"
-
 #include "app/mainform.h"
 #include "core/colorvalue.h"
 #include "platform/colornumber.h"
@@ -8,19 +5,9 @@
 
 #include <QScrollBar>
 
-// A cancelled dialog or a file that is not a picture ends the command without a word; the
-// sampler is then not shown.
 void MainForm::MnuGetColorPicture_Click()
 {
-    GetColorPicForm &sampler = *FrmGetColorPic;
-    sampler.CommonDialog1.DialogTitle = QStringLiteral("Get Color from Picture");
-    sampler.CommonDialog1.Filter = QStringLiteral("All Files|*.*|All Picture Files|*.Gif;*.Jpg;*.bmp;*.wmf;*.ico");
-    sampler.CommonDialog1.FilterIndex = 2;
-    if (!sampler.CommonDialog1.ShowOpen(this))
-        return;
-    const QImage picture = LoadPicture(sampler.CommonDialog1.FileName);
-    if (!picture.isNull())
-        sampler.ShowPicture(picture);
+    m_sampler->choosePicture();
 }
 
 // The colour dialog opens on the colour being edited; a cancel changes nothing.

@@ -2,6 +2,8 @@
 
 #include "core/datafiles.h"
 #include "core/safecolor.h"
+#include "document/pagedocument.h"
+#include "pictures/colorsamplerwindow.h"
 #include "platform/commandbutton.h"
 #include "support/find.h"
 #include "support/mainwindowprobe.h"
@@ -27,7 +29,9 @@ private slots:
     void init();
     void cleanup();
 
+    void samplerStandsBesideTheMainWindow_data();
     void samplerStandsBesideTheMainWindow();
+    void samplerServesItsOwnDocumentAndOwner();
     void samplerDialogCancelledOrNotAPicture();
     void samplingNeedsTheLeftButtonAlone_data();
     void samplingNeedsTheLeftButtonAlone();
@@ -96,8 +100,18 @@ void tst_ColorFromPicture::moveOver(QPoint at, Qt::MouseButtons held)
     QApplication::sendEvent(picture, &move);
 }
 
+void tst_ColorFromPicture::samplerStandsBesideTheMainWindow_data()
+{
+    QTest::addColumn<bool>("mini");
+    QTest::newRow("full layout") << false;
+    QTest::newRow("mini layout") << true;
+}
+
 void tst_ColorFromPicture::samplerStandsBesideTheMainWindow()
 {
+    QFETCH(bool, mini);
+    if (mini)
+        switchToMini(*form);
     // 100 by 50 pixels are 1500 by 750 twips: the sampler is 1600 by 1125 twips, its left edge on
     // the main window's right edge.
     ModalAnswerer::OpenDialogSeen seen;
@@ -117,6 +131,39 @@ void tst_ColorFromPicture::samplerStandsBesideTheMainWindow()
     QVERIFY(sampler->windowTitle().isEmpty());
     // The main window stays usable.
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+// The sampler knows its page and its owner from its construction alone: beside a main window it
+// leaves that window's page as it is.
+void tst_ColorFromPicture::samplerServesItsOwnDocumentAndOwner()
+{
+    PageDocument document;
+    document.setElementColor(Element::Vlink, QStringLiteral("00FF00"));
+    QWidget owner;
+    owner.setFixedSize(200, 100);
+    owner.move(40, 300);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    ColorSamplerWindow sampler(document, &owner);
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    sampler.showPicture(image);
+
+    QVERIFY(sampler.isVisible());
+    QCOMPARE(sampler.twipsGeometry().topLeft(),
+             QPoint(owner.frameGeometry().x() * 15 + 200 * 15 + 90, owner.frameGeometry().y() * 15));
+    QWidget *picture = child(sampler, "Picture1");
+    QMouseEvent move(QEvent::MouseMove, QPoint(5, 5), picture->mapToGlobal(QPoint(5, 5)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(picture, &move);
+    QCOMPARE(document.scheme().Vlink.Tag, QStringLiteral("#FF0000"));
+    QCOMPARE(pageScheme(*form).Vlink.Tag, QStringLiteral("#800080"));
+
+    sampler.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&sampler));
+    QTest::keyClick(&sampler, Qt::Key_Escape);
+    QVERIFY(!sampler.isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(&owner));
 }
 
 void tst_ColorFromPicture::samplerDialogCancelledOrNotAPicture()

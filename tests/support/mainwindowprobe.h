@@ -3,7 +3,7 @@
 #include "app/mainform.h"
 #include "app/previewlabel.h"
 #include "core/pagescheme.h"
-#include "pictures/getcolorpicform.h"
+#include "pictures/colorsamplerwindow.h"
 #include "platform/surface.h"
 #include "platform/textbox.h"
 #include "tags/hoverform.h"
@@ -181,18 +181,13 @@ inline void setHoverDialogColor(int32_t color)
     frmHover->CommonDialog1.Color = color;
 }
 
-// Opens the colour sampler on a picture, as a picture file chosen from the File menu would, but
-// without a file.
-inline void showSamplerPicture(const QImage &image)
-{
-    FrmGetColorPic->ShowPicture(image);
-}
-
-// The colour sampler's outer place and size in twips.
+// The colour sampler's outer place and size in twips, as it was given: the pixel size rounds it.
 inline QRect samplerTwipsGeometry()
 {
-    GetColorPicForm &sampler = *FrmGetColorPic;
-    return QRect(sampler.Left(), sampler.Top(), sampler.Width(), sampler.Height());
+    auto *sampler = qobject_cast<ColorSamplerWindow *>(topLevel(QStringLiteral("FrmGetColorPic")));
+    if (!sampler)
+        qFatal("samplerTwipsGeometry: no colour sampler");
+    return sampler->twipsGeometry();
 }
 
 // The preview control that shows the background colour: the whole preview, or the strip beside

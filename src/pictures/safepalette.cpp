@@ -3,7 +3,7 @@
 
 #include <QPainter>
 
-QImage SafeColorsPicture()
+QImage safeColorsPicture()
 {
     QImage picture(SafePaletteWidth, SafePaletteHeight, QImage::Format_RGB32);
     QPainter painter(&picture);

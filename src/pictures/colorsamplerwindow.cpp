@@ -1,0 +1,75 @@
+#include "colorsamplerwindow.h"
+#include "pictureloader.h"
+#include "samplerpicture.h"
+
+#include "document/pagedocument.h"
+#include "platform/twips.h"
+
+#include <QKeyEvent>
+
+ColorSamplerWindow::ColorSamplerWindow(PageDocument &document, QWidget *owner) : m_document(document), m_owner(owner)
+{
+    setObjectName(QStringLiteral("FrmGetColorPic"));
+    // The owner is no parent: the sampler is a window of its own beside it, and the owner's slot
+    // destroys it.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QString());
+    m_picture = new SamplerPicture(this);
+    m_picture->setObjectName(QStringLiteral("Picture1"));
+    m_picture->move(0, 0);
+    connect(m_picture, &SamplerPicture::colorDragged, this, &ColorSamplerWindow::takeColor);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+// The dialog keeps the file chosen last for as long as the window lives.
+void ColorSamplerWindow::choosePicture()
+{
+    m_fileDialog.DialogTitle = tr("Get Color from Picture");
+    m_fileDialog.Filter = tr("All Files|*.*|All Picture Files|*.Gif;*.Jpg;*.bmp;*.wmf;*.ico");
+    m_fileDialog.FilterIndex = 2;
+    if (!m_fileDialog.ShowOpen(m_owner))
+        return;
+    const QImage picture = LoadPicture(m_fileDialog.FileName);
+    if (!picture.isNull())
+        showPicture(picture);
+}
+
+void ColorSamplerWindow::showPicture(const QImage &picture)
+{
+    m_picture->setPicture(picture);
+    m_size.setSize(Twips::fromPixels(m_picture->width()) + 100, Twips::fromPixels(m_picture->height()) + 375);
+    // The owner's outer width in twips is its client width with the frame allowance: every
+    // window's outer width is a whole number of pixels plus that allowance.
+    const int ownerLeft = Twips::fromPixels(m_owner->frameGeometry().x());
+    const int ownerWidth = Twips::fromPixels(m_owner->width()) + Twips::FrameWidth;
+    m_size.move(ownerLeft + ownerWidth, Twips::fromPixels(m_owner->frameGeometry().y()));
+    if (isVisible())
+        raise();
+    show();
+}
+
+QRect ColorSamplerWindow::twipsGeometry() const
+{
+    return QRect(m_size.Left(), m_size.Top(), m_size.Width(), m_size.Height());
+}
+
+void ColorSamplerWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape)
+        returnToOwner();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void ColorSamplerWindow::takeColor(const QColor &color)
+{
+    m_document.setEditedColor(color);
+}
+
+void ColorSamplerWindow::returnToOwner()
+{
+    hide();
+    m_owner->show();
+    m_owner->raise();
+    m_owner->activateWindow();
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/dialogs.h"
+#include "platform/formsize.h"
+
+#include <QRect>
+#include <QWidget>
+
+class PageDocument;
+class SamplerPicture;
+
+// The sampler: a small window beside its owner showing a picture to take colours from. Moving
+// the mouse over it with the left button alone held gives the colour under the pointer to the
+// colour being edited. Esc hides it and brings the owner forward.
+class ColorSamplerWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    ColorSamplerWindow(PageDocument &document, QWidget *owner);
+
+    // Asks for a picture file and shows it. A cancelled dialog or a file that is not a picture
+    // ends the command without a word; the window is then not shown.
+    void choosePicture();
+    // Shows a picture: the window takes the picture's size plus its frame and stands directly to
+    // the right of its owner, level with its top, without blocking it.
+    void showPicture(const QImage &picture);
+
+    // Outer place and size in twips.
+    QRect twipsGeometry() const;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void takeColor(const QColor &color);
+    void returnToOwner();
+
+    PageDocument &m_document;
+    QWidget *m_owner;
+    SamplerPicture *m_picture;
+    CommonDialog m_fileDialog;
+    FormSize m_size{this};
+};
