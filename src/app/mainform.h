@@ -3,9 +3,13 @@
 #include "core/pagescheme.h"
 #include "document/pagedocument.h"
 #include "pagepreview.h"
+#include "platform/datadirectory.h"
 #include "platform/dialogs.h"
 #include "platform/formsize.h"
 #include "platform/optionbutton.h"
+#include "platform/windowslot.h"
+#include "tags/fontswindow.h"
+#include "tags/hoverwindow.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -43,6 +47,8 @@ public:
     const PageDocument &document() const { return m_document; }
     PagePreview &preview() const { return *m_preview; }
     ColorEditor &editor() const { return *m_editor; }
+    // The hover style window, created on first use.
+    HoverWindow &hoverWindow() { return *m_hoverWindow; }
 
     // The modifier keys held at the last key press in the window, cleared at every key release.
     const ModifierKeys &modifierKeys() const { return m_modifiers; }
@@ -172,8 +178,11 @@ private:
     void placeFamily(bool mini);
 
     void MinimizeAfterCopy();
+    HoverWindow *createHoverWindow();
 
     PageDocument m_document;
+    WindowSlot<HoverWindow> m_hoverWindow{[this] { return createHoverWindow(); }};
+    WindowSlot<FontsWindow> m_fontsWindow{[this] { return new FontsWindow(m_document, DataDirectory(), this); }};
     ModifierKeys m_modifiers;
     ColorEditor *m_editor = nullptr;
     PagePreview *m_preview = nullptr;

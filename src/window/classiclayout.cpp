@@ -5,7 +5,7 @@
 #include "settingsform.h"
 
 #include "app/mainform.h"
-#include "app/previewlabel.h"
+#include "platform/previewlabel.h"
 
 void MainForm::CmdFull_Click()
 {

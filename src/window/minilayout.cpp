@@ -7,8 +7,8 @@
 #include "windowflags.h"
 
 #include "app/mainform.h"
-#include "app/previewlabel.h"
 #include "platform/commandbutton.h"
+#include "platform/previewlabel.h"
 #include "platform/surface.h"
 #include "platform/textbox.h"
 #include "platform/twips.h"
