@@ -3,7 +3,7 @@
 // tall and shows them. The check mark of "Classic Mode" carries the layout.
 
 #include "mainform.h"
-#include "previewlabel.h"
+#include "platform/previewlabel.h"
 
 #include <QPushButton>
 

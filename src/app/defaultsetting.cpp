@@ -9,7 +9,7 @@
 #include "pictures/pictureloader.h"
 #include "platform/datadirectory.h"
 #include "platform/programend.h"
-#include "tags/hoverform.h"
+#include "tags/hoverwindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -93,7 +93,7 @@ bool LoadDefaultSetting(MainForm &window)
 
     document.setTextBold(setting.TextBold);
     document.setHoverStyle({setting.HoverBold, setting.HoverUnderline, setting.HoverBackStyle, setting.HoverBackColor});
-    frmHover->CommonDialog1.Color = setting.HoverBackColor;
+    window.hoverWindow().setRememberedColor(setting.HoverBackColor);
 
     // The tags hold the digits as read until the elements are shown below, which rebuilds them.
     const Element elements[] = {Element::BG,    Element::Text,  Element::Link,

@@ -5,8 +5,8 @@
 #include "decoratemainwindow.h"
 #include "mainform.h"
 
-#include "app/previewlabel.h"
 #include "platform/commandbutton.h"
+#include "platform/previewlabel.h"
 #include "platform/surface.h"
 #include "platform/textbox.h"
 #include "platform/twips.h"

@@ -1,13 +1,13 @@
 #include "mainform.h"
 #include "coloreditor.h"
 #include "defaultsetting.h"
-#include "previewlabel.h"
+#include "platform/previewlabel.h"
 #include "tagpanel.h"
 
 #include "decoratemainwindow.h"
 #include "presets/presetmenus.h"
-#include "tags/fontsform.h"
-#include "tags/hoverform.h"
+#include "tags/fontswindow.h"
+#include "tags/hoverwindow.h"
 
 #include "core/version.h"
 #include "platform/colornumber.h"
@@ -84,7 +84,7 @@ MainForm::MainForm(const QString &dataDirectory) : m_preferences(dataDirectory)
     MnuDefaultSize->setChecked(Height() == DefaultSize);
     MnuFullSize->setChecked(Height() == FullSize);
     // Preparing the font window reads fonts.crs and gives the preview its font.
-    frmFonts.get();
+    m_fontsWindow.get();
     m_document.refresh();
     LoadColorsMenu(*this);
     LoadSchemesMenu(*this);
@@ -142,13 +142,28 @@ void MainForm::createViews(Surface *client)
     optHover = m_preview->option(Element::Hover);
     OptBG = m_preview->option(Element::BG);
     connect(m_preview, &PagePreview::colorsMenuRequested, this, [this] { ShowColorsMenu(2); });
-    connect(m_preview, &PagePreview::hoverStyleRequested, this, [] { frmHover->Display(); });
+    connect(m_preview, &PagePreview::hoverStyleRequested, this, [this] { m_hoverWindow->display(); });
     connect(m_preview, &PagePreview::pictureRequested, this, [this] { MnuOpenPicture_Click(); });
     connect(m_preview, &PagePreview::filesDropped, this,
             [this](const QList<QUrl> &files) { PicBG_OLEDragDrop(files); });
 
     m_tagPanel = new TagPanel(m_document, client);
     TxtBodyTag = m_tagPanel->bodyTagField();
+}
+
+HoverWindow *MainForm::createHoverWindow()
+{
+    auto *window = new HoverWindow(m_document, this);
+    connect(window, &HoverWindow::samplePressed, this, [this](Qt::MouseButton button) {
+        ShowColorsMenu(button == Qt::RightButton ? 2 : 0);
+        m_preview->setDragSource(lblHover);
+    });
+    return window;
+}
+
+void MainForm::mnuSelectFonts_Click()
+{
+    m_fontsWindow->display();
 }
 
 void MainForm::setHeight(int height)

@@ -11,6 +11,8 @@
 #include "platform/optionbutton.h"
 #include "platform/windowslot.h"
 #include "window/preferenceswindow.h"
+#include "tags/fontswindow.h"
+#include "tags/hoverwindow.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -51,6 +53,8 @@ public:
     const Preferences &preferences() const { return m_preferences; }
     PagePreview &preview() const { return *m_preview; }
     ColorEditor &editor() const { return *m_editor; }
+    // The hover style window, created on first use.
+    HoverWindow &hoverWindow() { return *m_hoverWindow; }
 
     // The modifier keys held at the last key press in the window, cleared at every key release.
     const ModifierKeys &modifierKeys() const { return m_modifiers; }
@@ -192,11 +196,15 @@ private:
     QWidget *preferencesMessageOwner();
     void loadPreferences();
     void savePreferences(SettingsRecord record);
+    HoverWindow *createHoverWindow();
 
     PageDocument m_document;
     Preferences m_preferences;
     WindowSlot<PreferencesWindow> m_preferencesWindow{[this] { return createPreferencesWindow(); }};
     WindowSlot<ColorSamplerWindow> m_sampler{[this] { return new ColorSamplerWindow(m_document, this); }};
+    WindowSlot<HoverWindow> m_hoverWindow{[this] { return createHoverWindow(); }};
+    WindowSlot<FontsWindow> m_fontsWindow{
+        [this] { return new FontsWindow(m_document, m_preferences.dataDirectory(), this); }};
     ModifierKeys m_modifiers;
     ColorEditor *m_editor = nullptr;
     PagePreview *m_preview = nullptr;

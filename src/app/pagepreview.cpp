@@ -1,5 +1,5 @@
 #include "pagepreview.h"
-#include "previewlabel.h"
+#include "platform/previewlabel.h"
 
 #include "document/pagedocument.h"
 #include "platform/colornumber.h"

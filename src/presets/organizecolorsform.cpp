@@ -2,9 +2,9 @@
 #include "presetmenus.h"
 
 #include "app/mainform.h"
-#include "app/previewlabel.h"
 #include "core/colorvalue.h"
 #include "platform/colornumber.h"
+#include "platform/previewlabel.h"
 #include "platform/surface.h"
 
 #include <QListWidget>

@@ -4,10 +4,10 @@
 #include "presetmenus.h"
 
 #include "app/mainform.h"
-#include "app/previewlabel.h"
 #include "core/datafiles.h"
 #include "platform/datadirectory.h"
 #include "platform/dialogs.h"
+#include "platform/previewlabel.h"
 
 namespace {
 

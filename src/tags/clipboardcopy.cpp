@@ -2,8 +2,8 @@
 
 #include "app/coloreditor.h"
 #include "app/mainform.h"
-#include "app/previewlabel.h"
 #include "platform/clipboard.h"
+#include "platform/previewlabel.h"
 #include "platform/textbox.h"
 
 #include <QCursor>
@@ -59,5 +59,5 @@ void MainForm::lblBorder_MouseDown(int button)
 
 void MainForm::mnuStyleTag_Click()
 {
-    ShowStyleTag(*this);
+    showStyleTag(m_document, this);
 }

@@ -1,14 +1,11 @@
 #include "styletag.h"
 
-#include "app/mainform.h"
-#include "app/previewlabel.h"
+#include "core/styleblock.h"
+#include "document/pagedocument.h"
 #include "help/infoform.h"
 #include "platform/colornumber.h"
 
-HoverStyle HoverStyleOf(const PreviewLabel &label)
-{
-    return {label.FontBold(), label.FontUnderline(), label.BackStyle(), label.BackColor()};
-}
+#include <QCoreApplication>
 
 namespace {
 
@@ -24,9 +21,8 @@ int32_t shownColorNumber(int32_t color)
 
 } // namespace
 
-void ShowStyleTag(MainForm &window)
+void showStyleTag(const PageDocument &document, QWidget *owner)
 {
-    const PageDocument &document = window.document();
     HoverStyle hover = document.hoverStyle();
     hover.BackColor = shownColorNumber(hover.BackColor);
     const QColor hoverColor = document.elementColor(Element::Hover);
@@ -34,5 +30,5 @@ void ShowStyleTag(MainForm &window)
         document.scheme(), ColorNumber::fromRGB(hoverColor.red(), hoverColor.green(), hoverColor.blue()), hover);
     frmInfo->txtInfo->setText(block);
     frmInfo->txtInfo->selectAll();
-    frmInfo->Display(&window, QStringLiteral("<Style> Tag"));
+    frmInfo->Display(owner, QCoreApplication::translate("StyleTag", "<Style> Tag"));
 }

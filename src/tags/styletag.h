@@ -1,14 +1,8 @@
 #pragma once
 
-#include "core/styleblock.h"
+class PageDocument;
+class QWidget;
 
-class MainForm;
-class PreviewLabel;
-
-// The hover style the hover label shows, with its colour numbers as they are (a system colour
-// stays a system colour).
-HoverStyle HoverStyleOf(const PreviewLabel &label);
-
-// Builds the style block of the window's page scheme and shows it, selected for copying, in the
-// information window over the main window. The block is not put on the clipboard.
-void ShowStyleTag(MainForm &window);
+// Builds the style block of the document's page scheme and shows it, selected for copying, in the
+// information window over owner. The block is not put on the clipboard.
+void showStyleTag(const PageDocument &document, QWidget *owner);

@@ -1,5 +1,5 @@
 #include "app/mainform.h"
-#include "app/previewlabel.h"
+#include "platform/previewlabel.h"
 
 #include "core/datafiles.h"
 #include "platform/datadirectory.h"

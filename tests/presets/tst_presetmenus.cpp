@@ -1,6 +1,6 @@
 #include "app/mainform.h"
-#include "app/previewlabel.h"
 #include "core/presetrecords.h"
+#include "platform/previewlabel.h"
 #include "presets/presetmenus.h"
 
 #include "core/datafiles.h"

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "app/mainform.h"
-#include "app/previewlabel.h"
 #include "core/pagescheme.h"
 #include "pictures/colorsamplerwindow.h"
+#include "platform/previewlabel.h"
 #include "platform/surface.h"
 #include "platform/textbox.h"
-#include "tags/hoverform.h"
+#include "tags/hoverwindow.h"
 
 #include "support/find.h"
 
@@ -171,14 +171,22 @@ inline int backStyle(QWidget *control)
 
 // The colour the hover window's colour dialog opens with, as a colour number: the last colour
 // picked there, or the one the default setting gave the hover background.
+inline HoverWindow *hoverWindow()
+{
+    auto *window = qobject_cast<HoverWindow *>(topLevel(QStringLiteral("frmHover")));
+    if (!window)
+        qFatal("hoverWindow: no hover window");
+    return window;
+}
+
 inline int32_t hoverDialogColor()
 {
-    return frmHover->CommonDialog1.Color;
+    return hoverWindow()->rememberedColor();
 }
 
 inline void setHoverDialogColor(int32_t color)
 {
-    frmHover->CommonDialog1.Color = color;
+    hoverWindow()->setRememberedColor(color);
 }
 
 // The colour sampler's outer place and size in twips, as it was given: the pixel size rounds it.

@@ -1,12 +1,10 @@
 #include "app/mainform.h"
-#include "app/previewlabel.h"
 #include "core/datafiles.h"
-#include "platform/colornumber.h"
 #include "platform/datadirectory.h"
 #include "support/filesizelimit.h"
+#include "support/find.h"
 #include "support/modalanswerer.h"
 #include "support/startfiles.h"
-#include "tags/fontsform.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -17,13 +15,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QtTest>
 
 #include <memory>
 
 // The font tag window on a real main window: its preparation from fonts.crs at start-up, the
 // choice of faces and size, the tag, OK and the close box.
-class tst_FontsForm : public QObject
+class tst_FontsWindow : public QObject
 {
     Q_OBJECT
 
@@ -53,6 +52,9 @@ private:
     QByteArray fontsFile() const;
     QStringList chosen() const;
     static void click(QListWidget *list, int row, bool twice = false);
+    // The font window, or nullptr while there is none.
+    static QWidget *fonts() { return topLevel(QStringLiteral("frmFonts")); }
+    template <class T> static T *control(const char *name) { return windowChild<T>(QStringLiteral("frmFonts"), name); }
 
     std::unique_ptr<QTemporaryDir> dataDir;
     std::unique_ptr<MainForm> form;
@@ -72,15 +74,17 @@ void answerMessage(QStringList &texts, int count = 1)
     });
 }
 
-QList<QString> previewFonts(const MainForm &form)
+QList<QString> previewFonts(const std::unique_ptr<MainForm> &form)
 {
-    return {form.LblText->FontName(), form.LblLink->FontName(), form.LblVlink->FontName(), form.LblALink->FontName(),
-            form.lblHover->FontName()};
+    QList<QString> names;
+    for (const char *label : {"LblText", "LblLink", "LblVlink", "LblALink", "lblHover"})
+        names << child(form, label)->font().family();
+    return names;
 }
 
 } // namespace
 
-void tst_FontsForm::init()
+void tst_FontsWindow::init()
 {
     dataDir = std::make_unique<QTemporaryDir>();
     QVERIFY(dataDir->isValid());
@@ -88,13 +92,13 @@ void tst_FontsForm::init()
     QVERIFY(WriteConfig(dataDir->path()));
 }
 
-void tst_FontsForm::cleanup()
+void tst_FontsWindow::cleanup()
 {
     form.reset();
     dataDir.reset();
 }
 
-void tst_FontsForm::start(const QByteArray &bytes)
+void tst_FontsWindow::start(const QByteArray &bytes)
 {
     if (!bytes.isNull())
         QVERIFY(PutFontsFile(dataDir->path(), bytes));
@@ -102,21 +106,21 @@ void tst_FontsForm::start(const QByteArray &bytes)
     QVERIFY(form);
 }
 
-QByteArray tst_FontsForm::fontsFile() const
+QByteArray tst_FontsWindow::fontsFile() const
 {
     QFile file(DataFilePath(QStringLiteral("fonts.crs")));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
-QStringList tst_FontsForm::chosen() const
+QStringList tst_FontsWindow::chosen() const
 {
     QStringList names;
-    for (int row = 0; row < frmFonts->lstSelectedFonts->count(); ++row)
-        names << frmFonts->lstSelectedFonts->item(row)->text();
+    for (int row = 0; row < control<QListWidget>("lstSelectedFonts")->count(); ++row)
+        names << control<QListWidget>("lstSelectedFonts")->item(row)->text();
     return names;
 }
 
-void tst_FontsForm::click(QListWidget *list, int row, bool twice)
+void tst_FontsWindow::click(QListWidget *list, int row, bool twice)
 {
     const QPoint at = list->visualItemRect(list->item(row)).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
@@ -124,7 +128,7 @@ void tst_FontsForm::click(QListWidget *list, int row, bool twice)
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
 }
 
-void tst_FontsForm::missingFileIsToldAndRepaired()
+void tst_FontsWindow::missingFileIsToldAndRepaired()
 {
     QStringList messages;
     answerMessage(messages);
@@ -132,18 +136,18 @@ void tst_FontsForm::missingFileIsToldAndRepaired()
 
     QCOMPARE(messages, QStringList{QStringLiteral("Selected Fonts data doesn't exist.  Press okay to fix")});
     QCOMPARE(fontsFile(), QByteArray("0,#TRUE#\r\n"));
-    QVERIFY(!frmFonts->isVisible());
+    QVERIFY(!fonts()->isVisible());
     QCOMPARE(chosen(), QStringList{QStringLiteral("Times New Roman")});
-    QCOMPARE(frmFonts->lstSelectedFonts->currentRow(), 0);
-    QCOMPARE(frmFonts->lblFontName->text(), QStringLiteral("Times New Roman"));
-    QCOMPARE(frmFonts->cmbSize->currentText(), QStringLiteral("Normal"));
-    QVERIFY(frmFonts->optUseFont->isChecked());
-    QCOMPARE(previewFonts(*form), QList<QString>(5, QStringLiteral("Times New Roman")));
-    QCOMPARE(frmFonts->txtTag->Text(),
+    QCOMPARE(control<QListWidget>("lstSelectedFonts")->currentRow(), 0);
+    QCOMPARE(control<QLabel>("lblFontName")->text(), QStringLiteral("Times New Roman"));
+    QCOMPARE(control<QComboBox>("cmbSize")->currentText(), QStringLiteral("Normal"));
+    QVERIFY(control<QRadioButton>("optUseFont")->isChecked());
+    QCOMPARE(previewFonts(form), QList<QString>(5, QStringLiteral("Times New Roman")));
+    QCOMPARE(control<QTextEdit>("txtTag")->toPlainText(),
              QStringLiteral("<Font Face=\"Times New Roman\" Color=\"#000000\">Place Your Text Here</font>"));
 }
 
-void tst_FontsForm::repairThatCannotBeWrittenEndsUsable()
+void tst_FontsWindow::repairThatCannotBeWrittenEndsUsable()
 {
     QStringList messages;
     answerMessage(messages, 2);
@@ -156,11 +160,11 @@ void tst_FontsForm::repairThatCannotBeWrittenEndsUsable()
     QVERIFY2(messages[1].contains(QStringLiteral("could not be saved")), qPrintable(messages[1]));
     QVERIFY(!QFile::exists(DataFilePath(QStringLiteral("fonts.crs"))));
     QCOMPARE(chosen(), QStringList{QStringLiteral("Times New Roman")});
-    QCOMPARE(form->LblText->FontName(), QStringLiteral("Times New Roman"));
+    QCOMPARE(child(form, "LblText")->font().family(), QStringLiteral("Times New Roman"));
 }
 
 // Read under another case of its name, as an older copy of the program left it.
-void tst_FontsForm::savedDefaultFontWithoutFaces()
+void tst_FontsWindow::savedDefaultFontWithoutFaces()
 {
     QFile file(dataDir->filePath(QStringLiteral("Fonts.crs")));
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -168,14 +172,14 @@ void tst_FontsForm::savedDefaultFontWithoutFaces()
     file.close();
     start({});
 
-    QCOMPARE(frmFonts->cmbSize->currentIndex(), 0);
-    QVERIFY(frmFonts->optDefaultFont->isChecked());
+    QCOMPARE(control<QComboBox>("cmbSize")->currentIndex(), 0);
+    QVERIFY(control<QRadioButton>("optDefaultFont")->isChecked());
     QCOMPARE(chosen(), QStringList{QStringLiteral("Times New Roman")});
-    QCOMPARE(previewFonts(*form), QList<QString>(5, QStringLiteral("MS Sans Serif")));
-    QVERIFY(!frmFonts->txtTag->Text().contains(QStringLiteral("Size")));
+    QCOMPARE(previewFonts(form), QList<QString>(5, QStringLiteral("MS Sans Serif")));
+    QVERIFY(!control<QTextEdit>("txtTag")->toPlainText().contains(QStringLiteral("Size")));
 }
 
-void tst_FontsForm::damagedFileEndsUsable_data()
+void tst_FontsWindow::damagedFileEndsUsable_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("size");
@@ -192,7 +196,7 @@ void tst_FontsForm::damagedFileEndsUsable_data()
                                       << QStringList{"Times New Roman"};
 }
 
-void tst_FontsForm::damagedFileEndsUsable()
+void tst_FontsWindow::damagedFileEndsUsable()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(int, size);
@@ -200,27 +204,27 @@ void tst_FontsForm::damagedFileEndsUsable()
     QFETCH(QStringList, faces);
 
     start(bytes);
-    QCOMPARE(frmFonts->cmbSize->currentIndex(), size);
-    QCOMPARE(frmFonts->optUseFont->isChecked(), useFont);
+    QCOMPARE(control<QComboBox>("cmbSize")->currentIndex(), size);
+    QCOMPARE(control<QRadioButton>("optUseFont")->isChecked(), useFont);
     QCOMPARE(chosen(), faces);
-    QCOMPARE(frmFonts->lstSelectedFonts->currentRow(), 0);
-    QVERIFY(frmFonts->txtTag->Text().startsWith(QStringLiteral("<Font Face=\"") + faces.first()));
+    QCOMPARE(control<QListWidget>("lstSelectedFonts")->currentRow(), 0);
+    QVERIFY(control<QTextEdit>("txtTag")->toPlainText().startsWith(QStringLiteral("<Font Face=\"") + faces.first()));
     // Nothing was written over the damaged file.
     QCOMPARE(fontsFile(), bytes);
 }
 
-void tst_FontsForm::thousandsOfNamesDoNotHoldUpTheStart()
+void tst_FontsWindow::thousandsOfNamesDoNotHoldUpTheStart()
 {
     QByteArray bytes = "1,#TRUE#\r\n";
     for (int i = 0; i < 5000; ++i)
         bytes += "\"Font " + QByteArray::number(i) + "\"\r\n";
     start(bytes);
-    QCOMPARE(frmFonts->lstSelectedFonts->count(), 5000);
-    QVERIFY(frmFonts->txtTag->Text().contains(QStringLiteral("Font 0,Font 1,")));
-    QCOMPARE(form->LblText->FontName(), QStringLiteral("Font 0"));
+    QCOMPARE(control<QListWidget>("lstSelectedFonts")->count(), 5000);
+    QVERIFY(control<QTextEdit>("txtTag")->toPlainText().contains(QStringLiteral("Font 0,Font 1,")));
+    QCOMPARE(child(form, "LblText")->font().family(), QStringLiteral("Font 0"));
 }
 
-void tst_FontsForm::tagForSelectionsAndSizes_data()
+void tst_FontsWindow::tagForSelectionsAndSizes_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("size");
@@ -238,7 +242,7 @@ void tst_FontsForm::tagForSelectionsAndSizes_data()
         << QStringLiteral("<Font Face=\"Foo, Bar,serif\" Size=\"7\" Color=\"#FF0000\">Place Your Text Here</font>");
 }
 
-void tst_FontsForm::tagForSelectionsAndSizes()
+void tst_FontsWindow::tagForSelectionsAndSizes()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(int, size);
@@ -249,189 +253,200 @@ void tst_FontsForm::tagForSelectionsAndSizes()
     form->document().setElementColor(Element::Text, textColour);
     // The window takes the text colour when it opens; the user then picks the size.
     ModalAnswerer::answerNext([size](QWidget *dialog) {
-        QCOMPARE(dialog, &*frmFonts);
-        frmFonts->cmbSize->setFocus();
-        QTest::keyClick(frmFonts->cmbSize, Qt::Key_Home);
+        QCOMPARE(dialog, fonts());
+        control<QComboBox>("cmbSize")->setFocus();
+        QTest::keyClick(control<QComboBox>("cmbSize"), Qt::Key_Home);
         for (int i = 0; i < size; ++i)
-            QTest::keyClick(frmFonts->cmbSize, Qt::Key_Down);
-        frmFonts->hide();
+            QTest::keyClick(control<QComboBox>("cmbSize"), Qt::Key_Down);
+        fonts()->hide();
     });
-    form->mnuSelectFonts->trigger();
-    QCOMPARE(frmFonts->cmbSize->currentIndex(), size);
-    QCOMPARE(frmFonts->txtTag->Text(), tag);
-    QCOMPARE(frmFonts->lblPreview->font().pointSize(), QList<int>({12, 8, 10, 12, 14, 18, 24, 36})[size]);
+    child<QAction>(form, "mnuSelectFonts")->trigger();
+    QCOMPARE(control<QComboBox>("cmbSize")->currentIndex(), size);
+    QCOMPARE(control<QTextEdit>("txtTag")->toPlainText(), tag);
+    QCOMPARE(control<QLabel>("lblPreview")->font().pointSize(), QList<int>({12, 8, 10, 12, 14, 18, 24, 36})[size]);
 }
 
-void tst_FontsForm::addingFaces()
+void tst_FontsWindow::addingFaces()
 {
     start("0,#TRUE#\r\n");
-    QListWidget *fonts = frmFonts->lstFonts;
+    QListWidget *fonts = control<QListWidget>("lstFonts");
     QVERIFY(fonts->count() > 1);
     const QString first = fonts->item(0)->text();
     const QString second = fonts->item(1)->text();
     QVERIFY(first.compare(second, Qt::CaseInsensitive) <= 0);
 
     // Nothing selected: > adds nothing.
-    frmFonts->cmdAdd->click();
+    control<QPushButton>("cmdAdd")->click();
     QCOMPARE(chosen(), QStringList{"Times New Roman"});
 
     // A click names the font; > adds it; a double click adds another.
     click(fonts, 0);
-    QCOMPARE(frmFonts->lblFontName->text(), first);
-    QCOMPARE(frmFonts->lblPreview->font().family(), first);
-    frmFonts->cmdAdd->click();
+    QCOMPARE(control<QLabel>("lblFontName")->text(), first);
+    QCOMPARE(control<QLabel>("lblPreview")->font().family(), first);
+    control<QPushButton>("cmdAdd")->click();
     click(fonts, 1, true);
     QCOMPARE(chosen(), QStringList({"Times New Roman", first, second}));
-    QVERIFY(frmFonts->txtTag->Text().contains(QStringLiteral("Times New Roman,") + first + u',' + second));
+    QVERIFY(control<QTextEdit>("txtTag")->toPlainText().contains(QStringLiteral("Times New Roman,") + first + u',' +
+                                                                 second));
 
     // A face already chosen, under other capital letters, is not added again.
-    frmFonts->lstSelectedFonts->item(1)->setText(first.toLower());
+    control<QListWidget>("lstSelectedFonts")->item(1)->setText(first.toLower());
     click(fonts, 0);
-    frmFonts->cmdAdd->click();
+    control<QPushButton>("cmdAdd")->click();
     QCOMPARE(chosen(), QStringList({"Times New Roman", first.toLower(), second}));
 }
 
-void tst_FontsForm::removingAndMovingFaces()
+void tst_FontsWindow::removingAndMovingFaces()
 {
     start("0,#TRUE#\r\n\"A\"\r\n\"B\"\r\n\"C\"\r\n\"D\"\r\n");
-    QListWidget *list = frmFonts->lstSelectedFonts;
+    QListWidget *list = control<QListWidget>("lstSelectedFonts");
 
     // The first entry cannot move up, the last not down.
     click(list, 0);
-    frmFonts->cmdMoveUP->click();
+    control<QPushButton>("cmdMoveUP")->click();
     QCOMPARE(chosen(), QStringList({"A", "B", "C", "D"}));
     click(list, 3);
-    frmFonts->cmdMoveDown->click();
+    control<QPushButton>("cmdMoveDown")->click();
     QCOMPARE(chosen(), QStringList({"A", "B", "C", "D"}));
 
     // Moving keeps the entry selected at its new place and rewrites the tag.
     click(list, 1);
-    frmFonts->cmdMoveUP->click();
+    control<QPushButton>("cmdMoveUP")->click();
     QCOMPARE(chosen(), QStringList({"B", "A", "C", "D"}));
     QCOMPARE(list->currentRow(), 0);
-    QCOMPARE(frmFonts->lblFontName->text(), QStringLiteral("B"));
-    frmFonts->cmdMoveDown->click();
-    frmFonts->cmdMoveDown->click();
+    QCOMPARE(control<QLabel>("lblFontName")->text(), QStringLiteral("B"));
+    control<QPushButton>("cmdMoveDown")->click();
+    control<QPushButton>("cmdMoveDown")->click();
     QCOMPARE(chosen(), QStringList({"A", "C", "B", "D"}));
-    QVERIFY(frmFonts->txtTag->Text().contains(QStringLiteral("Face=\"A,C,B,D\"")));
+    QVERIFY(control<QTextEdit>("txtTag")->toPlainText().contains(QStringLiteral("Face=\"A,C,B,D\"")));
 
     // < removes the selected entry and leaves none selected; then it does nothing.
-    frmFonts->Command1->click();
+    control<QPushButton>("Command1")->click();
     QCOMPARE(chosen(), QStringList({"A", "C", "D"}));
     QVERIFY(list->selectedItems().isEmpty());
-    frmFonts->Command1->click();
-    frmFonts->cmdMoveUP->click();
+    control<QPushButton>("Command1")->click();
+    control<QPushButton>("cmdMoveUP")->click();
     QCOMPARE(chosen(), QStringList({"A", "C", "D"}));
     // A double click removes too.
     click(list, 0, true);
     QCOMPARE(chosen(), QStringList({"C", "D"}));
-    QVERIFY(frmFonts->txtTag->Text().contains(QStringLiteral("Face=\"C,D\"")));
+    QVERIFY(control<QTextEdit>("txtTag")->toPlainText().contains(QStringLiteral("Face=\"C,D\"")));
 }
 
-void tst_FontsForm::okSavesWhatIsShownAndSetsThePreviewFont()
+void tst_FontsWindow::okSavesWhatIsShownAndSetsThePreviewFont()
 {
     start("0,#TRUE#\r\n\"Arial\"\r\n\"Verdana\"\r\n");
-    QCOMPARE(form->LblLink->FontName(), QStringLiteral("Arial"));
+    QCOMPARE(child(form, "LblLink")->font().family(), QStringLiteral("Arial"));
 
-    click(frmFonts->lstSelectedFonts, 1);
-    frmFonts->cmdMoveUP->click();
-    frmFonts->cmbSize->setCurrentIndex(3);
-    frmFonts->show();
-    frmFonts->cmdClose->click();
-    QVERIFY(!frmFonts->isVisible());
+    click(control<QListWidget>("lstSelectedFonts"), 1);
+    control<QPushButton>("cmdMoveUP")->click();
+    control<QComboBox>("cmbSize")->setCurrentIndex(3);
+    fonts()->show();
+    control<QPushButton>("cmdClose")->click();
+    QVERIFY(!fonts()->isVisible());
     QCOMPARE(fontsFile(), QByteArray("3,#TRUE#\r\n\"Verdana\"\r\n\"Arial\"\r\n"));
-    QCOMPARE(previewFonts(*form), QList<QString>(5, QStringLiteral("Verdana")));
+    QCOMPARE(previewFonts(form), QList<QString>(5, QStringLiteral("Verdana")));
 
     // The default preview font: the preview takes "MS Sans Serif", the file says so.
-    frmFonts->optDefaultFont->setChecked(true);
-    frmFonts->cmdClose->click();
+    control<QRadioButton>("optDefaultFont")->setChecked(true);
+    control<QPushButton>("cmdClose")->click();
     QCOMPARE(fontsFile(), QByteArray("3,#FALSE#\r\n\"Verdana\"\r\n\"Arial\"\r\n"));
-    QCOMPARE(previewFonts(*form), QList<QString>(5, QStringLiteral("MS Sans Serif")));
+    QCOMPARE(previewFonts(form), QList<QString>(5, QStringLiteral("MS Sans Serif")));
     // The window kept its state while hidden.
     QCOMPARE(chosen(), QStringList({"Verdana", "Arial"}));
 }
 
-void tst_FontsForm::okWhenTheFileCannotBeWritten()
+void tst_FontsWindow::okWhenTheFileCannotBeWritten()
 {
     const QByteArray old = "0,#TRUE#\r\n\"Arial\"\r\n";
     start(old);
-    frmFonts->cmbSize->setCurrentIndex(6);
-    frmFonts->optDefaultFont->setChecked(true);
-    frmFonts->show();
+    control<QComboBox>("cmbSize")->setCurrentIndex(6);
+    control<QRadioButton>("optDefaultFont")->setChecked(true);
+    fonts()->show();
 
     QStringList messages;
     answerMessage(messages);
     {
         FileSizeLimit limit(8);
         QVERIFY(limit.isActive());
-        frmFonts->cmdClose->click();
+        control<QPushButton>("cmdClose")->click();
     }
     QCOMPARE(messages.size(), 1);
     QVERIFY2(messages[0].contains(QStringLiteral("could not be saved")), qPrintable(messages[0]));
     QCOMPARE(fontsFile(), old);
     // The choice is applied all the same, and kept for the next try.
-    QCOMPARE(form->LblText->FontName(), QStringLiteral("MS Sans Serif"));
-    QCOMPARE(frmFonts->cmbSize->currentIndex(), 6);
+    QCOMPARE(child(form, "LblText")->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(control<QComboBox>("cmbSize")->currentIndex(), 6);
 }
 
-void tst_FontsForm::closeBoxDiscards()
+void tst_FontsWindow::closeBoxDiscards()
 {
     const QByteArray old = "2,#TRUE#\r\n\"Arial\"\r\n\"Verdana\"\r\n";
     start(old);
-    frmFonts->show();
-    QVERIFY(QTest::qWaitForWindowExposed(&*frmFonts));
-    click(frmFonts->lstSelectedFonts, 1);
-    frmFonts->cmdMoveUP->click();
-    frmFonts->optDefaultFont->setChecked(true);
+    fonts()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fonts()));
+    click(control<QListWidget>("lstSelectedFonts"), 1);
+    control<QPushButton>("cmdMoveUP")->click();
+    control<QRadioButton>("optDefaultFont")->setChecked(true);
 
-    QVERIFY(frmFonts->close());
-    QTRY_VERIFY(!frmFonts.isLoaded());
+    QVERIFY(fonts()->close());
+    QTRY_VERIFY(!fonts());
     QCOMPARE(fontsFile(), old);
-    QCOMPARE(form->LblText->FontName(), QStringLiteral("Arial"));
+    QCOMPARE(child(form, "LblText")->font().family(), QStringLiteral("Arial"));
 
     // The next use prepares the window anew from the file.
-    QCOMPARE(chosen(), QStringList({"Arial", "Verdana"}));
-    QVERIFY(frmFonts->optUseFont->isChecked());
-    QCOMPARE(frmFonts->cmbSize->currentIndex(), 2);
+    QStringList faces;
+    bool useFont = false;
+    int size = -1;
+    ModalAnswerer::answerNext([&](QWidget *dialog) {
+        faces = chosen();
+        useFont = control<QRadioButton>("optUseFont")->isChecked();
+        size = control<QComboBox>("cmbSize")->currentIndex();
+        dialog->hide();
+    });
+    child<QAction>(form, "mnuSelectFonts")->trigger();
+    QCOMPARE(faces, QStringList({"Arial", "Verdana"}));
+    QVERIFY(useFont);
+    QCOMPARE(size, 2);
 }
 
-void tst_FontsForm::copyTagAndFontName()
+void tst_FontsWindow::copyTagAndFontName()
 {
     start("1,#TRUE#\r\n\"Arial\"\r\n");
-    frmFonts->cmdCopyFontTag->click();
-    QCOMPARE(QGuiApplication::clipboard()->text(), frmFonts->txtTag->Text());
+    control<QPushButton>("cmdCopyFontTag")->click();
+    QCOMPARE(QGuiApplication::clipboard()->text(), control<QTextEdit>("txtTag")->toPlainText());
 
     // What the user typed into the tag is copied as it stands.
-    frmFonts->show();
-    QVERIFY(QTest::qWaitForWindowExposed(&*frmFonts));
-    frmFonts->txtTag->setFocus();
-    frmFonts->txtTag->moveCursor(QTextCursor::End);
-    QTest::keyClicks(frmFonts->txtTag, QStringLiteral("!"));
-    frmFonts->cmdCopyFontTag->click();
+    fonts()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fonts()));
+    control<QTextEdit>("txtTag")->setFocus();
+    control<QTextEdit>("txtTag")->moveCursor(QTextCursor::End);
+    QTest::keyClicks(control<QTextEdit>("txtTag"), QStringLiteral("!"));
+    control<QPushButton>("cmdCopyFontTag")->click();
     QCOMPARE(QGuiApplication::clipboard()->text(),
              QStringLiteral("<Font Face=\"Arial\" Size=\"1\" Color=\"#000000\">Place Your Text Here</font>!"));
 
-    frmFonts->cmdCopyFontName->click();
+    control<QPushButton>("cmdCopyFontName")->click();
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Arial"));
-    QCOMPARE(frmFonts->cmdCopyFontName->toolTip(), QStringLiteral("Copy Font Name"));
-    QCOMPARE(frmFonts->cmdCopyFontTag->toolTip(), QStringLiteral("Copy Font Tag"));
+    QCOMPARE(control<QPushButton>("cmdCopyFontName")->toolTip(), QStringLiteral("Copy Font Name"));
+    QCOMPARE(control<QPushButton>("cmdCopyFontTag")->toolTip(), QStringLiteral("Copy Font Tag"));
 }
 
-void tst_FontsForm::theListInUseIsWhite()
+void tst_FontsWindow::theListInUseIsWhite()
 {
     start("0,#TRUE#\r\n");
-    frmFonts->show();
-    QVERIFY(QTest::qWaitForWindowActive(&*frmFonts));
+    fonts()->show();
+    QVERIFY(QTest::qWaitForWindowActive(fonts()));
     const QColor white(255, 255, 255), grey(200, 200, 200);
-    frmFonts->lstFonts->setFocus();
-    QCOMPARE(frmFonts->lstFonts->palette().color(QPalette::Base), white);
-    QCOMPARE(frmFonts->lstSelectedFonts->palette().color(QPalette::Base), grey);
-    frmFonts->lstSelectedFonts->setFocus();
-    QCOMPARE(frmFonts->lstFonts->palette().color(QPalette::Base), grey);
-    QCOMPARE(frmFonts->lstSelectedFonts->palette().color(QPalette::Base), white);
+    control<QListWidget>("lstFonts")->setFocus();
+    QCOMPARE(control<QListWidget>("lstFonts")->palette().color(QPalette::Base), white);
+    QCOMPARE(control<QListWidget>("lstSelectedFonts")->palette().color(QPalette::Base), grey);
+    control<QListWidget>("lstSelectedFonts")->setFocus();
+    QCOMPARE(control<QListWidget>("lstFonts")->palette().color(QPalette::Base), grey);
+    QCOMPARE(control<QListWidget>("lstSelectedFonts")->palette().color(QPalette::Base), white);
 }
 
-void tst_FontsForm::menuOpensTheWindowModallyWithThePageColours()
+void tst_FontsWindow::menuOpensTheWindowModallyWithThePageColours()
 {
     start("0,#TRUE#\r\n\"Arial\"\r\n");
     form->document().setElementColor(Element::Text, QStringLiteral("112233"));
@@ -439,18 +454,18 @@ void tst_FontsForm::menuOpensTheWindowModallyWithThePageColours()
     QColor sampleBack, sampleText;
     bool modal = false;
     ModalAnswerer::answerNext([&](QWidget *dialog) {
-        modal = dialog == &*frmFonts && dialog->isModal();
-        sampleBack = frmFonts->lblPreview->palette().color(QPalette::Window);
-        sampleText = frmFonts->lblPreview->palette().color(QPalette::WindowText);
+        modal = dialog == fonts() && dialog->isModal();
+        sampleBack = control<QLabel>("lblPreview")->palette().color(QPalette::Window);
+        sampleText = control<QLabel>("lblPreview")->palette().color(QPalette::WindowText);
         ModalAnswerer::clickButton(dialog, QStringLiteral("OK"));
     });
-    form->mnuSelectFonts->trigger();
+    child<QAction>(form, "mnuSelectFonts")->trigger();
     QVERIFY(modal);
-    QCOMPARE(frmFonts->windowTitle(), QStringLiteral("Select Font"));
+    QCOMPARE(fonts()->windowTitle(), QStringLiteral("Select Font"));
     QCOMPARE(sampleBack, QColor(0xFF, 0xEE, 0xCC));
     QCOMPARE(sampleText, QColor(0x11, 0x22, 0x33));
-    QVERIFY(frmFonts->txtTag->Text().contains(QStringLiteral("Color=\"#112233\"")));
+    QVERIFY(control<QTextEdit>("txtTag")->toPlainText().contains(QStringLiteral("Color=\"#112233\"")));
 }
 
-QTEST_MAIN(tst_FontsForm)
-#include "tst_fontsform.moc"
+QTEST_MAIN(tst_FontsWindow)
+#include "tst_fontswindow.moc"

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "platform/formsize.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <QTextEdit>
+
+class PageDocument;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class Surface;
+
+// The font tag as the window shows it: centred, editable; the program replaces it whole.
+class FontTagBox : public QTextEdit
+{
+public:
+    explicit FontTagBox(QWidget *parent);
+
+    // Replaces the text unless it is the same, so that an unchanged tag keeps the cursor.
+    void setTag(const QString &text);
+};
+
+// "Select Font": builds a font tag from faces chosen among the system's fonts, an HTML size and
+// the page's text colour, shows a sample, and copies the tag or a font name. The choice is kept in
+// fonts.crs; the first chosen face (or the default font, as the user chooses) becomes the
+// document's preview face. The window is prepared hidden at the main window's start-up (which
+// reads fonts.crs) and kept between openings; OK applies and saves, the close box discards.
+class FontsWindow : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Reads fonts.crs of dataDirectory at once; owner: the window its messages and its showing
+    // are over.
+    FontsWindow(PageDocument &document, const QString &dataDirectory, QWidget *owner);
+
+    // Shows the window modally over its owner, with the page's current colours, and returns when
+    // it is hidden or closed.
+    void display();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    // The close box discards the window; Escape closes it the same way.
+    void closeEvent(QCloseEvent *event) override;
+    void reject() override { close(); }
+
+private Q_SLOTS:
+    void showSize();
+    void showInstalledFace();
+    void addInstalledFace();
+    void showChosenFace();
+    void removeChosenFace();
+    void moveFaceUp();
+    void moveFaceDown();
+    void copyFontName();
+    void copyFontTag();
+    void applyAndSave();
+
+private:
+    void drawBorders();
+    void fillSizeList();
+    // Fills the installed list with the system's font families, in alphabetical order.
+    void fillInstalledList();
+    // Reads fonts.crs into the size, the options and the chosen faces (appending to them), then
+    // applies the preview face and builds the tag. A missing file is told and created anew; a
+    // damaged one is read up to the damage. It ends with at least one face, "Times New Roman".
+    void readChosenFaces();
+    void saveChosenFaces();
+    void applyPreviewFace();
+    // Rebuilds the tag from the chosen faces, the size and the page's text colour.
+    void updateTag();
+    // Shows a name as the font last clicked; a change gives the sample that font.
+    void setFontName(const QString &name);
+    // The chosen row that is selected, or -1.
+    int selectedFace() const;
+    void addFace(const QString &name);
+    void moveFace(int by);
+    QStringList faces() const;
+    QString fontsFile(const QString &name) const;
+
+    PageDocument &m_document;
+    QString m_dataDirectory;
+    QPointer<QWidget> m_owner;
+    // " Size=" and the size in quotes, or empty for "Normal".
+    QString m_sizeAttribute;
+
+    QComboBox *m_size;
+    QListWidget *m_installed;
+    QPushButton *m_addButton;
+    QPushButton *m_removeButton;
+    QListWidget *m_chosen;
+    QPushButton *m_upButton;
+    QPushButton *m_downButton;
+    QLabel *m_sample;
+    QLabel *m_fontName;
+    FontTagBox *m_tag;
+    QPushButton *m_copyNameButton;
+    QPushButton *m_copyTagButton;
+    QRadioButton *m_defaultFont;
+    QRadioButton *m_useFont;
+    QPushButton *m_okButton;
+
+    FormSize m_formSize{this};
+    Surface *m_client;
+};
