@@ -1,7 +1,7 @@
-#include "styletag.h"
+#include "tags/styletag.h"
 
-#include "app/coloreditor.h"
-#include "app/mainform.h"
+#include "coloreditor.h"
+#include "mainform.h"
 #include "platform/clipboard.h"
 #include "platform/previewlabel.h"
 #include "platform/textbox.h"

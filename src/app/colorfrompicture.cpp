@@ -1,5 +1,5 @@
-#include "app/mainform.h"
 #include "core/colorvalue.h"
+#include "mainform.h"
 #include "platform/colornumber.h"
 #include "platform/textbox.h"
 

@@ -1,6 +1,6 @@
-#include "pictureloader.h"
+#include "pictures/pictureloader.h"
 
-#include "app/mainform.h"
+#include "mainform.h"
 #include "platform/textbox.h"
 
 #include <QPixmap>

@@ -1,6 +1,6 @@
 #include "core/safecolor.h"
 
-#include "app/mainform.h"
+#include "mainform.h"
 #include "pictures/safepalette.h"
 #include "platform/textbox.h"
 
