@@ -2,10 +2,15 @@
 
 #include "core/pagescheme.h"
 #include "document/pagedocument.h"
+#include "help/aboutwindow.h"
+#include "help/infowindow.h"
 #include "pagepreview.h"
 #include "platform/dialogs.h"
 #include "platform/formsize.h"
 #include "platform/optionbutton.h"
+#include "platform/windowslot.h"
+#include "presets/organizecolorswindow.h"
+#include "presets/organizeschemeswindow.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -43,6 +48,8 @@ public:
     const PageDocument &document() const { return m_document; }
     PagePreview &preview() const { return *m_preview; }
     ColorEditor &editor() const { return *m_editor; }
+    // The read-only text window that the Help menu and the style tag show their texts in.
+    InfoWindow &infoWindow() { return *m_info; }
 
     // The modifier keys held at the last key press in the window, cleared at every key release.
     const ModifierKeys &modifierKeys() const { return m_modifiers; }
@@ -172,8 +179,15 @@ private:
     void placeFamily(bool mini);
 
     void MinimizeAfterCopy();
+    AboutWindow *newAboutWindow();
+    OrganizeColorsWindow *newOrganizeColorsWindow();
+    OrganizeSchemesWindow *newOrganizeSchemesWindow();
 
     PageDocument m_document;
+    WindowSlot<InfoWindow> m_info{[] { return new InfoWindow; }};
+    WindowSlot<AboutWindow> m_about{[this] { return newAboutWindow(); }};
+    WindowSlot<OrganizeColorsWindow> m_organizeColors{[this] { return newOrganizeColorsWindow(); }};
+    WindowSlot<OrganizeSchemesWindow> m_organizeSchemes{[this] { return newOrganizeSchemesWindow(); }};
     ModifierKeys m_modifiers;
     ColorEditor *m_editor = nullptr;
     PagePreview *m_preview = nullptr;

@@ -2,7 +2,6 @@
 
 #include "app/mainform.h"
 #include "app/previewlabel.h"
-#include "help/infoform.h"
 #include "platform/colornumber.h"
 
 HoverStyle HoverStyleOf(const PreviewLabel &label)
@@ -32,7 +31,8 @@ void ShowStyleTag(MainForm &window)
     const QColor hoverColor = document.elementColor(Element::Hover);
     const QString block = StyleBlock(
         document.scheme(), ColorNumber::fromRGB(hoverColor.red(), hoverColor.green(), hoverColor.blue()), hover);
-    frmInfo->txtInfo->setText(block);
-    frmInfo->txtInfo->selectAll();
-    frmInfo->Display(&window, QStringLiteral("<Style> Tag"));
+    InfoWindow &info = window.infoWindow();
+    info.setText(block);
+    info.selectAllText();
+    info.display(&window, QStringLiteral("<Style> Tag"));
 }

@@ -1,7 +1,7 @@
 #include "app/mainform.h"
 #include "app/previewlabel.h"
 #include "core/datafiles.h"
-#include "help/infoform.h"
+#include "help/infowindow.h"
 #include "platform/colornumber.h"
 #include "platform/datadirectory.h"
 #include "platform/textbox.h"
@@ -92,10 +92,11 @@ tst_HoverForm::ShownInfo tst_HoverForm::showStyleTag()
     ModalAnswerer::answerNext([&shown](QWidget *dialog) {
         shown.window = dialog;
         shown.caption = dialog->windowTitle();
-        shown.text = frmInfo->Msg();
-        shown.selected = frmInfo->txtInfo->textCursor().selectedText();
+        auto *text = dialog->findChild<InfoTextBox *>(QStringLiteral("txtInfo"));
+        shown.text = text->text();
+        shown.selected = text->textCursor().selectedText();
         shown.selected.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
-        QTest::keyClick(frmInfo->txtInfo, Qt::Key_Escape);
+        QTest::keyClick(text, Qt::Key_Escape);
     });
     ShowStyleTag(*form);
     return shown;
@@ -166,7 +167,7 @@ void tst_HoverForm::checkBoxesTakeEffectAtOnce()
     QCOMPARE(frmHover->lblPreview->FontUnderline(), clickUnderline);
 
     const ShownInfo shown = showStyleTag();
-    QCOMPARE(shown.window, &*frmInfo);
+    QCOMPARE(shown.window, static_cast<QWidget *>(&form->infoWindow()));
     QCOMPARE(shown.caption, QStringLiteral("<Style> Tag"));
     QCOMPARE(shown.text.split(QStringLiteral("\r\n")).value(5), rule);
     QCOMPARE(shown.selected, shown.text);
