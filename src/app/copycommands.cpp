@@ -59,5 +59,5 @@ void MainForm::lblBorder_MouseDown(int button)
 
 void MainForm::mnuStyleTag_Click()
 {
-    showStyleTag(m_document, this);
+    showStyleTag(m_document, *m_info, this);
 }

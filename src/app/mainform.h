@@ -3,6 +3,8 @@
 #include "core/pagescheme.h"
 #include "document/pagedocument.h"
 #include "document/preferences.h"
+#include "help/aboutwindow.h"
+#include "help/infowindow.h"
 #include "pagepreview.h"
 #include "pictures/colorsamplerwindow.h"
 #include "platform/datadirectory.h"
@@ -13,6 +15,8 @@
 #include "window/preferenceswindow.h"
 #include "tags/fontswindow.h"
 #include "tags/hoverwindow.h"
+#include "presets/organizecolorswindow.h"
+#include "presets/organizeschemeswindow.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -55,6 +59,8 @@ public:
     ColorEditor &editor() const { return *m_editor; }
     // The hover style window, created on first use.
     HoverWindow &hoverWindow() { return *m_hoverWindow; }
+    // The read-only text window that the Help menu and the style tag show their texts in.
+    InfoWindow &infoWindow() { return *m_info; }
 
     // The modifier keys held at the last key press in the window, cleared at every key release.
     const ModifierKeys &modifierKeys() const { return m_modifiers; }
@@ -197,6 +203,9 @@ private:
     void loadPreferences();
     void savePreferences(SettingsRecord record);
     HoverWindow *createHoverWindow();
+    AboutWindow *newAboutWindow();
+    OrganizeColorsWindow *newOrganizeColorsWindow();
+    OrganizeSchemesWindow *newOrganizeSchemesWindow();
 
     PageDocument m_document;
     Preferences m_preferences;
@@ -205,6 +214,10 @@ private:
     WindowSlot<HoverWindow> m_hoverWindow{[this] { return createHoverWindow(); }};
     WindowSlot<FontsWindow> m_fontsWindow{
         [this] { return new FontsWindow(m_document, m_preferences.dataDirectory(), this); }};
+    WindowSlot<InfoWindow> m_info{[] { return new InfoWindow; }};
+    WindowSlot<AboutWindow> m_about{[this] { return newAboutWindow(); }};
+    WindowSlot<OrganizeColorsWindow> m_organizeColors{[this] { return newOrganizeColorsWindow(); }};
+    WindowSlot<OrganizeSchemesWindow> m_organizeSchemes{[this] { return newOrganizeSchemesWindow(); }};
     ModifierKeys m_modifiers;
     ColorEditor *m_editor = nullptr;
     PagePreview *m_preview = nullptr;

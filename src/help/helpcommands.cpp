@@ -1,7 +1,7 @@
 // The Help menu of the main window.
-#include "aboutform.h"
+#include "aboutwindow.h"
 #include "core/helptexts.h"
-#include "infoform.h"
+#include "infowindow.h"
 
 #include "app/mainform.h"
 #include "core/datafiles.h"
@@ -19,8 +19,7 @@ void MainForm::mnuHelpHelp_Click()
 
 void MainForm::mnuHelpSoftwareLicense_Click()
 {
-    frmInfo->txtInfo->setText(LicenseText());
-    frmInfo->Display(this, QStringLiteral("License Information"));
+    m_info->showText(QStringLiteral("License Information"), LicenseText(), this);
 }
 
 void MainForm::mnuHelpReleaseNotes_Click()
@@ -30,17 +29,23 @@ void MainForm::mnuHelpReleaseNotes_Click()
         MsgBox(notes.error, MsgBoxButtons::Ok, this);
         return;
     }
-    frmInfo->txtInfo->setText(notes.text);
-    frmInfo->Display(this, QStringLiteral("Release Notes"));
+    m_info->showText(QStringLiteral("Release Notes"), notes.text, this);
 }
 
 void MainForm::mnuHelpMailingList_Click()
 {
-    frmInfo->setMsg(MailingListText());
-    frmInfo->Display(this, QStringLiteral("CRS Mailing List"));
+    m_info->showText(QStringLiteral("CRS Mailing List"), MailingListText(), this);
 }
 
 void MainForm::mnuHelpAbout_Click()
 {
-    ShowModal(&*FrmAbout, this);
+    ShowModal(&*m_about, this);
+}
+
+AboutWindow *MainForm::newAboutWindow()
+{
+    auto *about = new AboutWindow(windowTitle());
+    connect(about, &AboutWindow::licenseRequested, this, &MainForm::mnuHelpSoftwareLicense_Click);
+    connect(about, &AboutWindow::closed, this, [this] { setEnabled(true); });
+    return about;
 }

@@ -1,6 +1,5 @@
 #include "core/presetrecords.h"
 #include "core/recordfile.h"
-#include "organizecolorsform.h"
 #include "presetmenus.h"
 
 #include "app/mainform.h"
@@ -56,5 +55,12 @@ void MainForm::mnuSaveColor_Click()
 
 void MainForm::mnuColorsOrganize_Click()
 {
-    frmOrganizeColors->Display(true, this);
+    m_organizeColors->display(true, this);
+}
+
+OrganizeColorsWindow *MainForm::newOrganizeColorsWindow()
+{
+    auto *window = new OrganizeColorsWindow(DataDirectory());
+    connect(window, &OrganizeColorsWindow::listChanged, this, [this] { LoadColorsMenu(*this); });
+    return window;
 }

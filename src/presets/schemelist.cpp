@@ -1,6 +1,5 @@
 #include "core/presetrecords.h"
 #include "core/recordfile.h"
-#include "organizeschemesform.h"
 #include "presetmenus.h"
 
 #include "app/mainform.h"
@@ -65,5 +64,12 @@ void MainForm::mnuSaveCurrentScheme_Click()
 
 void MainForm::mnuSchemesOrganize_Click()
 {
-    frmOrganizeSchemes->Display(true, this);
+    m_organizeSchemes->display(true, this);
+}
+
+OrganizeSchemesWindow *MainForm::newOrganizeSchemesWindow()
+{
+    auto *window = new OrganizeSchemesWindow(DataDirectory());
+    connect(window, &OrganizeSchemesWindow::listChanged, this, [this] { LoadSchemesMenu(*this); });
+    return window;
 }

@@ -2,7 +2,7 @@
 
 #include "core/styleblock.h"
 #include "document/pagedocument.h"
-#include "help/infoform.h"
+#include "help/infowindow.h"
 #include "platform/colornumber.h"
 
 #include <QCoreApplication>
@@ -21,14 +21,14 @@ int32_t shownColorNumber(int32_t color)
 
 } // namespace
 
-void showStyleTag(const PageDocument &document, QWidget *owner)
+void showStyleTag(const PageDocument &document, InfoWindow &info, QWidget *owner)
 {
     HoverStyle hover = document.hoverStyle();
     hover.BackColor = shownColorNumber(hover.BackColor);
     const QColor hoverColor = document.elementColor(Element::Hover);
     const QString block = StyleBlock(
         document.scheme(), ColorNumber::fromRGB(hoverColor.red(), hoverColor.green(), hoverColor.blue()), hover);
-    frmInfo->txtInfo->setText(block);
-    frmInfo->txtInfo->selectAll();
-    frmInfo->Display(owner, QCoreApplication::translate("StyleTag", "<Style> Tag"));
+    info.setText(block);
+    info.selectAllText();
+    info.display(owner, QCoreApplication::translate("StyleTag", "<Style> Tag"));
 }

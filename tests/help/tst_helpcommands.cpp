@@ -1,10 +1,10 @@
 #include "app/mainform.h"
 #include "core/helptexts.h"
-#include "help/aboutform.h"
-#include "help/infoform.h"
+#include "help/infowindow.h"
 
 #include "core/codepage.h"
 #include "core/datafiles.h"
+#include "support/find.h"
 #include "support/modalanswerer.h"
 #include "support/startfiles.h"
 #include "support/testfiles.h"
@@ -75,8 +75,9 @@ tst_HelpCommands::Shown tst_HelpCommands::showInfo(QAction *command)
 {
     Shown shown;
     ModalAnswerer::answerNext([&shown](QWidget *dialog) {
-        shown = {dialog->windowTitle(), frmInfo->Msg()};
-        QTest::keyClick(frmInfo->txtInfo, Qt::Key_Escape);
+        shown = {dialog->windowTitle(),
+                 windowChild<InfoTextBox>(QStringLiteral("frmInfo"), QStringLiteral("txtInfo"))->text()};
+        QTest::keyClick(windowChild(QStringLiteral("frmInfo"), QStringLiteral("txtInfo")), Qt::Key_Escape);
     });
     command->trigger();
     return shown;
@@ -109,12 +110,14 @@ void tst_HelpCommands::licenceIsTheSameFromMenuAndAboutWindow()
     bool overTheAboutWindow = false;
     ModalAnswerer::answerNext([&](QWidget *) {
         ModalAnswerer::answerNext([&](QWidget *dialog) {
-            fromAbout = {dialog->windowTitle(), frmInfo->Msg()};
-            overTheAboutWindow = dialog == &*frmInfo && FrmAbout->isVisible();
-            QTest::keyClick(frmInfo->txtInfo, Qt::Key_Escape);
+            fromAbout = {dialog->windowTitle(),
+                         windowChild<InfoTextBox>(QStringLiteral("frmInfo"), QStringLiteral("txtInfo"))->text()};
+            overTheAboutWindow =
+                dialog == topLevel(QStringLiteral("frmInfo")) && topLevel(QStringLiteral("FrmAbout"))->isVisible();
+            QTest::keyClick(windowChild(QStringLiteral("frmInfo"), QStringLiteral("txtInfo")), Qt::Key_Escape);
         });
-        QTest::mouseClick(FrmAbout->cmdLicense, Qt::LeftButton);
-        QTest::keyClick(FrmAbout->cmdOK, Qt::Key_Escape);
+        QTest::mouseClick(windowChild(QStringLiteral("FrmAbout"), QStringLiteral("cmdLicense")), Qt::LeftButton);
+        QTest::keyClick(windowChild(QStringLiteral("FrmAbout"), QStringLiteral("cmdOK")), Qt::Key_Escape);
     });
     form->mnuHelpAbout->trigger();
 
@@ -195,7 +198,7 @@ void tst_HelpCommands::releaseNotesThatCannotBeShown()
 
     QVERIFY2(message.contains(saying), qPrintable(message));
     QVERIFY2(message.contains(path), qPrintable(message));
-    QVERIFY(!frmInfo.isLoaded());
+    QVERIFY(!topLevel(QStringLiteral("frmInfo")));
     QVERIFY(form->isVisible());
 }
 

@@ -1,13 +1,16 @@
 #include "app/mainform.h"
 #include "core/presetrecords.h"
 #include "platform/previewlabel.h"
-#include "presets/organizecolorsform.h"
-#include "presets/organizeschemesform.h"
+#include "platform/windowslot.h"
+#include "presets/organizecolorswindow.h"
+#include "presets/organizeschemeswindow.h"
+#include "presets/presetmenus.h"
 
 #include "core/datafiles.h"
 #include "platform/colornumber.h"
 #include "platform/textbox.h"
 #include "support/filesizelimit.h"
+#include "support/find.h"
 #include "support/modalanswerer.h"
 #include "support/startfiles.h"
 #include "support/testfiles.h"
@@ -69,6 +72,12 @@ QStringList menuItems(const QMenu *menu)
     return items;
 }
 
+// A control of an organize window, found by its name.
+template <class T> T *control(const QWidget &window, const char *name)
+{
+    return child<T>(window, QLatin1String(name));
+}
+
 } // namespace
 
 // The windows that rename and remove named colours and schemes.
@@ -101,12 +110,23 @@ private slots:
 
 private:
     void start(const QByteArray &colors);
-    OrganizeColorsForm &display();
+    OrganizeColorsWindow &display();
+    template <class Window> Window &display(WindowSlot<Window> &slot);
     void startEditing(int row);
     QString colorsPath() const { return dataDir->filePath(QStringLiteral("colors.crs")); }
 
     std::unique_ptr<QTemporaryDir> dataDir;
     std::unique_ptr<MainForm> form;
+    WindowSlot<OrganizeColorsWindow> organizeColors{[this] {
+        auto *window = new OrganizeColorsWindow(dataDir->path());
+        connect(window, &OrganizeWindow::listChanged, this, [this] { LoadColorsMenu(*form); });
+        return window;
+    }};
+    WindowSlot<OrganizeSchemesWindow> organizeSchemes{[this] {
+        auto *window = new OrganizeSchemesWindow(dataDir->path());
+        connect(window, &OrganizeWindow::listChanged, this, [this] { LoadSchemesMenu(*form); });
+        return window;
+    }};
 };
 
 void tst_Organize::init()
@@ -117,6 +137,8 @@ void tst_Organize::init()
 
 void tst_Organize::cleanup()
 {
+    organizeColors.destroy();
+    organizeSchemes.destroy();
     form.reset();
     dataDir.reset();
 }
@@ -131,10 +153,17 @@ void tst_Organize::start(const QByteArray &colors)
 }
 
 // The window without its modal loop, so that the test can drive it step by step.
-OrganizeColorsForm &tst_Organize::display()
+OrganizeColorsWindow &tst_Organize::display()
 {
-    OrganizeColorsForm &window = *frmOrganizeColors;
-    window.Display(false, form.get());
+    return display(organizeColors);
+}
+
+// The window without its modal loop, so that the test can drive it step by step; it is built
+// as the main window builds it, its saved list rebuilding the main window's menu.
+template <class Window> Window &tst_Organize::display(WindowSlot<Window> &slot)
+{
+    Window &window = *slot;
+    window.display(false, form.get());
     window.activateWindow();
     [&window] { QVERIFY(QTest::qWaitForWindowActive(&window)); }();
     return window;
@@ -142,33 +171,35 @@ OrganizeColorsForm &tst_Organize::display()
 
 void tst_Organize::startEditing(int row)
 {
-    frmOrganizeColors->lstColors->setCurrentRow(row);
-    QTest::mouseClick(frmOrganizeColors->cmdEditName, Qt::LeftButton);
-    QVERIFY(frmOrganizeColors->txtPreview->isVisible());
-    QVERIFY(frmOrganizeColors->txtPreview->hasFocus());
+    const QWidget &window = *organizeColors;
+    control<QListWidget>(window, "lstColors")->setCurrentRow(row);
+    QTest::mouseClick(control<QPushButton>(window, "cmdEditName"), Qt::LeftButton);
+    QVERIFY(control<TextBox>(window, "txtPreview")->isVisible());
+    QVERIFY(control<TextBox>(window, "txtPreview")->hasFocus());
 }
 
 void tst_Organize::displayShowsTheFile()
 {
     // A cut-off last record is not an entry.
     start(FourColors + "Half");
-    OrganizeColorsForm &window = display();
+    OrganizeColorsWindow &window = display();
 
     QCOMPARE(window.windowTitle(), QStringLiteral("Organize Colors"));
-    QCOMPARE(listLines(window.lstColors), (QStringList{QStringLiteral("Amber"), QStringLiteral("Blush"),
-                                                       QStringLiteral("Cobalt"), QStringLiteral("Denim")}));
-    QCOMPARE(window.LastIndex(), 3);
-    QCOMPARE(window.lstColors->currentRow(), 0);
-    QCOMPARE(window.lblPreview->text(), QStringLiteral("Amber"));
-    QCOMPARE(window.picPreview->BackColor(), ColorNumber::fromRGB(0xFF, 0xBF, 0x00));
-    QVERIFY(!window.txtPreview->isVisible());
+    QCOMPARE(listLines(control<QListWidget>(window, "lstColors")),
+             (QStringList{QStringLiteral("Amber"), QStringLiteral("Blush"), QStringLiteral("Cobalt"),
+                          QStringLiteral("Denim")}));
+    QCOMPARE(window.lastIndex(), 3);
+    QCOMPARE(control<QListWidget>(window, "lstColors")->currentRow(), 0);
+    QCOMPARE(control<QLabel>(window, "lblPreview")->text(), QStringLiteral("Amber"));
+    QCOMPARE(control<PreviewBox>(window, "picPreview")->BackColor(), ColorNumber::fromRGB(0xFF, 0xBF, 0x00));
+    QVERIFY(!control<TextBox>(window, "txtPreview")->isVisible());
     // The editor lies exactly over the name.
-    QCOMPARE(window.txtPreview->geometry(), window.lblPreview->geometry());
+    QCOMPARE(control<TextBox>(window, "txtPreview")->geometry(), control<QLabel>(window, "lblPreview")->geometry());
 
-    QTest::keyClick(window.lstColors, Qt::Key_Down);
-    QTest::keyClick(window.lstColors, Qt::Key_Down);
-    QCOMPARE(window.lblPreview->text(), QStringLiteral("Cobalt"));
-    QCOMPARE(window.picPreview->BackColor(), ColorNumber::fromRGB(0x00, 0x47, 0xAB));
+    QTest::keyClick(control<QListWidget>(window, "lstColors"), Qt::Key_Down);
+    QTest::keyClick(control<QListWidget>(window, "lstColors"), Qt::Key_Down);
+    QCOMPARE(control<QLabel>(window, "lblPreview")->text(), QStringLiteral("Cobalt"));
+    QCOMPARE(control<PreviewBox>(window, "picPreview")->BackColor(), ColorNumber::fromRGB(0x00, 0x47, 0xAB));
 }
 
 void tst_Organize::openedModallyFromTheMenu()
@@ -181,15 +212,25 @@ void tst_Organize::openedModallyFromTheMenu()
         ModalAnswerer::clickButton(dialog, QStringLiteral("Cancel"));
     });
     form->mnuColorsOrganize->trigger();
-    QCOMPARE(shown, &*frmOrganizeColors);
-    QVERIFY(!frmOrganizeColors->isVisible());
+    QCOMPARE(shown, topLevel(QStringLiteral("frmOrganizeColors")));
+    QVERIFY(!shown->isVisible());
 
     ModalAnswerer::answerNext([&shown](QWidget *dialog) {
         shown = dialog;
         ModalAnswerer::clickButton(dialog, QStringLiteral("Cancel"));
     });
     form->mnuSchemesOrganize->trigger();
-    QCOMPARE(shown, &*frmOrganizeSchemes);
+    QCOMPARE(shown, topLevel(QStringLiteral("frmOrganizeSchemes")));
+
+    // What the window opened from the menu saves rebuilds the menu.
+    ModalAnswerer::answerNext([](QWidget *dialog) {
+        ModalAnswerer::clickNext(QStringLiteral("Yes"));
+        child<QPushButton>(dialog, QStringLiteral("cmdRemoveColor"))->click();
+        child<QPushButton>(dialog, QStringLiteral("cmdSaveChanges"))->click();
+    });
+    form->mnuColorsOrganize->trigger();
+    QCOMPARE(readFile(colorsPath()), Blush + Cobalt + Denim);
+    QCOMPARE(menuItems(form->mnuColors).value(0), QStringLiteral("01 - Blush"));
 }
 
 void tst_Organize::renameWithEnter_data()
@@ -217,26 +258,26 @@ void tst_Organize::renameWithEnter()
     QFETCH(QByteArray, saved);
     QFETCH(QString, caption);
     start(FourColors);
-    OrganizeColorsForm &window = display();
+    OrganizeColorsWindow &window = display();
     startEditing(1);
-    QCOMPARE(window.txtPreview->text(), QStringLiteral("Blush"));
-    QVERIFY(!window.lstColors->isEnabled());
+    QCOMPARE(control<TextBox>(window, "txtPreview")->text(), QStringLiteral("Blush"));
+    QVERIFY(!control<QListWidget>(window, "lstColors")->isEnabled());
 
     // The editor's text is all selected: typing replaces it.
     if (typed.isEmpty())
-        QTest::keyClick(window.txtPreview, Qt::Key_Delete);
-    QTest::keyClicks(window.txtPreview, typed);
-    QTest::keyClick(window.txtPreview, Qt::Key_Return);
+        QTest::keyClick(control<TextBox>(window, "txtPreview"), Qt::Key_Delete);
+    QTest::keyClicks(control<TextBox>(window, "txtPreview"), typed);
+    QTest::keyClick(control<TextBox>(window, "txtPreview"), Qt::Key_Return);
 
-    QVERIFY(!window.txtPreview->isVisible());
-    QVERIFY(window.lstColors->isEnabled());
-    QVERIFY(window.lstColors->hasFocus());
+    QVERIFY(!control<TextBox>(window, "txtPreview")->isVisible());
+    QVERIFY(control<QListWidget>(window, "lstColors")->isEnabled());
+    QVERIFY(control<QListWidget>(window, "lstColors")->hasFocus());
     QVERIFY(window.isVisible()); // Enter is not the window's default button
-    QCOMPARE(window.lstColors->item(1)->text(), typed);
-    QCOMPARE(window.lblPreview->text(), typed);
+    QCOMPARE(control<QListWidget>(window, "lstColors")->item(1)->text(), typed);
+    QCOMPARE(control<QLabel>(window, "lblPreview")->text(), typed);
     QCOMPARE(readFile(colorsPath()), FourColors); // nothing is written before Save Changes
 
-    QTest::mouseClick(window.cmdSaveChanges, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(window, "cmdSaveChanges"), Qt::LeftButton);
     QVERIFY(!window.isVisible());
     QCOMPARE(readFile(colorsPath()), saved);
     QCOMPARE(menuItems(form->mnuColors).value(1), caption);
@@ -246,57 +287,61 @@ void tst_Organize::renameWithEnter()
 void tst_Organize::doubleClickEditsTheName()
 {
     start(FourColors);
-    OrganizeColorsForm &window = display();
-    const QRect line = window.lstColors->visualItemRect(window.lstColors->item(2));
-    QTest::mouseClick(window.lstColors->viewport(), Qt::LeftButton, {}, line.center());
-    QTest::mouseDClick(window.lstColors->viewport(), Qt::LeftButton, {}, line.center());
-    QVERIFY(window.txtPreview->isVisible());
-    QCOMPARE(window.txtPreview->text(), QStringLiteral("Cobalt"));
+    OrganizeColorsWindow &window = display();
+    const QRect line =
+        control<QListWidget>(window, "lstColors")->visualItemRect(control<QListWidget>(window, "lstColors")->item(2));
+    QTest::mouseClick(control<QListWidget>(window, "lstColors")->viewport(), Qt::LeftButton, {}, line.center());
+    QTest::mouseDClick(control<QListWidget>(window, "lstColors")->viewport(), Qt::LeftButton, {}, line.center());
+    QVERIFY(control<TextBox>(window, "txtPreview")->isVisible());
+    QCOMPARE(control<TextBox>(window, "txtPreview")->text(), QStringLiteral("Cobalt"));
 }
 
 void tst_Organize::escapeKeepsTheName()
 {
     start(FourColors);
-    OrganizeColorsForm &window = display();
+    OrganizeColorsWindow &window = display();
     startEditing(1);
-    QTest::keyClicks(window.txtPreview, QStringLiteral("Other"));
-    QTest::keyClick(window.txtPreview, Qt::Key_Escape);
+    QTest::keyClicks(control<TextBox>(window, "txtPreview"), QStringLiteral("Other"));
+    QTest::keyClick(control<TextBox>(window, "txtPreview"), Qt::Key_Escape);
 
     QVERIFY(window.isVisible()); // the key is the editor's, not the window's
-    QVERIFY(!window.txtPreview->isVisible());
-    QVERIFY(window.lstColors->isEnabled());
-    QCOMPARE(window.lstColors->item(1)->text(), QStringLiteral("Blush"));
-    QCOMPARE(window.lblPreview->text(), QStringLiteral("Blush"));
-    QCOMPARE(window.Entries[1].encode(), Blush);
+    QVERIFY(!control<TextBox>(window, "txtPreview")->isVisible());
+    QVERIFY(control<QListWidget>(window, "lstColors")->isEnabled());
+    QCOMPARE(control<QListWidget>(window, "lstColors")->item(1)->text(), QStringLiteral("Blush"));
+    QCOMPARE(control<QLabel>(window, "lblPreview")->text(), QStringLiteral("Blush"));
+    QCOMPARE(window.entries()[1].encode(), Blush);
 
-    QTest::mouseClick(window.cmdSaveChanges, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(window, "cmdSaveChanges"), Qt::LeftButton);
     QCOMPARE(readFile(colorsPath()), FourColors);
 }
 
 void tst_Organize::leavingTheEditorIsRefused_data()
 {
-    QTest::addColumn<std::function<void(OrganizeColorsForm &)>>("leave");
+    QTest::addColumn<std::function<void(OrganizeColorsWindow &)>>("leave");
 
-    QTest::newRow("Tab") << std::function([](OrganizeColorsForm &w) { QTest::keyClick(w.txtPreview, Qt::Key_Tab); });
-    QTest::newRow("Shift+Tab") << std::function(
-        [](OrganizeColorsForm &w) { QTest::keyClick(w.txtPreview, Qt::Key_Backtab, Qt::ShiftModifier); });
-    QTest::newRow("click on Save Changes")
-        << std::function([](OrganizeColorsForm &w) { QTest::mouseClick(w.cmdSaveChanges, Qt::LeftButton); });
+    QTest::newRow("Tab") << std::function(
+        [](OrganizeColorsWindow &w) { QTest::keyClick(control<TextBox>(w, "txtPreview"), Qt::Key_Tab); });
+    QTest::newRow("Shift+Tab") << std::function([](OrganizeColorsWindow &w) {
+        QTest::keyClick(control<TextBox>(w, "txtPreview"), Qt::Key_Backtab, Qt::ShiftModifier);
+    });
+    QTest::newRow("click on Save Changes") << std::function(
+        [](OrganizeColorsWindow &w) { QTest::mouseClick(control<QPushButton>(w, "cmdSaveChanges"), Qt::LeftButton); });
     QTest::newRow("click on Cancel") << std::function(
-        [](OrganizeColorsForm &w) { QTest::mouseClick(w.cmdCancel, Qt::LeftButton); });
-    QTest::newRow("Remove by its access key")
-        << std::function([](OrganizeColorsForm &w) { QTest::keyClick(w.txtPreview, Qt::Key_R, Qt::AltModifier); });
-    QTest::newRow("focus taken by another control")
-        << std::function([](OrganizeColorsForm &w) { w.cmdEditName->setFocus(Qt::MouseFocusReason); });
+        [](OrganizeColorsWindow &w) { QTest::mouseClick(control<QPushButton>(w, "cmdCancel"), Qt::LeftButton); });
+    QTest::newRow("Remove by its access key") << std::function([](OrganizeColorsWindow &w) {
+        QTest::keyClick(control<TextBox>(w, "txtPreview"), Qt::Key_R, Qt::AltModifier);
+    });
+    QTest::newRow("focus taken by another control") << std::function(
+        [](OrganizeColorsWindow &w) { control<QPushButton>(w, "cmdEditName")->setFocus(Qt::MouseFocusReason); });
 }
 
 void tst_Organize::leavingTheEditorIsRefused()
 {
-    QFETCH(std::function<void(OrganizeColorsForm &)>, leave);
+    QFETCH(std::function<void(OrganizeColorsWindow &)>, leave);
     start(FourColors);
-    OrganizeColorsForm &window = display();
+    OrganizeColorsWindow &window = display();
     startEditing(1);
-    QTest::keyClicks(window.txtPreview, QStringLiteral("New"));
+    QTest::keyClicks(control<TextBox>(window, "txtPreview"), QStringLiteral("New"));
 
     QString message;
     ModalAnswerer::answerMessage(message);
@@ -304,15 +349,15 @@ void tst_Organize::leavingTheEditorIsRefused()
     QTRY_COMPARE(message, QStringLiteral("Push either <Enter> or <Escape>"));
 
     QVERIFY(window.isVisible());
-    QVERIFY(window.txtPreview->isVisible());
-    QCOMPARE(window.focusWidget(), window.txtPreview);
-    QCOMPARE(window.txtPreview->text(), QStringLiteral("New"));
-    QCOMPARE(window.lstColors->count(), 4);
+    QVERIFY(control<TextBox>(window, "txtPreview")->isVisible());
+    QCOMPARE(window.focusWidget(), control<TextBox>(window, "txtPreview"));
+    QCOMPARE(control<TextBox>(window, "txtPreview")->text(), QStringLiteral("New"));
+    QCOMPARE(control<QListWidget>(window, "lstColors")->count(), 4);
     QCOMPARE(readFile(colorsPath()), FourColors);
 
     // Enter still takes the name.
-    QTest::keyClick(window.txtPreview, Qt::Key_Return);
-    QCOMPARE(window.lstColors->item(1)->text(), QStringLiteral("New"));
+    QTest::keyClick(control<TextBox>(window, "txtPreview"), Qt::Key_Return);
+    QCOMPARE(control<QListWidget>(window, "lstColors")->item(1)->text(), QStringLiteral("New"));
 }
 
 void tst_Organize::removeAsksFirst_data()
@@ -332,8 +377,8 @@ void tst_Organize::removeAsksFirst()
     QFETCH(QString, answer);
     QFETCH(QStringList, lines);
     start(FourColors);
-    OrganizeColorsForm &window = display();
-    window.lstColors->setCurrentRow(1);
+    OrganizeColorsWindow &window = display();
+    control<QListWidget>(window, "lstColors")->setCurrentRow(1);
 
     QString question;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -343,37 +388,37 @@ void tst_Organize::removeAsksFirst()
         icon = box->icon();
         ModalAnswerer::clickButton(dialog, answer);
     });
-    QTest::mouseClick(window.cmdRemoveColor, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(window, "cmdRemoveColor"), Qt::LeftButton);
 
     QCOMPARE(question, QStringLiteral("Are you sure?"));
     QCOMPARE(icon, QMessageBox::Critical);
-    QCOMPARE(listLines(window.lstColors), lines);
-    QCOMPARE(window.LastIndex(), lines.size() - 1);
+    QCOMPARE(listLines(control<QListWidget>(window, "lstColors")), lines);
+    QCOMPARE(window.lastIndex(), lines.size() - 1);
     for (int i = 0; i < lines.size(); ++i)
-        QCOMPARE(window.Entries[i].name(), lines[i]);
+        QCOMPARE(window.entries()[i].name(), lines[i]);
     if (answer == QStringLiteral("Yes")) {
         // No line is selected; the preview still shows the removed entry.
-        QCOMPARE(window.lstColors->currentRow(), -1);
-        QVERIFY(window.lstColors->selectedItems().isEmpty());
-        QVERIFY(!window.cmdRemoveColor->isEnabled());
-        QVERIFY(!window.cmdEditName->isEnabled());
+        QCOMPARE(control<QListWidget>(window, "lstColors")->currentRow(), -1);
+        QVERIFY(control<QListWidget>(window, "lstColors")->selectedItems().isEmpty());
+        QVERIFY(!control<QPushButton>(window, "cmdRemoveColor")->isEnabled());
+        QVERIFY(!control<QPushButton>(window, "cmdEditName")->isEnabled());
     } else {
-        QCOMPARE(window.lstColors->currentRow(), 1);
+        QCOMPARE(control<QListWidget>(window, "lstColors")->currentRow(), 1);
     }
-    QCOMPARE(window.lblPreview->text(), QStringLiteral("Blush"));
-    QCOMPARE(window.picPreview->BackColor(), ColorNumber::fromRGB(0xDE, 0x5D, 0x83));
+    QCOMPARE(control<QLabel>(window, "lblPreview")->text(), QStringLiteral("Blush"));
+    QCOMPARE(control<PreviewBox>(window, "picPreview")->BackColor(), ColorNumber::fromRGB(0xDE, 0x5D, 0x83));
 }
 
 void tst_Organize::removeTwoAndSave()
 {
     start(FourColors);
-    OrganizeColorsForm &window = display();
+    OrganizeColorsWindow &window = display();
     for (int i = 0; i < 2; ++i) {
-        window.lstColors->setCurrentRow(1);
+        control<QListWidget>(window, "lstColors")->setCurrentRow(1);
         ModalAnswerer::clickNext(QStringLiteral("Yes"));
-        QTest::mouseClick(window.cmdRemoveColor, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(window, "cmdRemoveColor"), Qt::LeftButton);
     }
-    QTest::mouseClick(window.cmdSaveChanges, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(window, "cmdSaveChanges"), Qt::LeftButton);
 
     QCOMPARE(readFile(colorsPath()), Amber + Denim);
     QCOMPARE(menuItems(form->mnuColors),
@@ -384,14 +429,14 @@ void tst_Organize::removeTwoAndSave()
 void tst_Organize::removeAllAndSave()
 {
     start(FourColors);
-    OrganizeColorsForm &window = display();
-    while (window.lstColors->count() > 0) {
-        window.lstColors->setCurrentRow(0);
+    OrganizeColorsWindow &window = display();
+    while (control<QListWidget>(window, "lstColors")->count() > 0) {
+        control<QListWidget>(window, "lstColors")->setCurrentRow(0);
         ModalAnswerer::clickNext(QStringLiteral("Yes"));
-        QTest::mouseClick(window.cmdRemoveColor, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(window, "cmdRemoveColor"), Qt::LeftButton);
     }
-    QCOMPARE(window.LastIndex(), -1);
-    QTest::mouseClick(window.cmdSaveChanges, Qt::LeftButton);
+    QCOMPARE(window.lastIndex(), -1);
+    QTest::mouseClick(control<QPushButton>(window, "cmdSaveChanges"), Qt::LeftButton);
 
     QCOMPARE(readFile(colorsPath()), QByteArray());
     QVERIFY(!form->mnuColors->menuAction()->isEnabled());
@@ -401,11 +446,11 @@ void tst_Organize::removeAllAndSave()
 void tst_Organize::nothingSelectedChangesNothing()
 {
     start(FourColors);
-    OrganizeColorsForm &window = display();
-    window.lstColors->setCurrentRow(0);
+    OrganizeColorsWindow &window = display();
+    control<QListWidget>(window, "lstColors")->setCurrentRow(0);
     ModalAnswerer::clickNext(QStringLiteral("Yes"));
-    QTest::mouseClick(window.cmdRemoveColor, Qt::LeftButton);
-    QCOMPARE(window.lstColors->currentRow(), -1);
+    QTest::mouseClick(control<QPushButton>(window, "cmdRemoveColor"), Qt::LeftButton);
+    QCOMPARE(control<QListWidget>(window, "lstColors")->currentRow(), -1);
 
     // Any question here would be a fault: it is answered Yes, and noted.
     bool asked = false;
@@ -416,62 +461,63 @@ void tst_Organize::nothingSelectedChangesNothing()
             ModalAnswerer::clickButton(dialog, QStringLiteral("Yes"));
         }
     });
-    window.cmdRemoveColor_Click();
-    window.cmdEditName_Click();
-    int enter = 13;
-    window.txtPreview_KeyPress(enter);
+    // The handlers themselves, past the disabled buttons and the hidden editor.
+    QMetaObject::invokeMethod(&window, "removeSelected");
+    QMetaObject::invokeMethod(&window, "editName");
+    QTest::keyClick(control<TextBox>(window, "txtPreview"), Qt::Key_Return);
 
     QVERIFY(!asked);
-    QVERIFY(!window.txtPreview->isVisible());
-    QCOMPARE(listLines(window.lstColors),
+    QVERIFY(!control<TextBox>(window, "txtPreview")->isVisible());
+    QCOMPARE(listLines(control<QListWidget>(window, "lstColors")),
              (QStringList{QStringLiteral("Blush"), QStringLiteral("Cobalt"), QStringLiteral("Denim")}));
-    QCOMPARE(window.Entries.size(), 3);
-    QTest::mouseClick(window.cmdSaveChanges, Qt::LeftButton);
+    QCOMPARE(window.entries().size(), 3);
+    QTest::mouseClick(control<QPushButton>(window, "cmdSaveChanges"), Qt::LeftButton);
     QCOMPARE(readFile(colorsPath()), Blush + Cobalt + Denim);
 }
 
 void tst_Organize::cancelDropsEveryChange_data()
 {
-    QTest::addColumn<std::function<void(OrganizeColorsForm &)>>("cancel");
+    QTest::addColumn<std::function<void(OrganizeColorsWindow &)>>("cancel");
 
     QTest::newRow("Cancel") << std::function(
-        [](OrganizeColorsForm &w) { QTest::mouseClick(w.cmdCancel, Qt::LeftButton); });
+        [](OrganizeColorsWindow &w) { QTest::mouseClick(control<QPushButton>(w, "cmdCancel"), Qt::LeftButton); });
     QTest::newRow("Escape") << std::function(
-        [](OrganizeColorsForm &w) { QTest::keyClick(w.lstColors, Qt::Key_Escape); });
-    QTest::newRow("close box") << std::function([](OrganizeColorsForm &w) { w.close(); });
+        [](OrganizeColorsWindow &w) { QTest::keyClick(control<QListWidget>(w, "lstColors"), Qt::Key_Escape); });
+    QTest::newRow("close box") << std::function([](OrganizeColorsWindow &w) { w.close(); });
 }
 
 void tst_Organize::cancelDropsEveryChange()
 {
-    QFETCH(std::function<void(OrganizeColorsForm &)>, cancel);
+    QFETCH(std::function<void(OrganizeColorsWindow &)>, cancel);
     start(FourColors);
     const QStringList menuBefore = menuItems(form->mnuColors);
-    OrganizeColorsForm &window = display();
+    OrganizeColorsWindow &window = display();
     startEditing(0);
-    QTest::keyClicks(window.txtPreview, QStringLiteral("Renamed"));
-    QTest::keyClick(window.txtPreview, Qt::Key_Return);
-    window.lstColors->setCurrentRow(2);
+    QTest::keyClicks(control<TextBox>(window, "txtPreview"), QStringLiteral("Renamed"));
+    QTest::keyClick(control<TextBox>(window, "txtPreview"), Qt::Key_Return);
+    control<QListWidget>(window, "lstColors")->setCurrentRow(2);
     ModalAnswerer::clickNext(QStringLiteral("Yes"));
-    QTest::mouseClick(window.cmdRemoveColor, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(window, "cmdRemoveColor"), Qt::LeftButton);
 
     cancel(window);
 
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the close box's end
-    QVERIFY(!frmOrganizeColors.isLoaded() || !frmOrganizeColors->isVisible());
+    QVERIFY(!organizeColors.isLoaded() || !organizeColors->isVisible());
     QCOMPARE(readFile(colorsPath()), FourColors);
     QCOMPARE(menuItems(form->mnuColors), menuBefore);
     // The next opening reads the file again.
-    QCOMPARE(listLines(display().lstColors), (QStringList{QStringLiteral("Amber"), QStringLiteral("Blush"),
-                                                          QStringLiteral("Cobalt"), QStringLiteral("Denim")}));
+    QCOMPARE(listLines(control<QListWidget>(display(), "lstColors")),
+             (QStringList{QStringLiteral("Amber"), QStringLiteral("Blush"), QStringLiteral("Cobalt"),
+                          QStringLiteral("Denim")}));
 }
 
 void tst_Organize::failedSaveKeepsTheFileAndTheChanges()
 {
     start(FourColors);
-    OrganizeColorsForm &window = display();
-    window.lstColors->setCurrentRow(3);
+    OrganizeColorsWindow &window = display();
+    control<QListWidget>(window, "lstColors")->setCurrentRow(3);
     ModalAnswerer::clickNext(QStringLiteral("Yes"));
-    QTest::mouseClick(window.cmdRemoveColor, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(window, "cmdRemoveColor"), Qt::LeftButton);
 
     // The disk fills up half way through the new file.
     QString message;
@@ -479,14 +525,14 @@ void tst_Organize::failedSaveKeepsTheFileAndTheChanges()
     {
         FileSizeLimit limit(40);
         QVERIFY(limit.isActive());
-        QTest::mouseClick(window.cmdSaveChanges, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(window, "cmdSaveChanges"), Qt::LeftButton);
     }
     QVERIFY2(message.contains(QStringLiteral("not saved")), qPrintable(message));
     QCOMPARE(readFile(colorsPath()), FourColors);
     QVERIFY(window.isVisible());
-    QCOMPARE(window.lstColors->count(), 3);
+    QCOMPARE(control<QListWidget>(window, "lstColors")->count(), 3);
 
-    QTest::mouseClick(window.cmdSaveChanges, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(window, "cmdSaveChanges"), Qt::LeftButton);
     QCOMPARE(readFile(colorsPath()), Amber + Blush + Cobalt);
     QCOMPARE(form->mnuColor.size(), 3);
 }
@@ -501,44 +547,45 @@ void tst_Organize::unreadableFileOpensNoWindow()
     ModalAnswerer::answerMessage(message);
     form->mnuColorsOrganize->trigger();
     QVERIFY2(message.contains(colorsPath()), qPrintable(message));
-    QVERIFY(!frmOrganizeColors->isVisible());
+    const QWidget *organizer = topLevel(QStringLiteral("frmOrganizeColors"));
+    QVERIFY(organizer);
+    QVERIFY(!organizer->isVisible());
 }
 
 void tst_Organize::schemesWindow()
 {
     start(FourColors);
-    OrganizeSchemesForm &window = *frmOrganizeSchemes;
-    window.Display(false, form.get());
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    OrganizeSchemesWindow &window = display(organizeSchemes);
 
     QCOMPARE(window.windowTitle(), QStringLiteral("Organize Schemes"));
-    QCOMPARE(listLines(window.lstSchemes), (QStringList{QStringLiteral("Dusk"), QStringLiteral("Paper")}));
-    QCOMPARE(window.PicPreview->BackColor(), ColorNumber::fromRGB(0x20, 0x20, 0x40));
-    QCOMPARE(window.LblText->ForeColor(), ColorNumber::fromRGB(0xF0, 0xF0, 0xF0));
-    QCOMPARE(window.LblLink->ForeColor(), ColorNumber::fromRGB(0x80, 0xC0, 0xFF));
-    QCOMPARE(window.LblVlink->ForeColor(), ColorNumber::fromRGB(0xC0, 0x80, 0xFF));
-    QCOMPARE(window.LblALink->ForeColor(), ColorNumber::fromRGB(0xFF, 0x80, 0x80));
-    QVERIFY(window.LblLink->FontUnderline());
-    QVERIFY(!window.LblText->FontUnderline());
+    QCOMPARE(listLines(control<QListWidget>(window, "lstSchemes")),
+             (QStringList{QStringLiteral("Dusk"), QStringLiteral("Paper")}));
+    QCOMPARE(control<PreviewBox>(window, "PicPreview")->BackColor(), ColorNumber::fromRGB(0x20, 0x20, 0x40));
+    QCOMPARE(control<PreviewLabel>(window, "LblText")->ForeColor(), ColorNumber::fromRGB(0xF0, 0xF0, 0xF0));
+    QCOMPARE(control<PreviewLabel>(window, "LblLink")->ForeColor(), ColorNumber::fromRGB(0x80, 0xC0, 0xFF));
+    QCOMPARE(control<PreviewLabel>(window, "LblVlink")->ForeColor(), ColorNumber::fromRGB(0xC0, 0x80, 0xFF));
+    QCOMPARE(control<PreviewLabel>(window, "LblALink")->ForeColor(), ColorNumber::fromRGB(0xFF, 0x80, 0x80));
+    QVERIFY(control<PreviewLabel>(window, "LblLink")->FontUnderline());
+    QVERIFY(!control<PreviewLabel>(window, "LblText")->FontUnderline());
 
     // A double click selects, and edits nothing.
-    const QRect line = window.lstSchemes->visualItemRect(window.lstSchemes->item(1));
-    QTest::mouseClick(window.lstSchemes->viewport(), Qt::LeftButton, {}, line.center());
-    QTest::mouseDClick(window.lstSchemes->viewport(), Qt::LeftButton, {}, line.center());
-    QVERIFY(!window.txtPreview->isVisible());
-    QCOMPARE(window.PicPreview->BackColor(), ColorNumber::fromRGB(0xFF, 0xFF, 0xF0));
+    const QRect line =
+        control<QListWidget>(window, "lstSchemes")->visualItemRect(control<QListWidget>(window, "lstSchemes")->item(1));
+    QTest::mouseClick(control<QListWidget>(window, "lstSchemes")->viewport(), Qt::LeftButton, {}, line.center());
+    QTest::mouseDClick(control<QListWidget>(window, "lstSchemes")->viewport(), Qt::LeftButton, {}, line.center());
+    QVERIFY(!control<TextBox>(window, "txtPreview")->isVisible());
+    QCOMPARE(control<PreviewBox>(window, "PicPreview")->BackColor(), ColorNumber::fromRGB(0xFF, 0xFF, 0xF0));
 
     // A name of 45 characters is shown whole and stored as 40.
     const QString name = QStringLiteral("Paper with a name that is far too long for it");
     QCOMPARE(name.size(), 45);
-    QTest::mouseClick(window.cmdEditName, Qt::LeftButton);
-    QTest::keyClicks(window.txtPreview, name);
-    QTest::keyClick(window.txtPreview, Qt::Key_Return);
-    QCOMPARE(window.lblPreview->text(), name);
+    QTest::mouseClick(control<QPushButton>(window, "cmdEditName"), Qt::LeftButton);
+    QTest::keyClicks(control<TextBox>(window, "txtPreview"), name);
+    QTest::keyClick(control<TextBox>(window, "txtPreview"), Qt::Key_Return);
+    QCOMPARE(control<QLabel>(window, "lblPreview")->text(), name);
     ModalAnswerer::clickNext(QStringLiteral("No"));
-    QTest::mouseClick(window.cmdRemoveScheme, Qt::LeftButton);
-    QTest::mouseClick(window.cmdSaveChanges, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(window, "cmdRemoveScheme"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(window, "cmdSaveChanges"), Qt::LeftButton);
 
     QCOMPARE(readFile(dataDir->filePath(QStringLiteral("schemes.crs"))),
              TwoSchemes.first(70) + name.left(40).toLatin1() + TwoSchemes.sliced(110));

@@ -1,4 +1,4 @@
-#include "infoform.h"
+#include "infowindow.h"
 #include "platform/modal.h"
 #include "platform/twips.h"
 
@@ -24,56 +24,49 @@ void InfoTextBox::setText(const QString &text)
     setPlainText(text);
 }
 
-InfoForm::InfoForm()
+InfoWindow::InfoWindow(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmInfo"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("Information"));
-    txtInfo = new InfoTextBox(this);
-    txtInfo->setObjectName(QStringLiteral("txtInfo"));
-    txtInfo->installEventFilter(this);
+    setWindowTitle(tr("Information"));
+    m_text = new InfoTextBox(this);
+    m_text->setObjectName(QStringLiteral("txtInfo"));
+    m_text->installEventFilter(this);
     m_size.setSize(6000, 4500);
     // The border is fixed, so the text box is laid out once.
-    Form_Resize();
+    Twips::place(m_text, 0, 0, m_size.Width() - 100, m_size.Height() - 380);
 }
 
-void InfoForm::Form_Resize()
+// Escape in the text box hides the window before the box sees it.
+bool InfoWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    Twips::place(txtInfo, 0, 0, Width() - 100, Height() - 380);
-}
-
-void InfoForm::Form_KeyPress(int &keyAscii)
-{
-    if (keyAscii == 27) {
-        hide();
-        keyAscii = 0;
-    }
-}
-
-bool InfoForm::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == txtInfo && event->type() == QEvent::KeyPress &&
+    if (watched == m_text && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
-        int keyAscii = 27;
-        Form_KeyPress(keyAscii);
-        return keyAscii == 0;
+        hide();
+        return true;
     }
     return QDialog::eventFilter(watched, event);
 }
 
 // Keys the text box leaves end here. Escape hides the window; Enter and the rest do nothing (a
 // dialog would otherwise close on them).
-void InfoForm::keyPressEvent(QKeyEvent *event)
+void InfoWindow::keyPressEvent(QKeyEvent *event)
 {
-    int keyAscii = event->key() == Qt::Key_Escape ? 27 : -1;
-    Form_KeyPress(keyAscii);
+    if (event->key() == Qt::Key_Escape)
+        hide();
     event->accept();
 }
 
-void InfoForm::Display(QWidget *owner, const QString &caption)
+void InfoWindow::display(QWidget *owner, const QString &caption)
 {
     if (!caption.isEmpty())
         setWindowTitle(caption);
     ShowModal(this, owner);
+}
+
+void InfoWindow::showText(const QString &caption, const QString &text, QWidget *owner)
+{
+    setText(text);
+    display(owner, caption);
 }

@@ -1,12 +1,14 @@
 #include "app/mainform.h"
 #include "core/helptexts.h"
-#include "help/aboutform.h"
+#include "help/aboutwindow.h"
 #include "help/cshell.h"
 #include "help/programicon.h"
 
 #include "core/datafiles.h"
 #include "platform/surface.h"
 #include "platform/twips.h"
+#include "platform/windowslot.h"
+#include "support/find.h"
 #include "support/modalanswerer.h"
 #include "support/startfiles.h"
 #include "window/decorations.h"
@@ -33,7 +35,7 @@ public slots:
 
 // The about window: its texts and artwork, its links to the desktop, its borders, and how it
 // hides and closes.
-class tst_AboutForm : public QObject
+class tst_AboutWindow : public QObject
 {
     Q_OBJECT
 
@@ -55,37 +57,41 @@ private slots:
 
 private:
     // The colour of the about window's surface at a point given in twips.
-    static int32_t pixel(int x, int y) { return FrmAbout->Client->Point(x, y); }
+    int32_t pixel(int x, int y) { return child<Surface>(about(), QStringLiteral("Client"))->Point(x, y); }
     static QRect twipsRect(const QWidget *control)
     {
         const QRect box = control->geometry();
         return {Twips::fromPixels(box.x()), Twips::fromPixels(box.y()), Twips::fromPixels(box.width()),
                 Twips::fromPixels(box.height())};
     }
+    // The about window alone, as the main window builds it.
+    AboutWindow &about() { return *aboutWindow; }
+    template <class T = QLabel> T *aboutChild(const char *name) { return child<T>(about(), QLatin1String(name)); }
     void showAbout()
     {
-        FrmAbout->show();
-        QVERIFY(QTest::qWaitForWindowExposed(&*FrmAbout));
+        about().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about()));
     }
 
     DesktopStandIn desktop;
     std::unique_ptr<QTemporaryDir> dataDir;
     std::unique_ptr<MainForm> form;
+    WindowSlot<AboutWindow> aboutWindow{[this] { return new AboutWindow(form->windowTitle()); }};
 };
 
-void tst_AboutForm::initTestCase()
+void tst_AboutWindow::initTestCase()
 {
     for (const char *scheme : {"http", "https", "mailto", "file"})
         QDesktopServices::setUrlHandler(QLatin1String(scheme), &desktop, "open");
 }
 
-void tst_AboutForm::cleanupTestCase()
+void tst_AboutWindow::cleanupTestCase()
 {
     for (const char *scheme : {"http", "https", "mailto", "file"})
         QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
 }
 
-void tst_AboutForm::init()
+void tst_AboutWindow::init()
 {
     desktop.opened.clear();
     dataDir = NewDataDirectory();
@@ -94,64 +100,68 @@ void tst_AboutForm::init()
     QVERIFY(form);
 }
 
-void tst_AboutForm::cleanup()
+void tst_AboutWindow::cleanup()
 {
+    aboutWindow.destroy();
     form.reset();
-    QVERIFY(!FrmAbout.isLoaded());
+    QVERIFY(!topLevel(QStringLiteral("FrmAbout")));
 }
 
-void tst_AboutForm::showsVersionAndCaption()
+void tst_AboutWindow::showsVersionAndCaption()
 {
-    QCOMPARE(FrmAbout->windowTitle(), QStringLiteral("About Chromaset V2.1.684 -- By (Tovan Maretto)"));
-    QCOMPARE(FrmAbout->LblVersion->text(), QStringLiteral("2.1.684"));
-    QCOMPARE(FrmAbout->LblVersion->parentWidget(), FrmAbout->Picture1);
-    QVERIFY(FrmAbout->LblVersion->font().bold());
-    QCOMPARE(FrmAbout->LblVersion->palette().color(QPalette::WindowText), QColor(Qt::white));
-    QCOMPARE(FrmAbout->LblURL->text(), Addresses::WebSite);
-    QCOMPARE(FrmAbout->Label5->text(), Addresses::Mail);
-    QCOMPARE(FrmAbout->MyWebSite->text(), QStringLiteral("Click Here To Visit My Web Site"));
-    QCOMPARE(FrmAbout->cmdLicense->text(), QStringLiteral("License Information"));
+    QCOMPARE(about().windowTitle(), QStringLiteral("About Chromaset V2.1.684 -- By (Tovan Maretto)"));
+    QCOMPARE(aboutChild("LblVersion")->text(), QStringLiteral("2.1.684"));
+    QCOMPARE(aboutChild("LblVersion")->parentWidget(), aboutChild("Picture1"));
+    QVERIFY(aboutChild("LblVersion")->font().bold());
+    QCOMPARE(aboutChild("LblVersion")->palette().color(QPalette::WindowText), QColor(Qt::white));
+    QCOMPARE(aboutChild("LblURL")->text(), Addresses::WebSite);
+    QCOMPARE(aboutChild("Label5")->text(), Addresses::Mail);
+    QCOMPARE(aboutChild("MyWebSite")->text(), QStringLiteral("Click Here To Visit My Web Site"));
+    QCOMPARE(aboutChild<QPushButton>("cmdLicense")->text(), QStringLiteral("License Information"));
 
     // The artwork is drawn from the program's own icon, which every window shows.
     QVERIFY(!ProgramIcon().pixmap(32).isNull());
-    const QImage artwork = FrmAbout->Picture1->pixmap().toImage();
+    const QImage artwork = aboutChild("Picture1")->pixmap().toImage();
     QVERIFY(!artwork.isNull());
-    QCOMPARE(FrmAbout->Picture1->size(), artwork.size() / artwork.devicePixelRatio());
+    QCOMPARE(aboutChild("Picture1")->size(), artwork.size() / artwork.devicePixelRatio());
 
     // Nothing is cut or covered: every label and button has room for its text, inside the window,
     // and the controls of the bottom row stand apart.
     showAbout();
-    for (const QWidget *control : FrmAbout->Client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+    for (const QWidget *control : aboutChild<Surface>("Client")->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         const auto *label = qobject_cast<const QLabel *>(control);
         if (!label || (!label->wordWrap() && !label->text().isEmpty()))
             QVERIFY2(control->width() >= control->sizeHint().width(), qPrintable(control->objectName()));
-        QVERIFY2(FrmAbout->Client->rect().contains(control->geometry()), qPrintable(control->objectName()));
+        QVERIFY2(aboutChild<Surface>("Client")->rect().contains(control->geometry()),
+                 qPrintable(control->objectName()));
     }
-    QVERIFY(FrmAbout->MyWebSite->geometry().right() < FrmAbout->cmdLicense->geometry().left());
-    QVERIFY(FrmAbout->cmdLicense->geometry().right() < FrmAbout->cmdOK->geometry().left());
+    QVERIFY(aboutChild("MyWebSite")->geometry().right() < aboutChild<QPushButton>("cmdLicense")->geometry().left());
+    QVERIFY(aboutChild<QPushButton>("cmdLicense")->geometry().right() <
+            aboutChild<QPushButton>("cmdOK")->geometry().left());
 }
 
-void tst_AboutForm::escapeHidesAndTheNextAboutShowsTheSameWindow()
+void tst_AboutWindow::escapeHidesAndTheNextAboutShowsTheSameWindow()
 {
     // GIVEN the about window shown by the Help menu, changed while it shows, and hidden by Escape
-    AboutForm *first = nullptr;
+    AboutWindow *first = nullptr;
     ModalAnswerer::answerNext([&first](QWidget *dialog) {
-        first = &*FrmAbout;
+        first = qobject_cast<AboutWindow *>(topLevel(QStringLiteral("FrmAbout")));
         QCOMPARE(dialog, first);
-        FrmAbout->LblVersion->setText(QStringLiteral("changed"));
-        QTest::keyClick(FrmAbout->cmdOK, Qt::Key_Escape);
+        windowChild<QLabel>(QStringLiteral("FrmAbout"), QStringLiteral("LblVersion"))
+            ->setText(QStringLiteral("changed"));
+        QTest::keyClick(windowChild(QStringLiteral("FrmAbout"), QStringLiteral("cmdOK")), Qt::Key_Escape);
     });
     form->mnuHelpAbout->trigger();
-    QVERIFY(FrmAbout.isLoaded());
-    QVERIFY(!FrmAbout->isVisible());
+    QVERIFY(topLevel(QStringLiteral("FrmAbout")));
+    QVERIFY(!topLevel(QStringLiteral("FrmAbout"))->isVisible());
 
     // WHEN About is chosen again
-    AboutForm *second = nullptr;
+    AboutWindow *second = nullptr;
     QString version;
     ModalAnswerer::answerNext([&](QWidget *) {
-        second = &*FrmAbout;
-        version = FrmAbout->LblVersion->text();
-        QTest::keyClick(&*FrmAbout, Qt::Key_Escape);
+        second = qobject_cast<AboutWindow *>(topLevel(QStringLiteral("FrmAbout")));
+        version = windowChild<QLabel>(QStringLiteral("FrmAbout"), QStringLiteral("LblVersion"))->text();
+        QTest::keyClick(qobject_cast<AboutWindow *>(topLevel(QStringLiteral("FrmAbout"))), Qt::Key_Escape);
     });
     form->mnuHelpAbout->trigger();
 
@@ -160,19 +170,23 @@ void tst_AboutForm::escapeHidesAndTheNextAboutShowsTheSameWindow()
     QCOMPARE(version, QStringLiteral("changed"));
 }
 
-void tst_AboutForm::okCloses()
+void tst_AboutWindow::okCloses()
 {
-    ModalAnswerer::answerNext([](QWidget *) { QTest::keyClick(FrmAbout->cmdOK, Qt::Key_Return); });
+    ModalAnswerer::answerNext([](QWidget *) {
+        QTest::keyClick(windowChild(QStringLiteral("FrmAbout"), QStringLiteral("cmdOK")), Qt::Key_Return);
+    });
     form->mnuHelpAbout->trigger();
-    QTRY_VERIFY(!FrmAbout.isLoaded());
+    QTRY_VERIFY(!topLevel(QStringLiteral("FrmAbout")));
     QVERIFY(form->isEnabled());
 
-    ModalAnswerer::answerNext([](QWidget *) { QTest::mouseClick(FrmAbout->cmdOK, Qt::LeftButton); });
+    ModalAnswerer::answerNext([this](QWidget *) {
+        QTest::mouseClick(windowChild(QStringLiteral("FrmAbout"), QStringLiteral("cmdOK")), Qt::LeftButton);
+    });
     form->mnuHelpAbout->trigger();
-    QTRY_VERIFY(!FrmAbout.isLoaded());
+    QTRY_VERIFY(!topLevel(QStringLiteral("FrmAbout")));
 }
 
-void tst_AboutForm::linksHandTheirAddressToTheDesktop_data()
+void tst_AboutWindow::linksHandTheirAddressToTheDesktop_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QUrl>("address");
@@ -184,13 +198,13 @@ void tst_AboutForm::linksHandTheirAddressToTheDesktop_data()
     QTest::newRow("visit button") << "MyWebSite" << web;
 }
 
-void tst_AboutForm::linksHandTheirAddressToTheDesktop()
+void tst_AboutWindow::linksHandTheirAddressToTheDesktop()
 {
     QFETCH(QString, control);
     QFETCH(QUrl, address);
 
     showAbout();
-    auto *link = FrmAbout->findChild<QWidget *>(control);
+    auto *link = about().findChild<QWidget *>(control);
     QVERIFY(link);
     QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
     // A spot that no other control covers: the block's left edge lies left of its texts.
@@ -202,7 +216,7 @@ void tst_AboutForm::linksHandTheirAddressToTheDesktop()
     QCOMPARE(desktop.opened.size(), 1);
 }
 
-void tst_AboutForm::shellOpensOnlyWebAndMailAddresses_data()
+void tst_AboutWindow::shellOpensOnlyWebAndMailAddresses_data()
 {
     QTest::addColumn<QString>("target");
     QTest::addColumn<int>("result");
@@ -215,7 +229,7 @@ void tst_AboutForm::shellOpensOnlyWebAndMailAddresses_data()
     QTest::newRow("empty") << "" << int(CShell::NotAnAddress);
 }
 
-void tst_AboutForm::shellOpensOnlyWebAndMailAddresses()
+void tst_AboutWindow::shellOpensOnlyWebAndMailAddresses()
 {
     QFETCH(QString, target);
     QFETCH(int, result);
@@ -228,12 +242,12 @@ void tst_AboutForm::shellOpensOnlyWebAndMailAddresses()
     QVERIFY(shell.Parameters.isEmpty() && shell.WorkingDirectory.isEmpty());
 }
 
-void tst_AboutForm::blockBorderIsDrawnAgainAtEveryRepaint()
+void tst_AboutWindow::blockBorderIsDrawnAgainAtEveryRepaint()
 {
     showAbout();
-    const QRect block = twipsRect(FrmAbout->Label7);
+    const QRect block = twipsRect(aboutChild("Label7"));
     const int middle = block.x() + block.width() / 2;
-    const int32_t back = pixel(2, 2 + FrmAbout->Picture1->height() * Twips::PerPixel);
+    const int32_t back = pixel(2, 2 + aboutChild("Picture1")->height() * Twips::PerPixel);
 
     // Raised: white above and left, grey below and right.
     QCOMPARE(pixel(middle, block.top() - 10), Decorations::White);
@@ -241,17 +255,17 @@ void tst_AboutForm::blockBorderIsDrawnAgainAtEveryRepaint()
     QCOMPARE(pixel(middle, block.top() + block.height()), Decorations::BorderGrey);
 
     // Wiping the surface takes the border away until the window is painted again.
-    FrmAbout->Client->Cls();
+    aboutChild<Surface>("Client")->Cls();
     QCOMPARE(pixel(middle, block.top() - 10), back);
-    FrmAbout->Client->repaint();
+    aboutChild<Surface>("Client")->repaint();
     QCOMPARE(pixel(middle, block.top() - 10), Decorations::White);
     QCOMPARE(pixel(block.x() + block.width(), block.center().y()), Decorations::BorderGrey);
 }
 
-void tst_AboutForm::webSiteButtonRisesAndSinksUnderThePointer()
+void tst_AboutWindow::webSiteButtonRisesAndSinksUnderThePointer()
 {
     showAbout();
-    QLabel *button = FrmAbout->MyWebSite;
+    QLabel *button = aboutChild("MyWebSite");
     const QRect box = twipsRect(button);
     const int middle = box.x() + box.width() / 2;
     const int32_t back = pixel(middle, box.top() - 10);
@@ -266,9 +280,10 @@ void tst_AboutForm::webSiteButtonRisesAndSinksUnderThePointer()
     QTest::mouseRelease(button, Qt::LeftButton, {}, button->rect().center());
 
     // Over the bare window the button is flat again.
-    QTest::mouseMove(FrmAbout->Client, QPoint(FrmAbout->Client->width() - 3, FrmAbout->Client->height() - 3));
+    QTest::mouseMove(aboutChild<Surface>("Client"),
+                     QPoint(aboutChild<Surface>("Client")->width() - 3, aboutChild<Surface>("Client")->height() - 3));
     QTRY_COMPARE(frame(), (QList<int32_t>{back, back}));
 }
 
-QTEST_MAIN(tst_AboutForm)
-#include "tst_aboutform.moc"
+QTEST_MAIN(tst_AboutWindow)
+#include "tst_aboutwindow.moc"

@@ -1,4 +1,6 @@
-#include "help/infoform.h"
+#include "help/infowindow.h"
+#include "platform/windowslot.h"
+#include "support/find.h"
 #include "support/modalanswerer.h"
 
 #include <QClipboard>
@@ -7,7 +9,7 @@
 #include <QtTest>
 
 // The read-only information window, shown modally over an owner.
-class tst_InfoForm : public QObject
+class tst_InfoWindow : public QObject
 {
     Q_OBJECT
 
@@ -21,10 +23,15 @@ private slots:
     void closeBoxDestroysTheWindow();
 
 private:
+    // The text box of the window, found by its name.
+    InfoTextBox *textBox() { return child<InfoTextBox>(&*info, QStringLiteral("txtInfo")); }
+
     QWidget *owner = nullptr;
+    // The window as its opener holds it: created on first use, destroyed by its close box.
+    WindowSlot<InfoWindow> info{[] { return new InfoWindow; }};
 };
 
-void tst_InfoForm::init()
+void tst_InfoWindow::init()
 {
     owner = new QWidget;
     owner->setGeometry(200, 150, 500, 400);
@@ -32,13 +39,13 @@ void tst_InfoForm::init()
     QVERIFY(QTest::qWaitForWindowExposed(owner));
 }
 
-void tst_InfoForm::cleanup()
+void tst_InfoWindow::cleanup()
 {
-    frmInfo.destroy();
+    info.destroy();
     delete owner;
 }
 
-void tst_InfoForm::escapeHidesAndKeepsTextAndCaption()
+void tst_InfoWindow::escapeHidesAndKeepsTextAndCaption()
 {
     struct Seen
     {
@@ -46,25 +53,25 @@ void tst_InfoForm::escapeHidesAndKeepsTextAndCaption()
         bool shownOnTop = false;
         QPoint centre;
     } first, second, third;
-    auto answer = [](Seen &seen) {
-        return [&seen](QWidget *dialog) {
+    auto answer = [this](Seen &seen) {
+        return [this, &seen](QWidget *dialog) {
             seen.caption = dialog->windowTitle();
-            seen.shownOnTop = dialog == &*frmInfo && frmInfo->isModal();
+            seen.shownOnTop = dialog == &*info && info->isModal();
             seen.centre = dialog->frameGeometry().center();
-            QTest::keyClick(frmInfo->txtInfo, Qt::Key_Escape);
+            QTest::keyClick(textBox(), Qt::Key_Escape);
         };
     };
 
     // GIVEN a text put into the window
-    frmInfo->setMsg(QStringLiteral("Line one\r\nLine two"));
+    info->setText(QStringLiteral("Line one\r\nLine two"));
 
     // WHEN it is shown three times, with a caption only the second time
     ModalAnswerer::answerNext(answer(first));
-    frmInfo->Display(owner);
+    info->display(owner);
     ModalAnswerer::answerNext(answer(second));
-    frmInfo->Display(owner, QStringLiteral("Licence"));
+    info->display(owner, QStringLiteral("Licence"));
     ModalAnswerer::answerNext(answer(third));
-    frmInfo->Display(owner);
+    info->display(owner);
 
     // THEN each showing was modal and centred on the owner, the caption kept from use to use,
     // and Escape only hid the window
@@ -73,35 +80,35 @@ void tst_InfoForm::escapeHidesAndKeepsTextAndCaption()
     QCOMPARE(second.caption, QStringLiteral("Licence"));
     QCOMPARE(third.caption, QStringLiteral("Licence"));
     QVERIFY((first.centre - owner->frameGeometry().center()).manhattanLength() <= 2);
-    QVERIFY(frmInfo.isLoaded());
-    QVERIFY(!frmInfo->isVisible());
-    QCOMPARE(frmInfo->Msg(), QStringLiteral("Line one\r\nLine two"));
-    QCOMPARE(frmInfo->windowTitle(), QStringLiteral("Licence"));
+    QVERIFY(info.isLoaded());
+    QVERIFY(!info->isVisible());
+    QCOMPARE(info->text(), QStringLiteral("Line one\r\nLine two"));
+    QCOMPARE(info->windowTitle(), QStringLiteral("Licence"));
 }
 
-void tst_InfoForm::enterDoesNothing()
+void tst_InfoWindow::enterDoesNothing()
 {
-    frmInfo->setMsg(QStringLiteral("Some text"));
+    info->setText(QStringLiteral("Some text"));
     bool visibleAfterEnter = false;
     ModalAnswerer::answerNext([&](QWidget *) {
-        QTest::keyClick(frmInfo->txtInfo, Qt::Key_Return);
-        QTest::keyClick(frmInfo->txtInfo, Qt::Key_Enter);
-        QTest::keyClick(&*frmInfo, Qt::Key_Return);
-        visibleAfterEnter = frmInfo->isVisible();
-        frmInfo->hide();
+        QTest::keyClick(textBox(), Qt::Key_Return);
+        QTest::keyClick(textBox(), Qt::Key_Enter);
+        QTest::keyClick(&*info, Qt::Key_Return);
+        visibleAfterEnter = info->isVisible();
+        info->hide();
     });
-    frmInfo->Display(owner);
+    info->display(owner);
     QVERIFY(visibleAfterEnter);
-    QCOMPARE(frmInfo->Msg(), QStringLiteral("Some text"));
+    QCOMPARE(info->text(), QStringLiteral("Some text"));
 }
 
-void tst_InfoForm::textIsSelectableAndCopyableButNotEditable()
+void tst_InfoWindow::textIsSelectableAndCopyableButNotEditable()
 {
     const QString text = QStringLiteral("<STYLE>\r\n  Body {color:#000000}\r\n</STYLE>");
-    frmInfo->setMsg(text);
-    frmInfo->show();
-    QVERIFY(QTest::qWaitForWindowExposed(&*frmInfo));
-    InfoTextBox *box = frmInfo->txtInfo;
+    info->setText(text);
+    info->show();
+    QVERIFY(QTest::qWaitForWindowExposed(&*info));
+    InfoTextBox *box = textBox();
     box->setFocus();
 
     // CR LF line ends show as lines, and the text comes back as it was given.
@@ -113,7 +120,7 @@ void tst_InfoForm::textIsSelectableAndCopyableButNotEditable()
     QTest::keyClick(box, Qt::Key_Backspace);
     QTest::keyClick(box, Qt::Key_Delete);
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(frmInfo->Msg(), text);
+    QCOMPARE(info->text(), text);
     QCOMPARE(box->toPlainText(), QStringLiteral("<STYLE>\n  Body {color:#000000}\n</STYLE>"));
 
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
@@ -129,17 +136,17 @@ void tst_InfoForm::textIsSelectableAndCopyableButNotEditable()
     QVERIFY(!items.contains(QStringLiteral("Paste")));
 }
 
-void tst_InfoForm::closeBoxDestroysTheWindow()
+void tst_InfoWindow::closeBoxDestroysTheWindow()
 {
-    frmInfo->setMsg(QStringLiteral("Gone"));
+    info->setText(QStringLiteral("Gone"));
     ModalAnswerer::answerNext([](QWidget *dialog) { dialog->close(); });
-    frmInfo->Display(owner, QStringLiteral("Release Notes"));
-    QTRY_VERIFY(!frmInfo.isLoaded());
+    info->display(owner, QStringLiteral("Release Notes"));
+    QTRY_VERIFY(!info.isLoaded());
 
     // The next use creates it anew.
-    QCOMPARE(frmInfo->windowTitle(), QStringLiteral("Information"));
-    QCOMPARE(frmInfo->Msg(), QString());
+    QCOMPARE(info->windowTitle(), QStringLiteral("Information"));
+    QCOMPARE(info->text(), QString());
 }
 
-QTEST_MAIN(tst_InfoForm)
-#include "tst_infoform.moc"
+QTEST_MAIN(tst_InfoWindow)
+#include "tst_infowindow.moc"

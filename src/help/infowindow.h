@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/formref.h"
 #include "platform/formsize.h"
 
 #include <QDialog>
@@ -10,10 +9,12 @@
 // text is kept exactly as it was given, CR LF line ends included, and shown line by line.
 class InfoTextBox : public QPlainTextEdit
 {
+    Q_OBJECT
+
 public:
     explicit InfoTextBox(QWidget *parent = nullptr);
 
-    QString Text() const { return m_text; }
+    QString text() const { return m_text; }
     void setText(const QString &text);
 
 private:
@@ -23,35 +24,29 @@ private:
 // The program's read-only text window: a text another window puts into it, under a caption the
 // caller chooses, shown modally over an owner so that the user can read and copy it. Escape
 // hides it with its text and caption kept; its close box destroys it.
-class InfoForm : public QDialog
+class InfoWindow : public QDialog
 {
-public:
-    InfoForm();
+    Q_OBJECT
 
-    QString Msg() const { return txtInfo->Text(); }
-    void setMsg(const QString &text) { txtInfo->setText(text); }
+public:
+    explicit InfoWindow(QWidget *parent = nullptr);
+
+    QString text() const { return m_text->text(); }
+    void setText(const QString &text) { m_text->setText(text); }
+    // Selects the whole text, ready to be copied.
+    void selectAllText() { m_text->selectAll(); }
 
     // Shows the window modally, centred on the owner's window, and returns when it is hidden or
     // closed. A caption replaces the window's caption; none keeps the caption it has.
-    void Display(QWidget *owner, const QString &caption = {});
-
-    // Outer size in twips.
-    int Width() const { return m_size.Width(); }
-    int Height() const { return m_size.Height(); }
-
-    InfoTextBox *txtInfo;
-
-    void Form_Resize();
-    // The window sees every typed character before its text box; it sets keyAscii to 0 for a
-    // key it has handled.
-    void Form_KeyPress(int &keyAscii);
+    void display(QWidget *owner, const QString &caption = {});
+    // Puts the text in and shows it under the caption.
+    void showText(const QString &caption, const QString &text, QWidget *owner);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    InfoTextBox *m_text;
     FormSize m_size{this};
 };
-
-inline FormRef<InfoForm> frmInfo;

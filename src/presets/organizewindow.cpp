@@ -1,8 +1,7 @@
-#include "organizeform.h"
+#include "organizewindow.h"
 #include "core/recordfile.h"
 
 #include "core/datafiles.h"
-#include "platform/datadirectory.h"
 #include "platform/dialogs.h"
 #include "platform/modal.h"
 #include "platform/surface.h"
@@ -29,9 +28,9 @@ constexpr int GroupGap = 120; // between the editing buttons and Save Changes / 
 
 } // namespace
 
-OrganizeForm::OrganizeForm(const QString &caption, const QString &fileName, qsizetype recordLength,
-                           const Layout &layout)
-    : m_fileName(fileName), m_recordLength(recordLength)
+OrganizeWindow::OrganizeWindow(const QString &caption, const QString &dataDirectory, const QString &fileName,
+                               qsizetype recordLength, const Layout &layout, QWidget *parent)
+    : QDialog(parent), m_dataDirectory(dataDirectory), m_fileName(fileName), m_recordLength(recordLength)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -49,37 +48,37 @@ OrganizeForm::OrganizeForm(const QString &caption, const QString &fileName, qsiz
     const int clientHeight = buttonsTop + rows * ButtonStep - (ButtonStep - ButtonHeight) + GroupGap + Margin;
 
     // The borders are drawn on the window itself, under its controls.
-    client = new Surface(this);
-    client->setGeometry(0, 0, Twips::toPixels(clientWidth), Twips::toPixels(clientHeight));
+    m_client = new Surface(this);
+    m_client->setGeometry(0, 0, Twips::toPixels(clientWidth), Twips::toPixels(clientHeight));
 
-    list = new QListWidget(client);
-    QPalette info = list->palette();
+    m_list = new QListWidget(m_client);
+    QPalette info = m_list->palette();
     info.setColor(QPalette::Base, info.color(QPalette::ToolTipBase));
     info.setColor(QPalette::Text, info.color(QPalette::ToolTipText));
-    list->setPalette(info);
-    Twips::place(list, Margin, Margin, layout.listWidth, clientHeight - 2 * Margin);
+    m_list->setPalette(info);
+    Twips::place(m_list, Margin, Margin, layout.listWidth, clientHeight - 2 * Margin);
 
-    lblPreview = new QLabel(client);
-    lblPreview->setObjectName(QStringLiteral("lblPreview"));
-    lblPreview->setIndent(Twips::toPixels(60));
-    Twips::place(lblPreview, column, nameTop, layout.columnWidth, NameHeight);
-    txtPreview = new TextBox(client);
-    txtPreview->setObjectName(QStringLiteral("txtPreview"));
-    txtPreview->setFrame(false);
-    txtPreview->setGeometry(lblPreview->geometry());
-    txtPreview->setAccessibleName(QStringLiteral("Name"));
-    txtPreview->hide();
-    txtPreview->setKeyPressHandler([this](int &keyAscii) { txtPreview_KeyPress(keyAscii); });
-    txtPreview->installEventFilter(this);
+    m_name = new QLabel(m_client);
+    m_name->setObjectName(QStringLiteral("lblPreview"));
+    m_name->setIndent(Twips::toPixels(60));
+    Twips::place(m_name, column, nameTop, layout.columnWidth, NameHeight);
+    m_nameEditor = new TextBox(m_client);
+    m_nameEditor->setObjectName(QStringLiteral("txtPreview"));
+    m_nameEditor->setFrame(false);
+    m_nameEditor->setGeometry(m_name->geometry());
+    m_nameEditor->setAccessibleName(tr("Name"));
+    m_nameEditor->hide();
+    m_nameEditor->setKeyPressHandler([this](int &keyAscii) { editorKeyPress(keyAscii); });
+    m_nameEditor->installEventFilter(this);
 
     m_previewGeometry = QRect(Twips::toPixels(column), Twips::toPixels(previewTop), Twips::toPixels(layout.columnWidth),
                               Twips::toPixels(layout.previewHeight));
 
-    cmdEditName = new QPushButton(QStringLiteral("Edit &Name"), client);
-    cmdRemove = new QPushButton(QStringLiteral("&Remove"), client);
-    cmdSaveChanges = new QPushButton(QStringLiteral("&Save Changes"), client);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), client);
-    QPushButton *const buttons[] = {cmdEditName, cmdRemove, cmdSaveChanges, cmdCancel};
+    m_editNameButton = new QPushButton(tr("Edit &Name"), m_client);
+    m_removeButton = new QPushButton(tr("&Remove"), m_client);
+    m_saveButton = new QPushButton(tr("&Save Changes"), m_client);
+    m_cancelButton = new QPushButton(tr("&Cancel"), m_client);
+    QPushButton *const buttons[] = {m_editNameButton, m_removeButton, m_saveButton, m_cancelButton};
     const int buttonWidth = (layout.columnWidth - (layout.buttonColumns - 1) * Margin) / layout.buttonColumns;
     for (int i = 0; i < 4; ++i) {
         const int row = i / layout.buttonColumns;
@@ -88,28 +87,28 @@ OrganizeForm::OrganizeForm(const QString &caption, const QString &fileName, qsiz
                      ButtonHeight);
         buttons[i]->setAutoDefault(false);
     }
-    cmdEditName->setObjectName(QStringLiteral("cmdEditName"));
-    cmdSaveChanges->setObjectName(QStringLiteral("cmdSaveChanges"));
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    m_editNameButton->setObjectName(QStringLiteral("cmdEditName"));
+    m_saveButton->setObjectName(QStringLiteral("cmdSaveChanges"));
+    m_cancelButton->setObjectName(QStringLiteral("cmdCancel"));
 
-    connect(list, &QListWidget::currentRowChanged, this, [this] { lstClick(); });
-    connect(cmdEditName, &QPushButton::clicked, this, [this] { cmdEditName_Click(); });
-    connect(cmdRemove, &QPushButton::clicked, this, [this] { cmdRemove_Click(); });
-    connect(cmdSaveChanges, &QPushButton::clicked, this, [this] { cmdSaveChanges_Click(); });
-    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    connect(m_list, &QListWidget::currentRowChanged, this, &OrganizeWindow::showSelected);
+    connect(m_editNameButton, &QPushButton::clicked, this, &OrganizeWindow::editName);
+    connect(m_removeButton, &QPushButton::clicked, this, &OrganizeWindow::removeSelected);
+    connect(m_saveButton, &QPushButton::clicked, this, &OrganizeWindow::saveChanges);
+    connect(m_cancelButton, &QPushButton::clicked, this, &OrganizeWindow::cancel);
 
     m_size.setSize(clientWidth + Twips::FrameWidth, clientHeight + Twips::FrameHeight);
 }
 
-void OrganizeForm::drawBorders()
+void OrganizeWindow::drawBorders()
 {
-    DrawSunkenBorder(lblPreview);
-    DrawSunkenBorder(preview);
+    DrawSunkenBorder(m_name);
+    DrawSunkenBorder(m_preview);
 }
 
-void OrganizeForm::Display(bool modal, QWidget *owner)
+void OrganizeWindow::display(bool modal, QWidget *owner)
 {
-    const RecordFile::ReadResult read = RecordFile::read(DataFilePath(m_fileName), m_recordLength);
+    const RecordFile::ReadResult read = RecordFile::read(DataFilePath(m_dataDirectory, m_fileName), m_recordLength);
     if (!read.error.isEmpty()) {
         MsgBox(read.error, MsgBoxButtons::Ok, owner);
         return;
@@ -117,22 +116,22 @@ void OrganizeForm::Display(bool modal, QWidget *owner)
     if (m_editing)
         endEditing();
     {
-        const QSignalBlocker quiet(list);
-        list->clear();
+        const QSignalBlocker quiet(m_list);
+        m_list->clear();
         setEntries(read.records);
-        for (int i = 0; i <= LastIndex(); ++i)
-            list->addItem(entryName(i));
-        list->setCurrentRow(0);
+        for (int i = 0; i <= lastIndex(); ++i)
+            m_list->addItem(entryName(i));
+        m_list->setCurrentRow(0);
     }
-    lblPreview->clear();
-    lstClick();
-    list->setFocus();
+    m_name->clear();
+    showSelected();
+    m_list->setFocus();
 
     if (!modal) {
         show();
         return;
     }
-    if (centreOnOwner || !owner) {
+    if (m_centreOnOwner || !owner) {
         ShowModal(this, owner);
         return;
     }
@@ -142,29 +141,29 @@ void OrganizeForm::Display(bool modal, QWidget *owner)
     ShowModal(this, nullptr);
 }
 
-int OrganizeForm::selectedIndex() const
+int OrganizeWindow::selectedIndex() const
 {
-    return list->currentRow();
+    return m_list->currentRow();
 }
 
-void OrganizeForm::lstClick()
+void OrganizeWindow::showSelected()
 {
     const int index = selectedIndex();
     if (index >= 0) {
-        lblPreview->setText(list->item(index)->text());
+        m_name->setText(m_list->item(index)->text());
         showEntry(index);
     }
     updateButtons();
 }
 
-void OrganizeForm::updateButtons()
+void OrganizeWindow::updateButtons()
 {
     const bool selected = selectedIndex() >= 0;
-    cmdEditName->setEnabled(selected);
-    cmdRemove->setEnabled(selected);
+    m_editNameButton->setEnabled(selected);
+    m_removeButton->setEnabled(selected);
 }
 
-void OrganizeForm::cmdEditName_Click()
+void OrganizeWindow::editName()
 {
     if (m_editing) {
         refuseLeavingEditor();
@@ -173,27 +172,27 @@ void OrganizeForm::cmdEditName_Click()
     if (selectedIndex() < 0)
         return;
     m_editing = true;
-    list->setEnabled(false);
+    m_list->setEnabled(false);
     // The buttons take no focus while the editor shows: a click on one is refused by its handler
     // and the editor keeps the focus.
-    for (QPushButton *button : {cmdEditName, cmdRemove, cmdSaveChanges, cmdCancel})
+    for (QPushButton *button : {m_editNameButton, m_removeButton, m_saveButton, m_cancelButton})
         button->setFocusPolicy(Qt::NoFocus);
-    txtPreview->setText(lblPreview->text());
-    txtPreview->show();
-    txtPreview->raise();
-    txtPreview->setFocus();
+    m_nameEditor->setText(m_name->text());
+    m_nameEditor->show();
+    m_nameEditor->raise();
+    m_nameEditor->setFocus();
 }
 
-void OrganizeForm::txtPreview_KeyPress(int &keyAscii)
+void OrganizeWindow::editorKeyPress(int &keyAscii)
 {
     if (keyAscii == 13) {
         keyAscii = 0;
         const int index = selectedIndex();
         if (index >= 0) {
-            const QString name = txtPreview->text();
-            list->item(index)->setText(name);
+            const QString name = m_nameEditor->text();
+            m_list->item(index)->setText(name);
             setEntryName(index, name);
-            lstClick();
+            showSelected();
         }
         endEditing();
     } else if (keyAscii == 27) {
@@ -202,26 +201,26 @@ void OrganizeForm::txtPreview_KeyPress(int &keyAscii)
     }
 }
 
-void OrganizeForm::endEditing()
+void OrganizeWindow::endEditing()
 {
     m_editing = false;
-    txtPreview->hide();
-    for (QPushButton *button : {cmdEditName, cmdRemove, cmdSaveChanges, cmdCancel})
+    m_nameEditor->hide();
+    for (QPushButton *button : {m_editNameButton, m_removeButton, m_saveButton, m_cancelButton})
         button->setFocusPolicy(Qt::StrongFocus);
-    list->setEnabled(true);
-    list->setFocus();
+    m_list->setEnabled(true);
+    m_list->setFocus();
 }
 
-void OrganizeForm::refuseLeavingEditor()
+void OrganizeWindow::refuseLeavingEditor()
 {
-    MsgBox(QStringLiteral("Push either <Enter> or <Escape>"), MsgBoxButtons::Ok, this);
+    MsgBox(tr("Push either <Enter> or <Escape>"), MsgBoxButtons::Ok, this);
     if (m_editing)
-        txtPreview->setFocus();
+        m_nameEditor->setFocus();
 }
 
-bool OrganizeForm::eventFilter(QObject *watched, QEvent *event)
+bool OrganizeWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != txtPreview || !m_editing)
+    if (watched != m_nameEditor || !m_editing)
         return false;
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
@@ -247,7 +246,7 @@ bool OrganizeForm::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
-void OrganizeForm::cmdRemove_Click()
+void OrganizeWindow::removeSelected()
 {
     if (m_editing) {
         refuseLeavingEditor();
@@ -256,22 +255,22 @@ void OrganizeForm::cmdRemove_Click()
     const int index = selectedIndex();
     if (index < 0)
         return;
-    if (MsgBox(QStringLiteral("Are you sure?"), MsgBoxButtons::YesNo, this) != MsgBoxResult::Yes)
+    if (MsgBox(tr("Are you sure?"), MsgBoxButtons::YesNo, this) != MsgBoxResult::Yes)
         return;
     removeEntry(index);
     {
         // No line is selected afterwards; the preview keeps the removed entry until the user
         // selects another.
-        const QSignalBlocker quiet(list);
-        delete list->takeItem(index);
-        list->setCurrentRow(-1);
-        list->clearSelection();
+        const QSignalBlocker quiet(m_list);
+        delete m_list->takeItem(index);
+        m_list->setCurrentRow(-1);
+        m_list->clearSelection();
     }
     updateButtons();
-    list->setFocus();
+    m_list->setFocus();
 }
 
-void OrganizeForm::cmdSaveChanges_Click()
+void OrganizeWindow::saveChanges()
 {
     if (m_editing) {
         refuseLeavingEditor();
@@ -279,16 +278,16 @@ void OrganizeForm::cmdSaveChanges_Click()
     }
     // The file is replaced as a whole: when that fails the old file stays as it was, and the
     // window stays open with the changes, to save again or cancel.
-    const QString error = RecordFile::replace(DataFilePath(m_fileName), recordsToSave());
+    const QString error = RecordFile::replace(DataFilePath(m_dataDirectory, m_fileName), recordsToSave());
     if (!error.isEmpty()) {
-        MsgBox(QStringLiteral("The changes were not saved.\n%1").arg(error), MsgBoxButtons::Ok, this);
+        MsgBox(tr("The changes were not saved.\n%1").arg(error), MsgBoxButtons::Ok, this);
         return;
     }
-    rebuildMenu();
+    emit listChanged();
     hide();
 }
 
-void OrganizeForm::cmdCancel_Click()
+void OrganizeWindow::cancel()
 {
     if (m_editing) {
         refuseLeavingEditor();
@@ -297,12 +296,12 @@ void OrganizeForm::cmdCancel_Click()
     hide();
 }
 
-void OrganizeForm::reject()
+void OrganizeWindow::reject()
 {
-    cmdCancel_Click();
+    cancel();
 }
 
-void OrganizeForm::closeEvent(QCloseEvent *event)
+void OrganizeWindow::closeEvent(QCloseEvent *event)
 {
     m_editing = false;
     QDialog::closeEvent(event);

@@ -13,32 +13,25 @@ class Surface;
 class TextBox;
 
 // What the two organize windows share: a list of the names of a record file, a preview of the
-// selected entry, renaming in place and removing after a question. The file is read by Display
+// selected entry, renaming in place and removing after a question. The file is read by display()
 // and written only by Save Changes; until then every change lives in the window, and Cancel or
 // the close box drop them all.
-class OrganizeForm : public QDialog
+class OrganizeWindow : public QDialog
 {
+    Q_OBJECT
+
 public:
     // Loads the file into the list, selects its first line and shows the window, modally over
     // owner when modal is set. A file that cannot be read is told to the user and the window
     // stays closed.
-    void Display(bool modal, QWidget *owner);
+    void display(bool modal, QWidget *owner);
 
     // The index of the last entry (the number of entries minus 1).
-    int LastIndex() const { return entryCount() - 1; }
+    int lastIndex() const { return entryCount() - 1; }
 
-    QLabel *lblPreview;
-    TextBox *txtPreview; // the name editor, lying over lblPreview while it shows
-    QPushButton *cmdEditName;
-    QPushButton *cmdSaveChanges;
-    QPushButton *cmdCancel;
-
-    void cmdEditName_Click();
-    // Asks first; afterwards no line is selected.
-    void cmdRemove_Click();
-    void cmdSaveChanges_Click();
-    void cmdCancel_Click();
-    void txtPreview_KeyPress(int &keyAscii);
+signals:
+    // Save Changes wrote the file: the menus made from it are out of date.
+    void listChanged();
 
 protected:
     // Sizes in twips: the list at the left, the column right of it holds the name, the preview
@@ -51,7 +44,9 @@ protected:
         int buttonColumns;
     };
 
-    OrganizeForm(const QString &caption, const QString &fileName, qsizetype recordLength, const Layout &layout);
+    // The window's file is fileName in dataDirectory.
+    OrganizeWindow(const QString &caption, const QString &dataDirectory, const QString &fileName,
+                   qsizetype recordLength, const Layout &layout, QWidget *parent);
 
     // The entries, as the window's record type holds them.
     virtual void setEntries(const QList<QByteArray> &records) = 0;
@@ -63,34 +58,48 @@ protected:
     virtual QList<QByteArray> recordsToSave() const = 0;
     // Shows the entry in the preview.
     virtual void showEntry(int index) = 0;
-    // Rebuilds the main window's submenu from the file.
-    virtual void rebuildMenu() = 0;
-
-    // The selected line, or -1.
-    int selectedIndex() const;
-    void lstClick();
 
     // Closing the window or Escape drops the changes, as Cancel does.
     void reject() override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-    Surface *client;
-    QListWidget *list;
-    QPushButton *cmdRemove;
-    QWidget *preview = nullptr; // placed by the window's own constructor at previewGeometry
+    Surface *m_client;
+    QListWidget *m_list;
+    QPushButton *m_removeButton;
+    QWidget *m_preview = nullptr; // placed by the window's own constructor at previewGeometry()
     QRect previewGeometry() const { return m_previewGeometry; }
     // Draws the sunken borders around the name and the preview.
     void drawBorders();
     // Whether the window opens centred on its owner or where the system puts it.
-    bool centreOnOwner = true;
+    bool m_centreOnOwner = true;
+
+protected slots:
+    void editName();
+
+private slots:
+    void showSelected();
+    // Asks first; afterwards no line is selected.
+    void removeSelected();
+    void saveChanges();
+    void cancel();
 
 private:
+    // The selected line, or -1.
+    int selectedIndex() const;
+    // Enter takes the typed name, Escape drops it.
+    void editorKeyPress(int &keyAscii);
     void endEditing();
     // The name must be confirmed or dropped before anything else happens.
     void refuseLeavingEditor();
     void updateButtons();
 
+    QLabel *m_name;
+    TextBox *m_nameEditor; // lying over m_name while it shows
+    QPushButton *m_editNameButton;
+    QPushButton *m_saveButton;
+    QPushButton *m_cancelButton;
+    QString m_dataDirectory;
     QString m_fileName;
     qsizetype m_recordLength;
     QRect m_previewGeometry;
@@ -99,32 +108,34 @@ private:
 };
 
 // The entries of one record type.
-template <class Preset> class PresetOrganizeForm : public OrganizeForm
+template <class Preset> class PresetOrganizeWindow : public OrganizeWindow
 {
 public:
     // One per line of the list, in the same order.
-    QList<Preset> Entries;
+    const QList<Preset> &entries() const { return m_entries; }
 
 protected:
-    using OrganizeForm::OrganizeForm;
+    using OrganizeWindow::OrganizeWindow;
 
     void setEntries(const QList<QByteArray> &records) override
     {
-        Entries.clear();
+        m_entries.clear();
         for (const QByteArray &record : records)
-            Entries.append(Preset::decode(record));
+            m_entries.append(Preset::decode(record));
     }
-    int entryCount() const override { return int(Entries.size()); }
-    QString entryName(int index) const override { return Entries[index].name(); }
-    void setEntryName(int index, const QString &name) override { Entries[index].setName(name); }
-    void removeEntry(int index) override { Entries.removeAt(index); }
+    int entryCount() const override { return int(m_entries.size()); }
+    QString entryName(int index) const override { return m_entries[index].name(); }
+    void setEntryName(int index, const QString &name) override { m_entries[index].setName(name); }
+    void removeEntry(int index) override { m_entries.removeAt(index); }
     QList<QByteArray> recordsToSave() const override
     {
         QList<QByteArray> records;
-        for (const Preset &entry : Entries) {
+        for (const Preset &entry : m_entries) {
             if (!entry.name().isEmpty())
                 records.append(entry.encode());
         }
         return records;
     }
+
+    QList<Preset> m_entries;
 };

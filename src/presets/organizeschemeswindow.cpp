@@ -1,0 +1,72 @@
+#include "organizeschemeswindow.h"
+
+#include "core/colorvalue.h"
+#include "platform/colornumber.h"
+#include "platform/previewlabel.h"
+#include "platform/surface.h"
+#include "platform/twips.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+int32_t colorNumber(const QByteArray &field)
+{
+    int16_t red, green, blue;
+    HexToRGB(ColorFieldText(field), red, green, blue);
+    return ColorNumber::fromRGB(red, green, blue);
+}
+
+} // namespace
+
+OrganizeSchemesWindow::OrganizeSchemesWindow(const QString &dataDirectory, QWidget *parent)
+    : PresetOrganizeWindow(tr("Organize Schemes"), dataDirectory, QStringLiteral("schemes.crs"), SchemePreset::Size,
+                           {3600, 2790, 1230, 2}, parent)
+{
+    setObjectName(QStringLiteral("frmOrganizeSchemes"));
+    m_centreOnOwner = false;
+    m_list->setObjectName(QStringLiteral("lstSchemes"));
+    m_list->setAccessibleName(tr("Schemes"));
+    m_removeButton->setObjectName(QStringLiteral("cmdRemoveScheme"));
+
+    m_page = new PreviewBox(m_client);
+    m_page->setObjectName(QStringLiteral("PicPreview"));
+    m_page->setFrameStyle(QFrame::NoFrame);
+    m_page->setBackColor(0xFFFFFF);
+    m_page->setGeometry(previewGeometry());
+    m_preview = m_page;
+
+    struct LabelLayout
+    {
+        PreviewLabel *&label;
+        const char *name;
+        QString caption;
+        bool underline;
+    };
+    const LabelLayout labels[] = {
+        {m_text, "LblText", tr("Text Color"), false},
+        {m_link, "LblLink", tr("Link Color"), true},
+        {m_visitedLink, "LblVlink", tr("Visited Link"), true},
+        {m_activeLink, "LblALink", tr("Active Link Color"), true},
+    };
+    int top = 90;
+    for (const LabelLayout &entry : labels) {
+        entry.label = new PreviewLabel(entry.caption, m_page);
+        entry.label->setObjectName(QLatin1String(entry.name));
+        entry.label->setFontUnderline(entry.underline);
+        Twips::place(entry.label, 120, top);
+        top += 270;
+    }
+    drawBorders();
+}
+
+void OrganizeSchemesWindow::showEntry(int index)
+{
+    const SchemePreset &scheme = m_entries[index];
+    m_page->setBackColor(colorNumber(scheme.BG));
+    m_text->setForeColor(colorNumber(scheme.Text));
+    m_link->setForeColor(colorNumber(scheme.Link));
+    m_visitedLink->setForeColor(colorNumber(scheme.Vlink));
+    m_activeLink->setForeColor(colorNumber(scheme.Alink));
+}
