@@ -7,7 +7,6 @@
 #include "core/savefile.h"
 #include "core/version.h"
 #include "pictures/pictureloader.h"
-#include "platform/datadirectory.h"
 #include "platform/programend.h"
 #include "tags/hoverwindow.h"
 
@@ -79,7 +78,7 @@ void ReportConfigFileError(int errorNumber, const QString &description, QWidget 
 bool LoadDefaultSetting(MainForm &window)
 {
     QWidget *owner = window.isVisible() ? &window : nullptr;
-    const QString path = DataFilePath(ConfigFileName);
+    const QString path = window.dataFile(ConfigFileName);
     if (!QFileInfo::exists(path)) {
         ReportConfigFileError(FileNotFound, {}, owner);
         return false;
@@ -137,7 +136,7 @@ void MainForm::MnuReset_Click()
 
 void MainForm::MnuSaveDefaultSetting_Click()
 {
-    const QString path = DataFilePath(ConfigFileName);
+    const QString path = dataFile(ConfigFileName);
     const QString failure = ReplaceFile(path, WriteDefaultSetting(CurrentDefaultSetting(*this)));
     if (!failure.isEmpty()) {
         MsgBox(QStringLiteral("The default setting could not be saved to %1: %2\nThe file keeps what it held before.")

@@ -5,15 +5,15 @@
 #include "tagpanel.h"
 
 #include "decoratemainwindow.h"
-#include "presets/presetmenus.h"
+#include "presetmenus.h"
 #include "tags/fontswindow.h"
 #include "tags/hoverwindow.h"
 
+#include "core/datafiles.h"
 #include "core/version.h"
 #include "platform/colornumber.h"
 #include "platform/commandbutton.h"
 #include "platform/fontsubstitutes.h"
-#include "platform/formref.h"
 #include "platform/programend.h"
 #include "platform/surface.h"
 #include "platform/textbox.h"
@@ -92,11 +92,16 @@ MainForm::MainForm(const QString &dataDirectory) : m_preferences(dataDirectory)
     applySettings();
 }
 
+// The end of the program: the window slots take the secondary windows with them, without their
+// close handling.
 MainForm::~MainForm()
 {
-    // The end of the program: the secondary windows go without their close handling.
-    FormRefBase::UnloadAll();
     g_mainForm = nullptr;
+}
+
+QString MainForm::dataFile(const QString &name) const
+{
+    return DataFilePath(m_preferences.dataDirectory(), name);
 }
 
 // The views create their controls in the order the keyboard visits them; the window keeps

@@ -12,11 +12,11 @@
 #include "platform/formsize.h"
 #include "platform/optionbutton.h"
 #include "platform/windowslot.h"
-#include "window/preferenceswindow.h"
-#include "tags/fontswindow.h"
-#include "tags/hoverwindow.h"
 #include "presets/organizecolorswindow.h"
 #include "presets/organizeschemeswindow.h"
+#include "tags/fontswindow.h"
+#include "tags/hoverwindow.h"
+#include "window/preferenceswindow.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -55,6 +55,8 @@ public:
     // The user's preferences, read at start-up.
     Preferences &preferences() { return m_preferences; }
     const Preferences &preferences() const { return m_preferences; }
+    // A data file of the data directory, found whatever the case of its name.
+    QString dataFile(const QString &name) const;
     PagePreview &preview() const { return *m_preview; }
     ColorEditor &editor() const { return *m_editor; }
     // The hover style window, created on first use.

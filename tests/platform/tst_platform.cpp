@@ -1,9 +1,9 @@
 #include "platform/dialogs.h"
-#include "platform/formref.h"
 #include "platform/formsize.h"
 #include "platform/optionbutton.h"
 #include "platform/textbox.h"
 #include "platform/twips.h"
+#include "platform/windowslot.h"
 #include "support/modalanswerer.h"
 
 #include <QColorDialog>
@@ -22,7 +22,7 @@ private slots:
     void textBoxKeyPressHandler();
     void textBoxSelectsAllOnFocus();
     void formSizeKeepsTwipsExactly();
-    void formRefCreatesOnFirstUseAndAfterClose();
+    void windowSlotCreatesOnFirstUseAndAfterClose();
     void messageBoxAnswers();
     void colorDialogConfirmAndCancel();
     void nameFilters_data();
@@ -166,30 +166,35 @@ public:
     static inline int loads = 0;
 };
 
-void tst_Platform::formRefCreatesOnFirstUseAndAfterClose()
+void tst_Platform::windowSlotCreatesOnFirstUseAndAfterClose()
 {
-    FormRef<SampleForm> form;
-    QVERIFY(!form.isLoaded());
     SampleForm::loads = 0;
+    auto *form = new WindowSlot<SampleForm>([] { return new SampleForm; });
+    QVERIFY(!form->isLoaded());
 
-    form->setWindowTitle(QStringLiteral("kept"));
-    QVERIFY(form.isLoaded());
-    QVERIFY(!form->isVisible());
+    WindowSlot<SampleForm> &slot = *form;
+    slot->setWindowTitle(QStringLiteral("kept"));
+    QVERIFY(slot.isLoaded());
+    QVERIFY(!slot->isVisible());
     QCOMPARE(SampleForm::loads, 1);
 
     // Hiding keeps the window and its state.
-    form->show();
-    form->hide();
-    QCOMPARE(form->windowTitle(), QStringLiteral("kept"));
+    slot->show();
+    slot->hide();
+    QCOMPARE(slot->windowTitle(), QStringLiteral("kept"));
     QCOMPARE(SampleForm::loads, 1);
 
     // The close box destroys it; the next use creates it anew.
-    form->show();
-    form->close();
-    QTRY_VERIFY(!form.isLoaded());
-    QCOMPARE(form->windowTitle(), QString());
+    slot->show();
+    slot->close();
+    QTRY_VERIFY(!slot.isLoaded());
+    QCOMPARE(slot->windowTitle(), QString());
     QCOMPARE(SampleForm::loads, 2);
-    form.destroy();
+
+    // The owner's end takes the window with it.
+    QPointer<SampleForm> window = &*slot;
+    delete form;
+    QVERIFY(window.isNull());
 }
 
 void tst_Platform::messageBoxAnswers()

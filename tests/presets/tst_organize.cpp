@@ -4,7 +4,7 @@
 #include "platform/windowslot.h"
 #include "presets/organizecolorswindow.h"
 #include "presets/organizeschemeswindow.h"
-#include "presets/presetmenus.h"
+#include "app/presetmenus.h"
 
 #include "core/datafiles.h"
 #include "platform/colornumber.h"

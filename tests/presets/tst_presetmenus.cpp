@@ -1,7 +1,7 @@
 #include "app/mainform.h"
 #include "core/presetrecords.h"
 #include "platform/previewlabel.h"
-#include "presets/presetmenus.h"
+#include "app/presetmenus.h"
 
 #include "core/datafiles.h"
 #include "platform/textbox.h"

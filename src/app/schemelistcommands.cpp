@@ -2,18 +2,12 @@
 #include "core/recordfile.h"
 #include "presetmenus.h"
 
-#include "app/mainform.h"
 #include "core/datafiles.h"
-#include "platform/datadirectory.h"
+#include "mainform.h"
 #include "platform/dialogs.h"
 #include "platform/previewlabel.h"
 
 namespace {
-
-QString schemesPath()
-{
-    return DataFilePath(QStringLiteral("schemes.crs"));
-}
 
 // The six hexadecimal digits of an element's tag, without its "#".
 QByteArray tagDigits(const ElementColor &color)
@@ -26,7 +20,7 @@ QByteArray tagDigits(const ElementColor &color)
 // The background comes last, so it is the selected element afterwards and the editor shows it.
 void MainForm::mnuScheme_Click(int index)
 {
-    const RecordFile::ReadResult read = RecordFile::read(schemesPath(), SchemePreset::Size);
+    const RecordFile::ReadResult read = RecordFile::read(dataFile(QStringLiteral("schemes.crs")), SchemePreset::Size);
     if (!read.error.isEmpty()) {
         ReportSchemesFileError(*this, read.error);
         return;
@@ -56,7 +50,7 @@ void MainForm::mnuSaveCurrentScheme_Click()
     scheme.Link = tagDigits(current.Link);
     scheme.Vlink = tagDigits(current.Vlink);
     scheme.Alink = tagDigits(current.Alink);
-    const QString error = RecordFile::append(schemesPath(), scheme.encode());
+    const QString error = RecordFile::append(dataFile(QStringLiteral("schemes.crs")), scheme.encode());
     if (!error.isEmpty())
         MsgBox(QStringLiteral("The scheme was not added to the list.\n%1").arg(error), MsgBoxButtons::Ok, this);
     LoadSchemesMenu(*this);
@@ -69,7 +63,7 @@ void MainForm::mnuSchemesOrganize_Click()
 
 OrganizeSchemesWindow *MainForm::newOrganizeSchemesWindow()
 {
-    auto *window = new OrganizeSchemesWindow(DataDirectory());
+    auto *window = new OrganizeSchemesWindow(m_preferences.dataDirectory());
     connect(window, &OrganizeSchemesWindow::listChanged, this, [this] { LoadSchemesMenu(*this); });
     return window;
 }

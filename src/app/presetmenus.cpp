@@ -2,10 +2,9 @@
 #include "core/presetrecords.h"
 #include "core/recordfile.h"
 
-#include "app/mainform.h"
 #include "core/datafiles.h"
 #include "core/helptexts.h"
-#include "platform/datadirectory.h"
+#include "mainform.h"
 #include "platform/dialogs.h"
 
 #include <QMenu>
@@ -41,9 +40,9 @@ void rebuildMenu(MainForm &window, QMenu *submenu, QList<QAction *> &items, cons
     submenu->menuAction()->setEnabled(!names.isEmpty());
 }
 
-template <class Preset> bool readNames(const QString &fileName, QStringList &names)
+template <class Preset> bool readNames(const MainForm &window, const QString &fileName, QStringList &names)
 {
-    const RecordFile::ReadResult read = RecordFile::read(DataFilePath(fileName), Preset::Size);
+    const RecordFile::ReadResult read = RecordFile::read(window.dataFile(fileName), Preset::Size);
     if (!read.error.isEmpty())
         return false;
     for (const QByteArray &record : read.records)
@@ -67,14 +66,14 @@ void reportFileError(MainForm &window, QMenu *submenu, const QString &error, con
 void LoadColorsMenu(MainForm &window)
 {
     QStringList names;
-    if (readNames<ColorPreset>(QStringLiteral("colors.crs"), names))
+    if (readNames<ColorPreset>(window, QStringLiteral("colors.crs"), names))
         rebuildMenu(window, window.mnuColors, window.mnuColor, names, &MainForm::mnuColor_Click);
 }
 
 void LoadSchemesMenu(MainForm &window)
 {
     QStringList names;
-    if (readNames<SchemePreset>(QStringLiteral("schemes.crs"), names))
+    if (readNames<SchemePreset>(window, QStringLiteral("schemes.crs"), names))
         rebuildMenu(window, window.MnuSchemes, window.mnuScheme, names, &MainForm::mnuScheme_Click);
 }
 

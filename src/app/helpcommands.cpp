@@ -1,18 +1,17 @@
 // The Help menu of the main window.
-#include "aboutwindow.h"
 #include "core/helptexts.h"
-#include "infowindow.h"
+#include "help/aboutwindow.h"
+#include "help/infowindow.h"
 
-#include "app/mainform.h"
 #include "core/datafiles.h"
-#include "platform/datadirectory.h"
+#include "mainform.h"
 #include "platform/dialogs.h"
 #include "platform/modal.h"
 
 void MainForm::mnuHelpHelp_Click()
 {
     // Show this file, switching the help window to it if it shows another.
-    CommonDialog1.HelpFile = DataFilePath(QStringLiteral("help/crs.hlp"));
+    CommonDialog1.HelpFile = dataFile(QStringLiteral("help/crs.hlp"));
     CommonDialog1.HelpCommand = 9;
     CommonDialog1.ShowHelp(this);
 }
@@ -24,7 +23,7 @@ void MainForm::mnuHelpSoftwareLicense_Click()
 
 void MainForm::mnuHelpReleaseNotes_Click()
 {
-    const ReleaseNotes notes = ReadReleaseNotes(DataFilePath(QStringLiteral("release.txt")));
+    const ReleaseNotes notes = ReadReleaseNotes(dataFile(QStringLiteral("release.txt")));
     if (!notes.error.isEmpty()) {
         MsgBox(notes.error, MsgBoxButtons::Ok, this);
         return;

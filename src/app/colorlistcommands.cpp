@@ -2,27 +2,17 @@
 #include "core/recordfile.h"
 #include "presetmenus.h"
 
-#include "app/mainform.h"
 #include "core/colorvalue.h"
 #include "core/datafiles.h"
-#include "platform/datadirectory.h"
+#include "mainform.h"
 #include "platform/dialogs.h"
 #include "platform/textbox.h"
-
-namespace {
-
-QString colorsPath()
-{
-    return DataFilePath(QStringLiteral("colors.crs"));
-}
-
-} // namespace
 
 // The colour goes through the decimal fields, so it reaches the element selected now by the
 // usual road: fields, scroll bars, refresh.
 void MainForm::mnuColor_Click(int index)
 {
-    const RecordFile::ReadResult read = RecordFile::read(colorsPath(), ColorPreset::Size);
+    const RecordFile::ReadResult read = RecordFile::read(dataFile(QStringLiteral("colors.crs")), ColorPreset::Size);
     if (!read.error.isEmpty()) {
         ReportColorsFileError(*this, read.error);
         return;
@@ -47,7 +37,7 @@ void MainForm::mnuSaveColor_Click()
     if (preset.name().isEmpty())
         return;
     preset.setColor(HTMLTAG->text());
-    const QString error = RecordFile::append(colorsPath(), preset.encode());
+    const QString error = RecordFile::append(dataFile(QStringLiteral("colors.crs")), preset.encode());
     if (!error.isEmpty())
         MsgBox(QStringLiteral("The colour was not added to the list.\n%1").arg(error), MsgBoxButtons::Ok, this);
     LoadColorsMenu(*this);
@@ -60,7 +50,7 @@ void MainForm::mnuColorsOrganize_Click()
 
 OrganizeColorsWindow *MainForm::newOrganizeColorsWindow()
 {
-    auto *window = new OrganizeColorsWindow(DataDirectory());
+    auto *window = new OrganizeColorsWindow(m_preferences.dataDirectory());
     connect(window, &OrganizeColorsWindow::listChanged, this, [this] { LoadColorsMenu(*this); });
     return window;
 }
