@@ -30,7 +30,7 @@ void MainForm::CmdFull_Click()
     SettingsRecord preferences = m_preferences.record();
     preferences.StartupClassic = MnuDefaultSize->isChecked();
     preferences.HideTagInAdvanced = 0;
-    m_preferences.update(preferences);
+    m_preferences.setForThisRun(preferences);
 }
 
 // Both menu items run the same toggle, whichever layout the window is in.

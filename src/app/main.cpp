@@ -3,7 +3,6 @@
 #include "core/datafiles.h"
 #include "core/version.h"
 #include "help/programicon.h"
-#include "platform/datadirectory.h"
 #include "platform/dialogs.h"
 #include "platform/programend.h"
 
@@ -18,7 +17,6 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("chromaset"));
     QApplication::setApplicationVersion(VersionString());
-    QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setWindowIcon(ProgramIcon());
     // Ties the windows to the desktop entry, whose icon and name the desktop then shows.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.chromaset"));
@@ -42,9 +40,7 @@ int main(int argc, char *argv[])
         MsgBox(dataDir.error);
         return 2;
     }
-    SetDataDirectory(dataDir.path);
-
-    MainForm window;
+    MainForm window(dataDir.path);
     if (ProgramEndRequested())
         return ProgramExitStatus();
     window.show();

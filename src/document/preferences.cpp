@@ -29,7 +29,7 @@ QString Preferences::save(const SettingsRecord &record)
     return WriteSettingsFile(filePath(), m_record);
 }
 
-void Preferences::update(const SettingsRecord &record)
+void Preferences::setForThisRun(const SettingsRecord &record)
 {
     m_record = record;
     Q_EMIT changed();

@@ -24,7 +24,7 @@ public:
     // when the file cannot be written, which gives a message for the user (empty on success).
     QString save(const SettingsRecord &record);
     // Takes the preferences for this run without writing them: the next save writes them.
-    void update(const SettingsRecord &record);
+    void setForThisRun(const SettingsRecord &record);
 
 Q_SIGNALS:
     void changed();

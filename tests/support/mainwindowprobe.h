@@ -140,7 +140,7 @@ template <class Change> void changePreferences(MainForm &form, Change change)
 {
     SettingsRecord record = form.preferences().record();
     change(record);
-    form.preferences().update(record);
+    form.preferences().setForThisRun(record);
 }
 
 inline const SettingsRecord &preferences(const MainForm &form)

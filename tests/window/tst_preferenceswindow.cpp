@@ -443,7 +443,7 @@ void tst_PreferencesWindow::rootBecomesTheCurrentDirectory()
     MainForm main;
     SettingsRecord record = main.preferences().record();
     record.RootDirectory = root;
-    main.preferences().update(record);
+    main.preferences().setForThisRun(record);
 
     QString message;
     if (told)
