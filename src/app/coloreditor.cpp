@@ -22,11 +22,6 @@ QLabel *newLabel(const QString &caption, const char *name, QWidget *parent, int 
     return label;
 }
 
-QString twoHexDigits(int value)
-{
-    return QString::number(value, 16).toUpper().rightJustified(2, u'0');
-}
-
 } // namespace
 
 // Controls are created in the order the keyboard visits them.
@@ -153,12 +148,15 @@ void ColorEditor::hexKeyPress(int &keyAscii)
 void ColorEditor::showDocument()
 {
     for (int i = 0; i < 3; ++i) {
-        m_bars[size_t(i)]->setValue(m_document.component(i));
+        if (m_bars[size_t(i)]->value() != m_document.component(i))
+            m_bars[size_t(i)]->setValue(m_document.component(i));
         m_fields[size_t(i)]->setText(QString::number(m_document.component(i)));
     }
+    // The selected element's tag holds the colour being edited as "#RRGGBB".
+    const QString tag = m_document.selectedTag();
     if (m_document.selectedElement()) {
         for (int i = 0; i < 3; ++i)
-            m_hexDigits[size_t(i)]->setText(twoHexDigits(m_document.component(i)));
+            m_hexDigits[size_t(i)]->setText(tag.mid(1 + 2 * i, 2));
     }
-    m_hexField->setText(m_document.selectedTag().right(6));
+    m_hexField->setText(tag.right(6));
 }
