@@ -1,7 +1,6 @@
 #include "app/mainform.h"
 
 #include "core/datafiles.h"
-#include "platform/datadirectory.h"
 #include "support/find.h"
 #include "support/mainwindowprobe.h"
 #include "support/modalanswerer.h"
@@ -40,7 +39,7 @@ void bench_MainForm::initTestCase()
 
 void bench_MainForm::scrollBarChange()
 {
-    MainForm form;
+    MainForm form(TestDataDirectory());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     child<QRadioButton>(form, "OptLink")->setChecked(true);
@@ -56,7 +55,7 @@ void bench_MainForm::scrollBarChange()
 
 void bench_MainForm::elementSelection()
 {
-    MainForm form;
+    MainForm form(TestDataDirectory());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     // Text (000000) and BG (FFFFFF) differ in all three components.
@@ -79,7 +78,7 @@ void bench_MainForm::tiledSpacerRepaint_data()
 void bench_MainForm::tiledSpacerRepaint()
 {
     QFETCH(bool, tiled);
-    MainForm form;
+    MainForm form(TestDataDirectory());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QImage spacer(1, 1, QImage::Format_RGB32);
@@ -97,7 +96,7 @@ void bench_MainForm::tiledSpacerRepaint()
 
 void bench_MainForm::samplerMoveOnALargePicture()
 {
-    MainForm form;
+    MainForm form(TestDataDirectory());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     // 4000 by 3000 pixels, a different colour in every column and row.

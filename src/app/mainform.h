@@ -7,7 +7,6 @@
 #include "help/infowindow.h"
 #include "pagepreview.h"
 #include "pictures/colorsamplerwindow.h"
-#include "platform/datadirectory.h"
 #include "platform/dialogs.h"
 #include "platform/formsize.h"
 #include "platform/optionbutton.h"
@@ -42,7 +41,7 @@ class TextBox;
 class MainForm : public QMainWindow
 {
 public:
-    explicit MainForm(const QString &dataDirectory = DataDirectory());
+    explicit MainForm(const QString &dataDirectory);
     ~MainForm() override;
 
     // Window heights of the classic and the advanced layout, in twips.

@@ -56,7 +56,7 @@ void tst_Clipboard::init()
 {
     dataDir = NewDataDirectory();
     QVERIFY(dataDir);
-    form = std::make_unique<MainForm>();
+    form = std::make_unique<MainForm>(TestDataDirectory());
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));

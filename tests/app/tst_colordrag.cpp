@@ -5,7 +5,6 @@
 #include "app/mainform.h"
 
 #include "core/datafiles.h"
-#include "platform/datadirectory.h"
 #include "support/find.h"
 #include "support/mainwindowprobe.h"
 #include "support/startfiles.h"
@@ -64,7 +63,7 @@ void tst_ColorDrag::initTestCase()
 
 void tst_ColorDrag::init()
 {
-    form = std::make_unique<MainForm>();
+    form = std::make_unique<MainForm>(TestDataDirectory());
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
 }

@@ -289,7 +289,7 @@ void tst_DefaultSetting::missingFileEndsTheProgram()
     if (onReset)
         child<QAction>(form, "MnuReset")->trigger();
     else
-        form = std::make_unique<MainForm>();
+        form = std::make_unique<MainForm>(TestDataDirectory());
 
     QCOMPARE(message, QStringLiteral("Configuration(config.crs) file is missing, Contact the Author (") +
                           Addresses::Mail + QStringLiteral(") for a copy"));

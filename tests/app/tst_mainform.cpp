@@ -2,7 +2,6 @@
 #include "platform/previewlabel.h"
 
 #include "core/datafiles.h"
-#include "platform/datadirectory.h"
 #include "platform/textbox.h"
 #include "support/find.h"
 #include "support/mainwindowprobe.h"
@@ -67,7 +66,7 @@ void tst_MainForm::initTestCase()
 
 void tst_MainForm::init()
 {
-    form = std::make_unique<MainForm>();
+    form = std::make_unique<MainForm>(TestDataDirectory());
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
 }

@@ -147,7 +147,7 @@ void tst_Organize::start(const QByteArray &colors)
 {
     writeFile(colorsPath(), colors);
     writeFile(dataDir->filePath(QStringLiteral("schemes.crs")), TwoSchemes);
-    form = std::make_unique<MainForm>();
+    form = std::make_unique<MainForm>(TestDataDirectory());
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
 }

@@ -132,7 +132,7 @@ void tst_PresetMenus::cleanup()
 
 void tst_PresetMenus::start()
 {
-    form = std::make_unique<MainForm>();
+    form = std::make_unique<MainForm>(TestDataDirectory());
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
 }

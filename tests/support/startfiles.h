@@ -9,7 +9,6 @@
 
 #include "app/mainform.h"
 #include "core/datafiles.h"
-#include "platform/datadirectory.h"
 
 #include <memory>
 
@@ -43,7 +42,19 @@ inline bool WriteStartFiles(const QString &directory)
     return WriteConfig(directory) && PutFontsFile(directory);
 }
 
-// A new temporary data directory holding the start files, made the program's data directory;
+// The data directory the tests of a program start their main windows on.
+inline QString &TestDataDirectory()
+{
+    static QString directory;
+    return directory;
+}
+
+inline void SetDataDirectory(const QString &path)
+{
+    TestDataDirectory() = path;
+}
+
+// A new temporary data directory holding the start files, made the tests' data directory;
 // nullptr when it cannot be made.
 inline std::unique_ptr<QTemporaryDir> NewDataDirectory()
 {
@@ -57,7 +68,7 @@ inline std::unique_ptr<QTemporaryDir> NewDataDirectory()
 // The main window started on the data directory and shown; nullptr when it does not show.
 inline std::unique_ptr<MainForm> ShowMainForm()
 {
-    auto form = std::make_unique<MainForm>();
+    auto form = std::make_unique<MainForm>(TestDataDirectory());
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get()))
         return nullptr;

@@ -1,6 +1,5 @@
 #include "app/mainform.h"
 #include "core/datafiles.h"
-#include "platform/datadirectory.h"
 #include "support/filesizelimit.h"
 #include "support/find.h"
 #include "support/modalanswerer.h"
@@ -108,7 +107,7 @@ void tst_FontsWindow::start(const QByteArray &bytes)
 
 QByteArray tst_FontsWindow::fontsFile() const
 {
-    QFile file(DataFilePath(QStringLiteral("fonts.crs")));
+    QFile file(DataFilePath(TestDataDirectory(), QStringLiteral("fonts.crs")));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
@@ -158,7 +157,7 @@ void tst_FontsWindow::repairThatCannotBeWrittenEndsUsable()
     }
     QCOMPARE(messages.size(), 2);
     QVERIFY2(messages[1].contains(QStringLiteral("could not be saved")), qPrintable(messages[1]));
-    QVERIFY(!QFile::exists(DataFilePath(QStringLiteral("fonts.crs"))));
+    QVERIFY(!QFile::exists(DataFilePath(TestDataDirectory(), QStringLiteral("fonts.crs"))));
     QCOMPARE(chosen(), QStringList{QStringLiteral("Times New Roman")});
     QCOMPARE(child(form, "LblText")->font().family(), QStringLiteral("Times New Roman"));
 }

@@ -78,7 +78,7 @@ void tst_HoverWindow::initTestCase()
 
 void tst_HoverWindow::init()
 {
-    form = std::make_unique<MainForm>();
+    form = std::make_unique<MainForm>(TestDataDirectory());
     form->move(40, 30);
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
