@@ -89,11 +89,6 @@ private:
 
 } // namespace
 
-Surface *MainForm::surface() const
-{
-    return static_cast<Surface *>(centralWidget());
-}
-
 void MainForm::createLayoutControls(Surface *client)
 {
     cmdPickColor->setFont(pickColorFont(cmdPickColor->font(), false));

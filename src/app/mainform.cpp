@@ -51,7 +51,7 @@ MainForm::MainForm(const QString &dataDirectory) : m_preferences(dataDirectory)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     // What the window draws on itself (borders, the fade) lasts, under its controls.
-    auto *client = new Surface(this);
+    auto *client = m_surface = new Surface(this);
     QFont font = client->font();
     font.setPointSize(8);
     font.setBold(true);
@@ -97,11 +97,6 @@ MainForm::MainForm(const QString &dataDirectory) : m_preferences(dataDirectory)
 MainForm::~MainForm()
 {
     g_mainForm = nullptr;
-}
-
-QString MainForm::dataFile(const QString &name) const
-{
-    return DataFilePath(m_preferences.dataDirectory(), name);
 }
 
 // The views create their controls in the order the keyboard visits them; the window keeps
@@ -189,11 +184,6 @@ OptionButton *MainForm::option(Element element) const
 PreviewLabel *MainForm::label(Element element) const
 {
     return m_preview->label(element);
-}
-
-QString MainForm::webRoot() const
-{
-    return m_preferences.record().RootDirectory;
 }
 
 void MainForm::ClearModifierKeys()

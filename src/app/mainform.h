@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/datafiles.h"
 #include "core/pagescheme.h"
 #include "document/pagedocument.h"
 #include "document/preferences.h"
@@ -55,7 +56,7 @@ public:
     Preferences &preferences() { return m_preferences; }
     const Preferences &preferences() const { return m_preferences; }
     // A data file of the data directory, found whatever the case of its name.
-    QString dataFile(const QString &name) const;
+    QString dataFile(const QString &name) const { return DataFilePath(m_preferences.dataDirectory(), name); }
     PagePreview &preview() const { return *m_preview; }
     ColorEditor &editor() const { return *m_editor; }
     // The hover style window, created on first use.
@@ -81,7 +82,7 @@ public:
     OptionButton *option(Element element) const;
     PreviewLabel *label(Element element) const; // nullptr for BG
     // The root directory of the web site, the base of the background picture's path.
-    QString webRoot() const;
+    QString webRoot() const { return m_preferences.record().RootDirectory; }
 
     // The colour editor.
     std::array<QScrollBar *, 3> hsbRGB{};
@@ -158,7 +159,7 @@ public:
     void saveAndApplyPreferences();
     void mnuSelectFonts_Click();
     // The window's own drawing surface, under its controls.
-    Surface *surface() const;
+    Surface *surface() const { return m_surface; }
     // Moves the window's outer top-left corner, in twips.
     void setPosition(int left, int top) { m_size.move(left, top); }
 
@@ -208,6 +209,7 @@ private:
     OrganizeColorsWindow *newOrganizeColorsWindow();
     OrganizeSchemesWindow *newOrganizeSchemesWindow();
 
+    Surface *m_surface = nullptr;
     PageDocument m_document;
     Preferences m_preferences;
     WindowSlot<PreferencesWindow> m_preferencesWindow{[this] { return createPreferencesWindow(); }};
