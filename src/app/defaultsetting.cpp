@@ -1,14 +1,14 @@
 #include "defaultsetting.h"
-#include "mainform.h"
 
 #include "core/colorvalue.h"
 #include "core/datafiles.h"
 #include "core/helptexts.h"
 #include "core/savefile.h"
 #include "core/version.h"
+#include "document/pagedocument.h"
 #include "pictures/pictureloader.h"
+#include "platform/dialogs.h"
 #include "platform/programend.h"
-#include "tags/hoverwindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,9 +46,8 @@ LoadError readConfig(const QString &path, DefaultSetting &setting, int &items)
 
 } // namespace
 
-DefaultSetting CurrentDefaultSetting(const MainForm &window)
+DefaultSetting CurrentDefaultSetting(const PageDocument &document)
 {
-    const PageDocument &document = window.document();
     DefaultSetting setting;
     setting.TextBold = document.textBold();
     const HoverStyle &hover = document.hoverStyle();
@@ -75,24 +74,21 @@ void ReportConfigFileError(int errorNumber, const QString &description, QWidget 
     MsgBox(QStringLiteral("Error %1\n%2").arg(errorNumber).arg(description), MsgBoxButtons::Ok, owner);
 }
 
-bool LoadDefaultSetting(MainForm &window)
+std::optional<DefaultSetting> LoadDefaultSetting(PageDocument &document, const QString &dataDirectory, QWidget *owner)
 {
-    QWidget *owner = window.isVisible() ? &window : nullptr;
-    const QString path = window.dataFile(ConfigFileName);
+    const QString path = DataFilePath(dataDirectory, ConfigFileName);
     if (!QFileInfo::exists(path)) {
         ReportConfigFileError(FileNotFound, {}, owner);
-        return false;
+        return std::nullopt;
     }
     // What the file does not give keeps its value: the built-in scheme before the first load
     // (the scheme is empty then), the current one on a reset.
-    PageDocument &document = window.document();
-    DefaultSetting setting = document.scheme().BG.Tag.isEmpty() ? DefaultSetting() : CurrentDefaultSetting(window);
+    DefaultSetting setting = document.scheme().BG.Tag.isEmpty() ? DefaultSetting() : CurrentDefaultSetting(document);
     int items = 0;
     LoadError error = readConfig(path, setting, items);
 
     document.setTextBold(setting.TextBold);
     document.setHoverStyle({setting.HoverBold, setting.HoverUnderline, setting.HoverBackStyle, setting.HoverBackColor});
-    window.hoverWindow().setRememberedColor(setting.HoverBackColor);
 
     // The tags hold the digits as read until the elements are shown below, which rebuilds them.
     const Element elements[] = {Element::BG,    Element::Text,  Element::Link,
@@ -126,21 +122,16 @@ bool LoadDefaultSetting(MainForm &window)
 
     if (error.number != 0)
         ReportConfigFileError(error.number, error.description, owner);
-    return true;
+    return setting;
 }
 
-void MainForm::MnuReset_Click()
+void SaveDefaultSetting(const PageDocument &document, const QString &dataDirectory, QWidget *owner)
 {
-    LoadDefaultSetting(*this);
-}
-
-void MainForm::MnuSaveDefaultSetting_Click()
-{
-    const QString path = dataFile(ConfigFileName);
-    const QString failure = ReplaceFile(path, WriteDefaultSetting(CurrentDefaultSetting(*this)));
+    const QString path = DataFilePath(dataDirectory, ConfigFileName);
+    const QString failure = ReplaceFile(path, WriteDefaultSetting(CurrentDefaultSetting(document)));
     if (!failure.isEmpty()) {
         MsgBox(QStringLiteral("The default setting could not be saved to %1: %2\nThe file keeps what it held before.")
                    .arg(QDir::toNativeSeparators(path), failure),
-               MsgBoxButtons::Ok, isVisible() ? this : nullptr);
+               MsgBoxButtons::Ok, owner);
     }
 }

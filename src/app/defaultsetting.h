@@ -2,17 +2,22 @@
 
 #include "core/configfile.h"
 
-class MainForm;
+#include <optional>
+
+class PageDocument;
 class QWidget;
 
-// Reads config.crs into the page scheme of the window: the six colours, the text's bold, the
+// Reads config.crs of the data directory into the document: the six colours, the text's bold, the
 // hover style and the background picture; at the end the background element is selected. A
-// missing file is told to the user and ends the program (false). A file that cannot be read
-// whole is told too, and what was read before the fault is used.
-bool LoadDefaultSetting(MainForm &window);
+// missing file is told to the user and ends the program (nothing is returned). A file that cannot
+// be read whole is told too, and what was read before the fault is used. Messages belong to owner.
+std::optional<DefaultSetting> LoadDefaultSetting(PageDocument &document, const QString &dataDirectory, QWidget *owner);
 
-// The window's page scheme as config.crs stores it.
-DefaultSetting CurrentDefaultSetting(const MainForm &window);
+// Writes the document's page scheme to config.crs; a failure is told to the user, the old file whole.
+void SaveDefaultSetting(const PageDocument &document, const QString &dataDirectory, QWidget *owner);
+
+// The document's page scheme as config.crs stores it.
+DefaultSetting CurrentDefaultSetting(const PageDocument &document);
 
 // Tells the user that config.crs could not be read. Error 53, a missing file, ends the program;
 // any other is told with its number and description, and the program goes on.

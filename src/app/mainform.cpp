@@ -79,7 +79,7 @@ MainForm::MainForm(const QString &dataDirectory) : m_preferences(dataDirectory)
     setWindowTitle(QStringLiteral("Chromaset V") + VersionString() + QStringLiteral(" -- By (Tovan Maretto)"));
     setHeight(FullSize);
     // Without config.crs the program ends here.
-    if (!LoadDefaultSetting(*this))
+    if (!loadDefaultSetting())
         return;
     MnuDefaultSize->setChecked(Height() == DefaultSize);
     MnuFullSize->setChecked(Height() == FullSize);
@@ -124,8 +124,8 @@ void MainForm::createViews(Surface *client)
     cmdPickColor = m_editor->pickButton();
     CmdCopytoClipBrd = m_editor->copyButton();
     CmdFull = m_editor->layoutButton();
-    connect(cmdPickColor, &QPushButton::clicked, this, [this] { cmdPickColor_Click(); });
-    connect(CmdCopytoClipBrd, &QPushButton::clicked, this, [this] { CmdCopytoClipBrd_Click(); });
+    connect(cmdPickColor, &QPushButton::clicked, this, &MainForm::cmdPickColor_Click);
+    connect(CmdCopytoClipBrd, &QPushButton::clicked, this, &MainForm::CmdCopytoClipBrd_Click);
 
     m_preview = new PagePreview(m_document, m_modifiers, client);
     PicBG = m_preview->page();
@@ -143,9 +143,8 @@ void MainForm::createViews(Surface *client)
     OptBG = m_preview->option(Element::BG);
     connect(m_preview, &PagePreview::colorsMenuRequested, this, [this] { ShowColorsMenu(2); });
     connect(m_preview, &PagePreview::hoverStyleRequested, this, [this] { m_hoverWindow->display(); });
-    connect(m_preview, &PagePreview::pictureRequested, this, [this] { MnuOpenPicture_Click(); });
-    connect(m_preview, &PagePreview::filesDropped, this,
-            [this](const QList<QUrl> &files) { PicBG_OLEDragDrop(files); });
+    connect(m_preview, &PagePreview::pictureRequested, this, &MainForm::MnuOpenPicture_Click);
+    connect(m_preview, &PagePreview::filesDropped, this, &MainForm::PicBG_OLEDragDrop);
 
     m_tagPanel = new TagPanel(m_document, client);
     TxtBodyTag = m_tagPanel->bodyTagField();
@@ -184,6 +183,26 @@ OptionButton *MainForm::option(Element element) const
 PreviewLabel *MainForm::label(Element element) const
 {
     return m_preview->label(element);
+}
+
+// The hover window's colour dialog remembers the hover background the default setting gives.
+bool MainForm::loadDefaultSetting()
+{
+    const std::optional<DefaultSetting> setting =
+        LoadDefaultSetting(m_document, m_preferences.dataDirectory(), isVisible() ? this : nullptr);
+    if (setting)
+        m_hoverWindow->setRememberedColor(setting->HoverBackColor);
+    return setting.has_value();
+}
+
+void MainForm::MnuReset_Click()
+{
+    loadDefaultSetting();
+}
+
+void MainForm::MnuSaveDefaultSetting_Click()
+{
+    SaveDefaultSetting(m_document, m_preferences.dataDirectory(), isVisible() ? this : nullptr);
 }
 
 void MainForm::ClearModifierKeys()

@@ -200,6 +200,8 @@ private:
     void placeFamily(bool mini);
 
     void MinimizeAfterCopy();
+    // Reads config.crs; false when it is missing and the program ends.
+    bool loadDefaultSetting();
     PreferencesWindow *createPreferencesWindow();
     QWidget *preferencesMessageOwner();
     void loadPreferences();
