@@ -41,6 +41,23 @@ bool readAll(const QString &path, QByteArray &bytes, QString &error)
     return true;
 }
 
+// The record number (from 1) that appending writes to a file of fileLength bytes: the file
+// length divided by the record length, plus 1, rounded to the nearest whole number (a half to
+// the even neighbour). For an intact file it is the record after the last one; with 26-byte
+// records a file of 88 bytes gives 4 (offset 78, over the fragment), one of 98 bytes gives 5
+// (offset 104, after it).
+qsizetype appendRecordNumber(qsizetype fileLength, qsizetype recordLength)
+{
+    Q_ASSERT(fileLength >= 0 && recordLength > 0);
+    const qsizetype whole = fileLength / recordLength;
+    const qsizetype twiceRest = 2 * (fileLength % recordLength);
+    if (twiceRest < recordLength)
+        return whole + 1;
+    if (twiceRest > recordLength)
+        return whole + 2;
+    return (whole + 1) % 2 == 0 ? whole + 1 : whole + 2;
+}
+
 } // namespace
 
 RecordFile::ReadResult RecordFile::read(const QString &path, qsizetype recordLength)
@@ -62,7 +79,11 @@ QString RecordFile::append(const QString &path, QByteArrayView record)
     QString error;
     if (!readAll(path, bytes, error))
         return error;
-    bytes.truncate(bytes.size() - bytes.size() % record.size());
+    const qsizetype offset = (appendRecordNumber(bytes.size(), record.size()) - 1) * record.size();
+    if (offset < bytes.size())
+        bytes.truncate(offset);
+    else
+        bytes.append(offset - bytes.size(), ' ');
     bytes.append(record);
     const QString reason = ReplaceFile(path, bytes);
     return reason.isEmpty() ? QString() : writeError(path, reason);

@@ -7,9 +7,9 @@
 
 // Files of fixed-length records: no header, nothing between records, record k (counted from 1)
 // at byte offset (k - 1) × the record length. Bytes of a last, incomplete record are not a
-// record: reading skips them and the next write drops them, so a record never mixes bytes of
-// an earlier, cut-off write with new ones. Every write replaces the whole file atomically, so a
-// failed write leaves the old file as it was.
+// record when reading; appending puts the new record at the rounded record number below, so a
+// short fragment is written over and a longer one is kept, its tail filled with spaces. Every
+// write replaces the whole file atomically, so a failed write leaves the old file as it was.
 namespace RecordFile {
 
 // What reading gives: the whole records in file order, or on failure a message for the user
@@ -24,8 +24,11 @@ struct ReadResult
 // cannot be created, opened or read is an error.
 ReadResult read(const QString &path, qsizetype recordLength);
 
-// Writes record (its size is the record length) as the record after the last whole one; a
-// trailing incomplete record is dropped first. Returns a message for the user, empty on success.
+// Writes record (its size is the record length) as the record numbered by the file length
+// divided by the record length, plus 1, rounded (a half to the even neighbour); for an intact
+// file that is the record after the last one. Bytes from its offset on are replaced, and a gap
+// between the file's end and the record is filled with spaces, so that a kept fragment reads as
+// a record with a blank tail. Returns a message for the user, empty on success.
 QString append(const QString &path, QByteArrayView record);
 
 // Replaces the whole file by records, in their order. Returns a message for the user, empty on

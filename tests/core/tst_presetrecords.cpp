@@ -33,6 +33,23 @@ QByteArray colorRecords(int count)
     return bytes;
 }
 
+QByteArray schemeRecord(const QString &name)
+{
+    SchemePreset scheme;
+    scheme.setName(name);
+    scheme.BG = scheme.Text = scheme.Link = scheme.Vlink = scheme.Alink = "ABCDEF";
+    return scheme.encode();
+}
+
+// Whole records of the scheme file: "Scheme A<padding>" and five colours.
+QByteArray schemeRecords(int count)
+{
+    QByteArray bytes;
+    for (int i = 0; i < count; ++i)
+        bytes += schemeRecord(QStringLiteral("Scheme ") + QChar(u'A' + i));
+    return bytes;
+}
+
 } // namespace
 
 // The records of colors.crs and schemes.crs, their menu captions, and the files of fixed-length
@@ -60,8 +77,8 @@ private slots:
     void readGivesWholeRecordsOnly();
     void fileThatCannotBeRead_data();
     void fileThatCannotBeRead();
-    void appendAfterTheLastWholeRecord_data();
-    void appendAfterTheLastWholeRecord();
+    void appendAtTheRoundedRecordNumber_data();
+    void appendAtTheRoundedRecordNumber();
     void replaceWritesTheRecordsInOrder();
     void failedWriteLeavesTheOldFileWhole_data();
     void failedWriteLeavesTheOldFileWhole();
@@ -257,34 +274,56 @@ void tst_PresetRecords::fileThatCannotBeRead()
     QVERIFY(!RecordFile::append(file, colorRecord("Sky", "87CEEB")).isEmpty());
 }
 
-void tst_PresetRecords::appendAfterTheLastWholeRecord_data()
+void tst_PresetRecords::appendAtTheRoundedRecordNumber_data()
 {
+    QTest::addColumn<qsizetype>("recordLength");
     QTest::addColumn<QByteArray>("before");
-    QTest::addColumn<int>("wholeRecords");
+    QTest::addColumn<qsizetype>("offset");
 
-    QTest::newRow("missing file") << QByteArray() << 0;
-    QTest::newRow("after three records") << colorRecords(3) << 3;
-    // A cut-off last record is not a record: the new one takes its place, whole, and no record
-    // is made of its bytes and new ones.
-    QTest::newRow("length 88 writes at 78") << colorRecords(4).first(88) << 3;
-    QTest::newRow("length 98 writes at 78 too") << colorRecords(4).first(98) << 3;
-    QTest::newRow("length 25, all partial") << colorRecords(1).first(25) << 0;
+    const qsizetype color = ColorPreset::Size;
+    const qsizetype scheme = SchemePreset::Size;
+    QTest::newRow("colours: missing file") << color << QByteArray() << qsizetype(0);
+    QTest::newRow("colours: after three whole records") << color << colorRecords(3) << qsizetype(78);
+    // The record number is the length divided by the record length, plus 1, rounded: a short
+    // fragment is written over, a longer one stays as a record whose tail is filled with spaces.
+    QTest::newRow("colours: length 88 writes record 4 at 78") << color << colorRecords(4).first(88) << qsizetype(78);
+    QTest::newRow("colours: length 98 writes record 5 at 104") << color << colorRecords(4).first(98) << qsizetype(104);
+    QTest::newRow("colours: length 25 keeps its fragment as record 1")
+        << color << colorRecords(1).first(25) << qsizetype(26);
+    QTest::newRow("colours: length 65, a half, rounds to the even record 4")
+        << color << colorRecords(3).first(65) << qsizetype(78);
+    QTest::newRow("colours: length 91, a half, rounds to the even record 4")
+        << color << colorRecords(4).first(91) << qsizetype(78);
+    QTest::newRow("schemes: after two whole records") << scheme << schemeRecords(2) << qsizetype(140);
+    QTest::newRow("schemes: length 150 writes record 3 at 140")
+        << scheme << schemeRecords(3).first(150) << qsizetype(140);
+    QTest::newRow("schemes: length 190 writes record 4 at 210")
+        << scheme << schemeRecords(3).first(190) << qsizetype(210);
+    QTest::newRow("schemes: length 175, a half, rounds to the even record 4")
+        << scheme << schemeRecords(3).first(175) << qsizetype(210);
 }
 
-void tst_PresetRecords::appendAfterTheLastWholeRecord()
+void tst_PresetRecords::appendAtTheRoundedRecordNumber()
 {
+    QFETCH(qsizetype, recordLength);
     QFETCH(QByteArray, before);
-    QFETCH(int, wholeRecords);
+    QFETCH(qsizetype, offset);
     if (!before.isEmpty())
         writeFile(path(), before);
 
-    const QByteArray added = colorRecord("Sky", "87CEEB");
+    const QByteArray added =
+        recordLength == ColorPreset::Size ? colorRecord("Sky", "87CEEB") : schemeRecord(QStringLiteral("Dusk"));
     const QString error = RecordFile::append(path(), added);
     QVERIFY2(error.isEmpty(), qPrintable(error));
 
-    QCOMPARE(readFile(path()), before.first(26 * wholeRecords) + added);
-    const RecordFile::ReadResult read = RecordFile::read(path(), ColorPreset::Size);
-    QCOMPARE(read.records.size(), wholeRecords + 1);
+    // The old bytes before the new record stay as they were; a gap up to it is spaces, so a kept
+    // fragment reads as a record with its name and a blank tail, never with NUL bytes.
+    QByteArray expected = before.first(qMin(offset, before.size()));
+    expected += QByteArray(offset - expected.size(), ' ') + added;
+    QCOMPARE(readFile(path()), expected);
+
+    const RecordFile::ReadResult read = RecordFile::read(path(), recordLength);
+    QCOMPARE(read.records.size(), offset / recordLength + 1);
     QCOMPARE(read.records.last(), added);
 }
 
