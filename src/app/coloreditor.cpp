@@ -4,6 +4,7 @@
 #include "core/decimalfield.h"
 #include "document/pagedocument.h"
 #include "platform/commandbutton.h"
+#include "platform/scrollbar.h"
 #include "platform/textbox.h"
 #include "platform/twips.h"
 
@@ -40,7 +41,7 @@ ColorEditor::ColorEditor(PageDocument &document, QWidget *surface) : QObject(sur
         QLabel *caption = m_captions[size_t(i)] =
             newLabel(captions[i], captionNames[i], surface, captionLefts[i], captionTops[i], 615, 255);
 
-        QScrollBar *bar = m_bars[size_t(i)] = new QScrollBar(Qt::Horizontal, surface);
+        QScrollBar *bar = m_bars[size_t(i)] = new HScrollBar(surface);
         bar->setObjectName(QLatin1String(barNames[i]));
         bar->setRange(0, 255);
         bar->setSingleStep(1);

@@ -38,6 +38,8 @@ private slots:
     void miniFamilyPlaces();
     void classicWorksInTheMiniFamily();
     void alwaysOnTopInEveryLayout();
+    void scrollBarKeys_data();
+    void scrollBarKeys();
     void rightClickOnTheSurfaceOffersOptions();
     void rightClickOnTheBorderOffersEdit();
     void decoration_data();
@@ -294,6 +296,43 @@ void tst_Layouts::alwaysOnTopInEveryLayout()
     QVERIFY(!form->ChkOnTop->isChecked());
     QVERIFY(!form->MnuAlwaysOnTop->isChecked());
     QVERIFY(!form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+void tst_Layouts::scrollBarKeys_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<int>("value");
+
+    // From 100, with a step of 1 and a large step of 20.
+    QTest::newRow("Left lowers") << Qt::Key_Left << 99;
+    QTest::newRow("Right raises") << Qt::Key_Right << 101;
+    QTest::newRow("Up lowers") << Qt::Key_Up << 99;
+    QTest::newRow("Down raises") << Qt::Key_Down << 101;
+    QTest::newRow("Page Up lowers by 20") << Qt::Key_PageUp << 80;
+    QTest::newRow("Page Down raises by 20") << Qt::Key_PageDown << 120;
+    QTest::newRow("Home goes to 0") << Qt::Key_Home << 0;
+    QTest::newRow("End goes to 255") << Qt::Key_End << 255;
+}
+
+// Each bar in each family, with the keyboard on the bar.
+void tst_Layouts::scrollBarKeys()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(int, value);
+    start();
+    for (bool mini : {false, true}) {
+        if (mini)
+            switchToMini(*form);
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        for (int i = 0; i < 3; ++i) {
+            auto *bar = child<QScrollBar>(form, colorBarName(i));
+            bar->setValue(100);
+            bar->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(bar, key);
+            const QString where = QStringLiteral("bar %1, %2 family").arg(i).arg(mini ? "mini" : "full");
+            QVERIFY2(bar->value() == value, qPrintable(where + QStringLiteral(": %1").arg(bar->value())));
+        }
+    }
 }
 
 void tst_Layouts::rightClickOnTheSurfaceOffersOptions()
