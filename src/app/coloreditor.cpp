@@ -96,6 +96,17 @@ ColorEditor::ColorEditor(PageDocument &document, QWidget *surface) : QObject(sur
     connect(&m_document, &PageDocument::refreshed, this, &ColorEditor::showDocument);
 }
 
+bool ColorEditor::isPanelLabel(const QObject *object) const
+{
+    if (object == m_panelFrame || object == m_hashLabel)
+        return true;
+    for (int i = 0; i < 3; ++i) {
+        if (object == m_hexDigits[size_t(i)] || object == m_hexCaptions[size_t(i)])
+            return true;
+    }
+    return false;
+}
+
 QString ColorEditor::colorCode() const
 {
     return u'#' + m_hexDigits[0]->text() + m_hexDigits[1]->text() + m_hexDigits[2]->text();

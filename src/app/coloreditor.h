@@ -29,6 +29,8 @@ public:
     TextBox *hexField() const { return m_hexField; }
     QLabel *hexFieldCaption() const { return m_hashLabel; }
     QLabel *panelFrame() const { return m_panelFrame; }
+    // Whether object is the panel's frame or one of the labels inside it, which count as the frame.
+    bool isPanelLabel(const QObject *object) const;
     // The buttons among the editor's controls, which the window connects to its commands.
     CommandButton *pickButton() const { return m_pickButton; }
     QPushButton *copyButton() const { return m_copyButton; }

@@ -56,18 +56,22 @@ QFont pickColorFont(const QFont &current, bool mini)
 }
 
 // Hands the presses on the bare window surface to the window, the button as 1 (left), 2 (right)
-// or 4 (middle).
+// or 4 (middle). A press that a control leaves unused (a right press on a button or a label)
+// also reaches the surface; it is not a press on the surface.
 class SurfaceMouse : public QObject
 {
 public:
     explicit SurfaceMouse(MainForm &window) : QObject(&window), m_window(window) {}
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() != QEvent::MouseButtonPress)
             return false;
-        switch (static_cast<QMouseEvent *>(event)->button()) {
+        const auto *press = static_cast<QMouseEvent *>(event);
+        if (static_cast<QWidget *>(watched)->childAt(press->position().toPoint()))
+            return false;
+        switch (press->button()) {
         case Qt::LeftButton:
             m_window.Form_MouseDown(1);
             break;

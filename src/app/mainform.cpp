@@ -230,7 +230,9 @@ bool MainForm::isMenuShortcut(const QKeyEvent *event) const
 bool MainForm::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
-    if (watched == lblBorder && type == QEvent::MouseButtonPress) {
+    // The labels inside the colour-code panel are part of its frame: a press on them is a press
+    // on the frame.
+    if (type == QEvent::MouseButtonPress && m_editor->isPanelLabel(watched)) {
         lblBorder_MouseDown(static_cast<QMouseEvent *>(event)->button() == Qt::RightButton ? 2 : 1);
         return true;
     }

@@ -21,6 +21,34 @@
 
 #include <memory>
 
+namespace {
+
+// Closes every pop-up menu as soon as it shows, after handing it to a look.
+class PopupCloser : public QObject
+{
+public:
+    explicit PopupCloser(std::function<void(QMenu *)> look) : m_look(std::move(look))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *menu = qobject_cast<QMenu *>(watched);
+        if (menu && event->type() == QEvent::Show) {
+            m_look(menu);
+            QTimer::singleShot(0, menu, &QMenu::close);
+        }
+        return false;
+    }
+
+private:
+    std::function<void(QMenu *)> m_look;
+};
+
+} // namespace
+
 // The main window's layouts: classic and advanced, the full and the mini family, always on top,
 // the context menus, the decoration, and the start-up that the saved preferences lead to.
 class tst_Layouts : public QObject
@@ -42,6 +70,8 @@ private slots:
     void scrollBarKeys();
     void rightClickOnTheSurfaceOffersOptions();
     void rightClickOnTheBorderOffersEdit();
+    void rightPressOnEachKindOfControl_data();
+    void rightPressOnEachKindOfControl();
     void decoration_data();
     void decoration();
     void startUp_data();
@@ -385,6 +415,61 @@ void tst_Layouts::rightClickOnTheBorderOffersEdit()
         QTest::mouseClick(form->lblBorder, Qt::RightButton, {}, form->lblBorder->mapFrom(form->surface(), spot));
         QCOMPARE(shown, form->MnuEdit);
     }
+}
+
+void tst_Layouts::rightPressOnEachKindOfControl_data()
+{
+    QTest::addColumn<bool>("mini");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("menu"); // the title of the menu that opens, empty for none
+
+    const QString options = QStringLiteral("&Options"), edit = QStringLiteral("&Edit");
+    QTest::newRow("bare surface") << false << QStringLiteral("surface") << options;
+    QTest::newRow("bare surface, mini") << true << QStringLiteral("surface") << options;
+    QTest::newRow("panel frame") << false << QStringLiteral("lblBorder") << edit;
+    QTest::newRow("panel frame, mini") << true << QStringLiteral("lblBorder") << edit;
+    // Inside the colour-code panel every label belongs to the panel.
+    QTest::newRow("panel caption Green") << false << QStringLiteral("Label2") << edit;
+    QTest::newRow("panel value label") << false << QStringLiteral("Green") << edit;
+    QTest::newRow("panel # label") << false << QStringLiteral("Label4") << edit;
+    // A control lets a right press pass on to the window; the window leaves it alone.
+    QTest::newRow("Copy button") << false << QStringLiteral("CmdCopytoClipBrd") << QString();
+    QTest::newRow("Copy button, mini") << true << QStringLiteral("CmdCopytoClipBrd") << QString();
+    QTest::newRow("PICK button") << false << QStringLiteral("cmdPickColor") << QString();
+    QTest::newRow("Classic/Advanced button") << false << QStringLiteral("CmdFull") << QString();
+    QTest::newRow("option button") << false << QStringLiteral("OptLink") << QString();
+    QTest::newRow("colour caption") << false << QStringLiteral("lblGreen") << QString();
+    QTest::newRow("On Top button, mini") << true << QStringLiteral("ChkOnTop") << QString();
+    QTest::newRow("switch to full button, mini") << true << QStringLiteral("cmdSwitchtoFull") << QString();
+}
+
+void tst_Layouts::rightPressOnEachKindOfControl()
+{
+    QFETCH(bool, mini);
+    QFETCH(QString, control);
+    QFETCH(QString, menu);
+    start();
+    if (mini)
+        switchToMini(*form);
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QWidget *surface = drawingSurface(*form);
+    QWidget *pressed = control == QLatin1String("surface") ? surface : child(form, control);
+    QVERIFY(pressed->isVisible());
+    // Bare surface lies between the red and the green scroll bar; the frame is bare near its
+    // top-right corner.
+    QPoint at = pressed->rect().center();
+    if (pressed == surface)
+        at = QPoint(Twips::toPixels(700), Twips::toPixels(mini ? 270 : 390));
+    else if (control == QLatin1String("lblBorder"))
+        at = QPoint(pressed->width() - 2, 1);
+    const QWidget *under = surface->childAt(pressed->mapTo(surface, at));
+    QCOMPARE(under, pressed == surface ? nullptr : pressed);
+
+    // Any menu that opens is noted and closed again.
+    QString opened;
+    PopupCloser closer([&opened](QMenu *shown) { opened = shown->title(); });
+    QTest::mouseClick(pressed, Qt::RightButton, {}, at);
+    QCOMPARE(opened, menu);
 }
 
 void tst_Layouts::decoration_data()
