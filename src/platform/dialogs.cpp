@@ -38,9 +38,14 @@ QStringList QtNameFilters(const QString &filter)
     QStringList result;
     const QStringList parts = filter.split(u'|');
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        QString patterns = parts[i + 1];
-        patterns.replace(u';', u' ');
-        result << QStringLiteral("%1 (%2)").arg(parts[i], patterns.trimmed());
+        QStringList patterns = parts[i + 1].split(u';', Qt::SkipEmptyParts);
+        for (QString &pattern : patterns) {
+            pattern = pattern.trimmed();
+            // "*.*" is every file, as on Windows, also one without a dot in its name.
+            if (pattern == QLatin1String("*.*"))
+                pattern = QStringLiteral("*");
+        }
+        result << QStringLiteral("%1 (%2)").arg(parts[i], patterns.join(u' '));
     }
     return result;
 }
@@ -50,6 +55,8 @@ bool CommonDialog::ShowOpen(QWidget *owner)
     QFileDialog dialog(owner, DialogTitle, InitDir);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::ExistingFile);
+    // A pattern matches a name in either case: *.gif also finds PHOTO.GIF.
+    dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
     const QStringList filters = QtNameFilters(Filter);
     if (!filters.isEmpty()) {
         dialog.setNameFilters(filters);

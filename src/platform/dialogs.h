@@ -34,5 +34,6 @@ public:
     void ShowHelp(QWidget *owner);
 };
 
-// The file dialog's filter in Qt's form: "Pictures|*.gif;*.jpg" gives "Pictures (*.gif *.jpg)".
+// The file dialog's filter in Qt's form: "Pictures|*.gif;*.jpg" gives "Pictures (*.gif *.jpg)",
+// and "All Files|*.*" gives "All Files (*)".
 QStringList QtNameFilters(const QString &filter);

@@ -8,7 +8,10 @@
 
 #include <QColorDialog>
 #include <QDialog>
+#include <QFile>
+#include <QListView>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class tst_Platform : public QObject
@@ -27,6 +30,8 @@ private slots:
     void colorDialogConfirmAndCancel();
     void nameFilters_data();
     void nameFilters();
+    void openDialogListsWhatItsFilterMatches_data();
+    void openDialogListsWhatItsFilterMatches();
 };
 
 void tst_Platform::optionGroupKeepsAtMostOneOn()
@@ -244,8 +249,9 @@ void tst_Platform::nameFilters_data()
 
     QTest::newRow("one pair") << QStringLiteral("Pictures|*.gif;*.jpg")
                               << QStringList{QStringLiteral("Pictures (*.gif *.jpg)")};
+    // "*.*" is every file, as on Windows, also one without a dot in its name.
     QTest::newRow("two pairs") << QStringLiteral("GIF|*.gif|All files|*.*")
-                               << QStringList{QStringLiteral("GIF (*.gif)"), QStringLiteral("All files (*.*)")};
+                               << QStringList{QStringLiteral("GIF (*.gif)"), QStringLiteral("All files (*)")};
     QTest::newRow("empty") << QString() << QStringList{};
     QTest::newRow("description without patterns") << QStringLiteral("Pictures") << QStringList{};
 }
@@ -255,6 +261,55 @@ void tst_Platform::nameFilters()
     QFETCH(QString, filter);
     QFETCH(QStringList, expected);
     QCOMPARE(QtNameFilters(filter), expected);
+}
+
+void tst_Platform::openDialogListsWhatItsFilterMatches_data()
+{
+    QTest::addColumn<int>("filterIndex");
+    QTest::addColumn<QStringList>("listed");
+
+    // The filter of the picture commands.
+    QTest::newRow("All Files, also without an extension")
+        << 1
+        << QStringList{QStringLiteral("README"), QStringLiteral("clip.gif"), QStringLiteral("notes.txt"),
+                       QStringLiteral("photo.GIF"), QStringLiteral("shot.JPG")};
+    QTest::newRow("All Picture Files, in either case")
+        << 2 << QStringList{QStringLiteral("clip.gif"), QStringLiteral("photo.GIF"), QStringLiteral("shot.JPG")};
+}
+
+void tst_Platform::openDialogListsWhatItsFilterMatches()
+{
+    QFETCH(int, filterIndex);
+    QFETCH(QStringList, listed);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    for (const char *name : {"README", "clip.gif", "notes.txt", "photo.GIF", "shot.JPG"}) {
+        QFile file(folder.filePath(QLatin1String(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+
+    CommonDialog dialog;
+    dialog.InitDir = folder.path();
+    dialog.Filter = QStringLiteral("All Files|*.*|All Picture Files|*.Gif;*.Jpg;*.bmp;*.wmf;*.ico");
+    dialog.FilterIndex = filterIndex;
+    QStringList shown;
+    ModalAnswerer::answerNext([&shown, &listed](QWidget *window) {
+        const auto *view = window->findChild<QListView *>(QStringLiteral("listView"));
+        const auto names = [view] {
+            QStringList names;
+            for (int row = 0; view && row < view->model()->rowCount(view->rootIndex()); ++row)
+                names << view->model()->index(row, 0, view->rootIndex()).data().toString();
+            names.sort();
+            return names;
+        };
+        // The folder is read in the background; what the dialog lists in the end is compared below.
+        if (!QTest::qWaitFor([&] { return names() == listed; }, 5000))
+            qWarning("The dialog did not come to list the expected files");
+        shown = names();
+        qobject_cast<QDialog *>(window)->reject();
+    });
+    QVERIFY(!dialog.ShowOpen(nullptr));
+    QCOMPARE(shown, listed);
 }
 
 QTEST_MAIN(tst_Platform)
