@@ -29,5 +29,5 @@ void MainForm::mnuMakeSchemeSafe_Click()
 
 void MainForm::mnuFilePickSafeColor_Click()
 {
-    m_sampler->showPicture(safeColorsPicture());
+    m_sampler->showPicture(safeColorsPicture(), tr("Pick a Safe Color"));
 }

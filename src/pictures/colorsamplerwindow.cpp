@@ -13,7 +13,10 @@ ColorSamplerWindow::ColorSamplerWindow(PageDocument &document, QWidget *owner) :
     // The owner is no parent: the sampler is a window of its own beside it, and the owner's slot
     // destroys it.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QString());
+    // No title text. An empty title would show the program's name in the title bar instead, so
+    // the title is a space; assistive technology gets the name of what the window shows.
+    setWindowTitle(QStringLiteral(" "));
+    setAccessibleName(tr("Get Color from Picture"));
     m_picture = new SamplerPicture(this);
     m_picture->setObjectName(QStringLiteral("Picture1"));
     m_picture->move(0, 0);
@@ -31,11 +34,12 @@ void ColorSamplerWindow::choosePicture()
         return;
     const QImage picture = LoadPicture(m_fileDialog.FileName);
     if (!picture.isNull())
-        showPicture(picture);
+        showPicture(picture, m_fileDialog.DialogTitle);
 }
 
-void ColorSamplerWindow::showPicture(const QImage &picture)
+void ColorSamplerWindow::showPicture(const QImage &picture, const QString &name)
 {
+    setAccessibleName(name);
     m_picture->setPicture(picture);
     m_size.setSize(Twips::fromPixels(m_picture->width()) + 100, Twips::fromPixels(m_picture->height()) + 375);
     // The owner's outer width in twips is its client width with the frame allowance: every

@@ -23,8 +23,9 @@ public:
     // ends the command without a word; the window is then not shown.
     void choosePicture();
     // Shows a picture: the window takes the picture's size plus its frame and stands directly to
-    // the right of its owner, level with its top, without blocking it.
-    void showPicture(const QImage &picture);
+    // the right of its owner, level with its top, without blocking it. The window has no title
+    // text; name is what assistive technology calls it.
+    void showPicture(const QImage &picture, const QString &name);
 
     // Outer place and size in twips.
     QRect twipsGeometry() const;

@@ -11,6 +11,7 @@
 #include "support/startfiles.h"
 #include "support/userinput.h"
 
+#include <QAccessible>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QScrollBar>
@@ -18,6 +19,23 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace {
+
+// The sampler shows no title text. An empty title would not do: the window system shows the
+// program's name in its place.
+bool hasBlankTitle(const QWidget *window)
+{
+    return !window->windowTitle().isEmpty() && window->windowTitle().trimmed().isEmpty();
+}
+
+QString accessibleName(QWidget *window)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(window);
+    return accessible ? accessible->text(QAccessible::Name) : QString();
+}
+
+} // namespace
 
 // Taking colours from a picture in the sampler, from the palette of safe colours, and from the
 // colour dialog of the PICK button; forcing colours to the safe palette.
@@ -128,7 +146,8 @@ void tst_ColorFromPicture::samplerStandsBesideTheMainWindow()
     QCOMPARE(place.left(), twipsGeometry(*form).left() + twipsGeometry(*form).width());
     QCOMPARE(place.top(), twipsGeometry(*form).top());
     QCOMPARE(child<QWidget>(sampler, "Picture1")->geometry(), QRect(0, 0, 100, 50));
-    QVERIFY(sampler->windowTitle().isEmpty());
+    QVERIFY(hasBlankTitle(sampler));
+    QCOMPARE(accessibleName(sampler), QStringLiteral("Get Color from Picture"));
     // The main window stays usable.
     QVERIFY(!QApplication::activeModalWidget());
 }
@@ -147,9 +166,10 @@ void tst_ColorFromPicture::samplerServesItsOwnDocumentAndOwner()
     ColorSamplerWindow sampler(document, &owner);
     QImage image(40, 20, QImage::Format_RGB32);
     image.fill(Qt::red);
-    sampler.showPicture(image);
+    sampler.showPicture(image, QStringLiteral("Red picture"));
 
     QVERIFY(sampler.isVisible());
+    QCOMPARE(accessibleName(&sampler), QStringLiteral("Red picture"));
     QCOMPARE(sampler.twipsGeometry().topLeft(),
              QPoint(owner.frameGeometry().x() * 15 + 200 * 15 + 90, owner.frameGeometry().y() * 15));
     QWidget *picture = child(sampler, "Picture1");
@@ -356,6 +376,9 @@ void tst_ColorFromPicture::pickASafeColor()
     QCOMPARE(child<QWidget>(sampler, "Picture1")->size(), QSize(SafePaletteWidth, SafePaletteHeight));
     QCOMPARE(samplerTwipsGeometry().width(), SafePaletteWidth * 15 + 100);
     QCOMPARE(samplerTwipsGeometry().left(), twipsGeometry(*form).left() + twipsGeometry(*form).width());
+
+    QVERIFY(hasBlankTitle(sampler));
+    QCOMPARE(accessibleName(sampler), QStringLiteral("Pick a Safe Color"));
 
     setElementColor(form.get(), "OptText", QStringLiteral("123456"));
     moveOver(at, Qt::LeftButton);
