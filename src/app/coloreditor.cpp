@@ -36,6 +36,8 @@ ColorEditor::ColorEditor(PageDocument &document, QWidget *surface) : QObject(sur
     const int captionLefts[3] = {30, 15, 30};
     const int captionTops[3] = {120, 465, 840};
     const char *barNames[3] = {"hsbRGB(0)", "hsbRGB(1)", "hsbRGB(2)"};
+    // The bars' names for assistive technology; their captions change with the layout.
+    const QString barAccessibleNames[3] = {tr("Red"), tr("Green"), tr("Blue")};
     const char *fieldNames[3] = {"txtRed", "txtGreen", "txtBlue"};
     for (int i = 0; i < 3; ++i) {
         QLabel *caption = m_captions[size_t(i)] =
@@ -48,6 +50,7 @@ ColorEditor::ColorEditor(PageDocument &document, QWidget *surface) : QObject(sur
         bar->setPageStep(20);
         bar->setValue(255);
         bar->setFocusPolicy(Qt::TabFocus);
+        bar->setAccessibleName(barAccessibleNames[i]);
         Twips::place(bar, 570, 120 + 360 * i, 4455, 225);
         connect(bar, &QScrollBar::valueChanged, this, [this, i](int value) { m_document.setComponent(i, value); });
 
@@ -77,6 +80,7 @@ ColorEditor::ColorEditor(PageDocument &document, QWidget *surface) : QObject(sur
     m_hashLabel = newLabel(QStringLiteral("#"), "Label4", surface, 255, 2025);
     m_hexField = new TextBox(surface);
     m_hexField->setObjectName(QStringLiteral("HTMLTAG"));
+    m_hexField->setAccessibleName(tr("Color code"));
     m_hexField->setMaxLength(6);
     m_hexField->setText(QStringLiteral("AFAFAF"));
     QPalette white = m_hexField->palette();

@@ -1,4 +1,7 @@
 #include "mainform.h"
+#include "platform/menuitemaccessible.h"
+
+#include <QAccessible>
 
 #include <QMenuBar>
 
@@ -41,6 +44,8 @@ QMenu *newSubmenu(QMenu *parent, const char *name, const QString &caption)
 
 void MainForm::createMenus()
 {
+    // "&Organi&ze" keeps its caption; assistive technology reads it without either marker.
+    QAccessible::installFactory(MenuItemAccessible::factory);
     QMenuBar *bar = menuBar();
     mnuFile = newMenu(bar, "mnuFile", QStringLiteral("&File"));
     MnuSaveDefaultSetting = newItem(mnuFile, "MnuSaveDefaultSetting", QStringLiteral("&Save as Default Setting"));

@@ -32,6 +32,7 @@ InfoWindow::InfoWindow(QWidget *parent) : QDialog(parent)
     setWindowTitle(tr("Information"));
     m_text = new InfoTextBox(this);
     m_text->setObjectName(QStringLiteral("txtInfo"));
+    m_text->setAccessibleName(windowTitle());
     m_text->installEventFilter(this);
     m_size.setSize(6000, 4500);
     // The border is fixed, so the text box is laid out once.
@@ -60,8 +61,10 @@ void InfoWindow::keyPressEvent(QKeyEvent *event)
 
 void InfoWindow::display(QWidget *owner, const QString &caption)
 {
-    if (!caption.isEmpty())
+    if (!caption.isEmpty()) {
         setWindowTitle(caption);
+        m_text->setAccessibleName(caption);
+    }
     ShowModal(this, owner);
 }
 

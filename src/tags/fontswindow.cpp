@@ -131,6 +131,8 @@ FontsWindow::FontsWindow(PageDocument &document, const QString &dataDirectory, Q
     m_installed->setObjectName(QStringLiteral("lstFonts"));
     m_installed->setUniformItemSizes(true);
     caption(tr("&Installed fonts"), m_installed, m_client, Margin, 90);
+    // A list is not named by its caption for assistive technology: it is named here.
+    m_installed->setAccessibleName(tr("Installed fonts"));
     Twips::place(m_installed, Margin, ListTop, ListWidth, ListHeight);
 
     m_addButton = new QPushButton(tr(">"), m_client);
@@ -146,6 +148,7 @@ FontsWindow::FontsWindow(PageDocument &document, const QString &dataDirectory, Q
     m_chosen->setObjectName(QStringLiteral("lstSelectedFonts"));
     m_chosen->setUniformItemSizes(true);
     caption(tr("Fonts in the ta&g"), m_chosen, m_client, ChosenLeft, 90);
+    m_chosen->setAccessibleName(tr("Fonts in the tag"));
     Twips::place(m_chosen, ChosenLeft, ListTop, ListWidth, ListHeight);
 
     m_upButton =
