@@ -95,7 +95,7 @@ ColorEditor::ColorEditor(PageDocument &document, QWidget *surface) : QObject(sur
     Twips::place(m_copyButton, 210, 2295, 1215, 255);
     m_layoutButton = new QPushButton(tr("<< Classic"), surface);
     m_layoutButton->setObjectName(QStringLiteral("CmdFull"));
-    Twips::place(m_layoutButton, 15, 2595, 1590, 255);
+    Twips::place(m_layoutButton, 15, 2595, 1590, 240); // short enough to show whole in the classic window
 
     connect(&m_document, &PageDocument::refreshed, this, &ColorEditor::showDocument);
 }

@@ -13,12 +13,15 @@
 #include "window/windowflags.h"
 
 #include <QCursor>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
+
+#include <array>
 
 namespace {
 
@@ -91,6 +94,28 @@ private:
     MainForm &m_window;
 };
 
+// A scroll bar's caption stands just left of the bar and ends before it. Where the window's font
+// is too wide for that ("Green" in a wide font), the three captions take a smaller size of the
+// font together, so that they stay alike.
+void fitCaptions(const std::array<QLabel *, 3> &captions, const std::array<QScrollBar *, 3> &bars)
+{
+    constexpr int Gap = 2; // pixels between a caption and its bar
+    constexpr qreal Smallest = 6;
+    QFont font = captions[0]->parentWidget()->font();
+    for (; font.pointSizeF() > Smallest; font.setPointSizeF(font.pointSizeF() - 0.5)) {
+        const QFontMetrics metrics(font);
+        bool fits = true;
+        for (size_t i = 0; i < captions.size(); ++i) {
+            const int room = bars[i]->x() - captions[i]->x() - Gap;
+            fits = fits && metrics.horizontalAdvance(QString(captions[i]->text()).remove(u'&')) <= room;
+        }
+        if (fits)
+            break;
+    }
+    for (QLabel *caption : captions)
+        caption->setFont(font);
+}
+
 } // namespace
 
 void MainForm::createLayoutControls(Surface *client)
@@ -120,6 +145,7 @@ void MainForm::createLayoutControls(Surface *client)
     connect(CmdFull, &QPushButton::clicked, this, [this] { CmdFull_Click(); });
 
     client->installEventFilter(new SurfaceMouse(*this));
+    fitCaptions({lblRed, lblGreen, lblBlue}, hsbRGB);
 }
 
 void MainForm::placeFamily(bool mini)
@@ -149,7 +175,9 @@ void MainForm::placeFamily(bool mini)
         {LblText, {105, 105}, {0, 15}},
         {LblLink, {105, 285}, {15, 180}},
         {LblVlink, {105, 480}, {30, 375}},
-        {LblALink, {105, 675}, {30, 540}},
+        // 30 twips lower than designed, so that "Active Link" keeps clear of the underline of
+        // "Visited Link" above it, as far apart as that is from "Link Color".
+        {LblALink, {105, 675}, {30, 570}},
         {OptText, {1650, 1470, 210, 195}, {1440, 60, 210, 195}},
         {OptLink, {1650, 1650, 210, 195}, {1440, 270, 210, 195}},
         {OptVlink, {1650, 1845, 210, 195}, {1440, 450, 210, 195}},
@@ -157,7 +185,9 @@ void MainForm::placeFamily(bool mini)
         {OptBG, {1650, 2595, 210, 195}, {1440, 810, 210, 195}},
         {HTMLTAG, {405, 1995, 885, 285}, {585, 720, 795, 285}},
         {CmdCopytoClipBrd, {210, 2295, 1215, 255}, {-30, 735, 585, 255}},
-        {CmdFull, {15, 2595, 1590, 255}, {0, 1050, 1400, 230}},
+        // One pixel shorter than designed, so that the classic window (2835 twips inside) shows
+        // the button's bottom edge.
+        {CmdFull, {15, 2595, 1590, 240}, {0, 1050, 1400, 230}},
         {TxtBodyTag, {0, 2880, 5835, 525}, {0, 1290, 3060, 525}},
         {Red, {1005, 1410, 225, 195}, Unmoved},
         {Green, {1005, 1620, 225, 195}, Unmoved},
@@ -170,6 +200,7 @@ void MainForm::placeFamily(bool mini)
     };
     for (const Placement &placement : placements)
         place(placement.control, mini ? placement.mini : placement.full);
+    fitCaptions({lblRed, lblGreen, lblBlue}, hsbRGB);
     // The background colour beside a picture keeps to the preview's right edge.
     m_preview->placeBackgroundStrip();
 }

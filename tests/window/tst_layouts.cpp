@@ -47,6 +47,26 @@ private:
     std::function<void(QMenu *)> m_look;
 };
 
+// The first and the last row, in its parent's coordinates, in which a control paints anything
+// on a white ground: a preview label's caption with its underline.
+std::pair<int, int> inkRows(QWidget *control)
+{
+    QImage image(control->size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    control->render(&image, {}, {}, QWidget::DrawChildren);
+    int first = -1, last = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+                first = first < 0 ? y : first;
+                last = y;
+                break;
+            }
+        }
+    }
+    return {control->y() + first, control->y() + last};
+}
+
 } // namespace
 
 // The main window's layouts: classic and advanced, the full and the mini family, always on top,
@@ -72,6 +92,8 @@ private slots:
     void rightClickOnTheBorderOffersEdit();
     void rightPressOnEachKindOfControl_data();
     void rightPressOnEachKindOfControl();
+    void controlsKeepClearOfEachOther_data();
+    void controlsKeepClearOfEachOther();
     void decoration_data();
     void decoration();
     void startUp_data();
@@ -470,6 +492,44 @@ void tst_Layouts::rightPressOnEachKindOfControl()
     PopupCloser closer([&opened](QMenu *shown) { opened = shown->title(); });
     QTest::mouseClick(pressed, Qt::RightButton, {}, at);
     QCOMPARE(opened, menu);
+}
+
+void tst_Layouts::controlsKeepClearOfEachOther_data()
+{
+    QTest::addColumn<bool>("mini");
+    QTest::newRow("full") << false;
+    QTest::newRow("mini") << true;
+}
+
+void tst_Layouts::controlsKeepClearOfEachOther()
+{
+    QFETCH(bool, mini);
+    start();
+    if (mini)
+        switchToMini(*form);
+
+    // Each caption ends at least a pixel before its scroll bar's arrow ("Green" is the widest).
+    const char *captions[] = {"lblRed", "lblGreen", "lblBlue"};
+    for (int i = 0; i < 3; ++i) {
+        const auto *caption = child<QLabel>(form, QLatin1String(captions[i]));
+        const QString text = QString(caption->text()).remove(u'&');
+        const int end = caption->x() + caption->fontMetrics().horizontalAdvance(text);
+        QVERIFY2(end < child(form, colorBarName(i))->x(), qPrintable(text));
+    }
+    // The classic layout shows the whole of its button, the bottom edge too.
+    auto *layoutButton = child<QPushButton>(form, "CmdFull");
+    QTest::mouseClick(layoutButton, Qt::LeftButton);
+    QCOMPARE(twipsGeometry(*form).height(), layoutHeights(*form).classic);
+    QVERIFY(layoutButton->geometry().bottom() < drawingSurface(*form)->height());
+    QTest::mouseClick(layoutButton, Qt::LeftButton);
+    // "Active Link" stands as far below the underline of "Visited Link" as that stands below the
+    // underline of "Link Color": blank rows apart, never touching.
+    const auto blankRowsBetween = [this](const char *upper, const char *lower) {
+        return inkRows(child(form, QLatin1String(lower))).first - inkRows(child(form, QLatin1String(upper))).second - 1;
+    };
+    const int linkToVisited = blankRowsBetween("LblLink", "LblVlink");
+    QVERIFY(linkToVisited > 0);
+    QCOMPARE(blankRowsBetween("LblVlink", "LblALink"), linkToVisited);
 }
 
 void tst_Layouts::decoration_data()
