@@ -119,10 +119,10 @@ void PagePreview::createOptions(QWidget *surface)
         option->setObjectName(QLatin1String(entry.name));
         option->setAccessibleName(tr(entry.accessibleName));
         Twips::place(option, 1650, entry.top, 210, 195);
-        option->Click = [this, element = entry.element] {
+        connect(option, &OptionButton::switchedOn, this, [this, element = entry.element] {
             if (!m_showingSelection)
                 m_document.select(element);
-        };
+        });
     }
 }
 

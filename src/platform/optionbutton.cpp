@@ -27,6 +27,5 @@ void OptionGroup::switchedOn(OptionButton *button)
         if (other != button)
             other->setChecked(false);
     }
-    if (button->Click)
-        button->Click();
+    Q_EMIT button->switchedOn();
 }

@@ -2,21 +2,24 @@
 
 #include <QRadioButton>
 
-#include <functional>
 #include <vector>
 
 class OptionGroup;
 
 // An option button of a group in which at most one is on. Unlike Qt's exclusive radio buttons,
 // code can switch the one that is on off again, leaving none selected. Switching one on, by the
-// user or by code, switches the others off and then runs its click handler; switching on the one
-// that is already on runs nothing.
+// user or by code, switches the others off and then signals it; switching on the one that is
+// already on signals nothing.
 class OptionButton : public QRadioButton
 {
+    Q_OBJECT
+
 public:
     OptionButton(OptionGroup &group, QWidget *parent);
 
-    std::function<void()> Click;
+Q_SIGNALS:
+    // Switched on, by the user or by code, after the group's other buttons went off.
+    void switchedOn();
 
 protected:
     void nextCheckState() override { setChecked(true); }

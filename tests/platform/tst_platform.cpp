@@ -40,12 +40,12 @@ void tst_Platform::optionGroupKeepsAtMostOneOn()
     OptionGroup group;
     OptionButton first(group, &parent), second(group, &parent);
     QStringList clicks;
-    first.Click = [&] { clicks << QStringLiteral("first"); };
-    second.Click = [&] {
+    QObject::connect(&first, &OptionButton::switchedOn, [&] { clicks << QStringLiteral("first"); });
+    QObject::connect(&second, &OptionButton::switchedOn, [&] {
         // The others are already off when the click handler runs.
         QVERIFY(!first.isChecked());
         clicks << QStringLiteral("second");
-    };
+    });
     QCOMPARE(group.selected(), nullptr);
 
     first.setChecked(true);
@@ -68,7 +68,7 @@ void tst_Platform::optionButtonStaysOnWhenClickedAgain()
     OptionButton button(group, &parent);
     button.setGeometry(10, 10, 20, 20);
     int clicks = 0;
-    button.Click = [&] { ++clicks; };
+    QObject::connect(&button, &OptionButton::switchedOn, [&] { ++clicks; });
     parent.show();
     QVERIFY(QTest::qWaitForWindowExposed(&parent));
 
