@@ -13,11 +13,6 @@ namespace {
 constexpr Element AllElements[] = {Element::Text,  Element::Link,  Element::Vlink,
                                    Element::Alink, Element::Hover, Element::BG};
 
-int32_t colorNumber(const QColor &color)
-{
-    return ColorNumber::fromRGB(color.red(), color.green(), color.blue());
-}
-
 } // namespace
 
 PagePreview::PagePreview(PageDocument &document, const ModifierKeys &modifiers, QWidget *surface)
@@ -150,7 +145,7 @@ void PagePreview::placeBackgroundStrip()
 
 void PagePreview::showElementColor(Element element)
 {
-    const int32_t color = colorNumber(m_document.elementColor(element));
+    const int32_t color = ColorNumber::fromColor(m_document.elementColor(element));
     if (element == Element::BG)
         backgroundBox()->setBackColor(color);
     else
@@ -193,7 +188,7 @@ void PagePreview::showPicture()
     const bool shown = m_document.hasPicture();
     m_page->setTilePicture(shown ? QPixmap::fromImage(m_document.picture()) : QPixmap());
     m_strip->setVisible(shown);
-    backgroundBox()->setBackColor(colorNumber(m_document.elementColor(Element::BG)));
+    backgroundBox()->setBackColor(ColorNumber::fromColor(m_document.elementColor(Element::BG)));
 }
 
 void PagePreview::showPreviewFace()

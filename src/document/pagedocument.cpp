@@ -4,15 +4,6 @@
 
 #include <QDir>
 
-namespace {
-
-QString twoHexDigits(int value)
-{
-    return QString::number(value, 16).toUpper().rightJustified(2, u'0');
-}
-
-} // namespace
-
 PageDocument::PageDocument(QObject *parent) : QObject(parent)
 {
     // The scheme stays empty (black, without tags) until a default setting is loaded.
@@ -107,7 +98,11 @@ void PageDocument::refresh()
         color.Red = m_edited[0];
         color.Green = m_edited[1];
         color.Blue = m_edited[2];
-        color.Tag = u'#' + twoHexDigits(m_edited[0]) + twoHexDigits(m_edited[1]) + twoHexDigits(m_edited[2]);
+        clsColors colors;
+        colors.setRed(int16_t(m_edited[0]));
+        colors.setGreen(int16_t(m_edited[1]));
+        colors.setBlue(int16_t(m_edited[2]));
+        color.Tag = u'#' + colors.HTMLColor();
         m_selectedTag = color.Tag;
         Q_EMIT elementColorChanged(*m_selected);
     }

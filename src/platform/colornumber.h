@@ -15,6 +15,11 @@ constexpr int32_t fromRGB(int red, int green, int blue)
     return red + 256 * green + 65536 * blue;
 }
 
+inline int32_t fromColor(const QColor &color)
+{
+    return fromRGB(color.red(), color.green(), color.blue());
+}
+
 QColor toColor(int32_t number);
 
 } // namespace ColorNumber

@@ -75,7 +75,7 @@ bool CommonDialog::ShowColor(QWidget *owner)
     if (dialog.exec() != QDialog::Accepted)
         return false;
     const QColor chosen = dialog.selectedColor();
-    Color = ColorNumber::fromRGB(chosen.red(), chosen.green(), chosen.blue());
+    Color = ColorNumber::fromColor(chosen);
     return true;
 }
 

@@ -54,7 +54,7 @@ int32_t Surface::Point(double x, double y) const
     if (!m_image.rect().contains(at))
         return -1;
     const QColor color = m_image.pixelColor(at);
-    return ColorNumber::fromRGB(color.red(), color.green(), color.blue());
+    return ColorNumber::fromColor(color);
 }
 
 double Surface::ScaleWidth() const

@@ -12,11 +12,6 @@
 
 namespace {
 
-int32_t colorNumber(const QColor &color)
-{
-    return ColorNumber::fromRGB(color.red(), color.green(), color.blue());
-}
-
 // The colour a window has before it is given one: the system's button face.
 constexpr int32_t ButtonFace = int32_t(0x8000000Fu);
 
@@ -139,7 +134,7 @@ void HoverWindow::loadFromDocument()
     m_loading = true;
     m_useBackColor->setChecked(hover.BackStyle == 1);
     setPageColor(m_document.elementColor(Element::BG));
-    m_sample->setForeColor(colorNumber(m_document.elementColor(Element::Hover)));
+    m_sample->setForeColor(ColorNumber::fromColor(m_document.elementColor(Element::Hover)));
     m_sample->setBackColor(hover.BackColor);
     m_underline->setChecked(hover.Underline);
     m_bold->setChecked(hover.Bold);

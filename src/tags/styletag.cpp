@@ -16,7 +16,7 @@ int32_t shownColorNumber(int32_t color)
     if (color >= 0)
         return color;
     const QColor shown = ColorNumber::toColor(color);
-    return ColorNumber::fromRGB(shown.red(), shown.green(), shown.blue());
+    return ColorNumber::fromColor(shown);
 }
 
 } // namespace
@@ -26,8 +26,7 @@ void showStyleTag(const PageDocument &document, InfoWindow &info, QWidget *owner
     HoverStyle hover = document.hoverStyle();
     hover.BackColor = shownColorNumber(hover.BackColor);
     const QColor hoverColor = document.elementColor(Element::Hover);
-    const QString block = StyleBlock(
-        document.scheme(), ColorNumber::fromRGB(hoverColor.red(), hoverColor.green(), hoverColor.blue()), hover);
+    const QString block = StyleBlock(document.scheme(), ColorNumber::fromColor(hoverColor), hover);
     info.setText(block);
     info.selectAllText();
     info.display(owner, QCoreApplication::translate("StyleTag", "<Style> Tag"));

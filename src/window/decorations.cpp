@@ -46,7 +46,7 @@ void EraseBorder(QWidget *control)
 {
     if (auto *container = dynamic_cast<Surface *>(control->parentWidget())) {
         const QColor back = container->backColor();
-        const int32_t color = ColorNumber::fromRGB(back.red(), back.green(), back.blue());
+        const int32_t color = ColorNumber::fromColor(back);
         drawFrame(control, color, color);
     }
 }

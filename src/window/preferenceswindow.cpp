@@ -158,12 +158,6 @@ SettingsRecord PreferencesWindow::shownPreferences() const
     return record;
 }
 
-void PreferencesWindow::showEvent(QShowEvent *event)
-{
-    showPreferences();
-    QDialog::showEvent(event);
-}
-
 void PreferencesWindow::startupMiniChanged()
 {
     m_hideBodyTag->setChecked(m_startupMini->isChecked());

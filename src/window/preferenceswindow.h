@@ -35,7 +35,6 @@ Q_SIGNALS:
     void cancelled();
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     // Escape cancels.
     void reject() override { cancel(); }
