@@ -1,0 +1,54 @@
+#pragma once
+
+// sRGB, linear-light sRGB and the OKLab / OKLCH spaces, with the matrices of CSS Color 4 (through
+// CIE XYZ, D65 white), so figures agree with what browsers compute for oklch().
+
+// Linear-light sRGB, each channel 0 to 1 inside the gamut (may fall outside it on the way back).
+struct LinearRgb
+{
+    double r = 0;
+    double g = 0;
+    double b = 0;
+};
+
+// L 0 (black) to 1 (white); a and b about -0.4 to 0.4 for sRGB colours.
+struct Oklab
+{
+    double L = 0;
+    double a = 0;
+    double b = 0;
+};
+
+// L as in Oklab; C the chroma, 0 for greys; h the hue in degrees, 0 to under 360, and 0 when
+// the chroma is too small to carry a hue.
+struct Oklch
+{
+    double L = 0;
+    double C = 0;
+    double h = 0;
+};
+
+// One sRGB-encoded channel 0..1 to linear light and back (the piecewise sRGB transfer curve,
+// odd-extended below 0 so out-of-gamut values survive a round trip).
+double SrgbToLinear(double encoded);
+double LinearToSrgb(double linear);
+
+// An 8-bit channel 0..255 to linear light.
+double ChannelToLinear(int channel);
+
+LinearRgb ToLinearRgb(int red, int green, int blue);
+Oklab ToOklab(const LinearRgb &rgb);
+Oklab ToOklab(int red, int green, int blue);
+LinearRgb ToLinearRgb(const Oklab &lab);
+
+Oklch ToOklch(const Oklab &lab);
+Oklab ToOklab(const Oklch &lch);
+
+// Whether linear channels lie within 0..1, allowing for rounding noise of about 1e-9.
+bool InSrgbGamut(const LinearRgb &rgb);
+
+// Linear light back to an 8-bit channel, clamped to 0..255 and rounded to nearest.
+int LinearToChannel(double linear);
+
+// Euclidean distance in Oklab (deltaE OK).
+double OklabDistance(const Oklab &first, const Oklab &second);
