@@ -98,6 +98,11 @@ Oklab ToOklab(int red, int green, int blue)
     return ToOklab(ToLinearRgb(red, green, blue));
 }
 
+Oklab ToOklab(const Rgb &color)
+{
+    return ToOklab(color.red, color.green, color.blue);
+}
+
 LinearRgb ToLinearRgb(const Oklab &lab)
 {
     const Vector root = multiply(kOklabToLms, {lab.L, lab.a, lab.b});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/rgb.h"
+
 // sRGB, linear-light sRGB and the OKLab / OKLCH spaces, with the matrices of CSS Color 4 (through
 // CIE XYZ, D65 white), so figures agree with what browsers compute for oklch().
 
@@ -39,6 +41,7 @@ double ChannelToLinear(int channel);
 LinearRgb ToLinearRgb(int red, int green, int blue);
 Oklab ToOklab(const LinearRgb &rgb);
 Oklab ToOklab(int red, int green, int blue);
+Oklab ToOklab(const Rgb &color);
 LinearRgb ToLinearRgb(const Oklab &lab);
 
 Oklch ToOklch(const Oklab &lab);
