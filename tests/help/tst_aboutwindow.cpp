@@ -151,7 +151,7 @@ void tst_AboutWindow::escapeHidesAndTheNextAboutShowsTheSameWindow()
             ->setText(QStringLiteral("changed"));
         QTest::keyClick(windowChild(QStringLiteral("FrmAbout"), QStringLiteral("cmdOK")), Qt::Key_Escape);
     });
-    form->mnuHelpAbout->trigger();
+    child<QAction>(form, QStringLiteral("mnuHelpAbout"))->trigger();
     QVERIFY(topLevel(QStringLiteral("FrmAbout")));
     QVERIFY(!topLevel(QStringLiteral("FrmAbout"))->isVisible());
 
@@ -163,7 +163,7 @@ void tst_AboutWindow::escapeHidesAndTheNextAboutShowsTheSameWindow()
         version = windowChild<QLabel>(QStringLiteral("FrmAbout"), QStringLiteral("LblVersion"))->text();
         QTest::keyClick(qobject_cast<AboutWindow *>(topLevel(QStringLiteral("FrmAbout"))), Qt::Key_Escape);
     });
-    form->mnuHelpAbout->trigger();
+    child<QAction>(form, QStringLiteral("mnuHelpAbout"))->trigger();
 
     // THEN the same window shows again, as it was left (its loading did not run again)
     QCOMPARE(second, first);
@@ -175,14 +175,14 @@ void tst_AboutWindow::okCloses()
     ModalAnswerer::answerNext([](QWidget *) {
         QTest::keyClick(windowChild(QStringLiteral("FrmAbout"), QStringLiteral("cmdOK")), Qt::Key_Return);
     });
-    form->mnuHelpAbout->trigger();
+    child<QAction>(form, QStringLiteral("mnuHelpAbout"))->trigger();
     QTRY_VERIFY(!topLevel(QStringLiteral("FrmAbout")));
     QVERIFY(form->isEnabled());
 
     ModalAnswerer::answerNext([this](QWidget *) {
         QTest::mouseClick(windowChild(QStringLiteral("FrmAbout"), QStringLiteral("cmdOK")), Qt::LeftButton);
     });
-    form->mnuHelpAbout->trigger();
+    child<QAction>(form, QStringLiteral("mnuHelpAbout"))->trigger();
     QTRY_VERIFY(!topLevel(QStringLiteral("FrmAbout")));
 }
 

@@ -85,7 +85,7 @@ tst_HelpCommands::Shown tst_HelpCommands::showInfo(QAction *command)
 
 void tst_HelpCommands::mailingListIsFiveLines()
 {
-    const Shown shown = showInfo(form->mnuHelpMailingList);
+    const Shown shown = showInfo(child<QAction>(form, QStringLiteral("mnuHelpMailingList")));
 
     QCOMPARE(shown.caption, QStringLiteral("CRS Mailing List"));
     const QStringList lines = shown.text.split(QStringLiteral("\r\n"));
@@ -103,7 +103,7 @@ void tst_HelpCommands::mailingListIsFiveLines()
 void tst_HelpCommands::licenceIsTheSameFromMenuAndAboutWindow()
 {
     // GIVEN the licence as the Help menu shows it
-    const Shown fromMenu = showInfo(form->mnuHelpSoftwareLicense);
+    const Shown fromMenu = showInfo(child<QAction>(form, QStringLiteral("mnuHelpSoftwareLicense")));
 
     // WHEN the about window's button shows it, over the about window
     Shown fromAbout;
@@ -119,7 +119,7 @@ void tst_HelpCommands::licenceIsTheSameFromMenuAndAboutWindow()
         QTest::mouseClick(windowChild(QStringLiteral("FrmAbout"), QStringLiteral("cmdLicense")), Qt::LeftButton);
         QTest::keyClick(windowChild(QStringLiteral("FrmAbout"), QStringLiteral("cmdOK")), Qt::Key_Escape);
     });
-    form->mnuHelpAbout->trigger();
+    child<QAction>(form, QStringLiteral("mnuHelpAbout"))->trigger();
 
     // THEN both show the same four paragraphs under the same caption
     QVERIFY(overTheAboutWindow);
@@ -156,7 +156,7 @@ void tst_HelpCommands::releaseNotesShownByteForByte()
     QFETCH(QByteArray, bytes);
 
     writeFile(dataDir->filePath(QStringLiteral("release.txt")), bytes);
-    const Shown shown = showInfo(form->mnuHelpReleaseNotes);
+    const Shown shown = showInfo(child<QAction>(form, QStringLiteral("mnuHelpReleaseNotes")));
 
     QCOMPARE(shown.caption, QStringLiteral("Release Notes"));
     QCOMPARE(shown.text.size(), bytes.size());
@@ -194,7 +194,7 @@ void tst_HelpCommands::releaseNotesThatCannotBeShown()
             message = box->text();
         ModalAnswerer::clickButton(dialog, QStringLiteral("OK"));
     });
-    form->mnuHelpReleaseNotes->trigger();
+    child<QAction>(form, QStringLiteral("mnuHelpReleaseNotes"))->trigger();
 
     QVERIFY2(message.contains(saying), qPrintable(message));
     QVERIFY2(message.contains(path), qPrintable(message));
@@ -219,7 +219,7 @@ void tst_HelpCommands::helpShowsTheHelpFileOfTheDataDirectory()
     const QString path = dataDir->filePath(stored);
     writeFile(path, shipped.readAll());
 
-    form->mnuHelpHelp->trigger();
+    child<QAction>(form, QStringLiteral("mnuHelpHelp"))->trigger();
 
     QTextBrowser *viewer = nullptr;
     for (QWidget *window : QApplication::topLevelWidgets()) {

@@ -1,10 +1,10 @@
 #include "app/mainform.h"
+#include "app/presetmenus.h"
 #include "core/presetrecords.h"
 #include "platform/previewlabel.h"
 #include "platform/windowslot.h"
 #include "presets/organizecolorswindow.h"
 #include "presets/organizeschemeswindow.h"
-#include "app/presetmenus.h"
 
 #include "core/datafiles.h"
 #include "platform/colornumber.h"
@@ -211,7 +211,7 @@ void tst_Organize::openedModallyFromTheMenu()
         QVERIFY(dialog->isModal());
         ModalAnswerer::clickButton(dialog, QStringLiteral("Cancel"));
     });
-    form->mnuColorsOrganize->trigger();
+    child<QAction>(form, QStringLiteral("mnuColorsOrganize"))->trigger();
     QCOMPARE(shown, topLevel(QStringLiteral("frmOrganizeColors")));
     QVERIFY(!shown->isVisible());
 
@@ -219,7 +219,7 @@ void tst_Organize::openedModallyFromTheMenu()
         shown = dialog;
         ModalAnswerer::clickButton(dialog, QStringLiteral("Cancel"));
     });
-    form->mnuSchemesOrganize->trigger();
+    child<QAction>(form, QStringLiteral("mnuSchemesOrganize"))->trigger();
     QCOMPARE(shown, topLevel(QStringLiteral("frmOrganizeSchemes")));
 
     // What the window opened from the menu saves rebuilds the menu.
@@ -228,9 +228,9 @@ void tst_Organize::openedModallyFromTheMenu()
         child<QPushButton>(dialog, QStringLiteral("cmdRemoveColor"))->click();
         child<QPushButton>(dialog, QStringLiteral("cmdSaveChanges"))->click();
     });
-    form->mnuColorsOrganize->trigger();
+    child<QAction>(form, QStringLiteral("mnuColorsOrganize"))->trigger();
     QCOMPARE(readFile(colorsPath()), Blush + Cobalt + Denim);
-    QCOMPARE(menuItems(form->mnuColors).value(0), QStringLiteral("01 - Blush"));
+    QCOMPARE(menuItems(child<QMenu>(form, QStringLiteral("mnuColors"))).value(0), QStringLiteral("01 - Blush"));
 }
 
 void tst_Organize::renameWithEnter_data()
@@ -280,8 +280,9 @@ void tst_Organize::renameWithEnter()
     QTest::mouseClick(control<QPushButton>(window, "cmdSaveChanges"), Qt::LeftButton);
     QVERIFY(!window.isVisible());
     QCOMPARE(readFile(colorsPath()), saved);
-    QCOMPARE(menuItems(form->mnuColors).value(1), caption);
-    QCOMPARE(form->mnuColor.size(), saved.size() / ColorPreset::Size);
+    QCOMPARE(menuItems(child<QMenu>(form, QStringLiteral("mnuColors"))).value(1), caption);
+    QCOMPARE(menuItems(child<QMenu>(form, QStringLiteral("mnuColors")), QStringLiteral("mnuColor")).size(),
+             saved.size() / ColorPreset::Size);
 }
 
 void tst_Organize::doubleClickEditsTheName()
@@ -421,9 +422,9 @@ void tst_Organize::removeTwoAndSave()
     QTest::mouseClick(control<QPushButton>(window, "cmdSaveChanges"), Qt::LeftButton);
 
     QCOMPARE(readFile(colorsPath()), Amber + Denim);
-    QCOMPARE(menuItems(form->mnuColors),
+    QCOMPARE(menuItems(child<QMenu>(form, QStringLiteral("mnuColors"))),
              (QStringList{QStringLiteral("01 - Amber"), QStringLiteral("02 - Denim"), QStringLiteral("&Organi&ze")}));
-    QCOMPARE(form->mnuColor.size(), 2);
+    QCOMPARE(menuItems(child<QMenu>(form, QStringLiteral("mnuColors")), QStringLiteral("mnuColor")).size(), 2);
 }
 
 void tst_Organize::removeAllAndSave()
@@ -439,8 +440,8 @@ void tst_Organize::removeAllAndSave()
     QTest::mouseClick(control<QPushButton>(window, "cmdSaveChanges"), Qt::LeftButton);
 
     QCOMPARE(readFile(colorsPath()), QByteArray());
-    QVERIFY(!form->mnuColors->menuAction()->isEnabled());
-    QCOMPARE(form->mnuColor.size(), 1);
+    QVERIFY(!child<QMenu>(form, QStringLiteral("mnuColors"))->menuAction()->isEnabled());
+    QCOMPARE(menuItems(child<QMenu>(form, QStringLiteral("mnuColors")), QStringLiteral("mnuColor")).size(), 1);
 }
 
 void tst_Organize::nothingSelectedChangesNothing()
@@ -490,7 +491,7 @@ void tst_Organize::cancelDropsEveryChange()
 {
     QFETCH(std::function<void(OrganizeColorsWindow &)>, cancel);
     start(FourColors);
-    const QStringList menuBefore = menuItems(form->mnuColors);
+    const QStringList menuBefore = menuItems(child<QMenu>(form, QStringLiteral("mnuColors")));
     OrganizeColorsWindow &window = display();
     startEditing(0);
     QTest::keyClicks(control<TextBox>(window, "txtPreview"), QStringLiteral("Renamed"));
@@ -504,7 +505,7 @@ void tst_Organize::cancelDropsEveryChange()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the close box's end
     QVERIFY(!organizeColors.isLoaded() || !organizeColors->isVisible());
     QCOMPARE(readFile(colorsPath()), FourColors);
-    QCOMPARE(menuItems(form->mnuColors), menuBefore);
+    QCOMPARE(menuItems(child<QMenu>(form, QStringLiteral("mnuColors"))), menuBefore);
     // The next opening reads the file again.
     QCOMPARE(listLines(control<QListWidget>(display(), "lstColors")),
              (QStringList{QStringLiteral("Amber"), QStringLiteral("Blush"), QStringLiteral("Cobalt"),
@@ -534,7 +535,7 @@ void tst_Organize::failedSaveKeepsTheFileAndTheChanges()
 
     QTest::mouseClick(control<QPushButton>(window, "cmdSaveChanges"), Qt::LeftButton);
     QCOMPARE(readFile(colorsPath()), Amber + Blush + Cobalt);
-    QCOMPARE(form->mnuColor.size(), 3);
+    QCOMPARE(menuItems(child<QMenu>(form, QStringLiteral("mnuColors")), QStringLiteral("mnuColor")).size(), 3);
 }
 
 void tst_Organize::unreadableFileOpensNoWindow()
@@ -545,7 +546,7 @@ void tst_Organize::unreadableFileOpensNoWindow()
 
     QString message;
     ModalAnswerer::answerMessage(message);
-    form->mnuColorsOrganize->trigger();
+    child<QAction>(form, QStringLiteral("mnuColorsOrganize"))->trigger();
     QVERIFY2(message.contains(colorsPath()), qPrintable(message));
     const QWidget *organizer = topLevel(QStringLiteral("frmOrganizeColors"));
     QVERIFY(organizer);
@@ -589,7 +590,8 @@ void tst_Organize::schemesWindow()
 
     QCOMPARE(readFile(dataDir->filePath(QStringLiteral("schemes.crs"))),
              TwoSchemes.first(70) + name.left(40).toLatin1() + TwoSchemes.sliced(110));
-    QCOMPARE(menuItems(form->MnuSchemes).value(1), QStringLiteral("02 - ") + name.left(40));
+    QCOMPARE(menuItems(child<QMenu>(form, QStringLiteral("MnuSchemes"))).value(1),
+             QStringLiteral("02 - ") + name.left(40));
 }
 
 QTEST_MAIN(tst_Organize)

@@ -1,7 +1,8 @@
 #include "app/mainform.h"
+#include "app/presetmenus.h"
 #include "core/presetrecords.h"
 #include "platform/previewlabel.h"
-#include "app/presetmenus.h"
+#include "support/find.h"
 
 #include "core/datafiles.h"
 #include "platform/textbox.h"
@@ -164,11 +165,11 @@ void tst_PresetMenus::submenuFromTheFile()
     start();
 
     // Only the Organize item and its separator: the list is empty and the submenu disabled.
-    QCOMPARE(form->mnuColors->menuAction()->isEnabled(), items.size() > 2);
-    QCOMPARE(visibleItems(form->mnuColors), items);
+    QCOMPARE(child<QMenu>(form, QStringLiteral("mnuColors"))->menuAction()->isEnabled(), items.size() > 2);
+    QCOMPARE(visibleItems(child<QMenu>(form, QStringLiteral("mnuColors"))), items);
     QCOMPARE(readFile(colorsPath()), file.value_or(QByteArray()));
     // Without schemes.crs the Schemes submenu is disabled too, and the file is there now, empty.
-    QVERIFY(!form->MnuSchemes->menuAction()->isEnabled());
+    QVERIFY(!child<QMenu>(form, QStringLiteral("MnuSchemes"))->menuAction()->isEnabled());
     QCOMPARE(readFile(schemesPath()), QByteArray());
 }
 
@@ -202,17 +203,17 @@ void tst_PresetMenus::addCurrentColor()
 
     QString prompt;
     answerPrompt(answer, &prompt);
-    form->mnuSaveColor->trigger();
+    child<QAction>(form, QStringLiteral("mnuSaveColor"))->trigger();
 
     QCOMPARE(prompt, QStringLiteral("Enter Color Name: "));
     QCOMPARE(readFile(colorsPath()), ThreeColors + stored);
-    const QStringList items = visibleItems(form->mnuColors);
+    const QStringList items = visibleItems(child<QMenu>(form, QStringLiteral("mnuColors")));
     if (caption.isEmpty()) {
         QCOMPARE(items.size(), 5);
     } else {
         QCOMPARE(items.size(), 6);
         QCOMPARE(items[3], caption);
-        QCOMPARE(form->mnuColor.size(), 4);
+        QCOMPARE(menuItems(child<QMenu>(form, QStringLiteral("mnuColors")), QStringLiteral("mnuColor")).size(), 4);
     }
 }
 
@@ -220,20 +221,21 @@ void tst_PresetMenus::colorGoesToTheSelectedElement()
 {
     writeFile(colorsPath(), ThreeColors);
     start();
-    const QString before = form->TxtBodyTag->Text();
-    form->OptLink->setChecked(true);
+    const QString before = child<MultiLineTextBox>(form, QStringLiteral("TxtBodyTag"))->Text();
+    child<QRadioButton>(form, QStringLiteral("OptLink"))->setChecked(true);
 
-    form->mnuColor[1]->trigger(); // Rose
+    menuItems(child<QMenu>(form, QStringLiteral("mnuColors")), QStringLiteral("mnuColor"))[1]->trigger(); // Rose
 
     QCOMPARE(tag(Element::Link), QStringLiteral("#FF007F"));
-    QVERIFY(form->OptLink->isChecked());
-    QCOMPARE(form->HTMLTAG->text(), QStringLiteral("FF007F"));
-    QCOMPARE(form->LblLink->ForeColor(), 0x7F00FF);
-    QCOMPARE(form->TxtBodyTag->Text(), QString(before).replace(QStringLiteral("#0000FF"), QStringLiteral("#FF007F")));
+    QVERIFY(child<QRadioButton>(form, QStringLiteral("OptLink"))->isChecked());
+    QCOMPARE(child<QLineEdit>(form, QStringLiteral("HTMLTAG"))->text(), QStringLiteral("FF007F"));
+    QCOMPARE(child<PreviewLabel>(form, QStringLiteral("LblLink"))->ForeColor(), 0x7F00FF);
+    QCOMPARE(child<MultiLineTextBox>(form, QStringLiteral("TxtBodyTag"))->Text(),
+             QString(before).replace(QStringLiteral("#0000FF"), QStringLiteral("#FF007F")));
 
     // The hover colour is an element like the others.
-    form->optHover->setChecked(true);
-    form->mnuColor[2]->trigger(); // Moss
+    child<QRadioButton>(form, QStringLiteral("optHover"))->setChecked(true);
+    menuItems(child<QMenu>(form, QStringLiteral("mnuColors")), QStringLiteral("mnuColor"))[2]->trigger(); // Moss
     QCOMPARE(tag(Element::Hover), QStringLiteral("#8A9A5B"));
     QCOMPARE(tag(Element::Link), QStringLiteral("#FF007F"));
 }
@@ -250,12 +252,12 @@ void tst_PresetMenus::rightPressOnPreviewOffersTheColors()
         menu->actions().at(0)->trigger(); // Sky
         menu->close();
     });
-    QTest::mousePress(form->LblVlink, Qt::RightButton, {}, QPoint(3, 3));
-    QTest::mouseRelease(form->LblVlink, Qt::RightButton, {}, QPoint(3, 3));
+    QTest::mousePress(child<QWidget>(form, QStringLiteral("LblVlink")), Qt::RightButton, {}, QPoint(3, 3));
+    QTest::mouseRelease(child<QWidget>(form, QStringLiteral("LblVlink")), Qt::RightButton, {}, QPoint(3, 3));
 
     QCOMPARE(offered.first(), QStringLiteral("01 - Sky"));
     QCOMPARE(offered.size(), 5);
-    QVERIFY(form->OptVlink->isChecked());
+    QVERIFY(child<QRadioButton>(form, QStringLiteral("OptVlink"))->isChecked());
     QCOMPARE(tag(Element::Vlink), QStringLiteral("#87CEEB"));
 }
 
@@ -263,60 +265,61 @@ void tst_PresetMenus::unreadableFileHidesTheSubmenu()
 {
     writeFile(colorsPath(), ThreeColors);
     start();
-    form->OptText->setChecked(true);
+    child<QRadioButton>(form, QStringLiteral("OptText"))->setChecked(true);
     // The file is gone and something else takes its place.
     QVERIFY(QFile::remove(colorsPath()));
     QVERIFY(QDir(dataDir->path()).mkdir(QStringLiteral("colors.crs")));
 
     QString message;
     ModalAnswerer::answerMessage(message);
-    form->mnuColor[1]->trigger();
+    menuItems(child<QMenu>(form, QStringLiteral("mnuColors")), QStringLiteral("mnuColor"))[1]->trigger();
 
     QVERIFY(message.startsWith(QStringLiteral("Colors(colors.crs) file is missing, Contact the Author (")));
     QVERIFY(message.endsWith(QStringLiteral(") for a copy.   The colors menu will not be accessible")));
-    QVERIFY(!form->mnuColors->menuAction()->isVisible());
+    QVERIFY(!child<QMenu>(form, QStringLiteral("mnuColors"))->menuAction()->isVisible());
     QCOMPARE(tag(Element::Text), QStringLiteral("#000000"));
 
     // It stays hidden for the rest of the run, while its items follow the file.
     QVERIFY(QDir(dataDir->path()).rmdir(QStringLiteral("colors.crs")));
     writeFile(colorsPath(), ThreeColors.first(26));
     LoadColorsMenu(*form);
-    QVERIFY(!form->mnuColors->menuAction()->isVisible());
-    QCOMPARE(form->mnuColor.size(), 1);
-    QCOMPARE(form->mnuColor[0]->text(), QStringLiteral("01 - Sky"));
+    QVERIFY(!child<QMenu>(form, QStringLiteral("mnuColors"))->menuAction()->isVisible());
+    QCOMPARE(menuItems(child<QMenu>(form, QStringLiteral("mnuColors")), QStringLiteral("mnuColor")).size(), 1);
+    QCOMPARE(menuItems(child<QMenu>(form, QStringLiteral("mnuColors")), QStringLiteral("mnuColor"))[0]->text(),
+             QStringLiteral("01 - Sky"));
 
     // The Schemes submenu has its own file and stays.
-    QVERIFY(form->MnuSchemes->menuAction()->isVisible());
+    QVERIFY(child<QMenu>(form, QStringLiteral("MnuSchemes"))->menuAction()->isVisible());
 }
 
 void tst_PresetMenus::fileShortenedSinceTheMenuWasBuilt()
 {
     writeFile(colorsPath(), ThreeColors);
     start();
-    form->OptText->setChecked(true);
+    child<QRadioButton>(form, QStringLiteral("OptText"))->setChecked(true);
     writeFile(colorsPath(), ThreeColors.first(26));
 
-    form->mnuColor[2]->trigger();
+    menuItems(child<QMenu>(form, QStringLiteral("mnuColors")), QStringLiteral("mnuColor"))[2]->trigger();
 
     // No colour from a record that is gone; the menu shows what the file holds now.
     QCOMPARE(tag(Element::Text), QStringLiteral("#000000"));
-    QCOMPARE(visibleItems(form->mnuColors),
+    QCOMPARE(visibleItems(child<QMenu>(form, QStringLiteral("mnuColors"))),
              (QStringList{QStringLiteral("01 - Sky"), QStringLiteral("-"), QStringLiteral("&Organi&ze")}));
-    QVERIFY(form->mnuColors->menuAction()->isVisible());
+    QVERIFY(child<QMenu>(form, QStringLiteral("mnuColors"))->menuAction()->isVisible());
 }
 
 void tst_PresetMenus::unreadableAtStartUpLeavesListOfColors()
 {
     QVERIFY(QDir(dataDir->path()).mkdir(QStringLiteral("colors.crs")));
     start();
-    QVERIFY(form->mnuColors->menuAction()->isEnabled());
-    QCOMPARE(visibleItems(form->mnuColors).first(), QStringLiteral("List of Colors"));
+    QVERIFY(child<QMenu>(form, QStringLiteral("mnuColors"))->menuAction()->isEnabled());
+    QCOMPARE(visibleItems(child<QMenu>(form, QStringLiteral("mnuColors"))).first(), QStringLiteral("List of Colors"));
 
     QString message;
     ModalAnswerer::answerMessage(message);
-    form->mnuColor[0]->trigger();
+    menuItems(child<QMenu>(form, QStringLiteral("mnuColors")), QStringLiteral("mnuColor"))[0]->trigger();
     QVERIFY(message.startsWith(QStringLiteral("Colors(colors.crs) file is missing")));
-    QVERIFY(!form->mnuColors->menuAction()->isVisible());
+    QVERIFY(!child<QMenu>(form, QStringLiteral("mnuColors"))->menuAction()->isVisible());
 }
 
 void tst_PresetMenus::addToAFileThatCannotBeWritten()
@@ -334,25 +337,26 @@ void tst_PresetMenus::addToAFileThatCannotBeWritten()
         ModalAnswerer::answerMessage(message);
         input->accept();
     });
-    form->mnuSaveCurrentScheme->trigger();
+    child<QAction>(form, QStringLiteral("mnuSaveCurrentScheme"))->trigger();
 
     QVERIFY2(message.contains(QStringLiteral("not added")), qPrintable(message));
     QVERIFY2(message.contains(schemesPath()), qPrintable(message));
     // The program goes on; the submenu keeps what it showed.
-    QVERIFY(form->MnuSchemes->menuAction()->isVisible());
-    QCOMPARE(form->mnuScheme.size(), 2);
+    QVERIFY(child<QMenu>(form, QStringLiteral("MnuSchemes"))->menuAction()->isVisible());
+    QCOMPARE(menuItems(child<QMenu>(form, QStringLiteral("MnuSchemes")), QStringLiteral("mnuScheme")).size(), 2);
 }
 
 void tst_PresetMenus::schemeGivesFiveColorsAndSelectsBackground()
 {
     writeFile(schemesPath(), TwoSchemes);
     start();
-    QVERIFY(form->MnuSchemes->menuAction()->isEnabled());
-    QCOMPARE(visibleItems(form->MnuSchemes), (QStringList{QStringLiteral("01 - Dusk"), QStringLiteral("02 - Paper"),
-                                                          QStringLiteral("-"), QStringLiteral("Organi&ze")}));
+    QVERIFY(child<QMenu>(form, QStringLiteral("MnuSchemes"))->menuAction()->isEnabled());
+    QCOMPARE(visibleItems(child<QMenu>(form, QStringLiteral("MnuSchemes"))),
+             (QStringList{QStringLiteral("01 - Dusk"), QStringLiteral("02 - Paper"), QStringLiteral("-"),
+                          QStringLiteral("Organi&ze")}));
     form->document().setElementColor(Element::Hover, QStringLiteral("00FF00"));
 
-    form->mnuScheme[0]->trigger();
+    menuItems(child<QMenu>(form, QStringLiteral("MnuSchemes")), QStringLiteral("mnuScheme"))[0]->trigger();
 
     QCOMPARE(tag(Element::Text), QStringLiteral("#F0F0F0"));
     QCOMPARE(tag(Element::Link), QStringLiteral("#80C0FF"));
@@ -360,11 +364,12 @@ void tst_PresetMenus::schemeGivesFiveColorsAndSelectsBackground()
     QCOMPARE(tag(Element::Alink), QStringLiteral("#FF8080"));
     QCOMPARE(tag(Element::BG), QStringLiteral("#202040"));
     QCOMPARE(tag(Element::Hover), QStringLiteral("#00FF00"));
-    QVERIFY(form->OptBG->isChecked());
-    QCOMPARE(form->hsbRGB[2]->value(), 0x40);
-    QCOMPARE(form->HTMLTAG->text(), QStringLiteral("202040"));
-    QCOMPARE(form->TxtBodyTag->Text(), QStringLiteral("<Body bgcolor=\"#202040\" text=\"#F0F0F0\" link=\"#80C0FF\" "
-                                                      "vlink=\"#C080FF\" alink=\"#FF8080\">"));
+    QVERIFY(child<QRadioButton>(form, QStringLiteral("OptBG"))->isChecked());
+    QCOMPARE(child<QScrollBar>(form, colorBarName(2))->value(), 0x40);
+    QCOMPARE(child<QLineEdit>(form, QStringLiteral("HTMLTAG"))->text(), QStringLiteral("202040"));
+    QCOMPARE(child<MultiLineTextBox>(form, QStringLiteral("TxtBodyTag"))->Text(),
+             QStringLiteral("<Body bgcolor=\"#202040\" text=\"#F0F0F0\" link=\"#80C0FF\" "
+                            "vlink=\"#C080FF\" alink=\"#FF8080\">"));
 }
 
 void tst_PresetMenus::schemeAddedAndAppliedAgain()
@@ -378,20 +383,21 @@ void tst_PresetMenus::schemeAddedAndAppliedAgain()
     form->document().setElementColor(Element::Vlink, mine[2]);
     form->document().setElementColor(Element::Alink, mine[3]);
     form->document().setElementColor(Element::BG, mine[4]);
-    form->OptLink->setChecked(true);
+    child<QRadioButton>(form, QStringLiteral("OptLink"))->setChecked(true);
 
     QString prompt;
     answerPrompt(QStringLiteral("Mine"), &prompt);
-    form->mnuSaveCurrentScheme->trigger();
+    child<QAction>(form, QStringLiteral("mnuSaveCurrentScheme"))->trigger();
     QCOMPARE(prompt, QStringLiteral("Enter Scheme Name: "));
     // The background is first in the file.
     QCOMPARE(readFile(schemesPath()), TwoSchemes + "Mine" + QByteArray(36, ' ') + "F1F2F30A0B0C123456ABCDEFFEDCBA");
-    QCOMPARE(form->mnuScheme.size(), 3);
-    QCOMPARE(form->mnuScheme[2]->text(), QStringLiteral("03 - Mine"));
+    QCOMPARE(menuItems(child<QMenu>(form, QStringLiteral("MnuSchemes")), QStringLiteral("mnuScheme")).size(), 3);
+    QCOMPARE(menuItems(child<QMenu>(form, QStringLiteral("MnuSchemes")), QStringLiteral("mnuScheme"))[2]->text(),
+             QStringLiteral("03 - Mine"));
 
-    form->mnuScheme[0]->trigger();
+    menuItems(child<QMenu>(form, QStringLiteral("MnuSchemes")), QStringLiteral("mnuScheme"))[0]->trigger();
     QCOMPARE(tag(Element::Text), QStringLiteral("#F0F0F0"));
-    form->mnuScheme[2]->trigger();
+    menuItems(child<QMenu>(form, QStringLiteral("MnuSchemes")), QStringLiteral("mnuScheme"))[2]->trigger();
     const Element elements[] = {Element::Text, Element::Link, Element::Vlink, Element::Alink, Element::BG};
     for (int i = 0; i < 5; ++i)
         QCOMPARE(tag(elements[i]), u'#' + mine[i]);
@@ -400,15 +406,16 @@ void tst_PresetMenus::schemeAddedAndAppliedAgain()
 void tst_PresetMenus::schemeNameIsCutTo40()
 {
     start();
-    QVERIFY(!form->MnuSchemes->menuAction()->isEnabled());
+    QVERIFY(!child<QMenu>(form, QStringLiteral("MnuSchemes"))->menuAction()->isEnabled());
     const QString name = QStringLiteral("A scheme with a name of forty-five letters...");
     QCOMPARE(name.size(), 45);
     answerPrompt(name);
-    form->mnuSaveCurrentScheme->trigger();
+    child<QAction>(form, QStringLiteral("mnuSaveCurrentScheme"))->trigger();
 
-    QVERIFY(form->MnuSchemes->menuAction()->isEnabled());
+    QVERIFY(child<QMenu>(form, QStringLiteral("MnuSchemes"))->menuAction()->isEnabled());
     QCOMPARE(readFile(schemesPath()).first(40), name.left(40).toLatin1());
-    QCOMPARE(visibleItems(form->MnuSchemes).first(), QStringLiteral("01 - ") + name.left(40));
+    QCOMPARE(visibleItems(child<QMenu>(form, QStringLiteral("MnuSchemes"))).first(),
+             QStringLiteral("01 - ") + name.left(40));
 }
 
 QTEST_MAIN(tst_PresetMenus)

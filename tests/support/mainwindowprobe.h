@@ -112,8 +112,14 @@ inline void switchToFull(MainForm &form)
     form.SwitchtoFull();
 }
 
+// Classic to advanced and back, as the layout button does, also where the button is hidden.
+inline void switchClassicAdvanced(MainForm &form)
+{
+    form.CmdFull_Click();
+}
+
 // The window's drawing surface, under its controls.
-inline QWidget *drawingSurface(const MainForm &form)
+inline Surface *drawingSurface(const MainForm &form)
 {
     return form.surface();
 }

@@ -141,19 +141,23 @@ QStringList tst_Layouts::snapshot() const
 {
     QStringList state;
     state << QStringLiteral("window %1x%2 %3x%4")
-                 .arg(form->Width())
-                 .arg(form->Height())
+                 .arg(twipsGeometry(*form).width())
+                 .arg(twipsGeometry(*form).height())
                  .arg(form->width())
                  .arg(form->height());
-    state << QStringLiteral("sizes %1 %2").arg(form->DefaultSize).arg(form->FullSize);
+    state << QStringLiteral("sizes %1 %2").arg(layoutHeights(*form).classic).arg(layoutHeights(*form).advanced);
     state << QStringLiteral("menu bar %1").arg(form->menuBar()->isHidden());
-    for (QMenu *menu : {form->mnuFile, form->MnuEdit, form->mnuOptions, form->MnuPreset, form->mnuHelp})
+    for (QMenu *menu : {child<QMenu>(form, QStringLiteral("mnuFile")), child<QMenu>(form, QStringLiteral("MnuEdit")),
+                        child<QMenu>(form, QStringLiteral("mnuOptions")),
+                        child<QMenu>(form, QStringLiteral("MnuPreset")), child<QMenu>(form, QStringLiteral("mnuHelp"))})
         state << menu->title() + QString::number(menu->menuAction()->isVisible());
-    for (QAction *item : {form->MnuMiniMode, form->MnuDefaultSize, form->MnuFullSize})
+    for (QAction *item :
+         {child<QAction>(form, QStringLiteral("MnuMiniMode")), child<QAction>(form, QStringLiteral("MnuDefaultSize")),
+          child<QAction>(form, QStringLiteral("MnuFullSize"))})
         state << item->text() + QString::number(item->isChecked());
     // The controls of the window and of the preview; the inner parts of Qt's controls follow them.
-    QList<QWidget *> controls = form->surface()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-    controls += form->PicBG->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    QList<QWidget *> controls = drawingSurface(*form)->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    controls += child<QWidget>(form, QStringLiteral("PicBG"))->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     for (QWidget *control : controls) {
         QString text;
         if (auto *label = qobject_cast<QLabel *>(control))
@@ -177,8 +181,13 @@ QStringList tst_Layouts::snapshot() const
 
 QList<QWidget *> tst_Layouts::elementControls() const
 {
-    return {form->OptLink, form->LblLink,  form->OptVlink, form->LblVlink, form->OptText, form->LblText,
-            form->OptBG,   form->OptALink, form->LblALink, form->optHover, form->lblHover};
+    return {
+        child<QRadioButton>(form, QStringLiteral("OptLink")),  child<QWidget>(form, QStringLiteral("LblLink")),
+        child<QRadioButton>(form, QStringLiteral("OptVlink")), child<QWidget>(form, QStringLiteral("LblVlink")),
+        child<QRadioButton>(form, QStringLiteral("OptText")),  child<QWidget>(form, QStringLiteral("LblText")),
+        child<QRadioButton>(form, QStringLiteral("OptBG")),    child<QRadioButton>(form, QStringLiteral("OptALink")),
+        child<QWidget>(form, QStringLiteral("LblALink")),      child<QRadioButton>(form, QStringLiteral("optHover")),
+        child<QWidget>(form, QStringLiteral("lblHover"))};
 }
 
 void tst_Layouts::classicAndAdvancedTwiceReturnToTheStart()
@@ -186,23 +195,23 @@ void tst_Layouts::classicAndAdvancedTwiceReturnToTheStart()
     start();
     changePreferences(*form, [](SettingsRecord &record) { record.HideTagInAdvanced = 1; });
     const QStringList before = snapshot();
-    QCOMPARE(form->CmdFull->text(), QStringLiteral("<< Classic"));
-    QVERIFY(form->CmdFull->isEnabled());
+    QCOMPARE(child<QPushButton>(form, QStringLiteral("CmdFull"))->text(), QStringLiteral("<< Classic"));
+    QVERIFY(child<QPushButton>(form, QStringLiteral("CmdFull"))->isEnabled());
 
     // Classic: shorter, the element controls hidden, the check marks and the preferences follow.
-    QTest::mouseClick(form->CmdFull, Qt::LeftButton);
-    QCOMPARE(form->Height(), 3510);
+    QTest::mouseClick(child<QPushButton>(form, QStringLiteral("CmdFull")), Qt::LeftButton);
+    QCOMPARE(twipsGeometry(*form).height(), 3510);
     QCOMPARE(form->height(), Twips::toPixels(3510 - 375 - 300) + form->menuBar()->sizeHint().height());
-    QCOMPARE(form->CmdFull->text(), QStringLiteral("Advanced >>"));
+    QCOMPARE(child<QPushButton>(form, QStringLiteral("CmdFull"))->text(), QStringLiteral("Advanced >>"));
     for (QWidget *control : elementControls())
         QVERIFY2(control->isHidden(), qPrintable(control->objectName()));
-    QVERIFY(form->MnuDefaultSize->isChecked());
-    QVERIFY(!form->MnuFullSize->isChecked());
+    QVERIFY(child<QAction>(form, QStringLiteral("MnuDefaultSize"))->isChecked());
+    QVERIFY(!child<QAction>(form, QStringLiteral("MnuFullSize"))->isChecked());
     QVERIFY(preferences(*form).StartupClassic);
     QVERIFY(!preferences(*form).HideTagInAdvanced);
 
     // Advanced again: as before, but the body tag is no longer hidden.
-    QTest::mouseClick(form->CmdFull, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(form, QStringLiteral("CmdFull")), Qt::LeftButton);
     QVERIFY(!preferences(*form).HideTagInAdvanced);
     QVERIFY(!preferences(*form).StartupClassic);
     QCOMPARE(snapshot(), before);
@@ -212,17 +221,17 @@ void tst_Layouts::eitherMenuItemToggles()
 {
     start();
     // "Advanced Mode" while advanced switches to classic: both items run the same toggle.
-    form->MnuFullSize->trigger();
-    QCOMPARE(form->Height(), form->DefaultSize);
-    QVERIFY(form->MnuDefaultSize->isChecked());
-    QVERIFY(!form->MnuFullSize->isChecked());
-    form->MnuFullSize->trigger();
-    QCOMPARE(form->Height(), form->FullSize);
-    QVERIFY(!form->MnuDefaultSize->isChecked());
-    QVERIFY(form->MnuFullSize->isChecked());
-    form->MnuDefaultSize->trigger();
-    QVERIFY(form->MnuDefaultSize->isChecked());
-    QVERIFY(form->OptText->isHidden());
+    child<QAction>(form, QStringLiteral("MnuFullSize"))->trigger();
+    QCOMPARE(twipsGeometry(*form).height(), layoutHeights(*form).classic);
+    QVERIFY(child<QAction>(form, QStringLiteral("MnuDefaultSize"))->isChecked());
+    QVERIFY(!child<QAction>(form, QStringLiteral("MnuFullSize"))->isChecked());
+    child<QAction>(form, QStringLiteral("MnuFullSize"))->trigger();
+    QCOMPARE(twipsGeometry(*form).height(), layoutHeights(*form).advanced);
+    QVERIFY(!child<QAction>(form, QStringLiteral("MnuDefaultSize"))->isChecked());
+    QVERIFY(child<QAction>(form, QStringLiteral("MnuFullSize"))->isChecked());
+    child<QAction>(form, QStringLiteral("MnuDefaultSize"))->trigger();
+    QVERIFY(child<QAction>(form, QStringLiteral("MnuDefaultSize"))->isChecked());
+    QVERIFY(child<QRadioButton>(form, QStringLiteral("OptText"))->isHidden());
 }
 
 void tst_Layouts::miniAndBackRestoreEveryPlaceCaptionAndFont()
@@ -230,48 +239,55 @@ void tst_Layouts::miniAndBackRestoreEveryPlaceCaptionAndFont()
     start();
     // The preview box was moved with the mouse; the switches put it back in its place.
     const QStringList before = snapshot();
-    form->PicBG->move(form->PicBG->pos() + QPoint(7, 5));
+    child<QWidget>(form, QStringLiteral("PicBG"))
+        ->move(child<QWidget>(form, QStringLiteral("PicBG"))->pos() + QPoint(7, 5));
 
-    form->MnuMiniMode->trigger();
+    child<QAction>(form, QStringLiteral("MnuMiniMode"))->trigger();
     QVERIFY(form->isVisible());
-    QVERIFY(form->MnuMiniMode->isChecked());
+    QVERIFY(child<QAction>(form, QStringLiteral("MnuMiniMode"))->isChecked());
     QVERIFY(form->menuBar()->isHidden());
-    QCOMPARE(form->DefaultSize, 1650);
-    QCOMPARE(form->FullSize, 2220);
-    QCOMPARE(form->Width(), 3150);
-    QCOMPARE(form->Height(), 2220);
+    QCOMPARE(layoutHeights(*form).classic, 1650);
+    QCOMPARE(layoutHeights(*form).advanced, 2220);
+    QCOMPARE(twipsGeometry(*form).width(), 3150);
+    QCOMPARE(twipsGeometry(*form).height(), 2220);
     // Without the menu bar the client area is the outer size less the frame only.
     QCOMPARE(form->size(), QSize(Twips::toPixels(3150 - 90), Twips::toPixels(2220 - 375)));
-    QVERIFY(!form->ChkOnTop->isHidden());
-    QVERIFY(!form->cmdSwitchtoFull->isHidden());
-    QCOMPARE(form->cmdSwitchtoFull->toolTip(), QStringLiteral("Switch to Full Mode"));
-    for (QWidget *control :
-         std::initializer_list<QWidget *>{form->Label1, form->Label2, form->Label3, form->Label4, form->Red,
-                                          form->Green, form->Blue, form->lblHover, form->txtRed})
+    QVERIFY(!child<QPushButton>(form, QStringLiteral("ChkOnTop"))->isHidden());
+    QVERIFY(!child<QPushButton>(form, QStringLiteral("cmdSwitchtoFull"))->isHidden());
+    QCOMPARE(child<QPushButton>(form, QStringLiteral("cmdSwitchtoFull"))->toolTip(),
+             QStringLiteral("Switch to Full Mode"));
+    for (QWidget *control : std::initializer_list<QWidget *>{
+             child<QLabel>(form, QStringLiteral("Label1")), child<QLabel>(form, QStringLiteral("Label2")),
+             child<QLabel>(form, QStringLiteral("Label3")), child<QLabel>(form, QStringLiteral("Label4")),
+             child<QLabel>(form, QStringLiteral("Red")), child<QLabel>(form, QStringLiteral("Green")),
+             child<QLabel>(form, QStringLiteral("Blue")), child<QWidget>(form, QStringLiteral("lblHover")),
+             child<QLineEdit>(form, QStringLiteral("txtRed"))})
         QVERIFY2(control->isHidden(), qPrintable(control->objectName() + control->metaObject()->className()));
-    QCOMPARE(form->lblRed->text(), QStringLiteral("&R"));
-    QCOMPARE(form->lblGreen->text(), QStringLiteral("&G"));
-    QCOMPARE(form->lblBlue->text(), QStringLiteral("&B"));
-    QCOMPARE(form->LblText->Caption(), QStringLiteral("Text Color"));
-    QCOMPARE(form->LblLink->Caption(), QStringLiteral("Link Color"));
-    QCOMPARE(form->LblVlink->Caption(), QStringLiteral("Visited Link"));
-    QCOMPARE(form->LblALink->Caption(), QStringLiteral("Active Link"));
+    QCOMPARE(child<QLabel>(form, QStringLiteral("lblRed"))->text(), QStringLiteral("&R"));
+    QCOMPARE(child<QLabel>(form, QStringLiteral("lblGreen"))->text(), QStringLiteral("&G"));
+    QCOMPARE(child<QLabel>(form, QStringLiteral("lblBlue"))->text(), QStringLiteral("&B"));
+    QCOMPARE(child<PreviewLabel>(form, QStringLiteral("LblText"))->Caption(), QStringLiteral("Text Color"));
+    QCOMPARE(child<PreviewLabel>(form, QStringLiteral("LblLink"))->Caption(), QStringLiteral("Link Color"));
+    QCOMPARE(child<PreviewLabel>(form, QStringLiteral("LblVlink"))->Caption(), QStringLiteral("Visited Link"));
+    QCOMPARE(child<PreviewLabel>(form, QStringLiteral("LblALink"))->Caption(), QStringLiteral("Active Link"));
     // The access keys lead to the scroll bars while the decimal fields are hidden.
-    QCOMPARE(form->lblGreen->buddy(), form->hsbRGB[1]);
-    QCOMPARE(form->cmdPickColor->font().family(), QStringLiteral("MS Serif"));
-    QCOMPARE(form->cmdPickColor->font().pointSize(), 6);
-    QVERIFY(!form->cmdPickColor->font().bold());
+    QCOMPARE(child<QLabel>(form, QStringLiteral("lblGreen"))->buddy(), child<QScrollBar>(form, colorBarName(1)));
+    QCOMPARE(child<QPushButton>(form, QStringLiteral("cmdPickColor"))->font().family(), QStringLiteral("MS Serif"));
+    QCOMPARE(child<QPushButton>(form, QStringLiteral("cmdPickColor"))->font().pointSize(), 6);
+    QVERIFY(!child<QPushButton>(form, QStringLiteral("cmdPickColor"))->font().bold());
     // The switch saved the preferences, as OK of the preferences window does.
     QVERIFY(QFile::exists(dataDir->filePath(QStringLiteral("settings.crs"))));
     QCOMPARE(QFileInfo(dataDir->filePath(QStringLiteral("settings.crs"))).size(), 112);
 
-    QTest::mouseClick(form->cmdSwitchtoFull, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(form, QStringLiteral("cmdSwitchtoFull")), Qt::LeftButton);
     QVERIFY(form->isVisible());
     QCOMPARE(snapshot(), before);
-    QCOMPARE(form->cmdPickColor->font().family(), QStringLiteral("MS Sans Serif"));
-    QCOMPARE(form->cmdPickColor->font().pointSize(), 8);
-    QVERIFY(form->cmdPickColor->font().bold());
-    QCOMPARE(form->lblGreen->buddy(), form->txtGreen);
+    QCOMPARE(child<QPushButton>(form, QStringLiteral("cmdPickColor"))->font().family(),
+             QStringLiteral("MS Sans Serif"));
+    QCOMPARE(child<QPushButton>(form, QStringLiteral("cmdPickColor"))->font().pointSize(), 8);
+    QVERIFY(child<QPushButton>(form, QStringLiteral("cmdPickColor"))->font().bold());
+    QCOMPARE(child<QLabel>(form, QStringLiteral("lblGreen"))->buddy(),
+             child<QLineEdit>(form, QStringLiteral("txtGreen")));
 }
 
 void tst_Layouts::miniFamilyPlaces_data()
@@ -294,59 +310,60 @@ void tst_Layouts::miniFamilyPlaces()
     QFETCH(QString, control);
     QFETCH(QRect, place);
     start();
-    form->SwitchtoMini();
-    QWidget *widget = control == QLatin1String("hsbRGB0")   ? form->hsbRGB[0]
-                      : control == QLatin1String("hsbRGB2") ? form->hsbRGB[2]
+    switchToMini(*form);
+    QWidget *widget = control == QLatin1String("hsbRGB0")   ? child<QScrollBar>(form, colorBarName(0))
+                      : control == QLatin1String("hsbRGB2") ? child<QScrollBar>(form, colorBarName(2))
                                                             : form->findChild<QWidget *>(control);
     if (control == QLatin1String("CmdCopytoClipBrd"))
-        widget = form->CmdCopytoClipBrd;
+        widget = child<QPushButton>(form, QStringLiteral("CmdCopytoClipBrd"));
     else if (control == QLatin1String("cmdPickColor"))
-        widget = form->cmdPickColor;
+        widget = child<QPushButton>(form, QStringLiteral("cmdPickColor"));
     QVERIFY(widget);
     QCOMPARE(widget->geometry(), place);
-    QCOMPARE(form->LblVlink->pos(), QPoint(Twips::toPixels(30), Twips::toPixels(375)));
+    QCOMPARE(child<QWidget>(form, QStringLiteral("LblVlink"))->pos(),
+             QPoint(Twips::toPixels(30), Twips::toPixels(375)));
 }
 
 void tst_Layouts::classicWorksInTheMiniFamily()
 {
     start();
-    form->SwitchtoMini();
-    form->CmdFull_Click();
-    QCOMPARE(form->Height(), 1650);
-    QVERIFY(form->OptLink->isHidden());
-    form->CmdFull_Click();
-    QCOMPARE(form->Height(), 2220);
-    QVERIFY(!form->OptLink->isHidden());
+    switchToMini(*form);
+    switchClassicAdvanced(*form);
+    QCOMPARE(twipsGeometry(*form).height(), 1650);
+    QVERIFY(child<QRadioButton>(form, QStringLiteral("OptLink"))->isHidden());
+    switchClassicAdvanced(*form);
+    QCOMPARE(twipsGeometry(*form).height(), 2220);
+    QVERIFY(!child<QRadioButton>(form, QStringLiteral("OptLink"))->isHidden());
     // The mini family has no room for the hover label.
-    QVERIFY(form->lblHover->isHidden());
-    form->SwitchtoFull();
-    QVERIFY(!form->lblHover->isHidden());
-    QCOMPARE(form->Height(), 4080);
+    QVERIFY(child<QWidget>(form, QStringLiteral("lblHover"))->isHidden());
+    switchToFull(*form);
+    QVERIFY(!child<QWidget>(form, QStringLiteral("lblHover"))->isHidden());
+    QCOMPARE(twipsGeometry(*form).height(), 4080);
 }
 
 void tst_Layouts::alwaysOnTopInEveryLayout()
 {
     start();
     QTest::keyClick(form.get(), Qt::Key_F5);
-    QVERIFY(form->ChkOnTop->isChecked());
-    QVERIFY(form->MnuAlwaysOnTop->isChecked());
+    QVERIFY(child<QPushButton>(form, QStringLiteral("ChkOnTop"))->isChecked());
+    QVERIFY(child<QAction>(form, QStringLiteral("MnuAlwaysOnTop"))->isChecked());
     QVERIFY(form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(form->isVisible());
     QTest::keyClick(form.get(), Qt::Key_F5);
-    QVERIFY(!form->ChkOnTop->isChecked());
-    QVERIFY(!form->MnuAlwaysOnTop->isChecked());
+    QVERIFY(!child<QPushButton>(form, QStringLiteral("ChkOnTop"))->isChecked());
+    QVERIFY(!child<QAction>(form, QStringLiteral("MnuAlwaysOnTop"))->isChecked());
     QVERIFY(!form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 
     // In the mini family the button does it, and F5 works without the menu bar.
-    form->SwitchtoMini();
+    switchToMini(*form);
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    QTest::mouseClick(form->ChkOnTop, Qt::LeftButton);
-    QVERIFY(form->MnuAlwaysOnTop->isChecked());
+    QTest::mouseClick(child<QPushButton>(form, QStringLiteral("ChkOnTop")), Qt::LeftButton);
+    QVERIFY(child<QAction>(form, QStringLiteral("MnuAlwaysOnTop"))->isChecked());
     QVERIFY(form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     QTest::keyClick(form.get(), Qt::Key_F5);
-    QVERIFY(!form->ChkOnTop->isChecked());
-    QVERIFY(!form->MnuAlwaysOnTop->isChecked());
+    QVERIFY(!child<QPushButton>(form, QStringLiteral("ChkOnTop"))->isChecked());
+    QVERIFY(!child<QAction>(form, QStringLiteral("MnuAlwaysOnTop"))->isChecked());
     QVERIFY(!form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
@@ -390,11 +407,11 @@ void tst_Layouts::scrollBarKeys()
 void tst_Layouts::rightClickOnTheSurfaceOffersOptions()
 {
     start();
-    form->SwitchtoMini();
+    switchToMini(*form);
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     // Between the red and the green scroll bar lies bare window surface.
     const QPoint bare(Twips::toPixels(700), Twips::toPixels(270));
-    QCOMPARE(form->surface()->childAt(bare), nullptr);
+    QCOMPARE(drawingSurface(*form)->childAt(bare), nullptr);
 
     QStringList offered;
     QMenu *shown = nullptr;
@@ -405,17 +422,18 @@ void tst_Layouts::rightClickOnTheSurfaceOffersOptions()
                 offered << item->text();
         }
         // Its items answer the right button as well.
-        QTest::mouseClick(shown, Qt::RightButton, {}, shown->actionGeometry(form->MnuAlwaysOnTop).center());
+        QTest::mouseClick(shown, Qt::RightButton, {},
+                          shown->actionGeometry(child<QAction>(form, QStringLiteral("MnuAlwaysOnTop"))).center());
     });
-    QTest::mouseClick(form->surface(), Qt::RightButton, {}, bare);
-    QCOMPARE(shown, form->mnuOptions);
+    QTest::mouseClick(drawingSurface(*form), Qt::RightButton, {}, bare);
+    QCOMPARE(shown, child<QMenu>(form, QStringLiteral("mnuOptions")));
     QVERIFY(offered.contains(QStringLiteral("&Preferences")));
     QVERIFY(offered.contains(QStringLiteral("Always on &top")));
     QVERIFY(offered.contains(QStringLiteral("&Classic Mode")));
-    QTRY_VERIFY(form->ChkOnTop->isChecked());
+    QTRY_VERIFY(child<QPushButton>(form, QStringLiteral("ChkOnTop"))->isChecked());
 
     // The left button opens nothing.
-    QTest::mouseClick(form->surface(), Qt::LeftButton, {}, bare);
+    QTest::mouseClick(drawingSurface(*form), Qt::LeftButton, {}, bare);
     QCOMPARE(QApplication::activePopupWidget(), nullptr);
 }
 
@@ -424,18 +442,21 @@ void tst_Layouts::rightClickOnTheBorderOffersEdit()
     start();
     for (bool mini : {false, true}) {
         if (mini)
-            form->SwitchtoMini();
+            switchToMini(*form);
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         // A spot of the frame that no control covers, in either family.
-        const QPoint spot = form->lblBorder->mapTo(form->surface(), QPoint(form->lblBorder->width() - 2, 1));
-        QCOMPARE(form->surface()->childAt(spot), form->lblBorder);
+        const QPoint spot = child<QLabel>(form, QStringLiteral("lblBorder"))
+                                ->mapTo(drawingSurface(*form),
+                                        QPoint(child<QLabel>(form, QStringLiteral("lblBorder"))->width() - 2, 1));
+        QCOMPARE(drawingSurface(*form)->childAt(spot), child<QLabel>(form, QStringLiteral("lblBorder")));
         QMenu *shown = nullptr;
         ModalAnswerer::answerNext([&shown](QWidget *popup) {
             shown = qobject_cast<QMenu *>(popup);
             popup->close();
         });
-        QTest::mouseClick(form->lblBorder, Qt::RightButton, {}, form->lblBorder->mapFrom(form->surface(), spot));
-        QCOMPARE(shown, form->MnuEdit);
+        QTest::mouseClick(child<QLabel>(form, QStringLiteral("lblBorder")), Qt::RightButton, {},
+                          child<QLabel>(form, QStringLiteral("lblBorder"))->mapFrom(drawingSurface(*form), spot));
+        QCOMPARE(shown, child<QMenu>(form, QStringLiteral("MnuEdit")));
     }
 }
 
@@ -551,8 +572,8 @@ void tst_Layouts::decoration()
     record.GraphicalBackground = graphical;
     start(record);
     if (mini)
-        form->SwitchtoMini();
-    const Surface *surface = form->surface();
+        switchToMini(*form);
+    const Surface *surface = drawingSurface(*form);
     const QColor plain = surface->backColor();
     auto pixel = [surface](int x, int y) { return surface->image().pixelColor(x, y); };
 
@@ -563,7 +584,9 @@ void tst_Layouts::decoration()
     QCOMPARE(pixel(middle, row), graphical ? QColor(1, 1, 255) : plain);
 
     // Each option button takes the colour of the surface at its corner.
-    for (OptionButton *option : {form->OptText, form->OptBG, form->optHover}) {
+    for (QRadioButton *option :
+         {child<QRadioButton>(form, QStringLiteral("OptText")), child<QRadioButton>(form, QStringLiteral("OptBG")),
+          child<QRadioButton>(form, QStringLiteral("optHover"))}) {
         const QColor at = pixel(option->x(), option->y());
         // What the button shows at its corner, outside its circle.
         QCOMPARE(option->grab().toImage().pixelColor(0, 0), at);
@@ -571,7 +594,7 @@ void tst_Layouts::decoration()
 
     // The border round the colour-code panel and the etched line at 1200 and 1216 twips: the
     // full family only.
-    const QRect border = form->lblBorder->geometry();
+    const QRect border = child<QLabel>(form, QStringLiteral("lblBorder"))->geometry();
     const QColor grey127(127, 127, 127), grey128(128, 128, 128), white(255, 255, 255);
     if (mini) {
         QVERIFY(pixel(border.x() - 1, border.center().y()) != grey127);
@@ -616,17 +639,18 @@ void tst_Layouts::startUp()
     record.HideTagInAdvanced = hideTag;
     start(record);
 
-    QCOMPARE(form->MnuMiniMode->isChecked(), mini);
+    QCOMPARE(child<QAction>(form, QStringLiteral("MnuMiniMode"))->isChecked(), mini);
     QCOMPARE(form->menuBar()->isHidden(), mini);
-    QCOMPARE(form->Width(), mini ? 3150 : 5925);
-    QCOMPARE(form->Height(), height);
-    QCOMPARE(form->MnuDefaultSize->isChecked(), classic);
-    QCOMPARE(form->MnuFullSize->isChecked(), !classic);
-    QCOMPARE(form->OptText->isHidden(), classic);
-    QCOMPARE(form->CmdFull->text(), classic ? QStringLiteral("Advanced >>") : QStringLiteral("<< Classic"));
+    QCOMPARE(twipsGeometry(*form).width(), mini ? 3150 : 5925);
+    QCOMPARE(twipsGeometry(*form).height(), height);
+    QCOMPARE(child<QAction>(form, QStringLiteral("MnuDefaultSize"))->isChecked(), classic);
+    QCOMPARE(child<QAction>(form, QStringLiteral("MnuFullSize"))->isChecked(), !classic);
+    QCOMPARE(child<QRadioButton>(form, QStringLiteral("OptText"))->isHidden(), classic);
+    QCOMPARE(child<QPushButton>(form, QStringLiteral("CmdFull"))->text(),
+             classic ? QStringLiteral("Advanced >>") : QStringLiteral("<< Classic"));
     // The scheme was loaded after the family switch: the background is selected with its colour.
-    QVERIFY(form->OptBG->isChecked());
-    QCOMPARE(form->HTMLTAG->text(), QStringLiteral("FFFFFF"));
+    QVERIFY(child<QRadioButton>(form, QStringLiteral("OptBG"))->isChecked());
+    QCOMPARE(child<QLineEdit>(form, QStringLiteral("HTMLTAG"))->text(), QStringLiteral("FFFFFF"));
 }
 
 void tst_Layouts::rememberedPosition_data()
@@ -651,7 +675,7 @@ void tst_Layouts::rememberedPosition()
     record.StartupMini = 1; // the switch saves the preferences during the start
     record.setWindowPosition(saved.x(), saved.y());
     start(record);
-    QCOMPARE(QPoint(form->Left(), form->Top()) == saved, moved);
+    QCOMPARE(QPoint(twipsGeometry(*form).x(), twipsGeometry(*form).y()) == saved, moved);
     // The position saved during the start is the one the window has.
     QCOMPARE(QPoint(preferences(*form).WindowLeft, preferences(*form).WindowTop) == saved, moved);
 }
