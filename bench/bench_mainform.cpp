@@ -1,4 +1,4 @@
-#include "app/mainform.h"
+#include "app/mainwindow.h"
 
 #include "core/datafiles.h"
 #include "support/find.h"
@@ -15,7 +15,7 @@
 // that moves (one refresh) and an element selection (three refreshes); a repaint of the preview
 // with a 1 by 1 pixel background picture tiled over it; one move of the mouse over a large picture
 // in the sampler, which gives the colour under it to the selected element.
-class bench_MainForm : public QObject
+class bench_MainWindow : public QObject
 {
     Q_OBJECT
 
@@ -31,15 +31,15 @@ private:
     QTemporaryDir dataDir;
 };
 
-void bench_MainForm::initTestCase()
+void bench_MainWindow::initTestCase()
 {
     SetDataDirectory(dataDir.path());
     QVERIFY(WriteStartFiles(dataDir.path()));
 }
 
-void bench_MainForm::scrollBarChange()
+void bench_MainWindow::scrollBarChange()
 {
-    MainForm form(TestDataDirectory());
+    MainWindow form(TestDataDirectory());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     child<QRadioButton>(form, "OptLink")->setChecked(true);
@@ -53,9 +53,9 @@ void bench_MainForm::scrollBarChange()
     QCOMPARE(pageScheme(form).Link.Green, value);
 }
 
-void bench_MainForm::elementSelection()
+void bench_MainWindow::elementSelection()
 {
-    MainForm form(TestDataDirectory());
+    MainWindow form(TestDataDirectory());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     // Text (000000) and BG (FFFFFF) differ in all three components.
@@ -68,17 +68,17 @@ void bench_MainForm::elementSelection()
     QCOMPARE(child<QLineEdit>(form, "HTMLTAG")->text(), text ? QStringLiteral("000000") : QStringLiteral("FFFFFF"));
 }
 
-void bench_MainForm::tiledSpacerRepaint_data()
+void bench_MainWindow::tiledSpacerRepaint_data()
 {
     QTest::addColumn<bool>("tiled");
     QTest::newRow("no picture, for comparison") << false;
     QTest::newRow("1 by 1 spacer tiled") << true;
 }
 
-void bench_MainForm::tiledSpacerRepaint()
+void bench_MainWindow::tiledSpacerRepaint()
 {
     QFETCH(bool, tiled);
-    MainForm form(TestDataDirectory());
+    MainWindow form(TestDataDirectory());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QImage spacer(1, 1, QImage::Format_RGB32);
@@ -94,9 +94,9 @@ void bench_MainForm::tiledSpacerRepaint()
     }
 }
 
-void bench_MainForm::samplerMoveOnALargePicture()
+void bench_MainWindow::samplerMoveOnALargePicture()
 {
-    MainForm form(TestDataDirectory());
+    MainWindow form(TestDataDirectory());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     // 4000 by 3000 pixels, a different colour in every column and row.
@@ -124,5 +124,5 @@ void bench_MainForm::samplerMoveOnALargePicture()
     QCOMPARE(pageScheme(form).Link.Red, step % 256);
 }
 
-QTEST_MAIN(bench_MainForm)
+QTEST_MAIN(bench_MainWindow)
 #include "bench_mainform.moc"

@@ -6,7 +6,6 @@
 #include "platform/commandbutton.h"
 #include "platform/scrollbar.h"
 #include "platform/textbox.h"
-#include "platform/twips.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -14,12 +13,11 @@
 
 namespace {
 
-QLabel *newLabel(const QString &caption, const char *name, QWidget *parent, int left, int top, int width = -1,
-                 int height = -1)
+QLabel *newLabel(const QString &caption, const char *name, QWidget *parent)
 {
     auto *label = new QLabel(caption, parent);
     label->setObjectName(QLatin1String(name));
-    Twips::place(label, left, top, width, height);
+    label->resize(label->sizeHint());
     return label;
 }
 
@@ -29,19 +27,16 @@ QLabel *newLabel(const QString &caption, const char *name, QWidget *parent, int 
 ColorEditor::ColorEditor(PageDocument &document, QWidget *surface) : QObject(surface), m_document(document)
 {
     // The frame of the colour-code panel lies under the controls it frames.
-    m_panelFrame = newLabel(QString(), "lblBorder", surface, 135, 1350, 1380, 1230);
+    m_panelFrame = newLabel(QString(), "lblBorder", surface);
 
     const char *captionNames[3] = {"lblRed", "lblGreen", "lblBlue"};
     const QString captions[3] = {tr("&Red"), tr("&Green"), tr("&Blue")};
-    const int captionLefts[3] = {30, 15, 30};
-    const int captionTops[3] = {120, 465, 840};
     const char *barNames[3] = {"hsbRGB(0)", "hsbRGB(1)", "hsbRGB(2)"};
     // The bars' names for assistive technology; their captions change with the layout.
     const QString barAccessibleNames[3] = {tr("Red"), tr("Green"), tr("Blue")};
     const char *fieldNames[3] = {"txtRed", "txtGreen", "txtBlue"};
     for (int i = 0; i < 3; ++i) {
-        QLabel *caption = m_captions[size_t(i)] =
-            newLabel(captions[i], captionNames[i], surface, captionLefts[i], captionTops[i], 615, 255);
+        QLabel *caption = m_captions[size_t(i)] = newLabel(captions[i], captionNames[i], surface);
 
         QScrollBar *bar = m_bars[size_t(i)] = new HScrollBar(surface);
         bar->setObjectName(QLatin1String(barNames[i]));
@@ -51,14 +46,12 @@ ColorEditor::ColorEditor(PageDocument &document, QWidget *surface) : QObject(sur
         bar->setValue(255);
         bar->setFocusPolicy(Qt::TabFocus);
         bar->setAccessibleName(barAccessibleNames[i]);
-        Twips::place(bar, 570, 120 + 360 * i, 4455, 225);
         connect(bar, &QScrollBar::valueChanged, this, [this, i](int value) { m_document.setComponent(i, value); });
 
         TextBox *field = m_fields[size_t(i)] = new TextBox(surface);
         field->setObjectName(QLatin1String(fieldNames[i]));
         field->setMaxLength(3);
         field->setText(QStringLiteral("00"));
-        Twips::place(field, 5070, 90 + 360 * i, 435, 285);
         field->setKeyPressHandler([this, field](int &keyAscii) { decimalKeyPress(field, keyAscii); });
         connect(field, &QLineEdit::textChanged, this, [this, i] { decimalFieldChanged(i); });
         caption->setBuddy(field);
@@ -66,18 +59,16 @@ ColorEditor::ColorEditor(PageDocument &document, QWidget *surface) : QObject(sur
 
     m_pickButton = new CommandButton(tr("PICK"), surface);
     m_pickButton->setObjectName(QStringLiteral("cmdPickColor"));
-    Twips::place(m_pickButton, 5550, 60, 285, 1035);
 
     const char *digitNames[3] = {"Red", "Green", "Blue"};
     const char *digitCaptionNames[3] = {"Label1", "Label2", "Label3"};
     const QString digitCaptions[3] = {tr("Red"), tr("Green"), tr("Blue")};
-    const int digitTops[3] = {1410, 1620, 1800};
     for (int i = 0; i < 3; ++i) {
-        m_hexCaptions[size_t(i)] = newLabel(digitCaptions[i], digitCaptionNames[i], surface, 285, digitTops[i]);
-        m_hexDigits[size_t(i)] = newLabel(QStringLiteral("00"), digitNames[i], surface, 1005, digitTops[i], 225, 195);
+        m_hexCaptions[size_t(i)] = newLabel(digitCaptions[i], digitCaptionNames[i], surface);
+        m_hexDigits[size_t(i)] = newLabel(QStringLiteral("00"), digitNames[i], surface);
     }
 
-    m_hashLabel = newLabel(QStringLiteral("#"), "Label4", surface, 255, 2025);
+    m_hashLabel = newLabel(QStringLiteral("#"), "Label4", surface);
     m_hexField = new TextBox(surface);
     m_hexField->setObjectName(QStringLiteral("HTMLTAG"));
     m_hexField->setAccessibleName(tr("Color code"));
@@ -86,16 +77,13 @@ ColorEditor::ColorEditor(PageDocument &document, QWidget *surface) : QObject(sur
     QPalette white = m_hexField->palette();
     white.setColor(QPalette::Base, Qt::white);
     m_hexField->setPalette(white);
-    Twips::place(m_hexField, 405, 1995, 885, 285);
     m_hexField->setKeyPressHandler([this](int &keyAscii) { hexKeyPress(keyAscii); });
     m_hashLabel->setBuddy(m_hexField);
 
     m_copyButton = new QPushButton(tr("&Copy"), surface);
     m_copyButton->setObjectName(QStringLiteral("CmdCopytoClipBrd"));
-    Twips::place(m_copyButton, 210, 2295, 1215, 255);
     m_layoutButton = new QPushButton(tr("<< Classic"), surface);
     m_layoutButton->setObjectName(QStringLiteral("CmdFull"));
-    Twips::place(m_layoutButton, 15, 2595, 1590, 240); // short enough to show whole in the classic window
 
     connect(&m_document, &PageDocument::refreshed, this, &ColorEditor::showDocument);
 }
@@ -114,6 +102,28 @@ bool ColorEditor::isPanelLabel(const QObject *object) const
 QString ColorEditor::colorCode() const
 {
     return u'#' + m_hexDigits[0]->text() + m_hexDigits[1]->text() + m_hexDigits[2]->text();
+}
+
+QString ColorEditor::hexCode() const
+{
+    return m_hexField->text();
+}
+
+void ColorEditor::showHexCode(const QString &code)
+{
+    m_hexField->setText(code);
+}
+
+QColor ColorEditor::barColor() const
+{
+    return QColor(m_bars[0]->value(), m_bars[1]->value(), m_bars[2]->value());
+}
+
+void ColorEditor::enterColor(int red, int green, int blue)
+{
+    m_fields[0]->setText(QString::number(red));
+    m_fields[1]->setText(QString::number(green));
+    m_fields[2]->setText(QString::number(blue));
 }
 
 // The field's value moves the colour; out of range, the field is clamped first, and its new text
@@ -148,10 +158,7 @@ void ColorEditor::hexKeyPress(int &keyAscii)
         m_hexField->setText(CompleteHexEntry(m_hexField->text()));
         clsColors colors;
         colors.setHTMLColor(m_hexField->text());
-        const int16_t red = colors.Red(), green = colors.Green(), blue = colors.Blue();
-        m_fields[0]->setText(QString::number(red));
-        m_fields[1]->setText(QString::number(green));
-        m_fields[2]->setText(QString::number(blue));
+        enterColor(colors.Red(), colors.Green(), colors.Blue());
         m_hexField->selectAll();
     }
     const bool accepted = (keyAscii >= '0' && keyAscii <= '9') || (keyAscii >= 'A' && keyAscii <= 'F') || keyAscii == 8;

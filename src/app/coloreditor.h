@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QObject>
 #include <array>
 
@@ -37,6 +38,14 @@ public:
     QPushButton *layoutButton() const { return m_layoutButton; }
     // The colour code the panel shows: "#" and the three components' digits.
     QString colorCode() const;
+    // The hexadecimal field's text, and a code shown there without entering it.
+    QString hexCode() const;
+    void showHexCode(const QString &code);
+    // The colour the scroll bars stand at.
+    QColor barColor() const;
+    // Types the three components into the decimal fields one after the other, as the user would:
+    // each field that changes moves its scroll bar and refreshes.
+    void enterColor(int red, int green, int blue);
 
 private:
     void decimalFieldChanged(int channel);

@@ -1,63 +1,52 @@
-#include "tags/styletag.h"
+#include "copycommands.h"
 
 #include "coloreditor.h"
-#include "mainform.h"
+#include "mainwindow.h"
+#include "tagpanel.h"
+
 #include "platform/clipboard.h"
 #include "platform/previewlabel.h"
-#include "platform/textbox.h"
 
 #include <QCursor>
-#include <QLabel>
 #include <QMenu>
 
-void MainForm::ShowColorsMenu(int button)
+CopyCommands::CopyCommands(MainWindow &window) : m_window(window) {}
+
+void CopyCommands::copyColorCode()
 {
-    if (button == 2 && mnuColors->menuAction()->isEnabled())
-        mnuColors->exec(QCursor::pos());
+    ClipboardSetText(m_window.editor().colorCode());
+    minimizeAfterCopy();
 }
 
-void MainForm::MnuCopy_Click()
+void CopyCommands::copyBodyTag()
 {
-    ClipboardSetText(m_editor->colorCode());
-    MinimizeAfterCopy();
+    ClipboardSetText(m_window.tagPanel().bodyTag());
+    minimizeAfterCopy();
 }
 
-void MainForm::MnuCopyBodyTag_Click()
+void CopyCommands::minimizeAfterCopy()
 {
-    ClipboardSetText(TxtBodyTag->Text());
-    MinimizeAfterCopy();
+    if (m_window.preferences().record().MinimizeAfterCopy)
+        m_window.showMinimized();
 }
 
-void MainForm::MinimizeAfterCopy()
+void CopyCommands::copyButtonPressed()
 {
-    if (m_preferences.record().MinimizeAfterCopy)
-        showMinimized();
-}
-
-// With the copy menu chosen in the preferences the button offers the two copies, else it copies
-// the colour code at once.
-void MainForm::CmdCopytoClipBrd_Click()
-{
-    if (m_preferences.record().ShowCopyMenu) {
-        for (QAction *item : {mnuMakeSafeColor, mnuMakeSchemeSafe, line8})
+    const MainMenus &menus = m_window.menus();
+    if (m_window.preferences().record().ShowCopyMenu) {
+        for (QAction *item : {menus.makeColorSafe, menus.makeSchemeSafe, menus.editSeparator})
             item->setVisible(false);
-        MnuEdit->exec(QCursor::pos());
+        menus.edit->exec(QCursor::pos());
         // The Edit menu of the menu bar is whole again as soon as the button's menu has closed.
-        for (QAction *item : {mnuMakeSafeColor, mnuMakeSchemeSafe, line8})
+        for (QAction *item : {menus.makeColorSafe, menus.makeSchemeSafe, menus.editSeparator})
             item->setVisible(true);
     } else {
-        MnuCopy_Click();
+        copyColorCode();
     }
-    PicBG->setFocus();
+    m_window.preview().page()->setFocus();
 }
 
-void MainForm::lblBorder_MouseDown(int button)
+void CopyCommands::showEditMenu()
 {
-    if (button == 2)
-        MnuEdit->exec(QCursor::pos());
-}
-
-void MainForm::mnuStyleTag_Click()
-{
-    showStyleTag(m_document, *m_info, this);
+    m_window.menus().edit->exec(QCursor::pos());
 }

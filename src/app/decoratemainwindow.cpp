@@ -1,5 +1,6 @@
 #include "decoratemainwindow.h"
-#include "mainform.h"
+#include "coloreditor.h"
+#include "mainwindow.h"
 
 #include "window/decorations.h"
 
@@ -11,7 +12,7 @@
 #include <QLayout>
 #include <QScrollBar>
 
-void DecorateMainWindow(MainForm &window)
+void DecorateMainWindow(MainWindow &window)
 {
     Surface *surface = window.surface();
     // A hidden window lays out its client area only when shown; the drawing needs its size now.
@@ -24,8 +25,9 @@ void DecorateMainWindow(MainForm &window)
         DrawFade(surface);
     surface->setScaleMode(Surface::ScaleMode::Twips);
 
-    for (OptionButton *option :
-         {window.OptText, window.OptLink, window.OptVlink, window.OptALink, window.OptBG, window.optHover}) {
+    for (Element element :
+         {Element::Text, Element::Link, Element::Vlink, Element::Alink, Element::BG, Element::Hover}) {
+        OptionButton *option = window.preview().option(element);
         const QRect box = option->geometry();
         const int32_t color = surface->Point(Twips::fromPixels(box.x()), Twips::fromPixels(box.y()) - 1);
         if (color < 0)
@@ -36,9 +38,9 @@ void DecorateMainWindow(MainForm &window)
         option->setAutoFillBackground(true);
     }
 
-    if (window.MnuMiniMode->isChecked())
+    if (window.menus().miniMode->isChecked())
         return;
-    DrawSunkenBorder(window.lblBorder);
-    const QRect blue = window.hsbRGB[2]->geometry();
-    DrawEtchedLine(surface, 0, window.Width(), Twips::fromPixels(blue.y() + blue.height()) + 135);
+    DrawSunkenBorder(window.editor().panelFrame());
+    const QRect blue = window.editor().bar(2)->geometry();
+    DrawEtchedLine(surface, 0, window.geometryInTwips().width(), Twips::fromPixels(blue.y() + blue.height()) + 135);
 }

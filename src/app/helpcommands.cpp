@@ -1,50 +1,54 @@
-// The Help menu of the main window.
-#include "core/helptexts.h"
-#include "help/aboutwindow.h"
-#include "help/infowindow.h"
+#include "helpcommands.h"
 
 #include "core/datafiles.h"
-#include "mainform.h"
+#include "core/helptexts.h"
+#include "document/preferences.h"
 #include "platform/dialogs.h"
+#include "platform/helpviewer.h"
 #include "platform/modal.h"
 
-void MainForm::mnuHelpHelp_Click()
+HelpCommands::HelpCommands(const Preferences &preferences, WindowSlot<InfoWindow> &info, QWidget *window)
+    : m_preferences(preferences), m_info(info), m_window(window), m_about([this] {
+          auto *about = new AboutWindow(m_window->windowTitle());
+          connect(about, &AboutWindow::licenseRequested, this, &HelpCommands::showLicense);
+          connect(about, &AboutWindow::closed, this, [this] { m_window->setEnabled(true); });
+          return about;
+      })
 {
-    // Show this file, switching the help window to it if it shows another.
-    CommonDialog1.HelpFile = dataFile(QStringLiteral("help/crs.hlp"));
-    CommonDialog1.HelpCommand = 9;
-    CommonDialog1.ShowHelp(this);
 }
 
-void MainForm::mnuHelpSoftwareLicense_Click()
+QString HelpCommands::dataFile(const QString &name) const
 {
-    m_info->showText(QStringLiteral("License Information"), LicenseText(), this);
+    return DataFilePath(m_preferences.dataDirectory(), name);
 }
 
-void MainForm::mnuHelpReleaseNotes_Click()
+// Shows the help file, switching the help window to it if it shows another.
+void HelpCommands::showHelp()
+{
+    HelpViewer::show(dataFile(QStringLiteral("help/crs.hlp")), m_window);
+}
+
+void HelpCommands::showLicense()
+{
+    m_info->showText(tr("License Information"), LicenseText(), m_window);
+}
+
+void HelpCommands::showReleaseNotes()
 {
     const ReleaseNotes notes = ReadReleaseNotes(dataFile(QStringLiteral("release.txt")));
     if (!notes.error.isEmpty()) {
-        MsgBox(notes.error, MsgBoxButtons::Ok, this);
+        MsgBox(notes.error, MsgBoxButtons::Ok, m_window);
         return;
     }
-    m_info->showText(QStringLiteral("Release Notes"), notes.text, this);
+    m_info->showText(tr("Release Notes"), notes.text, m_window);
 }
 
-void MainForm::mnuHelpMailingList_Click()
+void HelpCommands::showMailingList()
 {
-    m_info->showText(QStringLiteral("CRS Mailing List"), MailingListText(), this);
+    m_info->showText(tr("CRS Mailing List"), MailingListText(), m_window);
 }
 
-void MainForm::mnuHelpAbout_Click()
+void HelpCommands::showAbout()
 {
-    ShowModal(&*m_about, this);
-}
-
-AboutWindow *MainForm::newAboutWindow()
-{
-    auto *about = new AboutWindow(windowTitle());
-    connect(about, &AboutWindow::licenseRequested, this, &MainForm::mnuHelpSoftwareLicense_Click);
-    connect(about, &AboutWindow::closed, this, [this] { setEnabled(true); });
-    return about;
+    ShowModal(&*m_about, m_window);
 }

@@ -1,4 +1,4 @@
-#include "mainform.h"
+#include "mainwindow.h"
 
 #include "core/datafiles.h"
 #include "core/version.h"
@@ -40,7 +40,7 @@ int main(int argc, char *argv[])
         MsgBox(dataDir.error);
         return 2;
     }
-    MainForm window(dataDir.path);
+    MainWindow window(dataDir.path);
     if (ProgramEndRequested())
         return ProgramExitStatus();
     window.show();

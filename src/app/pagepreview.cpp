@@ -21,7 +21,6 @@ PagePreview::PagePreview(PageDocument &document, const ModifierKeys &modifiers, 
     m_page = new PreviewBox(surface);
     m_page->setObjectName(QStringLiteral("PicBG"));
     m_page->setBackColor(0xFFFFFF);
-    Twips::place(m_page, 1860, 1320, 3975, 1485);
 
     m_strip = new PreviewBox(m_page);
     m_strip->setObjectName(QStringLiteral("picPreviewBGColor"));
@@ -58,22 +57,21 @@ void PagePreview::createLabels()
         Element element;
         const char *name;
         const char *caption;
-        int top;
         int32_t color;
     };
     const LabelLayout labels[] = {
-        {Element::Text, "LblText", QT_TR_NOOP("Text Color (ABCDEFGHIJKLMNOPQ)"), 105, 0x000000},
-        {Element::Link, "LblLink", QT_TR_NOOP("Link Color (ABCDEFGHIJKLMNOPQ)"), 285, 0xFF0000},
-        {Element::Vlink, "LblVlink", QT_TR_NOOP("Visited Link Color (ABCDEFGHIJKL)"), 480, 0xFF00FF},
-        {Element::Alink, "LblALink", QT_TR_NOOP("Active Link Color (ABCDEFGHIJKL)"), 675, 0x0000FF},
-        {Element::Hover, "lblHover", QT_TR_NOOP("Hover Color (ABCDEFGHIJKLMNOP)"), 885, 0x0080FF},
+        {Element::Text, "LblText", QT_TR_NOOP("Text Color (ABCDEFGHIJKLMNOPQ)"), 0x000000},
+        {Element::Link, "LblLink", QT_TR_NOOP("Link Color (ABCDEFGHIJKLMNOPQ)"), 0xFF0000},
+        {Element::Vlink, "LblVlink", QT_TR_NOOP("Visited Link Color (ABCDEFGHIJKL)"), 0xFF00FF},
+        {Element::Alink, "LblALink", QT_TR_NOOP("Active Link Color (ABCDEFGHIJKL)"), 0x0000FF},
+        {Element::Hover, "lblHover", QT_TR_NOOP("Hover Color (ABCDEFGHIJKLMNOP)"), 0x0080FF},
     };
     for (const LabelLayout &entry : labels) {
         auto *label = m_labels[size_t(entry.element)] = new PreviewLabel(tr(entry.caption), m_page);
         label->setObjectName(QLatin1String(entry.name));
         label->setForeColor(entry.color);
         label->setFontUnderline(entry.element != Element::Text);
-        Twips::place(label, 105, entry.top);
+        label->resize(label->sizeHint());
         label->Mouse.MouseDown = [this, element = entry.element](int button, const QPoint &) {
             elementPressed(element, button);
         };
@@ -99,21 +97,19 @@ void PagePreview::createOptions(QWidget *surface)
         Element element;
         const char *name;
         const char *accessibleName;
-        int top;
     };
     const OptionLayout options[] = {
-        {Element::Text, "OptText", QT_TR_NOOP("Text"), 1470},
-        {Element::Link, "OptLink", QT_TR_NOOP("Link"), 1650},
-        {Element::Vlink, "OptVlink", QT_TR_NOOP("Visited link"), 1845},
-        {Element::Alink, "OptALink", QT_TR_NOOP("Active link"), 2040},
-        {Element::Hover, "optHover", QT_TR_NOOP("Hover"), 2250},
-        {Element::BG, "OptBG", QT_TR_NOOP("Background"), 2595},
+        {Element::Text, "OptText", QT_TR_NOOP("Text")},
+        {Element::Link, "OptLink", QT_TR_NOOP("Link")},
+        {Element::Vlink, "OptVlink", QT_TR_NOOP("Visited link")},
+        {Element::Alink, "OptALink", QT_TR_NOOP("Active link")},
+        {Element::Hover, "optHover", QT_TR_NOOP("Hover")},
+        {Element::BG, "OptBG", QT_TR_NOOP("Background")},
     };
     for (const OptionLayout &entry : options) {
         auto *option = m_options[size_t(entry.element)] = new OptionButton(m_group, surface);
         option->setObjectName(QLatin1String(entry.name));
         option->setAccessibleName(tr(entry.accessibleName));
-        Twips::place(option, 1650, entry.top, 210, 195);
         connect(option, &OptionButton::switchedOn, this, [this, element = entry.element] {
             if (!m_showingSelection)
                 m_document.select(element);

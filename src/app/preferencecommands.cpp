@@ -1,5 +1,8 @@
+#include "preferencecommands.h"
+
 #include "decoratemainwindow.h"
-#include "mainform.h"
+#include "mainwindow.h"
+#include "windowlayout.h"
 
 #include "core/datafiles.h"
 #include "platform/dialogs.h"
@@ -11,84 +14,84 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-PreferencesWindow *MainForm::createPreferencesWindow()
+PreferenceCommands::PreferenceCommands(MainWindow &window)
+    : m_window(window), m_preferencesWindow([this] {
+          auto *preferences = new PreferencesWindow(m_window.preferences(), &m_window);
+          connect(preferences, &PreferencesWindow::accepted, this, [this](const SettingsRecord &record) {
+              savePreferences(record);
+              applySettings();
+          });
+          connect(preferences, &PreferencesWindow::cancelled, this, &PreferenceCommands::loadPreferences);
+          return preferences;
+      })
 {
-    auto *window = new PreferencesWindow(m_preferences, this);
-    connect(window, &PreferencesWindow::accepted, this, [this](const SettingsRecord &record) {
-        savePreferences(record);
-        applySettings();
-    });
-    connect(window, &PreferencesWindow::cancelled, this, [this] { loadPreferences(); });
-    return window;
 }
 
-QWidget *MainForm::preferencesMessageOwner()
+void PreferenceCommands::showPreferences()
+{
+    ShowModal(&*m_preferencesWindow, &m_window);
+}
+
+QWidget *PreferenceCommands::messageOwner()
 {
     if (m_preferencesWindow.isLoaded() && m_preferencesWindow->isVisible())
         return &*m_preferencesWindow;
-    return isVisible() ? this : nullptr;
+    return m_window.isVisible() ? &m_window : nullptr;
 }
 
-void MainForm::loadPreferences()
+void PreferenceCommands::loadPreferences()
 {
-    const QString error = m_preferences.load();
+    const QString error = m_window.preferences().load();
     if (!error.isEmpty())
-        MsgBox(error, MsgBoxButtons::Ok, preferencesMessageOwner());
+        MsgBox(error, MsgBoxButtons::Ok, messageOwner());
 }
 
 // The preferences are saved with the window's position.
-void MainForm::savePreferences(SettingsRecord record)
+void PreferenceCommands::savePreferences(SettingsRecord record)
 {
-    record.setWindowPosition(Left(), Top());
-    const QString error = m_preferences.save(record);
+    record.setWindowPosition(m_window.geometryInTwips().left(), m_window.geometryInTwips().top());
+    const QString error = m_window.preferences().save(record);
     if (!error.isEmpty())
-        MsgBox(error, MsgBoxButtons::Ok, preferencesMessageOwner());
+        MsgBox(error, MsgBoxButtons::Ok, messageOwner());
 }
 
-// What OK in the preferences window does, for the preferences as they are now.
-void MainForm::saveAndApplyPreferences()
+void PreferenceCommands::saveAndApplyPreferences()
 {
-    SettingsRecord record = m_preferences.record();
+    SettingsRecord record = m_window.preferences().record();
     if (!record.RootDirectory.isEmpty())
         record.RootDirectory = JoinPath(record.RootDirectory, QString());
     savePreferences(record);
     applySettings();
 }
 
-// The root becomes the current directory (a root that cannot be is told to the user), the window
-// is cleared and decorated again, its height follows "Hide Body Tag", and it switches to classic or
-// advanced as the preferences say.
-void MainForm::applySettings()
+void PreferenceCommands::applySettings()
 {
-    const SettingsRecord &record = m_preferences.record();
-    if (!record.RootDirectory.isEmpty() && !QDir::setCurrent(record.RootDirectory)) {
-        MsgBox(tr("Invalid Path was specified for root in preferences"), MsgBoxButtons::Ok, preferencesMessageOwner());
-    }
-    surface()->Cls();
-    DecorateMainWindow(*this);
+    const SettingsRecord &record = m_window.preferences().record();
+    if (!record.RootDirectory.isEmpty() && !QDir::setCurrent(record.RootDirectory))
+        MsgBox(tr("Invalid Path was specified for root in preferences"), MsgBoxButtons::Ok, messageOwner());
+    m_window.surface()->Cls();
+    DecorateMainWindow(m_window);
     hideBodyTag();
-    const uint8_t classic = MnuDefaultSize->isChecked() ? 1 : 0;
+    const uint8_t classic = m_window.windowLayout().isClassic() ? 1 : 0;
     if (classic != record.StartupClassic)
-        MnuDefaultSize_Click();
+        m_window.windowLayout().toggleClassic();
 }
 
 // A position saved on a screen that is gone would put the window out of reach.
-void MainForm::applyPositionSettings()
+void PreferenceCommands::applyPositionSettings()
 {
-    const SettingsRecord &record = m_preferences.record();
+    const SettingsRecord &record = m_window.preferences().record();
     if (!record.RememberPosition)
         return;
     const QPoint corner(Twips::toPixels(record.WindowLeft), Twips::toPixels(record.WindowTop));
     if (QGuiApplication::screenAt(corner + QPoint(8, 8)))
-        setPosition(record.WindowLeft, record.WindowTop);
+        m_window.geometryInTwips().move(record.WindowLeft, record.WindowTop);
 }
 
-void MainForm::hideBodyTag()
+void PreferenceCommands::hideBodyTag()
 {
-    setHeight(m_preferences.record().HideTagInAdvanced ? DefaultSize : FullSize);
-}
-
-void MainForm::mnuSettings_Click()
-{
-    ShowModal(&*m_preferencesWindow, this);
+    const WindowLayout &layout = m_window.windowLayout();
+    m_window.setSizeInTwips(m_window.geometryInTwips().width(), m_window.preferences().record().HideTagInAdvanced
+                                                                    ? layout.classicHeight()
+                                                                    : layout.advancedHeight());
 }

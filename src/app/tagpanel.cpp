@@ -2,14 +2,12 @@
 
 #include "document/pagedocument.h"
 #include "platform/textbox.h"
-#include "platform/twips.h"
 
 TagPanel::TagPanel(PageDocument &document, QWidget *surface)
     : QObject(surface), m_document(document), m_bodyTag(new MultiLineTextBox(surface))
 {
     m_bodyTag->setObjectName(QStringLiteral("TxtBodyTag"));
     m_bodyTag->setAccessibleName(tr("Body tag"));
-    Twips::place(m_bodyTag, 0, 2880, 5835, 525);
     connect(&m_document, &PageDocument::refreshed, this, [this] { m_bodyTag->setText(m_document.bodyTag()); });
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/formsize.h"
+#include "platform/twipsgeometry.h"
 #include "platform/mousehandlers.h"
 
 #include <QDialog>
@@ -63,7 +63,7 @@ private:
     QPushButton *m_licenseButton;
     QPushButton *m_okButton;
 
-    FormSize m_size{this};
+    TwipsGeometry m_size{this};
     std::unique_ptr<CShell> m_shell; // created at its first use
     MouseHandlers m_webSiteMouse, m_urlMouse, m_mailMouse, m_blockMouse;
 };

@@ -36,7 +36,7 @@ InfoWindow::InfoWindow(QWidget *parent) : QDialog(parent)
     m_text->installEventFilter(this);
     m_size.setSize(6000, 4500);
     // The border is fixed, so the text box is laid out once.
-    Twips::place(m_text, 0, 0, m_size.Width() - 100, m_size.Height() - 380);
+    Twips::place(m_text, 0, 0, m_size.width() - 100, m_size.height() - 380);
 }
 
 // Escape in the text box hides the window before the box sees it.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/formsize.h"
+#include "platform/twipsgeometry.h"
 
 #include <QDialog>
 #include <QPlainTextEdit>
@@ -48,5 +48,5 @@ protected:
 
 private:
     InfoTextBox *m_text;
-    FormSize m_size{this};
+    TwipsGeometry m_size{this};
 };

@@ -3,6 +3,7 @@
 #include "samplerpicture.h"
 
 #include "document/pagedocument.h"
+#include "platform/dialogs.h"
 #include "platform/twips.h"
 
 #include <QKeyEvent>
@@ -24,17 +25,16 @@ ColorSamplerWindow::ColorSamplerWindow(PageDocument &document, QWidget *owner) :
     setFocusPolicy(Qt::StrongFocus);
 }
 
-// The dialog keeps the file chosen last for as long as the window lives.
 void ColorSamplerWindow::choosePicture()
 {
-    m_fileDialog.DialogTitle = tr("Get Color from Picture");
-    m_fileDialog.Filter = tr("All Files|*.*|All Picture Files|*.Gif;*.Jpg;*.bmp;*.wmf;*.ico");
-    m_fileDialog.FilterIndex = 2;
-    if (!m_fileDialog.ShowOpen(m_owner))
+    const QString title = tr("Get Color from Picture");
+    const QString file = ChooseFileToOpen(
+        title, QString(), tr("All Files|*.*|All Picture Files|*.Gif;*.Jpg;*.bmp;*.wmf;*.ico"), 2, m_owner);
+    if (file.isEmpty())
         return;
-    const QImage picture = LoadPicture(m_fileDialog.FileName);
+    const QImage picture = LoadPicture(file);
     if (!picture.isNull())
-        showPicture(picture, m_fileDialog.DialogTitle);
+        showPicture(picture, title);
 }
 
 void ColorSamplerWindow::showPicture(const QImage &picture, const QString &name)
@@ -54,7 +54,7 @@ void ColorSamplerWindow::showPicture(const QImage &picture, const QString &name)
 
 QRect ColorSamplerWindow::twipsGeometry() const
 {
-    return QRect(m_size.Left(), m_size.Top(), m_size.Width(), m_size.Height());
+    return QRect(m_size.left(), m_size.top(), m_size.width(), m_size.height());
 }
 
 void ColorSamplerWindow::keyPressEvent(QKeyEvent *event)

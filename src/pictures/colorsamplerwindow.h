@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/dialogs.h"
-#include "platform/formsize.h"
+#include "platform/twipsgeometry.h"
 
 #include <QRect>
 #include <QWidget>
@@ -40,6 +39,5 @@ private:
     PageDocument &m_document;
     QWidget *m_owner;
     SamplerPicture *m_picture;
-    CommonDialog m_fileDialog;
-    FormSize m_size{this};
+    TwipsGeometry m_size{this};
 };

@@ -1,7 +1,5 @@
 #include "dialogs.h"
-#include "colornumber.h"
 #include "core/version.h"
-#include "helpviewer.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -50,36 +48,29 @@ QStringList QtNameFilters(const QString &filter)
     return result;
 }
 
-bool CommonDialog::ShowOpen(QWidget *owner)
+QString ChooseFileToOpen(const QString &title, const QString &directory, const QString &filter, int filterIndex,
+                         QWidget *owner)
 {
-    QFileDialog dialog(owner, DialogTitle, InitDir);
+    QFileDialog dialog(owner, title, directory);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::ExistingFile);
     // A pattern matches a name in either case: *.gif also finds PHOTO.GIF.
     dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
-    const QStringList filters = QtNameFilters(Filter);
+    const QStringList filters = QtNameFilters(filter);
     if (!filters.isEmpty()) {
         dialog.setNameFilters(filters);
-        dialog.selectNameFilter(filters.value(FilterIndex - 1, filters.first()));
+        dialog.selectNameFilter(filters.value(filterIndex - 1, filters.first()));
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return false;
-    FileName = dialog.selectedFiles().first();
-    return true;
+        return {};
+    return dialog.selectedFiles().first();
 }
 
-bool CommonDialog::ShowColor(QWidget *owner)
+std::optional<QColor> ChooseColor(const QColor &initial, QWidget *owner)
 {
-    QColorDialog dialog(ColorNumber::toColor(Color), owner);
+    QColorDialog dialog(initial, owner);
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     if (dialog.exec() != QDialog::Accepted)
-        return false;
-    const QColor chosen = dialog.selectedColor();
-    Color = ColorNumber::fromColor(chosen);
-    return true;
-}
-
-void CommonDialog::ShowHelp(QWidget *owner)
-{
-    HelpViewer::show(HelpFile, owner);
+        return std::nullopt;
+    return dialog.selectedColor();
 }

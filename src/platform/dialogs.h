@@ -1,7 +1,8 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
-#include <cstdint>
+#include <optional>
 
 class QWidget;
 
@@ -14,25 +15,13 @@ MsgBoxResult MsgBox(const QString &text, MsgBoxButtons buttons = MsgBoxButtons::
 QString InputBox(const QString &prompt, const QString &title, const QString &defaultText = {},
                  QWidget *owner = nullptr);
 
-// The file, colour and help dialogs a window keeps, with the values they take and give back.
-// Each Show... returns true when the user confirmed; a cancel changes none of the values.
-class CommonDialog
-{
-public:
-    QString InitDir;
-    QString DialogTitle;
-    QString Filter; // description and patterns, alternating, separated by "|"; patterns by ";"
-    int FilterIndex = 1;
-    QString FileName;
-    int32_t Color = 0; // red in the low byte
-    int Flags = 0;
-    QString HelpFile;
-    int HelpCommand = 0;
+// An existing file chosen in the file dialog, opened in directory with filter (see QtNameFilters)
+// and its filterIndex-th pattern (from 1) selected; an empty path when the user cancels.
+QString ChooseFileToOpen(const QString &title, const QString &directory, const QString &filter, int filterIndex,
+                         QWidget *owner);
 
-    bool ShowOpen(QWidget *owner);
-    bool ShowColor(QWidget *owner);
-    void ShowHelp(QWidget *owner);
-};
+// A colour chosen in the colour dialog, which opens on initial; nullopt when the user cancels.
+std::optional<QColor> ChooseColor(const QColor &initial, QWidget *owner);
 
 // The file dialog's filter in Qt's form: "Pictures|*.gif;*.jpg" gives "Pictures (*.gif *.jpg)",
 // and "All Files|*.*" gives "All Files (*)".

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/formsize.h"
+#include "platform/twipsgeometry.h"
 
 #include <QByteArray>
 #include <QDialog>
@@ -104,7 +104,7 @@ private:
     qsizetype m_recordLength;
     QRect m_previewGeometry;
     bool m_editing = false;
-    FormSize m_size{this};
+    TwipsGeometry m_size{this};
 };
 
 // The entries of one record type.

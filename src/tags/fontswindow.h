@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/formsize.h"
+#include "platform/twipsgeometry.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -104,6 +104,6 @@ private:
     QRadioButton *m_useFont;
     QPushButton *m_okButton;
 
-    FormSize m_formSize{this};
+    TwipsGeometry m_formSize{this};
     Surface *m_client;
 };

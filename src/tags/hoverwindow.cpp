@@ -1,6 +1,7 @@
 #include "hoverwindow.h"
 
 #include "document/pagedocument.h"
+#include "platform/dialogs.h"
 #include "platform/colornumber.h"
 #include "platform/previewlabel.h"
 #include "platform/twips.h"
@@ -165,7 +166,7 @@ void HoverWindow::applyUnderline()
 void HoverWindow::applyBackground()
 {
     m_sample->setBackStyle(m_useBackColor->isChecked() ? 1 : 0);
-    m_sample->setBackColor(m_colorDialog.Color);
+    m_sample->setBackColor(m_rememberedColor);
     writeToDocument();
 }
 
@@ -173,15 +174,12 @@ void HoverWindow::applyBackground()
 // everything, the remembered colour included, as it was.
 void HoverWindow::chooseBackColor()
 {
-    const int32_t remembered = m_colorDialog.Color;
-    m_colorDialog.Color = m_sample->BackColor();
-    m_colorDialog.Flags = 3;
-    if (!m_colorDialog.ShowColor(this)) {
-        m_colorDialog.Color = remembered;
+    const std::optional<QColor> chosen = ChooseColor(ColorNumber::toColor(m_sample->BackColor()), this);
+    if (!chosen)
         return;
-    }
+    m_rememberedColor = ColorNumber::fromColor(*chosen);
     m_useBackColor->setChecked(true);
-    m_sample->setBackColor(m_colorDialog.Color);
+    m_sample->setBackColor(m_rememberedColor);
     writeToDocument();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/dialogs.h"
-#include "platform/formsize.h"
+#include "platform/twipsgeometry.h"
 
 #include <QColor>
 #include <QDialog>
@@ -33,8 +32,8 @@ public:
 
     // The colour the background check box and the colour dialog start from, as a colour number
     // (red in the low byte); the default setting gives it.
-    int32_t rememberedColor() const { return m_colorDialog.Color; }
-    void setRememberedColor(int32_t color) { m_colorDialog.Color = color; }
+    int32_t rememberedColor() const { return m_rememberedColor; }
+    void setRememberedColor(int32_t color) { m_rememberedColor = color; }
 
 Q_SIGNALS:
     // The sample was pressed: the hover element is selected by then. The right button asks for
@@ -68,8 +67,8 @@ private:
     QCheckBox *m_bold;
     QCheckBox *m_underline;
     QPushButton *m_okButton;
-    CommonDialog m_colorDialog; // its Color is the remembered background colour
-    FormSize m_size{this};
+    int32_t m_rememberedColor = 0; // the hover background last chosen, as a colour number
+    TwipsGeometry m_size{this};
     QColor m_pageColor;
     bool m_loading = false;
 };

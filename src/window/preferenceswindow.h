@@ -2,7 +2,7 @@
 
 #include "core/settingsrecord.h"
 #include "folderpicker.h"
-#include "platform/formsize.h"
+#include "platform/twipsgeometry.h"
 
 #include <QDialog>
 
@@ -47,7 +47,7 @@ private:
     void startupClassicChanged();
 
     Preferences &m_preferences;
-    FormSize m_size{this};
+    TwipsGeometry m_size{this};
     Surface *m_client;
     QCheckBox *m_rememberPosition;
     QCheckBox *m_saveWorkOnExit;

@@ -1,4 +1,4 @@
-#include "app/mainform.h"
+#include "app/mainwindow.h"
 
 #include "core/datafiles.h"
 #include "support/find.h"
@@ -38,7 +38,7 @@ private slots:
 
 private:
     std::unique_ptr<QTemporaryDir> dataDir;
-    std::unique_ptr<MainForm> form;
+    std::unique_ptr<MainWindow> form;
 
     static QString clipboard() { return QGuiApplication::clipboard()->text(); }
     static QStringList visibleItems(const QMenu *menu)
@@ -56,7 +56,7 @@ void tst_Clipboard::init()
 {
     dataDir = NewDataDirectory();
     QVERIFY(dataDir);
-    form = std::make_unique<MainForm>(TestDataDirectory());
+    form = std::make_unique<MainWindow>(TestDataDirectory());
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));

@@ -2,7 +2,7 @@
 // pointer until the release, wherever the release happens.
 #define QTEST_QPA_MOUSE_HANDLING
 
-#include "app/mainform.h"
+#include "app/mainwindow.h"
 
 #include "core/datafiles.h"
 #include "support/find.h"
@@ -35,7 +35,7 @@ private slots:
     void releasedModifierNeedsANewShift();
 
 private:
-    std::unique_ptr<MainForm> form;
+    std::unique_ptr<MainWindow> form;
     QTemporaryDir dataDir;
 
     static QPoint middle(const QWidget *widget) { return widget->rect().center(); }
@@ -63,7 +63,7 @@ void tst_ColorDrag::initTestCase()
 
 void tst_ColorDrag::init()
 {
-    form = std::make_unique<MainForm>(TestDataDirectory());
+    form = std::make_unique<MainWindow>(TestDataDirectory());
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
 }

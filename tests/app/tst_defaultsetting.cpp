@@ -1,4 +1,4 @@
-#include "app/mainform.h"
+#include "app/mainwindow.h"
 
 #include "core/datafiles.h"
 #include "core/helptexts.h"
@@ -54,7 +54,7 @@ private:
     int bar(int index) const { return child<QScrollBar>(form, colorBarName(index))->value(); }
 
     std::unique_ptr<QTemporaryDir> dataDir;
-    std::unique_ptr<MainForm> form;
+    std::unique_ptr<MainWindow> form;
     QList<int> endings;
 };
 
@@ -87,7 +87,7 @@ void tst_DefaultSetting::cleanup()
 
 void tst_DefaultSetting::start()
 {
-    form = ShowMainForm();
+    form = showMainWindow();
     QVERIFY(form);
 }
 
@@ -289,7 +289,7 @@ void tst_DefaultSetting::missingFileEndsTheProgram()
     if (onReset)
         child<QAction>(form, "MnuReset")->trigger();
     else
-        form = std::make_unique<MainForm>(TestDataDirectory());
+        form = std::make_unique<MainWindow>(TestDataDirectory());
 
     QCOMPARE(message, QStringLiteral("Configuration(config.crs) file is missing, Contact the Author (") +
                           Addresses::Mail + QStringLiteral(") for a copy"));

@@ -1,4 +1,4 @@
-#include "app/mainform.h"
+#include "app/mainwindow.h"
 #include "platform/previewlabel.h"
 
 #include "core/datafiles.h"
@@ -17,7 +17,7 @@
 #include <memory>
 
 // The colour editor and the page scheme, driven through the main window's own controls.
-class tst_MainForm : public QObject
+class tst_MainWindow : public QObject
 {
     Q_OBJECT
 
@@ -44,7 +44,7 @@ private slots:
     void menuShortcutWinsOverTextField();
 
 private:
-    std::unique_ptr<MainForm> form;
+    std::unique_ptr<MainWindow> form;
     QTemporaryDir dataDir;
 
     int bar(int index) const { return child<QScrollBar>(form, colorBarName(index))->value(); }
@@ -57,26 +57,26 @@ private:
     }
 };
 
-void tst_MainForm::initTestCase()
+void tst_MainWindow::initTestCase()
 {
     QVERIFY(dataDir.isValid());
     SetDataDirectory(dataDir.path());
     QVERIFY(WriteStartFiles(dataDir.path()));
 }
 
-void tst_MainForm::init()
+void tst_MainWindow::init()
 {
-    form = std::make_unique<MainForm>(TestDataDirectory());
+    form = std::make_unique<MainWindow>(TestDataDirectory());
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
 }
 
-void tst_MainForm::cleanup()
+void tst_MainWindow::cleanup()
 {
     form.reset();
 }
 
-void tst_MainForm::startsWithTheDefaultScheme()
+void tst_MainWindow::startsWithTheDefaultScheme()
 {
     QCOMPARE(form->windowTitle(), QStringLiteral("Chromaset V2.1.684 -- By (Tovan Maretto)"));
     QCOMPARE(twipsGeometry(*form).width(), 5925);
@@ -96,7 +96,7 @@ void tst_MainForm::startsWithTheDefaultScheme()
     QCOMPARE(backColor(child<QWidget>(form, "PicBG")), 0xFFFFFF);
 }
 
-void tst_MainForm::menuBarCaptionsAndShortcuts()
+void tst_MainWindow::menuBarCaptionsAndShortcuts()
 {
     QStringList menus;
     for (QAction *menu : form->menuBar()->actions())
@@ -131,7 +131,7 @@ void tst_MainForm::menuBarCaptionsAndShortcuts()
     QVERIFY(child<QAction>(form, "MnuExit")->isEnabled());
 }
 
-void tst_MainForm::decimalFieldTyping_data()
+void tst_MainWindow::decimalFieldTyping_data()
 {
     QTest::addColumn<int>("start");
     QTest::addColumn<QString>("keys");
@@ -147,7 +147,7 @@ void tst_MainForm::decimalFieldTyping_data()
         << 128 << QStringLiteral("a") << QStringLiteral("0") << 0;
 }
 
-void tst_MainForm::decimalFieldTyping()
+void tst_MainWindow::decimalFieldTyping()
 {
     QFETCH(int, start);
     QFETCH(QString, keys);
@@ -166,7 +166,7 @@ void tst_MainForm::decimalFieldTyping()
     QCOMPARE(pageScheme(*form).BG.Green, value);
 }
 
-void tst_MainForm::decimalFieldText_data()
+void tst_MainWindow::decimalFieldText_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
@@ -183,7 +183,7 @@ void tst_MainForm::decimalFieldText_data()
     QTest::newRow("fraction above 255") << QStringLiteral("255.5") << QStringLiteral("255") << 255;
 }
 
-void tst_MainForm::decimalFieldText()
+void tst_MainWindow::decimalFieldText()
 {
     QFETCH(QString, text);
     QFETCH(QString, shown);
@@ -195,7 +195,7 @@ void tst_MainForm::decimalFieldText()
     QCOMPARE(child<QLineEdit>(form, "txtRed")->text(), shown);
 }
 
-void tst_MainForm::negativeBlueEmptiesItsField()
+void tst_MainWindow::negativeBlueEmptiesItsField()
 {
     child<QLineEdit>(form, "txtBlue")->setText(QStringLiteral("-5"));
     QCOMPARE(bar(2), 0);
@@ -207,7 +207,7 @@ void tst_MainForm::negativeBlueEmptiesItsField()
     QCOMPARE(child<QLineEdit>(form, "txtBlue")->text(), QString());
 }
 
-void tst_MainForm::hexadecimalFieldTypingAndEnter()
+void tst_MainWindow::hexadecimalFieldTypingAndEnter()
 {
     QTest::mouseClick(child<QRadioButton>(form, "OptLink"), Qt::LeftButton);
     QVERIFY(child<QRadioButton>(form, "OptLink")->isChecked());
@@ -230,7 +230,7 @@ void tst_MainForm::hexadecimalFieldTypingAndEnter()
     QVERIFY(bodyTag().contains(QStringLiteral(" link=\"#FF0000\"")));
 }
 
-void tst_MainForm::scrollBarRefreshesTheSelectedElement()
+void tst_MainWindow::scrollBarRefreshesTheSelectedElement()
 {
     child<QRadioButton>(form, "OptLink")->setChecked(true);
     setColour(0, 0, 0);
@@ -255,7 +255,7 @@ void tst_MainForm::scrollBarRefreshesTheSelectedElement()
     QCOMPARE(child<QPlainTextEdit>(form, "TxtBodyTag")->toPlainText(), bodyTag());
 }
 
-void tst_MainForm::unchangedScrollBarRunsNoRefresh()
+void tst_MainWindow::unchangedScrollBarRunsNoRefresh()
 {
     // A refresh would write the selected element's digits back into the field.
     child<QLineEdit>(form, "HTMLTAG")->setText(QStringLiteral("ABC"));
@@ -267,7 +267,7 @@ void tst_MainForm::unchangedScrollBarRunsNoRefresh()
     QCOMPARE(child<QLineEdit>(form, "HTMLTAG")->text(), QStringLiteral("FEFFFF"));
 }
 
-void tst_MainForm::selectingAnElementLoadsItsColour()
+void tst_MainWindow::selectingAnElementLoadsItsColour()
 {
     // GIVEN a background of 10, 20, 30 and a text colour differing in all three components
     setColour(10, 20, 30);
@@ -286,7 +286,7 @@ void tst_MainForm::selectingAnElementLoadsItsColour()
     QVERIFY(!child<QRadioButton>(form, "OptBG")->isChecked());
 }
 
-void tst_MainForm::hoverColourStaysOutOfTheBodyTag()
+void tst_MainWindow::hoverColourStaysOutOfTheBodyTag()
 {
     const QString before = bodyTag();
     child<QRadioButton>(form, "optHover")->setChecked(true);
@@ -296,14 +296,14 @@ void tst_MainForm::hoverColourStaysOutOfTheBodyTag()
     QCOMPARE(bodyTag(), before);
 }
 
-void tst_MainForm::lblHoverClickSelectsHover()
+void tst_MainWindow::lblHoverClickSelectsHover()
 {
     QTest::mouseClick(child<QWidget>(form, "lblHover"), Qt::LeftButton);
     QVERIFY(child<QRadioButton>(form, "optHover")->isChecked());
     QCOMPARE(child<QLineEdit>(form, "HTMLTAG")->text(), QStringLiteral("FF0000"));
 }
 
-void tst_MainForm::setElementColor()
+void tst_MainWindow::setElementColor()
 {
     ::setElementColor(form.get(), "OptVlink", QStringLiteral("00ff00"));
     QVERIFY(child<QRadioButton>(form, "OptVlink")->isChecked());
@@ -312,7 +312,7 @@ void tst_MainForm::setElementColor()
     QCOMPARE(pageScheme(*form).BG.Tag, QStringLiteral("#FFFFFF"));
 }
 
-void tst_MainForm::modifierFlags()
+void tst_MainWindow::modifierFlags()
 {
     QTest::keyPress(child<QLineEdit>(form, "txtRed"), Qt::Key_Shift, Qt::ShiftModifier);
     QVERIFY(heldKeys(*form).shift);
@@ -325,7 +325,7 @@ void tst_MainForm::modifierFlags()
     QVERIFY(!heldKeys(*form).shift && !heldKeys(*form).ctrl && !heldKeys(*form).alt);
 }
 
-void tst_MainForm::menuShortcutWinsOverTextField()
+void tst_MainWindow::menuShortcutWinsOverTextField()
 {
     // A text field copies its selection on Ctrl+C unless a menu command claims the keys.
     int copies = 0;
@@ -342,5 +342,5 @@ void tst_MainForm::menuShortcutWinsOverTextField()
     QCOMPARE(copies, 1);
 }
 
-QTEST_MAIN(tst_MainForm)
+QTEST_MAIN(tst_MainWindow)
 #include "tst_mainform.moc"

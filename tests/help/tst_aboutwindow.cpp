@@ -1,4 +1,4 @@
-#include "app/mainform.h"
+#include "app/mainwindow.h"
 #include "core/helptexts.h"
 #include "help/aboutwindow.h"
 #include "help/cshell.h"
@@ -75,7 +75,7 @@ private:
 
     DesktopStandIn desktop;
     std::unique_ptr<QTemporaryDir> dataDir;
-    std::unique_ptr<MainForm> form;
+    std::unique_ptr<MainWindow> form;
     WindowSlot<AboutWindow> aboutWindow{[this] { return new AboutWindow(form->windowTitle()); }};
 };
 
@@ -96,7 +96,7 @@ void tst_AboutWindow::init()
     desktop.opened.clear();
     dataDir = NewDataDirectory();
     QVERIFY(dataDir);
-    form = ShowMainForm();
+    form = showMainWindow();
     QVERIFY(form);
 }
 

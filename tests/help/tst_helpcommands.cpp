@@ -1,4 +1,4 @@
-#include "app/mainform.h"
+#include "app/mainwindow.h"
 #include "core/helptexts.h"
 #include "help/infowindow.h"
 
@@ -51,14 +51,14 @@ private:
     Shown showInfo(QAction *command);
 
     std::unique_ptr<QTemporaryDir> dataDir;
-    std::unique_ptr<MainForm> form;
+    std::unique_ptr<MainWindow> form;
 };
 
 void tst_HelpCommands::init()
 {
     dataDir = NewDataDirectory();
     QVERIFY(dataDir);
-    form = ShowMainForm();
+    form = showMainWindow();
     QVERIFY(form);
 }
 

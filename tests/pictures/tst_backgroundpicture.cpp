@@ -1,4 +1,4 @@
-#include "app/mainform.h"
+#include "app/mainwindow.h"
 
 #include "core/datafiles.h"
 #include "support/find.h"
@@ -48,14 +48,14 @@ private:
     QString bodyTag() const { return ::bodyTag(form.get()); }
 
     std::unique_ptr<QTemporaryDir> dataDir;
-    std::unique_ptr<MainForm> form;
+    std::unique_ptr<MainWindow> form;
 };
 
 void tst_BackgroundPicture::init()
 {
     dataDir = NewDataDirectory();
     QVERIFY(dataDir);
-    form = ShowMainForm();
+    form = showMainWindow();
     QVERIFY(form);
 }
 

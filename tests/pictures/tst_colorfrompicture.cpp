@@ -1,4 +1,4 @@
-#include "app/mainform.h"
+#include "app/mainwindow.h"
 
 #include "core/datafiles.h"
 #include "core/safecolor.h"
@@ -76,14 +76,14 @@ private:
     }
 
     std::unique_ptr<QTemporaryDir> dataDir;
-    std::unique_ptr<MainForm> form;
+    std::unique_ptr<MainWindow> form;
 };
 
 void tst_ColorFromPicture::init()
 {
     dataDir = NewDataDirectory();
     QVERIFY(dataDir);
-    form = ShowMainForm();
+    form = showMainWindow();
     QVERIFY(form);
 }
 

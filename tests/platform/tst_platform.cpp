@@ -1,5 +1,5 @@
 #include "platform/dialogs.h"
-#include "platform/formsize.h"
+#include "platform/twipsgeometry.h"
 #include "platform/optionbutton.h"
 #include "platform/textbox.h"
 #include "platform/twips.h"
@@ -150,15 +150,15 @@ void tst_Platform::textBoxSelectsAllOnFocus()
 void tst_Platform::formSizeKeepsTwipsExactly()
 {
     QWidget window;
-    FormSize size(&window);
+    TwipsGeometry size(&window);
     size.setSize(5925, 4080, 20);
-    QCOMPARE(size.Width(), 5925);
-    QCOMPARE(size.Height(), 4080);
+    QCOMPARE(size.width(), 5925);
+    QCOMPARE(size.height(), 4080);
     // The client area is 90 twips narrower and 375 + 300 twips lower; the menu bar adds its own pixels.
     QCOMPARE(window.size(), QSize(389, 227 + 20));
 
     size.setSize(5925, 3510);
-    QCOMPARE(size.Height(), 3510);
+    QCOMPARE(size.height(), 3510);
     QCOMPARE(window.height(), (3510 - 375) / 15);
     QCOMPARE(Twips::toPixels(7), 0);
     QCOMPARE(Twips::toPixels(8), 1);
@@ -220,9 +220,6 @@ void tst_Platform::messageBoxAnswers()
 
 void tst_Platform::colorDialogConfirmAndCancel()
 {
-    CommonDialog dialog;
-    dialog.Color = 0x0080FF; // orange, red in the low byte
-
     QColor offered;
     ModalAnswerer::answerNext([&offered](QWidget *window) {
         auto *colors = qobject_cast<QColorDialog *>(window);
@@ -230,16 +227,14 @@ void tst_Platform::colorDialogConfirmAndCancel()
         colors->setCurrentColor(QColor(0x11, 0x22, 0x33));
         colors->accept();
     });
-    QVERIFY(dialog.ShowColor(nullptr));
+    QCOMPARE(ChooseColor(QColor(255, 128, 0), nullptr), std::optional(QColor(0x11, 0x22, 0x33)));
     QCOMPARE(offered, QColor(255, 128, 0));
-    QCOMPARE(dialog.Color, 0x332211);
 
     ModalAnswerer::answerNext([](QWidget *window) {
         qobject_cast<QColorDialog *>(window)->setCurrentColor(Qt::white);
         qobject_cast<QColorDialog *>(window)->reject();
     });
-    QVERIFY(!dialog.ShowColor(nullptr));
-    QCOMPARE(dialog.Color, 0x332211);
+    QCOMPARE(ChooseColor(QColor(0x11, 0x22, 0x33), nullptr), std::nullopt);
 }
 
 void tst_Platform::nameFilters_data()
@@ -288,10 +283,6 @@ void tst_Platform::openDialogListsWhatItsFilterMatches()
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
 
-    CommonDialog dialog;
-    dialog.InitDir = folder.path();
-    dialog.Filter = QStringLiteral("All Files|*.*|All Picture Files|*.Gif;*.Jpg;*.bmp;*.wmf;*.ico");
-    dialog.FilterIndex = filterIndex;
     QStringList shown;
     ModalAnswerer::answerNext([&shown, &listed](QWidget *window) {
         const auto *view = window->findChild<QListView *>(QStringLiteral("listView"));
@@ -308,7 +299,10 @@ void tst_Platform::openDialogListsWhatItsFilterMatches()
         shown = names();
         qobject_cast<QDialog *>(window)->reject();
     });
-    QVERIFY(!dialog.ShowOpen(nullptr));
+    QCOMPARE(ChooseFileToOpen(QString(), folder.path(),
+                              QStringLiteral("All Files|*.*|All Picture Files|*.Gif;*.Jpg;*.bmp;*.wmf;*.ico"),
+                              filterIndex, nullptr),
+             QString());
     QCOMPARE(shown, listed);
 }
 

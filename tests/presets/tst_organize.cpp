@@ -1,5 +1,5 @@
-#include "app/mainform.h"
-#include "app/presetmenus.h"
+#include "app/mainwindow.h"
+#include "support/mainwindowprobe.h"
 #include "core/presetrecords.h"
 #include "platform/previewlabel.h"
 #include "platform/windowslot.h"
@@ -116,15 +116,15 @@ private:
     QString colorsPath() const { return dataDir->filePath(QStringLiteral("colors.crs")); }
 
     std::unique_ptr<QTemporaryDir> dataDir;
-    std::unique_ptr<MainForm> form;
+    std::unique_ptr<MainWindow> form;
     WindowSlot<OrganizeColorsWindow> organizeColors{[this] {
         auto *window = new OrganizeColorsWindow(dataDir->path());
-        connect(window, &OrganizeWindow::listChanged, this, [this] { LoadColorsMenu(*form); });
+        connect(window, &OrganizeWindow::listChanged, this, [this] { reloadColorsMenu(*form); });
         return window;
     }};
     WindowSlot<OrganizeSchemesWindow> organizeSchemes{[this] {
         auto *window = new OrganizeSchemesWindow(dataDir->path());
-        connect(window, &OrganizeWindow::listChanged, this, [this] { LoadSchemesMenu(*form); });
+        connect(window, &OrganizeWindow::listChanged, this, [this] { reloadSchemesMenu(*form); });
         return window;
     }};
 };
@@ -147,7 +147,7 @@ void tst_Organize::start(const QByteArray &colors)
 {
     writeFile(colorsPath(), colors);
     writeFile(dataDir->filePath(QStringLiteral("schemes.crs")), TwoSchemes);
-    form = std::make_unique<MainForm>(TestDataDirectory());
+    form = std::make_unique<MainWindow>(TestDataDirectory());
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
 }

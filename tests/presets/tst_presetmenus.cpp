@@ -1,5 +1,5 @@
-#include "app/mainform.h"
-#include "app/presetmenus.h"
+#include "app/mainwindow.h"
+#include "support/mainwindowprobe.h"
 #include "core/presetrecords.h"
 #include "platform/previewlabel.h"
 #include "support/find.h"
@@ -116,7 +116,7 @@ private:
     QString tag(Element element) const { return form->document().scheme()[element].Tag; }
 
     std::unique_ptr<QTemporaryDir> dataDir;
-    std::unique_ptr<MainForm> form;
+    std::unique_ptr<MainWindow> form;
 };
 
 void tst_PresetMenus::init()
@@ -133,7 +133,7 @@ void tst_PresetMenus::cleanup()
 
 void tst_PresetMenus::start()
 {
-    form = std::make_unique<MainForm>(TestDataDirectory());
+    form = std::make_unique<MainWindow>(TestDataDirectory());
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
 }
@@ -282,7 +282,7 @@ void tst_PresetMenus::unreadableFileHidesTheSubmenu()
     // It stays hidden for the rest of the run, while its items follow the file.
     QVERIFY(QDir(dataDir->path()).rmdir(QStringLiteral("colors.crs")));
     writeFile(colorsPath(), ThreeColors.first(26));
-    LoadColorsMenu(*form);
+    reloadColorsMenu(*form);
     QVERIFY(!child<QMenu>(form, QStringLiteral("mnuColors"))->menuAction()->isVisible());
     QCOMPARE(menuItems(child<QMenu>(form, QStringLiteral("mnuColors")), QStringLiteral("mnuColor")).size(), 1);
     QCOMPARE(menuItems(child<QMenu>(form, QStringLiteral("mnuColors")), QStringLiteral("mnuColor"))[0]->text(),

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "app/mainform.h"
+#include "app/mainwindow.h"
+#include "app/presetcommands.h"
+#include "app/windowlayout.h"
 #include "core/pagescheme.h"
 #include "pictures/colorsamplerwindow.h"
 #include "platform/previewlabel.h"
@@ -23,12 +25,12 @@
 // change, this file follows them and the tests stay as they are.
 
 // The page scheme being edited: every element's colour and tag, and the hover style.
-inline PageScheme pageScheme(const MainForm &form)
+inline PageScheme pageScheme(const MainWindow &form)
 {
     return form.document().scheme();
 }
 
-inline ElementColor elementColor(const MainForm &form, Element element)
+inline ElementColor elementColor(const MainWindow &form, Element element)
 {
     return form.document().scheme()[element];
 }
@@ -60,23 +62,23 @@ inline int32_t backColor(const QWidget *previewControl)
 }
 
 // The background picture: whether the preview shows it, the file it came from, and the image.
-inline bool pictureShown(const MainForm &form)
+inline bool pictureShown(const MainWindow &form)
 {
     return form.document().hasPicture();
 }
 
-inline QString picturePath(const MainForm &form)
+inline QString picturePath(const MainWindow &form)
 {
     return form.document().picturePath();
 }
 
-inline QImage picture(const MainForm &form)
+inline QImage picture(const MainWindow &form)
 {
     return form.document().picture();
 }
 
 // The colour put aside while selecting an element sets the three scroll bars one by one.
-inline std::array<int, 3> heldColor(const MainForm &form)
+inline std::array<int, 3> heldColor(const MainWindow &form)
 {
     const QColor held = form.document().heldColor();
     return {held.red(), held.green(), held.blue()};
@@ -88,46 +90,59 @@ struct HeldKeys
     bool shift, ctrl, alt;
 };
 
-inline HeldKeys heldKeys(const MainForm &form)
+inline HeldKeys heldKeys(const MainWindow &form)
 {
     const ModifierKeys &keys = form.modifierKeys();
     return {keys.shift, keys.ctrl, keys.alt};
 }
 
 // The control whose colour drag a release of the mouse button ends.
-inline QWidget *dragSource(const MainForm &form)
+inline QWidget *dragSource(const MainWindow &form)
 {
     return form.preview().dragSource();
 }
 
 // The switches between the layout families without the menu item's toggling: the start-up in
 // the mini family and the way back run them directly.
-inline void switchToMini(MainForm &form)
+inline void switchToMini(MainWindow &form)
 {
-    form.SwitchtoMini();
+    form.windowLayout().switchToMini();
 }
 
-inline void switchToFull(MainForm &form)
+inline void switchToFull(MainWindow &form)
 {
-    form.SwitchtoFull();
+    form.windowLayout().switchToFull();
 }
 
 // Classic to advanced and back, as the layout button does, also where the button is hidden.
-inline void switchClassicAdvanced(MainForm &form)
+inline void switchClassicAdvanced(MainWindow &form)
 {
-    form.CmdFull_Click();
+    form.windowLayout().toggleClassic();
+}
+
+// The named colours' and schemes' submenus read their files again, as after an organize window's
+// save.
+inline void reloadColorsMenu(MainWindow &form)
+{
+    form.presetCommands().loadColorsMenu();
+}
+
+inline void reloadSchemesMenu(MainWindow &form)
+{
+    form.presetCommands().loadSchemesMenu();
 }
 
 // The window's drawing surface, under its controls.
-inline Surface *drawingSurface(const MainForm &form)
+inline Surface *drawingSurface(const MainWindow &form)
 {
     return form.surface();
 }
 
 // The window's outer place and size in twips, as the preferences store them.
-inline QRect twipsGeometry(const MainForm &form)
+inline QRect twipsGeometry(const MainWindow &form)
 {
-    return QRect(form.Left(), form.Top(), form.Width(), form.Height());
+    const TwipsGeometry &size = form.geometryInTwips();
+    return QRect(size.left(), size.top(), size.width(), size.height());
 }
 
 // The window heights, in twips, of the classic and the advanced layout.
@@ -136,32 +151,32 @@ struct LayoutHeights
     int classic, advanced;
 };
 
-inline LayoutHeights layoutHeights(const MainForm &form)
+inline LayoutHeights layoutHeights(const MainWindow &form)
 {
-    return {form.DefaultSize, form.FullSize};
+    return {form.windowLayout().classicHeight(), form.windowLayout().advancedHeight()};
 }
 
 // Changes the preferences for this run, as the preferences window does before OK saves them.
-template <class Change> void changePreferences(MainForm &form, Change change)
+template <class Change> void changePreferences(MainWindow &form, Change change)
 {
     SettingsRecord record = form.preferences().record();
     change(record);
     form.preferences().setForThisRun(record);
 }
 
-inline const SettingsRecord &preferences(const MainForm &form)
+inline const SettingsRecord &preferences(const MainWindow &form)
 {
     return form.preferences().record();
 }
 
 // The text's bold and the hover style, which no command of the main window sets; the preview
 // labels show them.
-inline void setTextBold(MainForm &form, bool bold)
+inline void setTextBold(MainWindow &form, bool bold)
 {
     form.document().setTextBold(bold);
 }
 
-inline void setHoverStyle(MainForm &form, const HoverStyle &style)
+inline void setHoverStyle(MainWindow &form, const HoverStyle &style)
 {
     form.document().setHoverStyle(style);
 }
@@ -206,7 +221,7 @@ inline QRect samplerTwipsGeometry()
 
 // The preview control that shows the background colour: the whole preview, or the strip beside
 // a background picture.
-inline QWidget *backgroundColorBox(const MainForm &form)
+inline QWidget *backgroundColorBox(const MainWindow &form)
 {
     return form.preview().backgroundBox();
 }

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/mainform.h"
+#include "app/mainwindow.h"
 #include "core/datafiles.h"
 
 #include <memory>
@@ -66,9 +66,9 @@ inline std::unique_ptr<QTemporaryDir> NewDataDirectory()
 }
 
 // The main window started on the data directory and shown; nullptr when it does not show.
-inline std::unique_ptr<MainForm> ShowMainForm()
+inline std::unique_ptr<MainWindow> showMainWindow()
 {
-    auto form = std::make_unique<MainForm>(TestDataDirectory());
+    auto form = std::make_unique<MainWindow>(TestDataDirectory());
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get()))
         return nullptr;

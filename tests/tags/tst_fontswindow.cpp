@@ -1,4 +1,4 @@
-#include "app/mainform.h"
+#include "app/mainwindow.h"
 #include "core/datafiles.h"
 #include "support/filesizelimit.h"
 #include "support/find.h"
@@ -56,7 +56,7 @@ private:
     template <class T> static T *control(const char *name) { return windowChild<T>(QStringLiteral("frmFonts"), name); }
 
     std::unique_ptr<QTemporaryDir> dataDir;
-    std::unique_ptr<MainForm> form;
+    std::unique_ptr<MainWindow> form;
 };
 
 namespace {
@@ -73,7 +73,7 @@ void answerMessage(QStringList &texts, int count = 1)
     });
 }
 
-QList<QString> previewFonts(const std::unique_ptr<MainForm> &form)
+QList<QString> previewFonts(const std::unique_ptr<MainWindow> &form)
 {
     QList<QString> names;
     for (const char *label : {"LblText", "LblLink", "LblVlink", "LblALink", "lblHover"})
@@ -101,7 +101,7 @@ void tst_FontsWindow::start(const QByteArray &bytes)
 {
     if (!bytes.isNull())
         QVERIFY(PutFontsFile(dataDir->path(), bytes));
-    form = ShowMainForm();
+    form = showMainWindow();
     QVERIFY(form);
 }
 

@@ -1,4 +1,4 @@
-#include "app/mainform.h"
+#include "app/mainwindow.h"
 #include "core/styleblock.h"
 #include "platform/colornumber.h"
 #include "platform/twips.h"
@@ -64,7 +64,7 @@ private:
         return {label->font().bold(), label->font().underline(), backStyle(label), backColor(label)};
     }
 
-    std::unique_ptr<MainForm> form;
+    std::unique_ptr<MainWindow> form;
     QWidget *hover = nullptr;
     QTemporaryDir dataDir;
 };
@@ -78,7 +78,7 @@ void tst_HoverWindow::initTestCase()
 
 void tst_HoverWindow::init()
 {
-    form = std::make_unique<MainForm>(TestDataDirectory());
+    form = std::make_unique<MainWindow>(TestDataDirectory());
     form->move(40, 30);
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));

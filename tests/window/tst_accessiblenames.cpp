@@ -1,4 +1,4 @@
-#include "app/mainform.h"
+#include "app/mainwindow.h"
 #include "platform/menuitemaccessible.h"
 #include "support/find.h"
 #include "support/mainwindowprobe.h"
@@ -85,7 +85,7 @@ private slots:
 
 private:
     std::unique_ptr<QTemporaryDir> dataDir;
-    std::unique_ptr<MainForm> form;
+    std::unique_ptr<MainWindow> form;
 };
 
 void tst_AccessibleNames::initTestCase()
@@ -134,7 +134,7 @@ void tst_AccessibleNames::menuItemNameWithoutMarkers()
     QFETCH(QString, item);
     QFETCH(QString, caption);
     QFETCH(QString, name);
-    form = ShowMainForm();
+    form = showMainWindow();
     QVERIFY(form);
     auto *action = child<QAction>(form, item);
     QCOMPARE(action->text(), caption);
@@ -184,7 +184,7 @@ void tst_AccessibleNames::everyWindowNamesItsControls()
     QFETCH(QString, command);
     QFETCH(bool, modal);
     QFETCH(QString, window);
-    form = ShowMainForm();
+    form = showMainWindow();
     QVERIFY(form);
 
     QStringList problems;

@@ -1,4 +1,4 @@
-#include "app/mainform.h"
+#include "app/mainwindow.h"
 #include "core/datafiles.h"
 #include "platform/colornumber.h"
 #include "platform/commandbutton.h"
@@ -112,7 +112,7 @@ private:
     }
 
     std::unique_ptr<QTemporaryDir> dataDir;
-    std::unique_ptr<MainForm> form;
+    std::unique_ptr<MainWindow> form;
 };
 
 void tst_Layouts::init()
@@ -133,7 +133,7 @@ void tst_Layouts::start(const SettingsRecord &record)
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(record.encode());
     file.close();
-    form = ShowMainForm();
+    form = showMainWindow();
     QVERIFY(form);
 }
 

@@ -4,7 +4,7 @@
 #include "support/find.h"
 #include "support/mainwindowprobe.h"
 
-#include "app/mainform.h"
+#include "app/mainwindow.h"
 #include "core/datafiles.h"
 #include "platform/textbox.h"
 #include "support/filesizelimit.h"
@@ -263,7 +263,7 @@ void tst_PreferencesWindow::savesTheMainWindowPosition()
     stored.WindowLeft = 1;
     stored.WindowTop = 2;
     writeFile(settingsPath(), stored.encode());
-    auto main = std::make_unique<MainForm>(TestDataDirectory());
+    auto main = std::make_unique<MainWindow>(TestDataDirectory());
     main->move(200, 100);
     const QRect place = twipsGeometry(*main);
     QVERIFY(place.left() > 15);
@@ -353,7 +353,7 @@ void tst_PreferencesWindow::okEndsTheRootWithASeparatorAndSaves()
     QFETCH(QByteArray, saved);
 
     const QString current = QDir::currentPath();
-    MainForm main(TestDataDirectory());
+    MainWindow main(TestDataDirectory());
     QString message;
     ModalAnswerer::answerNext([&typed](QWidget *dialog) {
         child<QLineEdit>(dialog, "txtRoot")->setText(typed);
@@ -440,7 +440,7 @@ void tst_PreferencesWindow::rootBecomesTheCurrentDirectory()
         QVERIFY(QDir(dataDir->path()).mkdir(kind));
     else if (kind == QLatin1String("file"))
         writeFile(root, "not a folder");
-    MainForm main(TestDataDirectory());
+    MainWindow main(TestDataDirectory());
     SettingsRecord record = main.preferences().record();
     record.RootDirectory = root;
     main.preferences().setForThisRun(record);
@@ -520,7 +520,7 @@ void tst_PreferencesWindow::closeBoxIsGreyed()
 
 void tst_PreferencesWindow::preferencesOpenModallyOverTheMainWindow()
 {
-    MainForm main(TestDataDirectory());
+    MainWindow main(TestDataDirectory());
     main.show();
     QVERIFY(QTest::qWaitForWindowActive(&main));
     bool modal = false;
@@ -540,7 +540,7 @@ void tst_PreferencesWindow::preferencesOpenModallyOverTheMainWindow()
 
 void tst_PreferencesWindow::okAppliesTheHeightAndTheStartupLayout()
 {
-    MainForm main(TestDataDirectory());
+    MainWindow main(TestDataDirectory());
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
     const LayoutHeights heights = layoutHeights(main);

@@ -1,9 +1,9 @@
-#include "formsize.h"
+#include "twipsgeometry.h"
 #include "twips.h"
 
 #include <QWidget>
 
-void FormSize::setSize(int width, int height, int menuBarPixels)
+void TwipsGeometry::setSize(int width, int height, int menuBarPixels)
 {
     m_width = width;
     m_height = height;
@@ -11,17 +11,17 @@ void FormSize::setSize(int width, int height, int menuBarPixels)
     m_window->setFixedSize(Twips::toPixels(width - Twips::FrameWidth), Twips::toPixels(clientHeight) + menuBarPixels);
 }
 
-int FormSize::Left() const
+int TwipsGeometry::left() const
 {
     return Twips::fromPixels(m_window->frameGeometry().x());
 }
 
-int FormSize::Top() const
+int TwipsGeometry::top() const
 {
     return Twips::fromPixels(m_window->frameGeometry().y());
 }
 
-void FormSize::move(int left, int top)
+void TwipsGeometry::move(int left, int top)
 {
     m_window->move(Twips::toPixels(left), Twips::toPixels(top));
 }

@@ -6,18 +6,18 @@ class QWidget;
 // it with their own heights, and turned into the window's pixel size: the client area is
 // FrameWidth narrower and FrameHeight lower than the outer size, and MenuBarHeight lower again
 // while the window's menu bar shows.
-class FormSize
+class TwipsGeometry
 {
 public:
-    explicit FormSize(QWidget *window) : m_window(window) {}
+    explicit TwipsGeometry(QWidget *window) : m_window(window) {}
 
-    int Width() const { return m_width; }
-    int Height() const { return m_height; }
+    int width() const { return m_width; }
+    int height() const { return m_height; }
     void setSize(int width, int height, int menuBarPixels = 0);
 
     // The outer left and top edges on the screen, in twips.
-    int Left() const;
-    int Top() const;
+    int left() const;
+    int top() const;
     void move(int left, int top);
 
 private:

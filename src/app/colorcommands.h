@@ -1,0 +1,35 @@
+#pragma once
+
+#include "pictures/colorsamplerwindow.h"
+#include "platform/windowslot.h"
+
+#include <QObject>
+
+class ColorEditor;
+class PageDocument;
+
+// Colours from elsewhere for the selected element: the colour dialog, a picture, the web-safe
+// palette, and the web-safe form of the colour or of the whole scheme.
+class ColorCommands : public QObject
+{
+    Q_OBJECT
+
+public:
+    ColorCommands(PageDocument &document, ColorEditor &editor, QWidget *window);
+
+    // The colour dialog opens on the colour being edited; a cancel changes nothing.
+    void pickColor();
+    void colorFromPicture();
+    void pickSafeColor();
+    // All three components are read before the first field moves its scroll bar; a component that
+    // is safe already leaves its field, and so the element, as it is.
+    void makeColorSafe();
+    // Ends with the background selected and its safe colour on the editor.
+    void makeSchemeSafe();
+
+private:
+    PageDocument &m_document;
+    ColorEditor &m_editor;
+    QWidget *m_window;
+    WindowSlot<ColorSamplerWindow> m_sampler;
+};

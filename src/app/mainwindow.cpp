@@ -1,0 +1,251 @@
+#include "mainwindow.h"
+
+#include "colorcommands.h"
+#include "coloreditor.h"
+#include "copycommands.h"
+#include "decoratemainwindow.h"
+#include "defaultsetting.h"
+#include "helpcommands.h"
+#include "picturecommands.h"
+#include "preferencecommands.h"
+#include "presetcommands.h"
+#include "tagpanel.h"
+#include "windowlayout.h"
+
+#include "core/version.h"
+#include "platform/commandbutton.h"
+#include "platform/fontsubstitutes.h"
+#include "platform/previewlabel.h"
+#include "platform/programend.h"
+#include "platform/surface.h"
+#include "tags/fontswindow.h"
+#include "tags/hoverwindow.h"
+#include "tags/styletag.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace {
+
+// Connects a menu item to its command and enables it. The command sets a check mark itself: Qt's
+// own toggle of the mark is undone first. The shortcuts work while the menu bar is hidden, too.
+template <class Command> void bind(QWidget *window, QAction *item, Command command)
+{
+    item->setEnabled(true);
+    QObject::connect(item, &QAction::triggered, window, [item, command] {
+        if (item->isCheckable())
+            item->setChecked(!item->isChecked());
+        command();
+    });
+    window->addAction(item);
+}
+
+} // namespace
+
+MainWindow::MainWindow(const QString &dataDirectory)
+    : m_preferences(dataDirectory),
+      m_fontsWindow([this] { return new FontsWindow(m_document, m_preferences.dataDirectory(), this); })
+{
+    setObjectName(QStringLiteral("MainForm"));
+    InstallFontSubstitutes();
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    // What the window draws on itself (borders, the fade) lasts, under its controls.
+    m_surface = new Surface(this);
+    QFont font = m_surface->font();
+    font.setPointSize(8);
+    font.setBold(true);
+    m_surface->setFont(font);
+    setCentralWidget(m_surface);
+    m_menus = CreateMainMenus(menuBar());
+    createViews();
+    m_layout = std::make_unique<WindowLayout>(*this);
+    m_preferenceCommands = std::make_unique<PreferenceCommands>(*this);
+    m_copyCommands = std::make_unique<CopyCommands>(*this);
+    m_presetCommands = std::make_unique<PresetCommands>(m_document, *m_editor, m_preferences, m_menus, this);
+    m_pictureCommands = std::make_unique<PictureCommands>(m_document, *m_editor, m_preferences, this);
+    m_colorCommands = std::make_unique<ColorCommands>(m_document, *m_editor, this);
+    m_helpCommands = std::make_unique<HelpCommands>(m_preferences, m_info, this);
+    connectCommands();
+    // The window sees every key before the focused control does.
+    qApp->installEventFilter(this);
+
+    setSizeInTwips(5925, m_layout->advancedHeight()); // the full family, as designed
+    // The preferences are read before anything else uses them. The saved position comes first, so
+    // that every save of the preferences from here on keeps it.
+    m_preferenceCommands->loadPreferences();
+    m_document.setWebRoot(m_preferences.record().RootDirectory);
+    connect(&m_preferences, &Preferences::changed, this,
+            [this] { m_document.setWebRoot(m_preferences.record().RootDirectory); });
+    const bool startMini = m_preferences.record().StartupMini;
+    m_preferenceCommands->applyPositionSettings();
+    if (startMini)
+        m_layout->switchToMini();
+    setWindowTitle(tr("Chromaset V") + VersionString() + tr(" -- By (Tovan Maretto)"));
+    setSizeInTwips(m_size.width(), m_layout->advancedHeight());
+    // Without config.crs the program ends here.
+    if (!loadDefaultSetting())
+        return;
+    m_layout->showLayoutChecks();
+    // Preparing the font window reads fonts.crs and gives the preview its font.
+    m_fontsWindow.get();
+    m_document.refresh();
+    m_presetCommands->loadColorsMenu();
+    m_presetCommands->loadSchemesMenu();
+    DecorateMainWindow(*this);
+    m_preferenceCommands->applySettings();
+}
+
+// The end of the program: the window slots take the secondary windows with them, without their
+// close handling.
+MainWindow::~MainWindow() = default;
+
+// The views create their controls in the order the keyboard visits them.
+void MainWindow::createViews()
+{
+    m_editor = new ColorEditor(m_document, m_surface);
+    m_preview = new PagePreview(m_document, m_modifiers, m_surface);
+    m_tagPanel = new TagPanel(m_document, m_surface);
+}
+
+void MainWindow::connectCommands()
+{
+    const MainMenus &menus = m_menus;
+    bind(this, menus.exit, [] { EndProgram(0); }); // without saving anything
+    bind(this, menus.saveDefaultSetting, [this] { saveDefaultSetting(); });
+    bind(this, menus.reset, [this] { loadDefaultSetting(); });
+    bind(this, menus.openPicture, [this] { m_pictureCommands->openPicture(); });
+    bind(this, menus.cancelPicture, [this] { m_pictureCommands->cancelPicture(); });
+    bind(this, menus.colorFromPicture, [this] { m_colorCommands->colorFromPicture(); });
+    bind(this, menus.pickSafeColor, [this] { m_colorCommands->pickSafeColor(); });
+    bind(this, menus.makeColorSafe, [this] { m_colorCommands->makeColorSafe(); });
+    bind(this, menus.makeSchemeSafe, [this] { m_colorCommands->makeSchemeSafe(); });
+    bind(this, menus.copyColorCode, [this] { m_copyCommands->copyColorCode(); });
+    bind(this, menus.copyBodyTag, [this] { m_copyCommands->copyBodyTag(); });
+    bind(this, menus.viewStyleTag, [this] { showStyleTag(m_document, *m_info, this); });
+    bind(this, menus.showHelp, [this] { m_helpCommands->showHelp(); });
+    bind(this, menus.license, [this] { m_helpCommands->showLicense(); });
+    bind(this, menus.releaseNotes, [this] { m_helpCommands->showReleaseNotes(); });
+    bind(this, menus.mailingList, [this] { m_helpCommands->showMailingList(); });
+    bind(this, menus.about, [this] { m_helpCommands->showAbout(); });
+    bind(this, menus.addColor, [this] { m_presetCommands->addColor(); });
+    bind(this, menus.organizeColors, [this] { m_presetCommands->organizeColors(); });
+    bind(this, menus.addScheme, [this] { m_presetCommands->addScheme(); });
+    bind(this, menus.organizeSchemes, [this] { m_presetCommands->organizeSchemes(); });
+    bind(this, menus.preferences, [this] { m_preferenceCommands->showPreferences(); });
+    bind(this, menus.selectFont, [this] { m_fontsWindow->display(); });
+    bind(this, menus.alwaysOnTop, [this] { m_layout->toggleOnTop(); });
+    bind(this, menus.advancedMode, [this] { m_layout->toggleClassic(); });
+    bind(this, menus.classicMode, [this] { m_layout->toggleClassic(); });
+    bind(this, menus.miniMode, [this] { m_layout->toggleMiniMode(); });
+    // The first item of each list stands for the first record; the lists add the others.
+    menus.colorItems.first()->setEnabled(true);
+    connect(menus.colorItems.first(), &QAction::triggered, this, [this] { m_presetCommands->applyColor(0); });
+    menus.schemeItems.first()->setEnabled(true);
+    connect(menus.schemeItems.first(), &QAction::triggered, this, [this] { m_presetCommands->applyScheme(0); });
+    menus.colors->menuAction()->setEnabled(true);
+    menus.schemes->menuAction()->setEnabled(true);
+
+    connect(m_editor->pickButton(), &QPushButton::clicked, this, [this] { m_colorCommands->pickColor(); });
+    connect(m_editor->copyButton(), &QPushButton::clicked, this, [this] { m_copyCommands->copyButtonPressed(); });
+    connect(m_preview, &PagePreview::colorsMenuRequested, this, [this] { m_presetCommands->showColorsMenu(); });
+    connect(m_preview, &PagePreview::hoverStyleRequested, this, [this] { m_hoverWindow->display(); });
+    connect(m_preview, &PagePreview::pictureRequested, this, [this] { m_pictureCommands->openPicture(); });
+    connect(m_preview, &PagePreview::filesDropped, this,
+            [this](const QList<QUrl> &files) { m_pictureCommands->dropPicture(files); });
+}
+
+HoverWindow *MainWindow::createHoverWindow()
+{
+    auto *window = new HoverWindow(m_document, this);
+    connect(window, &HoverWindow::samplePressed, this, [this](Qt::MouseButton button) {
+        if (button == Qt::RightButton)
+            m_presetCommands->showColorsMenu();
+        m_preview->setDragSource(m_preview->label(Element::Hover));
+    });
+    return window;
+}
+
+void MainWindow::setSizeInTwips(int width, int height)
+{
+    m_size.setSize(width, height, menuBar()->isHidden() ? 0 : menuBar()->sizeHint().height());
+}
+
+void MainWindow::saveAndApplyPreferences()
+{
+    m_preferenceCommands->saveAndApplyPreferences();
+}
+
+// The hover window's colour dialog remembers the hover background the default setting gives.
+bool MainWindow::loadDefaultSetting()
+{
+    const std::optional<DefaultSetting> setting =
+        LoadDefaultSetting(m_document, m_preferences.dataDirectory(), isVisible() ? this : nullptr);
+    if (setting)
+        m_hoverWindow->setRememberedColor(setting->HoverBackColor);
+    return setting.has_value();
+}
+
+void MainWindow::saveDefaultSetting()
+{
+    SaveDefaultSetting(m_document, m_preferences.dataDirectory(), isVisible() ? this : nullptr);
+}
+
+void MainWindow::rememberModifierKeys(const QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers held = event->modifiers();
+    m_modifiers.shift = (held & Qt::ShiftModifier) || event->key() == Qt::Key_Shift;
+    m_modifiers.ctrl = (held & Qt::ControlModifier) || event->key() == Qt::Key_Control;
+    m_modifiers.alt = (held & Qt::AltModifier) || event->key() == Qt::Key_Alt;
+}
+
+bool MainWindow::isMenuShortcut(const QKeyEvent *event) const
+{
+    const QKeySequence pressed(event->keyCombination());
+    const QList<QAction *> items = findChildren<QAction *>();
+    return std::any_of(items.begin(), items.end(), [&pressed](const QAction *item) {
+        return item->isEnabled() && !item->shortcut().isEmpty() && item->shortcut() == pressed;
+    });
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    // The labels inside the colour-code panel are part of its frame: a press on them is a press
+    // on the frame, and a right press there offers the Edit menu.
+    if (type == QEvent::MouseButtonPress && m_editor->isPanelLabel(watched)) {
+        if (static_cast<QMouseEvent *>(event)->button() == Qt::RightButton)
+            m_copyCommands->showEditMenu();
+        return true;
+    }
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
+        return false;
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget || widget->window() != this)
+        return false;
+    const auto *key = static_cast<const QKeyEvent *>(event);
+    switch (type) {
+    case QEvent::ShortcutOverride:
+        // The menu's shortcuts win over a text field's own use of the same keys (Ctrl+C copies
+        // the colour code, not the field's selection).
+        return isMenuShortcut(key);
+    case QEvent::KeyPress:
+        rememberModifierKeys(key);
+        break;
+    default:
+        m_modifiers = {};
+        break;
+    }
+    return false;
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_preferences.record().SaveWorkOnExit)
+        saveDefaultSetting();
+    event->accept();
+    EndProgram(0);
+}

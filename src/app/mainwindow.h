@@ -1,0 +1,101 @@
+#pragma once
+
+#include "document/pagedocument.h"
+#include "document/preferences.h"
+#include "help/infowindow.h"
+#include "mainmenus.h"
+#include "pagepreview.h"
+#include "platform/twipsgeometry.h"
+#include "platform/windowslot.h"
+
+#include <QMainWindow>
+#include <memory>
+
+class ColorCommands;
+class ColorEditor;
+class CopyCommands;
+class FontsWindow;
+class HelpCommands;
+class HoverWindow;
+class PictureCommands;
+class PreferenceCommands;
+class PresetCommands;
+class Surface;
+class TagPanel;
+class WindowLayout;
+
+// The main window: the colour editor, the page preview and the body tag, each a view of the
+// document, under the menu bar. Its commands live in small command objects that it connects to the
+// menus and buttons. It lives for the whole run; closing it ends the program.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(const QString &dataDirectory);
+    ~MainWindow() override;
+
+    // The page being edited; the editor, the preview and the tag panel are its views.
+    PageDocument &document() { return m_document; }
+    const PageDocument &document() const { return m_document; }
+    // The user's preferences, read at start-up.
+    Preferences &preferences() { return m_preferences; }
+    const Preferences &preferences() const { return m_preferences; }
+
+    ColorEditor &editor() const { return *m_editor; }
+    PagePreview &preview() const { return *m_preview; }
+    TagPanel &tagPanel() const { return *m_tagPanel; }
+    const MainMenus &menus() const { return m_menus; }
+    WindowLayout &windowLayout() const { return *m_layout; }
+    PreferenceCommands &preferenceCommands() const { return *m_preferenceCommands; }
+    PresetCommands &presetCommands() const { return *m_presetCommands; }
+    // The window's own drawing surface, under its controls.
+    Surface *surface() const { return m_surface; }
+
+    // Outer place and size in twips; the height follows the layout, the width the family.
+    TwipsGeometry &geometryInTwips() { return m_size; }
+    const TwipsGeometry &geometryInTwips() const { return m_size; }
+    // Sets the outer size in twips; the client area leaves room for the menu bar while it shows.
+    void setSizeInTwips(int width, int height);
+
+    // The modifier keys held at the last key press in the window, cleared at every key release.
+    const ModifierKeys &modifierKeys() const { return m_modifiers; }
+
+    // What OK in the preferences window does, for the preferences as they are now.
+    void saveAndApplyPreferences();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createViews();
+    void connectCommands();
+    void rememberModifierKeys(const QKeyEvent *event);
+    bool isMenuShortcut(const QKeyEvent *event) const;
+    bool loadDefaultSetting();
+    void saveDefaultSetting();
+    HoverWindow *createHoverWindow();
+
+    PageDocument m_document;
+    Preferences m_preferences;
+    Surface *m_surface = nullptr;
+    MainMenus m_menus;
+    ColorEditor *m_editor = nullptr;
+    PagePreview *m_preview = nullptr;
+    TagPanel *m_tagPanel = nullptr;
+    ModifierKeys m_modifiers;
+    TwipsGeometry m_size{this};
+
+    WindowSlot<HoverWindow> m_hoverWindow{[this] { return createHoverWindow(); }};
+    WindowSlot<FontsWindow> m_fontsWindow;
+    WindowSlot<InfoWindow> m_info{[] { return new InfoWindow; }};
+
+    std::unique_ptr<WindowLayout> m_layout;
+    std::unique_ptr<PreferenceCommands> m_preferenceCommands;
+    std::unique_ptr<CopyCommands> m_copyCommands;
+    std::unique_ptr<PresetCommands> m_presetCommands;
+    std::unique_ptr<PictureCommands> m_pictureCommands;
+    std::unique_ptr<ColorCommands> m_colorCommands;
+    std::unique_ptr<HelpCommands> m_helpCommands;
+};

@@ -1,0 +1,58 @@
+#include "picturecommands.h"
+
+#include "coloreditor.h"
+
+#include "document/pagedocument.h"
+#include "document/preferences.h"
+#include "pictures/pictureloader.h"
+#include "platform/dialogs.h"
+
+PictureCommands::PictureCommands(PageDocument &document, ColorEditor &editor, const Preferences &preferences,
+                                 QWidget *window)
+    : m_document(document), m_editor(editor), m_preferences(preferences), m_window(window)
+{
+}
+
+void PictureCommands::openPicture()
+{
+    const QString chosen =
+        ChooseFileToOpen(tr("Open Picture File"), m_preferences.record().RootDirectory,
+                         tr("All Files|*.*|All Picture Files|*.Gif;*.Jpg;*.bmp;*.wmf;*.ico"), 2, m_window);
+    if (chosen.isEmpty())
+        return;
+    const QImage picture = LoadPicture(chosen);
+    if (!picture.isNull())
+        showBackgroundPicture(chosen, picture);
+}
+
+void PictureCommands::dropPicture(const QList<QUrl> &files)
+{
+    const QString file = files.isEmpty() || !files.first().isLocalFile() ? QString() : files.first().toLocalFile();
+    const QImage picture = file.isEmpty() ? QImage() : LoadPicture(file);
+    if (picture.isNull()) {
+        MsgBox(tr("invalid Picture File"), MsgBoxButtons::Ok, m_window);
+        return;
+    }
+    showBackgroundPicture(file, picture);
+}
+
+void PictureCommands::showBackgroundPicture(const QString &file, const QImage &picture)
+{
+    m_document.setPicture(file, picture);
+    // The body tag gets the picture: the refresh runs with nothing selected, then the background
+    // is selected again, which leaves the colour field empty; it shows the background's code again.
+    if (m_document.selectedElement() == Element::BG) {
+        m_document.clearSelection();
+        m_document.refresh();
+        m_document.select(Element::BG);
+        m_editor.showHexCode(m_document.scheme().BG.Tag.right(6));
+    } else {
+        m_document.refresh();
+    }
+}
+
+void PictureCommands::cancelPicture()
+{
+    m_document.clearPicture();
+    m_document.refresh();
+}

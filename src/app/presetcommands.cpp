@@ -1,0 +1,194 @@
+#include "presetcommands.h"
+
+#include "coloreditor.h"
+#include "mainmenus.h"
+
+#include "core/colorvalue.h"
+#include "core/datafiles.h"
+#include "core/helptexts.h"
+#include "core/presetrecords.h"
+#include "core/recordfile.h"
+#include "document/pagedocument.h"
+#include "document/preferences.h"
+#include "platform/dialogs.h"
+
+#include <QCursor>
+#include <QMenu>
+
+namespace {
+
+// Rebuilds a submenu from the names of its file's records. Item i stands for record i + 1; the
+// first item always exists, further ones are added below the last and dropped when the list
+// shrinks. With no record the submenu is disabled and the first item hidden.
+template <class Apply>
+void rebuildMenu(QMenu *submenu, QList<QAction *> &items, const QStringList &names, QObject *context, Apply apply)
+{
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (i == items.size()) {
+            const QList<QAction *> actions = submenu->actions();
+            QAction *below = actions.value(actions.indexOf(items.last()) + 1);
+            auto *item = new QAction(submenu);
+            item->setObjectName(items.first()->objectName());
+            submenu->insertAction(below, item);
+            QObject::connect(item, &QAction::triggered, context, [apply, index = int(i)] { apply(index); });
+            items.append(item);
+        }
+        items[i]->setText(PresetMenuCaption(int(i + 1), names[i]));
+        items[i]->setEnabled(true);
+        items[i]->setVisible(true);
+    }
+    while (items.size() > qMax<qsizetype>(names.size(), 1))
+        delete items.takeLast();
+    if (names.isEmpty())
+        items.first()->setVisible(false);
+    submenu->menuAction()->setEnabled(!names.isEmpty());
+}
+
+template <class Preset> std::optional<QStringList> readNames(const QString &path)
+{
+    const RecordFile::ReadResult read = RecordFile::read(path, Preset::Size);
+    if (!read.error.isEmpty())
+        return std::nullopt;
+    QStringList names;
+    for (const QByteArray &record : read.records)
+        names << Preset::decode(record).name();
+    return names;
+}
+
+// The six hexadecimal digits of an element's tag, without its "#".
+QByteArray tagDigits(const ElementColor &color)
+{
+    return ColorField(color.Tag.right(6));
+}
+
+} // namespace
+
+PresetCommands::PresetCommands(PageDocument &document, ColorEditor &editor, const Preferences &preferences,
+                               MainMenus &menus, QWidget *window)
+    : m_document(document), m_editor(editor), m_preferences(preferences), m_menus(menus), m_window(window),
+      m_organizeColors([this] {
+          auto *organize = new OrganizeColorsWindow(m_preferences.dataDirectory());
+          connect(organize, &OrganizeColorsWindow::listChanged, this, &PresetCommands::loadColorsMenu);
+          return organize;
+      }),
+      m_organizeSchemes([this] {
+          auto *organize = new OrganizeSchemesWindow(m_preferences.dataDirectory());
+          connect(organize, &OrganizeSchemesWindow::listChanged, this, &PresetCommands::loadSchemesMenu);
+          return organize;
+      })
+{
+}
+
+QString PresetCommands::dataFile(const QString &name) const
+{
+    return DataFilePath(m_preferences.dataDirectory(), name);
+}
+
+// The colour goes through the decimal fields, so it reaches the element selected now by the usual
+// road: fields, scroll bars, refresh.
+void PresetCommands::applyColor(int index)
+{
+    const RecordFile::ReadResult read = RecordFile::read(dataFile(QStringLiteral("colors.crs")), ColorPreset::Size);
+    if (!read.error.isEmpty()) {
+        reportFileError(m_menus.colors, read.error, tr("Colors(colors.crs)"), tr("colors"));
+        return;
+    }
+    if (index >= read.records.size()) {
+        // The file has changed since the menu was built: show what it holds now.
+        loadColorsMenu();
+        return;
+    }
+    clsColors colors;
+    colors.setHTMLColor(ColorPreset::decode(read.records[index]).color());
+    m_editor.enterColor(colors.Red(), colors.Green(), colors.Blue());
+}
+
+// The background comes last, so it is the selected element afterwards and the editor shows it.
+void PresetCommands::applyScheme(int index)
+{
+    const RecordFile::ReadResult read = RecordFile::read(dataFile(QStringLiteral("schemes.crs")), SchemePreset::Size);
+    if (!read.error.isEmpty()) {
+        reportFileError(m_menus.schemes, read.error, tr("Schemes(schemes.crs)"), tr("schemes"));
+        return;
+    }
+    if (index >= read.records.size()) {
+        loadSchemesMenu();
+        return;
+    }
+    const SchemePreset scheme = SchemePreset::decode(read.records[index]);
+    m_document.setElementColor(Element::Text, ColorFieldText(scheme.Text));
+    m_document.setElementColor(Element::Link, ColorFieldText(scheme.Link));
+    m_document.setElementColor(Element::Vlink, ColorFieldText(scheme.Vlink));
+    m_document.setElementColor(Element::Alink, ColorFieldText(scheme.Alink));
+    m_document.setElementColor(Element::BG, ColorFieldText(scheme.BG));
+}
+
+void PresetCommands::addColor()
+{
+    ColorPreset preset;
+    preset.setName(InputBox(tr("Enter Color Name: "), QString(), QString(), m_window));
+    if (preset.name().isEmpty())
+        return;
+    preset.setColor(m_editor.hexCode());
+    const QString error = RecordFile::append(dataFile(QStringLiteral("colors.crs")), preset.encode());
+    if (!error.isEmpty())
+        MsgBox(tr("The colour was not added to the list.\n%1").arg(error), MsgBoxButtons::Ok, m_window);
+    loadColorsMenu();
+}
+
+void PresetCommands::addScheme()
+{
+    SchemePreset scheme;
+    scheme.setName(InputBox(tr("Enter Scheme Name: "), QString(), QString(), m_window));
+    if (scheme.name().isEmpty())
+        return;
+    const PageScheme &current = m_document.scheme();
+    scheme.BG = tagDigits(current.BG);
+    scheme.Text = tagDigits(current.Text);
+    scheme.Link = tagDigits(current.Link);
+    scheme.Vlink = tagDigits(current.Vlink);
+    scheme.Alink = tagDigits(current.Alink);
+    const QString error = RecordFile::append(dataFile(QStringLiteral("schemes.crs")), scheme.encode());
+    if (!error.isEmpty())
+        MsgBox(tr("The scheme was not added to the list.\n%1").arg(error), MsgBoxButtons::Ok, m_window);
+    loadSchemesMenu();
+}
+
+void PresetCommands::organizeColors()
+{
+    m_organizeColors->display(true, m_window);
+}
+
+void PresetCommands::organizeSchemes()
+{
+    m_organizeSchemes->display(true, m_window);
+}
+
+void PresetCommands::showColorsMenu()
+{
+    if (m_menus.colors->menuAction()->isEnabled())
+        m_menus.colors->exec(QCursor::pos());
+}
+
+void PresetCommands::loadColorsMenu()
+{
+    if (const auto names = readNames<ColorPreset>(dataFile(QStringLiteral("colors.crs"))))
+        rebuildMenu(m_menus.colors, m_menus.colorItems, *names, this, [this](int index) { applyColor(index); });
+}
+
+void PresetCommands::loadSchemesMenu()
+{
+    if (const auto names = readNames<SchemePreset>(dataFile(QStringLiteral("schemes.crs"))))
+        rebuildMenu(m_menus.schemes, m_menus.schemeItems, *names, this, [this](int index) { applyScheme(index); });
+}
+
+// Tells the user that the file is missing and hides the submenu for the rest of the run.
+void PresetCommands::reportFileError(QMenu *submenu, const QString &error, const QString &file, const QString &menu)
+{
+    if (error.isEmpty())
+        return;
+    MsgBox(tr("%1 file is missing, Contact the Author (%2) for a copy.   The %3 menu will not be accessible")
+               .arg(file, Addresses::Mail, menu),
+           MsgBoxButtons::Ok, m_window);
+    submenu->menuAction()->setVisible(false);
+}

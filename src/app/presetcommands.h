@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/windowslot.h"
+#include "presets/organizecolorswindow.h"
+#include "presets/organizeschemeswindow.h"
+
+#include <QObject>
+
+class ColorEditor;
+class PageDocument;
+class Preferences;
+struct MainMenus;
+
+// The named colours and schemes of colors.crs and schemes.crs: the Colors and Schemes submenus of
+// Presettings (one item per record, in file order, captioned "01 - Name"; a submenu is enabled
+// only while its file holds a record), applying an entry, adding the current colour or scheme,
+// and the windows that organize the lists.
+class PresetCommands : public QObject
+{
+    Q_OBJECT
+
+public:
+    PresetCommands(PageDocument &document, ColorEditor &editor, const Preferences &preferences, MainMenus &menus,
+                   QWidget *window);
+
+    // Entry index (from 0) of the list as the menu shows it.
+    void applyColor(int index);
+    void applyScheme(int index);
+    void addColor();
+    void addScheme();
+    void organizeColors();
+    void organizeSchemes();
+    // The named colours at the pointer, for the element just pressed.
+    void showColorsMenu();
+
+    // Rebuild a submenu from its file. A file that cannot be read ends the rebuild without a
+    // message: the items stay as they are (at start-up the first item keeps its caption "List of
+    // Colors" and choosing it tells the user that the file is missing).
+    void loadColorsMenu();
+    void loadSchemesMenu();
+
+private:
+    QString dataFile(const QString &name) const;
+    void reportFileError(QMenu *submenu, const QString &error, const QString &file, const QString &menu);
+
+    PageDocument &m_document;
+    ColorEditor &m_editor;
+    const Preferences &m_preferences;
+    MainMenus &m_menus;
+    QWidget *m_window;
+    WindowSlot<OrganizeColorsWindow> m_organizeColors;
+    WindowSlot<OrganizeSchemesWindow> m_organizeSchemes;
+};

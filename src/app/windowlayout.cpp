@@ -1,0 +1,248 @@
+#include "windowlayout.h"
+
+#include "coloreditor.h"
+#include "decoratemainwindow.h"
+#include "layoutplaces.h"
+#include "mainwindow.h"
+
+#include "platform/commandbutton.h"
+#include "platform/previewlabel.h"
+#include "platform/surface.h"
+#include "platform/textbox.h"
+#include "window/windowflags.h"
+
+#include <QCursor>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+
+namespace {
+
+QFont pickColorFont(const QFont &current, bool mini)
+{
+    QFont font = current;
+    font.setFamily(mini ? QStringLiteral("MS Serif") : QStringLiteral("MS Sans Serif"));
+    font.setPointSize(mini ? 6 : 8);
+    return font;
+}
+
+// A scroll bar's caption stands just left of the bar and ends before it. Where the window's font
+// is too wide for that ("Green" in a wide font), the three captions take a smaller size of the
+// font together, so that they stay alike.
+void fitCaptions(const ColorEditor &editor)
+{
+    constexpr int Gap = 2; // pixels between a caption and its bar
+    constexpr qreal Smallest = 6;
+    QFont font = editor.caption(0)->parentWidget()->font();
+    for (; font.pointSizeF() > Smallest; font.setPointSizeF(font.pointSizeF() - 0.5)) {
+        const QFontMetrics metrics(font);
+        bool fits = true;
+        for (int i = 0; i < 3; ++i) {
+            const int room = editor.bar(i)->x() - editor.caption(i)->x() - Gap;
+            fits = fits && metrics.horizontalAdvance(QString(editor.caption(i)->text()).remove(u'&')) <= room;
+        }
+        if (fits)
+            break;
+    }
+    for (int i = 0; i < 3; ++i)
+        editor.caption(i)->setFont(font);
+}
+
+constexpr Element ElementsWithOptions[] = {Element::Link, Element::Vlink, Element::Text,
+                                           Element::BG,   Element::Alink, Element::Hover};
+
+} // namespace
+
+WindowLayout::WindowLayout(MainWindow &window) : m_window(window)
+{
+    Surface *surface = window.surface();
+    m_switchToFull = new QPushButton(surface);
+    m_switchToFull->setObjectName(QStringLiteral("cmdSwitchtoFull"));
+    m_switchToFull->setIcon(surface->style()->standardIcon(QStyle::SP_TitleBarMaxButton));
+    m_switchToFull->setToolTip(tr("Switch to Full Mode"));
+    m_switchToFull->setAccessibleName(tr("Switch to Full Mode"));
+    m_switchToFull->hide();
+    connect(m_switchToFull, &QPushButton::clicked, this, &WindowLayout::switchToFull);
+
+    m_onTop = new QPushButton(tr("&On Top"), surface);
+    m_onTop->setObjectName(QStringLiteral("ChkOnTop"));
+    m_onTop->setCheckable(true);
+    QFont small = m_onTop->font();
+    small.setPointSize(7);
+    m_onTop->setFont(small);
+    m_onTop->hide();
+    connect(m_onTop, &QPushButton::toggled, this, &WindowLayout::setOnTop);
+
+    placeFamily(false);
+    QPushButton *layoutButton = window.editor().layoutButton();
+    layoutButton->setEnabled(true);
+    connect(layoutButton, &QPushButton::clicked, this, &WindowLayout::toggleClassic);
+    surface->installEventFilter(this);
+}
+
+bool WindowLayout::isMini() const
+{
+    return !m_switchToFull->isHidden();
+}
+
+bool WindowLayout::isClassic() const
+{
+    return m_window.menus().classicMode->isChecked();
+}
+
+void WindowLayout::placeFamily(bool mini)
+{
+    ColorEditor &editor = m_window.editor();
+    editor.pickButton()->setFont(pickColorFont(editor.pickButton()->font(), mini));
+    editor.caption(0)->setText(mini ? tr("&R") : tr("&Red"));
+    editor.caption(1)->setText(mini ? tr("&G") : tr("&Green"));
+    editor.caption(2)->setText(mini ? tr("&B") : tr("&Blue"));
+    // The access keys lead to the decimal fields, or to the scroll bars where the fields are hidden.
+    for (int i = 0; i < 3; ++i)
+        editor.caption(i)->setBuddy(mini ? static_cast<QWidget *>(editor.bar(i)) : editor.decimalField(i));
+    const PagePreview &preview = m_window.preview();
+    preview.label(Element::Text)->setCaption(mini ? tr("Text Color") : tr("Text Color (ABCDEFGHIJKLMNOPQ)"));
+    preview.label(Element::Link)->setCaption(mini ? tr("Link Color") : tr("Link Color (ABCDEFGHIJKLMNOPQ)"));
+    preview.label(Element::Vlink)->setCaption(mini ? tr("Visited Link") : tr("Visited Link Color (ABCDEFGHIJKL)"));
+    preview.label(Element::Alink)->setCaption(mini ? tr("Active Link") : tr("Active Link Color (ABCDEFGHIJKL)"));
+    PlaceControls(m_window.surface(), mini);
+    fitCaptions(editor);
+    // The background colour beside a picture keeps to the preview's right edge.
+    m_window.preview().placeBackgroundStrip();
+}
+
+void WindowLayout::switchToMini()
+{
+    if (isMini())
+        return;
+    m_shownBeforeSwitch = m_window.isVisible();
+    m_window.hide();
+    m_classicHeight = 1650;
+    m_advancedHeight = 2220;
+    m_window.setSizeInTwips(3150, 2220);
+    placeFamily(true);
+    m_onTop->show();
+    m_switchToFull->show();
+    finishSwitch();
+}
+
+void WindowLayout::switchToFull()
+{
+    if (!isMini())
+        return;
+    m_shownBeforeSwitch = m_window.isVisible();
+    m_window.hide();
+    m_classicHeight = 3510;
+    m_advancedHeight = 4080;
+    m_window.setSizeInTwips(5925, m_advancedHeight);
+    placeFamily(false);
+    m_onTop->hide();
+    m_switchToFull->hide();
+    finishSwitch();
+}
+
+// Sets what differs between the families beyond the positions, from the family the window is in
+// now, then re-applies the preferences and decorates.
+void WindowLayout::finishSwitch()
+{
+    const bool mini = isMini();
+    const MainMenus &menus = m_window.menus();
+    ColorEditor &editor = m_window.editor();
+    menus.miniMode->setChecked(mini);
+    QFont pick = editor.pickButton()->font();
+    pick.setBold(!mini);
+    editor.pickButton()->setFont(pick);
+    m_window.menuBar()->setVisible(!mini);
+    for (QMenu *menu : menus.barMenus())
+        menu->menuAction()->setVisible(!mini);
+    // The decimal fields lie beyond the mini window's right edge: hidden, they are out of the way
+    // of the keyboard too. The hexadecimal field stays for typing a colour.
+    for (QWidget *control : {editor.hexDigitsCaption(0), editor.hexDigitsCaption(1), editor.hexDigitsCaption(2),
+                             editor.hexFieldCaption(), editor.hexDigits(0), editor.hexDigits(1), editor.hexDigits(2)})
+        control->setVisible(!mini);
+    for (int i = 0; i < 3; ++i)
+        editor.decimalField(i)->setVisible(!mini);
+    const PagePreview &preview = m_window.preview();
+    preview.label(Element::Hover)->setVisible(!mini && !preview.option(Element::Hover)->isHidden());
+    // The client area takes the room of the menu bar, or gives it back.
+    m_window.setSizeInTwips(m_window.geometryInTwips().width(), m_window.geometryInTwips().height());
+    m_window.saveAndApplyPreferences();
+    DecorateMainWindow(m_window);
+    if (m_shownBeforeSwitch)
+        m_window.show();
+    // A control that the switch hid loses the keyboard to the first scroll bar.
+    if (QWidget *focused = m_window.focusWidget(); !focused || !focused->isVisibleTo(&m_window))
+        editor.bar(0)->setFocus(Qt::OtherFocusReason);
+}
+
+void WindowLayout::toggleMiniMode()
+{
+    if (isMini())
+        switchToFull();
+    else
+        switchToMini();
+}
+
+void WindowLayout::toggleClassic()
+{
+    const bool showElements = isClassic();
+    QPushButton *layoutButton = m_window.editor().layoutButton();
+    if (showElements) {
+        m_window.setSizeInTwips(m_window.geometryInTwips().width(), m_advancedHeight);
+        layoutButton->setText(tr("<< Classic"));
+    } else {
+        m_window.setSizeInTwips(m_window.geometryInTwips().width(), m_classicHeight);
+        layoutButton->setText(tr("Advanced >>"));
+    }
+    const PagePreview &preview = m_window.preview();
+    for (Element element : ElementsWithOptions) {
+        preview.option(element)->setVisible(showElements);
+        if (element != Element::BG && element != Element::Hover)
+            preview.label(element)->setVisible(showElements);
+    }
+    // The mini family has no room for the hover label.
+    preview.label(Element::Hover)->setVisible(showElements && !m_window.menus().miniMode->isChecked());
+    showLayoutChecks();
+    // The layout becomes the start-up layout, and the body tag shows in it; the preferences keep
+    // this until they are saved or read back.
+    SettingsRecord preferences = m_window.preferences().record();
+    preferences.StartupClassic = isClassic();
+    preferences.HideTagInAdvanced = 0;
+    m_window.preferences().setForThisRun(preferences);
+}
+
+void WindowLayout::showLayoutChecks()
+{
+    const MainMenus &menus = m_window.menus();
+    menus.classicMode->setChecked(m_window.geometryInTwips().height() == m_classicHeight);
+    menus.advancedMode->setChecked(!menus.classicMode->isChecked());
+}
+
+void WindowLayout::toggleOnTop()
+{
+    m_onTop->setChecked(!m_onTop->isChecked());
+}
+
+void WindowLayout::setOnTop(bool onTop)
+{
+    SetTopmost(&m_window, onTop);
+    m_window.menus().alwaysOnTop->setChecked(onTop);
+}
+
+// The Options menu also offers its commands while the menu bar is hidden. A press that a control
+// leaves unused (a right press on a button or a label) also reaches the surface; it is not a press
+// on the surface.
+bool WindowLayout::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::MouseButtonPress)
+        return false;
+    const auto *press = static_cast<QMouseEvent *>(event);
+    if (press->button() == Qt::RightButton && !static_cast<QWidget *>(watched)->childAt(press->position().toPoint()))
+        m_window.menus().options->exec(QCursor::pos());
+    return false;
+}

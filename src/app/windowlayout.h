@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QObject>
+
+class MainWindow;
+class QPushButton;
+
+// The arrangements of the main window. Two families of positions (see layoutplaces.h): full, with
+// the menu bar, and mini, a small window without it that shows "On Top" and a button back to the
+// full family. In each family two layouts: classic, which cuts off the body tag and hides the
+// element option buttons and labels, and advanced, which shows them; the check mark of "Classic
+// Mode" carries the layout. Also the always-on-top switch and the Options menu on a right press on
+// the bare window surface.
+class WindowLayout : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit WindowLayout(MainWindow &window);
+
+    // Window heights of the classic and the advanced layout in the current family, in twips.
+    int classicHeight() const { return m_classicHeight; }
+    int advancedHeight() const { return m_advancedHeight; }
+    bool isMini() const;
+    bool isClassic() const;
+
+    void switchToMini();
+    void switchToFull();
+    // The Mini Mode item: checked in the mini family, where it leads back to the full family.
+    void toggleMiniMode();
+    // Classic to advanced and back, whichever of the two menu items or the button asks.
+    void toggleClassic();
+    void toggleOnTop();
+    // The check marks of the two layout items follow the window's height.
+    void showLayoutChecks();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void placeFamily(bool mini);
+    void finishSwitch();
+    void setOnTop(bool onTop);
+
+    MainWindow &m_window;
+    QPushButton *m_switchToFull;
+    QPushButton *m_onTop;
+    int m_classicHeight = 3510;
+    int m_advancedHeight = 4080;
+    bool m_shownBeforeSwitch = false;
+};
