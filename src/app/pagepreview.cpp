@@ -30,11 +30,12 @@ PagePreview::PagePreview(PageDocument &document, const ModifierKeys &modifiers, 
 
     createLabels();
 
-    m_page->Mouse.MouseDown = [this](int button, const QPoint &at) { pagePressed(button, at); };
-    m_page->Mouse.MouseMove = [this](const QPoint &at) { mouseMoved(at); };
-    m_page->Mouse.MouseUp = [this](int, const QPoint &at) { mouseReleased(at); };
-    m_page->Mouse.DblClick = [this] { Q_EMIT pictureRequested(); };
-    m_page->OLEDragDrop = [this](const QList<QUrl> &files) { Q_EMIT filesDropped(files); };
+    connect(m_page->mouse(), &MouseSignals::pressed, this, &PagePreview::pagePressed);
+    connect(m_page->mouse(), &MouseSignals::moved, this, &PagePreview::mouseMoved);
+    connect(m_page->mouse(), &MouseSignals::released, this,
+            [this](Qt::MouseButton, const QPoint &at) { mouseReleased(at); });
+    connect(m_page->mouse(), &MouseSignals::doubleClicked, this, &PagePreview::pictureRequested);
+    connect(m_page, &PreviewBox::filesDropped, this, &PagePreview::filesDropped);
     m_page->setAcceptDrops(true);
     m_page->setCursor(Qt::PointingHandCursor);
     m_page->setFocusPolicy(Qt::ClickFocus);
@@ -72,22 +73,22 @@ void PagePreview::createLabels()
         label->setForeColor(entry.color);
         label->setFontUnderline(entry.element != Element::Text);
         label->resize(label->sizeHint());
-        label->Mouse.MouseDown = [this, element = entry.element](int button, const QPoint &) {
-            elementPressed(element, button);
-        };
-        label->Mouse.MouseMove = [this](const QPoint &at) { mouseMoved(at); };
-        label->Mouse.MouseUp = [this](int, const QPoint &at) { mouseReleased(at); };
+        connect(label->mouse(), &MouseSignals::pressed, this,
+                [this, element = entry.element](Qt::MouseButton button) { elementPressed(element, button); });
+        connect(label->mouse(), &MouseSignals::moved, this, &PagePreview::mouseMoved);
+        connect(label->mouse(), &MouseSignals::released, this,
+                [this](Qt::MouseButton, const QPoint &at) { mouseReleased(at); });
     }
     PreviewLabel *hover = label(Element::Hover);
     hover->setBackColor(ColorNumber::WindowBackground);
     hover->setBackStyle(1);
     // A click on the hover line refreshes with the hover element selected.
-    hover->Mouse.Click = [this] {
+    connect(hover->mouse(), &MouseSignals::clicked, this, [this] {
         if (m_document.selectedElement() != Element::Hover)
             m_document.select(Element::Hover);
         m_document.refresh();
-    };
-    hover->Mouse.DblClick = [this] { Q_EMIT hoverStyleRequested(); };
+    });
+    connect(hover->mouse(), &MouseSignals::doubleClicked, this, &PagePreview::hoverStyleRequested);
 }
 
 void PagePreview::createOptions(QWidget *surface)
@@ -196,27 +197,27 @@ void PagePreview::showPreviewFace()
 
 // Selecting the pressed element again, even when it is selected, keeps the drag colour equal to
 // its current colour.
-void PagePreview::elementPressed(Element element, int button)
+void PagePreview::elementPressed(Element element, Qt::MouseButton button)
 {
     m_document.select(element);
-    if (button == 2)
+    if (button == Qt::RightButton)
         Q_EMIT colorsMenuRequested();
     m_dragSource = label(element);
-    if (button == 4 || (button == 1 && m_modifiers.shift))
+    if (button == Qt::MiddleButton || (button == Qt::LeftButton && m_modifiers.shift))
         beginDrag(m_dragSource);
 }
 
-void PagePreview::pagePressed(int button, const QPoint &globalPosition)
+void PagePreview::pagePressed(Qt::MouseButton button, const QPoint &globalPosition)
 {
     m_document.select(Element::BG);
-    if (button == 2)
+    if (button == Qt::RightButton)
         Q_EMIT colorsMenuRequested();
-    if (button == 1 && m_modifiers.ctrl && m_modifiers.alt && !m_modifiers.shift) {
+    if (button == Qt::LeftButton && m_modifiers.ctrl && m_modifiers.alt && !m_modifiers.shift) {
         // The new place is not kept: the layouts put the page back in its own.
         m_moving = m_page;
         m_movedFrom = globalPosition;
     }
-    if (button == 4 || (button == 1 && m_modifiers.shift))
+    if (button == Qt::MiddleButton || (button == Qt::LeftButton && m_modifiers.shift))
         beginDrag(m_page);
 }
 

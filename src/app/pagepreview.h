@@ -57,8 +57,8 @@ Q_SIGNALS:
 private:
     void createLabels();
     void createOptions(QWidget *surface);
-    void elementPressed(Element element, int button);
-    void pagePressed(int button, const QPoint &globalPosition);
+    void elementPressed(Element element, Qt::MouseButton button);
+    void pagePressed(Qt::MouseButton button, const QPoint &globalPosition);
     void mouseMoved(const QPoint &globalPosition);
     void mouseReleased(const QPoint &globalPosition);
     void beginDrag(QWidget *source);

@@ -185,12 +185,12 @@ void AboutWindow::createControls()
     connect(m_licenseButton, &QPushButton::clicked, this, &AboutWindow::licenseRequested);
     connect(m_okButton, &QPushButton::clicked, this, &AboutWindow::close);
 
-    m_webSiteMouse.MouseDown = [this](int, const QPoint &) { sinkWebSiteButton(); };
-    m_webSiteMouse.MouseMove = [this](const QPoint &) { raiseWebSiteButton(); };
-    m_webSiteMouse.Click = [this] { openWebSite(); };
-    m_urlMouse.Click = [this] { openWebSite(); };
-    m_mailMouse.Click = [this] { openMailProgram(); };
-    m_blockMouse.Click = [this] { openWebSite(); };
+    connect(&m_webSiteMouse, &MouseSignals::pressed, this, &AboutWindow::sinkWebSiteButton);
+    connect(&m_webSiteMouse, &MouseSignals::moved, this, &AboutWindow::raiseWebSiteButton);
+    connect(&m_webSiteMouse, &MouseSignals::clicked, this, &AboutWindow::openWebSite);
+    connect(&m_urlMouse, &MouseSignals::clicked, this, &AboutWindow::openWebSite);
+    connect(&m_mailMouse, &MouseSignals::clicked, this, &AboutWindow::openMailProgram);
+    connect(&m_blockMouse, &MouseSignals::clicked, this, &AboutWindow::openWebSite);
     for (QWidget *control : {static_cast<QWidget *>(m_webSiteButton), static_cast<QWidget *>(m_webAddress),
                              static_cast<QWidget *>(m_mailAddress), static_cast<QWidget *>(m_addressBlock)})
         control->installEventFilter(this);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/mousesignals.h"
 #include "platform/twipsgeometry.h"
-#include "platform/mousehandlers.h"
 
 #include <QDialog>
 #include <QPixmap>
@@ -65,7 +65,7 @@ private:
 
     TwipsGeometry m_size{this};
     std::unique_ptr<CShell> m_shell; // created at its first use
-    MouseHandlers m_webSiteMouse, m_urlMouse, m_mailMouse, m_blockMouse;
+    MouseSignals m_webSiteMouse, m_urlMouse, m_mailMouse, m_blockMouse;
 };
 
 // The about window's artwork: the program's icon on a dark banner with its name, width by height

@@ -86,7 +86,7 @@ void PreviewLabel::changeEvent(QEvent *event)
 
 bool PreviewLabel::event(QEvent *event)
 {
-    return Mouse.handle(this, event) || QWidget::event(event);
+    return m_mouse.handle(this, event) || QWidget::event(event);
 }
 
 void PreviewLabel::paintEvent(QPaintEvent *)
@@ -106,7 +106,7 @@ PreviewBox::PreviewBox(QWidget *parent) : QFrame(parent)
 
 bool PreviewBox::event(QEvent *event)
 {
-    return Mouse.handle(this, event) || QFrame::event(event);
+    return m_mouse.handle(this, event) || QFrame::event(event);
 }
 
 void PreviewBox::setBackColor(int32_t color)
@@ -150,17 +150,17 @@ void PreviewBox::paintEvent(QPaintEvent *event)
 
 void PreviewBox::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (OLEDragDrop && event->mimeData()->hasUrls())
+    if (event->mimeData()->hasUrls())
         event->acceptProposedAction();
 }
 
 void PreviewBox::dropEvent(QDropEvent *event)
 {
-    if (!OLEDragDrop || !event->mimeData()->hasUrls())
+    if (!event->mimeData()->hasUrls())
         return;
     event->acceptProposedAction();
-    // The handler runs once the drop is over: a message box it shows must not keep the other
+    // The signal comes once the drop is over: a message box shown for it must not keep the other
     // program waiting for the end of its drag.
     QMetaObject::invokeMethod(
-        this, [this, files = event->mimeData()->urls()] { OLEDragDrop(files); }, Qt::QueuedConnection);
+        this, [this, files = event->mimeData()->urls()] { Q_EMIT filesDropped(files); }, Qt::QueuedConnection);
 }

@@ -1,18 +1,19 @@
 #pragma once
 
-#include "platform/mousehandlers.h"
+#include "platform/mousesignals.h"
 
 #include <QFrame>
 #include <QPixmap>
 #include <QUrl>
 #include <cstdint>
-#include <functional>
 
 // A label of a page preview: its caption in an element's colour, drawn straight onto the page
 // (transparent) or on a background colour of its own (opaque), bold and underlined as the page
 // would show it. It sizes itself to its caption unless told otherwise.
 class PreviewLabel : public QWidget
 {
+    Q_OBJECT
+
 public:
     PreviewLabel(const QString &caption, QWidget *parent);
 
@@ -39,7 +40,8 @@ public:
 
     QSize sizeHint() const override;
 
-    MouseHandlers Mouse;
+    // The label's mouse events.
+    const MouseSignals *mouse() const { return &m_mouse; }
 
 protected:
     bool event(QEvent *event) override;
@@ -53,12 +55,15 @@ private:
     int m_backStyle = 0;
     bool m_autoSize = true;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    MouseSignals m_mouse;
 };
 
 // The page preview: the page's background colour inside a sunken frame, with the element labels
 // inside it.
 class PreviewBox : public QFrame
 {
+    Q_OBJECT
+
 public:
     explicit PreviewBox(QWidget *parent);
 
@@ -69,9 +74,13 @@ public:
     // colour; a null pixmap for none.
     void setTilePicture(const QPixmap &picture);
 
-    MouseHandlers Mouse;
-    // Files dropped on the box from other programs; the box takes drops of files while it is set.
-    std::function<void(const QList<QUrl> &files)> OLEDragDrop;
+    // The box's mouse events.
+    const MouseSignals *mouse() const { return &m_mouse; }
+
+Q_SIGNALS:
+    // Files dropped on the box from other programs, once the drop is over; the box takes drops of
+    // files while it accepts drops (setAcceptDrops).
+    void filesDropped(const QList<QUrl> &files);
 
 protected:
     bool event(QEvent *event) override;
@@ -82,4 +91,5 @@ protected:
 private:
     int32_t m_backColor = 0xFFFFFF;
     QPixmap m_tile;
+    MouseSignals m_mouse;
 };

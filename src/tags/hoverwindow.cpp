@@ -1,8 +1,8 @@
 #include "hoverwindow.h"
 
 #include "document/pagedocument.h"
-#include "platform/dialogs.h"
 #include "platform/colornumber.h"
+#include "platform/dialogs.h"
 #include "platform/previewlabel.h"
 #include "platform/twips.h"
 
@@ -15,20 +15,6 @@ namespace {
 
 // The colour a window has before it is given one: the system's button face.
 constexpr int32_t ButtonFace = int32_t(0x8000000Fu);
-
-Qt::MouseButton mouseButton(int button)
-{
-    switch (button) {
-    case 1:
-        return Qt::LeftButton;
-    case 2:
-        return Qt::RightButton;
-    case 4:
-        return Qt::MiddleButton;
-    default:
-        return Qt::NoButton;
-    }
-}
 
 } // namespace
 
@@ -45,7 +31,7 @@ HoverWindow::HoverWindow(PageDocument &document, QWidget *owner)
     m_sample->setObjectName(QStringLiteral("lblPreview"));
     m_sample->setFontUnderline(true);
     Twips::place(m_sample, 120, 120, 3660, 450);
-    m_sample->Mouse.MouseDown = [this](int button, const QPoint &) { pressSample(button); };
+    connect(m_sample->mouse(), &MouseSignals::pressed, this, &HoverWindow::pressSample);
 
     m_backColorButton = new QPushButton(tr("Background"), this);
     m_backColorButton->setObjectName(QStringLiteral("cmdSelectBackColor"));
@@ -186,9 +172,9 @@ void HoverWindow::chooseBackColor()
 // A press on the sample selects the hover element; what the press asks of the main window (the
 // named colours, the end of a colour drag) goes to the window that connects to it. It begins no
 // colour drag.
-void HoverWindow::pressSample(int button)
+void HoverWindow::pressSample(Qt::MouseButton button)
 {
     if (m_document.selectedElement() != Element::Hover)
         m_document.select(Element::Hover);
-    Q_EMIT samplePressed(mouseButton(button));
+    Q_EMIT samplePressed(button);
 }

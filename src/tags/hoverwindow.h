@@ -56,7 +56,7 @@ private:
     void loadFromDocument();
     void writeToDocument();
     void setPageColor(const QColor &color);
-    void pressSample(int button);
+    void pressSample(Qt::MouseButton button);
 
     PageDocument &m_document;
     QPointer<QWidget> m_owner;
