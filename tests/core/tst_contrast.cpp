@@ -1,5 +1,7 @@
 #include "core/contrast.h"
+#include "core/picturecontrast.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 #include <cmath>
@@ -13,6 +15,11 @@ private slots:
     void ratioOfTwoColours();
     void levelThresholds_data();
     void levelThresholds();
+
+    void pictureLuminancesAreDistinctAndSorted();
+    void pictureRange_data();
+    void pictureRange();
+    void pictureRangeMatchesEveryPixel();
 };
 
 void tst_Contrast::ratioOfTwoColours_data()
@@ -76,6 +83,81 @@ void tst_Contrast::levelThresholds()
     QCOMPARE(Passes(ratio, ContrastLevel::AALarge), aaLarge);
     QCOMPARE(Passes(ratio, ContrastLevel::AAA), aaa);
     QCOMPARE(Passes(ratio, ContrastLevel::AAALarge), aaaLarge);
+}
+
+void tst_Contrast::pictureLuminancesAreDistinctAndSorted()
+{
+    // GIVEN pixels with repeats, differing only in alpha, and two colours of equal luminance
+    const std::vector<uint32_t> pixels = {0xFFFFFFFF, 0x00FFFFFF, 0xFF777777, 0x80777777, 0xFF000000,
+                                          0xFF777777, 0xFFFF0000, 0x7FFF0000, 0xFF000000};
+    // WHEN the picture is prepared
+    const PictureLuminances picture = PreparePictureLuminances(pixels.data(), pixels.size());
+    // THEN each luminance appears once, ascending, equal to the colour's own
+    const std::vector<double> expected = {0.0, RelativeLuminance(Rgb::fromHex(0x777777)),
+                                          RelativeLuminance(Rgb::fromHex(0xFF0000)), 1.0};
+    QCOMPARE(picture.levels, expected);
+
+    QVERIFY(PreparePictureLuminances(pixels.data(), 0).isEmpty());
+    QVERIFY(!ContrastRange(Rgb{}, PictureLuminances{}).has_value());
+}
+
+void tst_Contrast::pictureRange_data()
+{
+    QTest::addColumn<QList<uint32_t>>("colors");
+    QTest::addColumn<uint32_t>("text");
+    QTest::addColumn<double>("lowest");
+    QTest::addColumn<double>("highest");
+
+    const QList<uint32_t> greys = {0xFFFFFF, 0xEEEEEE, 0x777777};
+    QTest::newRow("darker than the whole picture") << greys << 0x000000u << 4.6895 << 21.0;
+    QTest::newRow("between two picture colours") << greys << 0xFF0000u << 1.1199 << 3.9985;
+    QTest::newRow("lighter than the whole picture")
+        << QList<uint32_t>{0x000000, 0x333333} << 0xFFFFFFu << 12.6347 << 21.0;
+    QTest::newRow("a colour of the picture itself") << greys << 0xEEEEEEu << 1.0 << 3.8597;
+    QTest::newRow("one-colour picture") << QList<uint32_t>{0x777777} << 0xFFFFFFu << 4.4781 << 4.4781;
+}
+
+void tst_Contrast::pictureRange()
+{
+    QFETCH(QList<uint32_t>, colors);
+    QFETCH(uint32_t, text);
+    QFETCH(double, lowest);
+    QFETCH(double, highest);
+
+    const PictureLuminances picture = PreparePictureLuminances(colors.constData(), size_t(colors.size()));
+    const std::optional<RatioRange> range = ContrastRange(Rgb::fromHex(text), picture);
+    QVERIFY(range.has_value());
+    QVERIFY2(std::abs(range->lowest - lowest) < 5e-5, qPrintable(QString::number(range->lowest, 'f', 6)));
+    QVERIFY2(std::abs(range->highest - highest) < 5e-5, qPrintable(QString::number(range->highest, 'f', 6)));
+}
+
+void tst_Contrast::pictureRangeMatchesEveryPixel()
+{
+    // GIVEN a picture of a few hundred colours repeated over many pixels with random alpha
+    QRandomGenerator random(20240611);
+    std::vector<uint32_t> palette(300);
+    for (uint32_t &color : palette)
+        color = random.generate() & 0xFFFFFF;
+    std::vector<uint32_t> pixels(20000);
+    for (uint32_t &pixel : pixels)
+        pixel = (random.generate() & 0xFF000000u) | palette[random.bounded(quint32(palette.size()))];
+    const PictureLuminances picture = PreparePictureLuminances(pixels.data(), pixels.size());
+
+    // THEN for any text colour the range is the lowest and highest ratio over the pixels one by one
+    for (int i = 0; i < 200; ++i) {
+        const Rgb text = Rgb::fromHex(random.generate() & 0xFFFFFF);
+        double lowest = 21.0;
+        double highest = 1.0;
+        for (uint32_t pixel : pixels) {
+            const double ratio = ContrastRatio(text, Rgb::fromHex(pixel & 0xFFFFFF));
+            lowest = std::min(lowest, ratio);
+            highest = std::max(highest, ratio);
+        }
+        const std::optional<RatioRange> range = ContrastRange(text, picture);
+        QVERIFY(range.has_value());
+        QCOMPARE(range->lowest, lowest);
+        QCOMPARE(range->highest, highest);
+    }
 }
 
 QTEST_APPLESS_MAIN(tst_Contrast)
