@@ -1,10 +1,23 @@
 #include "core/contrast.h"
+#include "core/contrastfix.h"
+#include "core/oklab.h"
 #include "core/picturecontrast.h"
 
 #include <QRandomGenerator>
 #include <QTest>
 
 #include <cmath>
+
+Q_DECLARE_METATYPE(ContrastLevel)
+
+namespace {
+
+QString hexName(const Rgb &color)
+{
+    return QStringLiteral("#%1").arg(color.hex(), 6, 16, QLatin1Char('0')).toUpper();
+}
+
+} // namespace
 
 class tst_Contrast : public QObject
 {
@@ -20,6 +33,15 @@ private slots:
     void pictureRange_data();
     void pictureRange();
     void pictureRangeMatchesEveryPixel();
+
+    void fixOfGreyIsNearestPassingGrey_data();
+    void fixOfGreyIsNearestPassingGrey();
+    void fixKeepsHueAndJustPasses_data();
+    void fixKeepsHueAndJustPasses();
+    void fixLeavesAPassingColour();
+    void fixWebSafe_data();
+    void fixWebSafe();
+    void nothingPassesAgainstMidGrey();
 };
 
 void tst_Contrast::ratioOfTwoColours_data()
@@ -158,6 +180,146 @@ void tst_Contrast::pictureRangeMatchesEveryPixel()
         QCOMPARE(range->lowest, lowest);
         QCOMPARE(range->highest, highest);
     }
+}
+
+void tst_Contrast::fixOfGreyIsNearestPassingGrey_data()
+{
+    QTest::addColumn<int>("text");
+    QTest::addColumn<int>("background");
+    QTest::addColumn<ContrastLevel>("level");
+
+    QTest::newRow("#777777 on white at AA") << 0x77 << 0xFF << ContrastLevel::AA;
+    QTest::newRow("#767676 on white at AAA") << 0x76 << 0xFF << ContrastLevel::AAA;
+    QTest::newRow("#999999 on #808080 at AA large, lighter is nearer") << 0x99 << 0x80 << ContrastLevel::AALarge;
+    QTest::newRow("#555555 on #808080 at AA large, darker is nearer") << 0x55 << 0x80 << ContrastLevel::AALarge;
+    QTest::newRow("white on #CCCCCC at AA, only darker") << 0xFF << 0xCC << ContrastLevel::AA;
+    QTest::newRow("black on #333333 at AAA, only lighter") << 0x00 << 0x33 << ContrastLevel::AAA;
+    QTest::newRow("#808080 on itself at AA") << 0x80 << 0x80 << ContrastLevel::AA;
+}
+
+void tst_Contrast::fixOfGreyIsNearestPassingGrey()
+{
+    QFETCH(int, text);
+    QFETCH(int, background);
+    QFETCH(ContrastLevel, level);
+
+    // The grey that passes with the least change of OKLab lightness, by trying all 256.
+    const Rgb backgroundColor{background, background, background};
+    const double textLightness = ToOklab(text, text, text).L;
+    int nearest = -1;
+    double nearestChange = 2.0;
+    for (int v = 0; v < 256; ++v) {
+        const double change = std::abs(ToOklab(v, v, v).L - textLightness);
+        if (Passes(ContrastRatio(Rgb{v, v, v}, backgroundColor), level) && change < nearestChange) {
+            nearest = v;
+            nearestChange = change;
+        }
+    }
+    QVERIFY(nearest >= 0);
+
+    const std::optional<Rgb> fixed = FixContrast(Rgb{text, text, text}, backgroundColor, level);
+    QVERIFY(fixed.has_value());
+    QCOMPARE(hexName(*fixed), hexName(Rgb{nearest, nearest, nearest}));
+}
+
+void tst_Contrast::fixKeepsHueAndJustPasses_data()
+{
+    QTest::addColumn<uint32_t>("text");
+    QTest::addColumn<uint32_t>("background");
+    QTest::addColumn<ContrastLevel>("level");
+    QTest::addColumn<bool>("lighter");
+
+    QTest::newRow("#777777 on white at AA") << 0x777777u << 0xFFFFFFu << ContrastLevel::AA << false;
+    QTest::newRow("orange on white at AAA") << 0xFF6600u << 0xFFFFFFu << ContrastLevel::AAA << false;
+    QTest::newRow("#3366CC on black at AA") << 0x3366CCu << 0x000000u << ContrastLevel::AA << true;
+    QTest::newRow("red on white at AA") << 0xFF0000u << 0xFFFFFFu << ContrastLevel::AA << false;
+    // Lighter blues of this hue lie outside sRGB at full chroma: chroma gives way, hue stays.
+    QTest::newRow("blue on navy at AA large") << 0x0000FFu << 0x000080u << ContrastLevel::AALarge << true;
+    QTest::newRow("yellow on white at AA") << 0xFFFF00u << 0xFFFFFFu << ContrastLevel::AA << false;
+    QTest::newRow("pink on white at AAA large") << 0xFFC0CBu << 0xFFFFFFu << ContrastLevel::AAALarge << false;
+    QTest::newRow("dark green on black at AAA") << 0x006400u << 0x000000u << ContrastLevel::AAA << true;
+}
+
+void tst_Contrast::fixKeepsHueAndJustPasses()
+{
+    QFETCH(uint32_t, text);
+    QFETCH(uint32_t, background);
+    QFETCH(ContrastLevel, level);
+    QFETCH(bool, lighter);
+
+    const Rgb original = Rgb::fromHex(text);
+    const Rgb backgroundColor = Rgb::fromHex(background);
+    QVERIFY(!Passes(ContrastRatio(original, backgroundColor), level));
+
+    const std::optional<Rgb> fixed = FixContrast(original, backgroundColor, level);
+    QVERIFY(fixed.has_value());
+    const double ratio = ContrastRatio(*fixed, backgroundColor);
+    const QByteArray what = (hexName(*fixed) + QStringLiteral(" at ") + QString::number(ratio, 'f', 4)).toLatin1();
+    QVERIFY2(Passes(ratio, level), what.constData());
+
+    const Oklch before = ToOklch(ToOklab(original));
+    const Oklch after = ToOklch(ToOklab(*fixed));
+    QVERIFY2((after.L > before.L) == lighter, what.constData());
+    // Only the lightness was asked to change: chroma may shrink to fit sRGB but never grows,
+    // and the hue stays, give or take what rounding to 8 bits does to it.
+    QVERIFY2(after.C <= before.C + 0.005, what.constData());
+    if (after.C > 0.03) {
+        const double hueShift = std::abs(std::remainder(after.h - before.h, 360.0));
+        QVERIFY2(hueShift < 3.0, (what + " hue moved " + QByteArray::number(hueShift)).constData());
+    }
+    // The least change passes only just: no further past the threshold than an 8-bit step.
+    if (*fixed != Rgb{0, 0, 0} && *fixed != Rgb{255, 255, 255})
+        QVERIFY2(ratio < RequiredRatio(level) * 1.06, what.constData());
+}
+
+void tst_Contrast::fixLeavesAPassingColour()
+{
+    const Rgb text = Rgb::fromHex(0x767676);
+    QCOMPARE(FixContrast(text, Rgb::fromHex(0xFFFFFF), ContrastLevel::AA), std::optional<Rgb>(text));
+    QCOMPARE(FixContrast(Rgb::fromHex(0x777777), Rgb::fromHex(0xFFFFFF), ContrastLevel::AA),
+             std::optional<Rgb>(Rgb::fromHex(0x767676)));
+}
+
+void tst_Contrast::fixWebSafe_data()
+{
+    QTest::addColumn<uint32_t>("text");
+    QTest::addColumn<uint32_t>("background");
+    QTest::addColumn<ContrastLevel>("level");
+    QTest::addColumn<QString>("expected");
+
+    // Worked out by hand over the 216 colours with Björn Ottosson's direct sRGB-to-OKLab matrices.
+    QTest::newRow("#777777 on white at AA") << 0x777777u << 0xFFFFFFu << ContrastLevel::AA << "#666666";
+    QTest::newRow("#3366CC on black at AA") << 0x3366CCu << 0x000000u << ContrastLevel::AA << "#6666FF";
+    QTest::newRow("orange on white at AAA") << 0xFF6600u << 0xFFFFFFu << ContrastLevel::AAA << "#993300";
+    QTest::newRow("#0066CC on #CCCCCC at AA") << 0x0066CCu << 0xCCCCCCu << ContrastLevel::AA << "#3333CC";
+    QTest::newRow("red on white at AA, #CC3300 close behind")
+        << 0xFF0000u << 0xFFFFFFu << ContrastLevel::AA << "#CC3333";
+    QTest::newRow("none against mid-grey at AAA") << 0x777777u << 0x777777u << ContrastLevel::AAA << "";
+}
+
+void tst_Contrast::fixWebSafe()
+{
+    QFETCH(uint32_t, text);
+    QFETCH(uint32_t, background);
+    QFETCH(ContrastLevel, level);
+    QFETCH(QString, expected);
+
+    const std::optional<Rgb> fixed = FixContrastWebSafe(Rgb::fromHex(text), Rgb::fromHex(background), level);
+    QCOMPARE(fixed ? hexName(*fixed) : QString(), expected);
+}
+
+void tst_Contrast::nothingPassesAgainstMidGrey()
+{
+    // Against #777777 neither black (4.69) nor white (4.48) reaches 7, so no colour does.
+    const Rgb midGrey = Rgb::fromHex(0x777777);
+    for (uint32_t text : {0x000000u, 0xFFFFFFu, 0xFF0000u, 0x3366CCu, 0x777777u}) {
+        QVERIFY(!FixContrast(Rgb::fromHex(text), midGrey, ContrastLevel::AAA).has_value());
+        QVERIFY(!FixContrastWebSafe(Rgb::fromHex(text), midGrey, ContrastLevel::AAA).has_value());
+    }
+    // At AA black reaches it, so there is an answer, and it is darker.
+    const std::optional<Rgb> darker = FixContrast(Rgb::fromHex(0x3366CC), midGrey, ContrastLevel::AA);
+    QVERIFY(darker.has_value());
+    QVERIFY(Passes(ContrastRatio(*darker, midGrey), ContrastLevel::AA));
 }
 
 QTEST_APPLESS_MAIN(tst_Contrast)
