@@ -1,4 +1,5 @@
 #include "core/contrast.h"
+#include "core/contrastaudit.h"
 #include "core/contrastfix.h"
 #include "core/oklab.h"
 #include "core/picturecontrast.h"
@@ -9,8 +10,36 @@
 #include <cmath>
 
 Q_DECLARE_METATYPE(ContrastLevel)
+Q_DECLARE_METATYPE(HoverStyle)
 
 namespace {
+
+ElementColor element(uint32_t rrggbb)
+{
+    const Rgb color = Rgb::fromHex(rrggbb);
+    return {color.red, color.green, color.blue, QString()};
+}
+
+PageScheme scheme(uint32_t text, uint32_t background, uint32_t link, uint32_t vlink, uint32_t alink, uint32_t hover)
+{
+    PageScheme page;
+    page.Text = element(text);
+    page.BG = element(background);
+    page.Link = element(link);
+    page.Vlink = element(vlink);
+    page.Alink = element(alink);
+    page.Hover = element(hover);
+    return page;
+}
+
+HoverStyle hoverStyle(bool underline, bool hasBackground = false, int32_t backColor = 0)
+{
+    HoverStyle style;
+    style.Underline = underline;
+    style.BackStyle = hasBackground ? 1 : 0;
+    style.BackColor = backColor;
+    return style;
+}
 
 QString hexName(const Rgb &color)
 {
@@ -42,6 +71,12 @@ private slots:
     void fixWebSafe_data();
     void fixWebSafe();
     void nothingPassesAgainstMidGrey();
+
+    void report_data();
+    void report();
+    void hoverAgainstText_data();
+    void hoverAgainstText();
+    void hoverOwnBackgroundHidesThePicture();
 };
 
 void tst_Contrast::ratioOfTwoColours_data()
@@ -320,6 +355,132 @@ void tst_Contrast::nothingPassesAgainstMidGrey()
     const std::optional<Rgb> darker = FixContrast(Rgb::fromHex(0x3366CC), midGrey, ContrastLevel::AA);
     QVERIFY(darker.has_value());
     QVERIFY(Passes(ContrastRatio(*darker, midGrey), ContrastLevel::AA));
+}
+
+void tst_Contrast::report_data()
+{
+    QTest::addColumn<QList<uint32_t>>("colors"); // text, background, link, visited, active, hover
+    QTest::addColumn<HoverStyle>("hover");
+    QTest::addColumn<QList<uint32_t>>("picture");
+    QTest::addColumn<QString>("expected");
+
+    const QList<uint32_t> classic = {0x000000, 0xFFFFFF, 0x0000FF, 0x800080, 0xFF0000, 0x008000};
+    QTest::newRow("classic colours on white") << classic << hoverStyle(true) << QList<uint32_t>{}
+                                              << "Text on background: 21.00:1 AA AA-large AAA AAA-large\n"
+                                                 "Link on background: 8.59:1 AA AA-large AAA AAA-large\n"
+                                                 "Visited link on background: 9.42:1 AA AA-large AAA AAA-large\n"
+                                                 "Active link on background: 4.00:1 AA-large fails AA AAA AAA-large\n"
+                                                 "Hover on background: 5.14:1 AA AA-large AAA-large fails AAA\n"
+                                                 "Link on text: 2.44:1 fails 3:1\n"
+                                                 "Visited link on text: 2.23:1 fails 3:1\n"
+                                                 "Active link on text: 5.25:1 passes 3:1\n"
+                                                 "Hover on text: 4.09:1 passes 3:1";
+
+    // The hover background 0x000080 has red in the low byte: dark red, not navy (that would give 2.67).
+    QTest::newRow("grey page, hover with its own background")
+        << QList<uint32_t>{0x333333, 0xCCCCCC, 0x0066CC, 0x663399, 0xCC0000, 0x336699}
+        << hoverStyle(false, true, 0x000080) << QList<uint32_t>{}
+        << "Text on background: 7.87:1 AA AA-large AAA AAA-large\n"
+           "Link on background: 3.47:1 AA-large fails AA AAA AAA-large\n"
+           "Visited link on background: 5.23:1 AA AA-large AAA-large fails AAA\n"
+           "Active link on background: 3.67:1 AA-large fails AA AAA AAA-large\n"
+           "Hover on hover background: 1.83:1 fails AA AA-large AAA AAA-large\n"
+           "Link on text: 2.27:1 fails 3:1\n"
+           "Visited link on text: 1.50:1 fails 3:1\n"
+           "Active link on text: 2.15:1 fails 3:1\n"
+           "Hover on text: 2.11:1 fails 3:1";
+
+    QTest::newRow("classic colours over a grey picture")
+        << classic << hoverStyle(true) << QList<uint32_t>{0xFFFFFFFF, 0xFFEEEEEE, 0x80777777, 0xFFEEEEEE}
+        << "Text on background: 21.00:1 AA AA-large AAA AAA-large\n"
+           "Link on background: 8.59:1 AA AA-large AAA AAA-large\n"
+           "Visited link on background: 9.42:1 AA AA-large AAA AAA-large\n"
+           "Active link on background: 4.00:1 AA-large fails AA AAA AAA-large\n"
+           "Hover on background: 5.14:1 AA AA-large AAA-large fails AAA\n"
+           "Text on picture: 4.69:1 to 21.00:1 AA AA-large AAA-large fails AAA\n"
+           "Link on picture: 1.92:1 to 8.59:1 fails AA AA-large AAA AAA-large\n"
+           "Visited link on picture: 2.10:1 to 9.42:1 fails AA AA-large AAA AAA-large\n"
+           "Active link on picture: 1.12:1 to 4.00:1 fails AA AA-large AAA AAA-large\n"
+           "Hover on picture: 1.15:1 to 5.14:1 fails AA AA-large AAA AAA-large\n"
+           "Link on text: 2.44:1 fails 3:1\n"
+           "Visited link on text: 2.23:1 fails 3:1\n"
+           "Active link on text: 5.25:1 passes 3:1\n"
+           "Hover on text: 4.09:1 passes 3:1";
+}
+
+void tst_Contrast::report()
+{
+    QFETCH(QList<uint32_t>, colors);
+    QFETCH(HoverStyle, hover);
+    QFETCH(QList<uint32_t>, picture);
+    QFETCH(QString, expected);
+
+    const PageScheme page = scheme(colors[0], colors[1], colors[2], colors[3], colors[4], colors[5]);
+    const PictureLuminances luminances = PreparePictureLuminances(picture.constData(), size_t(picture.size()));
+    QCOMPARE(ContrastReport(ContrastAudit(page, hover, luminances)), expected);
+}
+
+void tst_Contrast::hoverAgainstText_data()
+{
+    QTest::addColumn<uint32_t>("hoverColor");
+    QTest::addColumn<bool>("underline");
+    QTest::addColumn<QString>("expected");
+
+    // An underline marks a link without colour; below 3:1 the verdict says so instead of failing.
+    QTest::newRow("underlined, below 3:1") << 0x111111u << true << "Hover on text: underlined";
+    QTest::newRow("not underlined, below 3:1") << 0x111111u << false << "Hover on text: 1.11:1 fails 3:1";
+    QTest::newRow("underlined, above 3:1") << 0x3366CCu << true << "Hover on text: 3.91:1 passes 3:1";
+    QTest::newRow("not underlined, above 3:1") << 0x3366CCu << false << "Hover on text: 3.91:1 passes 3:1";
+}
+
+void tst_Contrast::hoverAgainstText()
+{
+    QFETCH(uint32_t, hoverColor);
+    QFETCH(bool, underline);
+    QFETCH(QString, expected);
+
+    const PageScheme page = scheme(0x000000, 0xFFFFFF, 0x0000FF, 0x800080, 0xFF0000, hoverColor);
+    const QList<ContrastRow> rows = ContrastAudit(page, hoverStyle(underline));
+    const ContrastRow &last = rows.last();
+    QCOMPARE(last.name, QStringLiteral("Hover"));
+    QCOMPARE(last.surface, QStringLiteral("text"));
+    QCOMPARE(ContrastLine(last), expected);
+    // Only the hover can be excused by its underline; the other links are held to 3:1.
+    QCOMPARE(ContrastLine(rows[rows.size() - 4]), QStringLiteral("Link on text: 2.44:1 fails 3:1"));
+}
+
+void tst_Contrast::hoverOwnBackgroundHidesThePicture()
+{
+    // GIVEN a picture and a hover rule with a background of its own, which covers the picture
+    const PageScheme page = scheme(0x000000, 0xFFFFFF, 0x0000FF, 0x800080, 0xFF0000, 0xFFFFFF);
+    const std::vector<uint32_t> pixels = {0xFF808080, 0xFFC0C0C0};
+    const PictureLuminances picture = PreparePictureLuminances(pixels.data(), pixels.size());
+    const QList<ContrastRow> rows = ContrastAudit(page, hoverStyle(true, true, 0x000000), picture);
+
+    // THEN the hover is measured on its own background only, the others on both surfaces
+    QStringList lines;
+    for (const ContrastRow &row : rows)
+        lines.append(row.name + QStringLiteral(" on ") + row.surface);
+    const QStringList expected = {
+        "Text on background",
+        "Link on background",
+        "Visited link on background",
+        "Active link on background",
+        "Hover on hover background",
+        "Text on picture",
+        "Link on picture",
+        "Visited link on picture",
+        "Active link on picture",
+        "Link on text",
+        "Visited link on text",
+        "Active link on text",
+        "Hover on text",
+    };
+    QCOMPARE(lines, expected);
+    QCOMPARE(RatioCell(rows[4]), QStringLiteral("21.00:1"));
+    // A table shows the same text the report does.
+    for (const ContrastRow &row : rows)
+        QVERIFY(ContrastLine(row).endsWith(VerdictText(row)));
 }
 
 QTEST_APPLESS_MAIN(tst_Contrast)
