@@ -1,0 +1,125 @@
+#include "core/contrastaudit.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+Rgb ToRgb(const ElementColor &color)
+{
+    return {color.Red, color.Green, color.Blue};
+}
+
+// A colour number has red in the low byte; out-of-range numbers count as black or white, as the
+// style block writes them.
+Rgb FromColorNumber(int32_t number)
+{
+    const uint32_t value = uint32_t(std::clamp<int32_t>(number, 0, 0xFFFFFF));
+    return {int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF)};
+}
+
+struct Link
+{
+    Element element;
+    const char *name;
+};
+
+constexpr Link kLinks[] = {
+    {Element::Link, "Link"},
+    {Element::Vlink, "Visited link"},
+    {Element::Alink, "Active link"},
+    {Element::Hover, "Hover"},
+};
+
+} // namespace
+
+QList<ContrastRow> ContrastAudit(const PageScheme &scheme, const HoverStyle &hover, const PictureLuminances &picture)
+{
+    const bool hoverHasBackground = hover.BackStyle == 1;
+    const Rgb text = ToRgb(scheme.Text);
+    const Rgb background = ToRgb(scheme.BG);
+
+    struct Foreground
+    {
+        QString name;
+        Rgb color;
+        bool ownBackground;
+    };
+    QList<Foreground> foregrounds = {{QStringLiteral("Text"), text, false}};
+    for (const Link &link : kLinks)
+        foregrounds.append({QString::fromLatin1(link.name), ToRgb(scheme[link.element]),
+                            link.element == Element::Hover && hoverHasBackground});
+
+    QList<ContrastRow> rows;
+    for (const Foreground &foreground : foregrounds) {
+        ContrastRow row;
+        row.name = foreground.name;
+        row.surface = foreground.ownBackground ? QStringLiteral("hover background") : QStringLiteral("background");
+        row.lowest = row.highest =
+            ContrastRatio(foreground.color, foreground.ownBackground ? FromColorNumber(hover.BackColor) : background);
+        rows.append(row);
+    }
+    for (const Foreground &foreground : foregrounds) {
+        const std::optional<RatioRange> range = ContrastRange(foreground.color, picture);
+        if (!range || foreground.ownBackground)
+            continue;
+        ContrastRow row;
+        row.name = foreground.name;
+        row.surface = QStringLiteral("picture");
+        row.lowest = range->lowest;
+        row.highest = range->highest;
+        row.overPicture = true;
+        rows.append(row);
+    }
+    for (const Link &link : kLinks) {
+        ContrastRow row;
+        row.name = QString::fromLatin1(link.name);
+        row.surface = QStringLiteral("text");
+        row.check = ContrastCheck::AgainstText;
+        row.lowest = row.highest = ContrastRatio(ToRgb(scheme[link.element]), text);
+        row.underlined = link.element == Element::Hover && hover.Underline;
+        rows.append(row);
+    }
+    return rows;
+}
+
+QString RatioCell(const ContrastRow &row)
+{
+    QString cell = RatioText(row.lowest) + QStringLiteral(":1");
+    if (row.overPicture)
+        cell += QStringLiteral(" to ") + RatioText(row.highest) + QStringLiteral(":1");
+    return cell;
+}
+
+QString VerdictText(const ContrastRow &row)
+{
+    if (row.check == ContrastCheck::AgainstText) {
+        if (row.passesAgainstText())
+            return QStringLiteral("passes 3:1");
+        return row.underlined ? QStringLiteral("underlined") : QStringLiteral("fails 3:1");
+    }
+    QStringList passed;
+    QStringList failed;
+    for (ContrastLevel level : AllContrastLevels)
+        (row.passes(level) ? passed : failed).append(LevelName(level));
+    if (!failed.isEmpty())
+        passed.append(QStringLiteral("fails ") + failed.join(u' '));
+    return passed.join(u' ');
+}
+
+QString ContrastLine(const ContrastRow &row)
+{
+    const QString lead = row.name + QStringLiteral(" on ") + row.surface + QStringLiteral(": ");
+    if (row.check == ContrastCheck::AgainstText && row.underlined && !row.passesAgainstText())
+        return lead + VerdictText(row);
+    return lead + RatioCell(row) + u' ' + VerdictText(row);
+}
+
+QString ContrastReport(const QList<ContrastRow> &rows)
+{
+    QStringList lines;
+    for (const ContrastRow &row : rows)
+        lines.append(ContrastLine(row));
+    return lines.join(u'\n');
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/contrast.h"
+#include "core/rgb.h"
+
+#include <optional>
+
+// Suggestions for a text colour that fails a contrast level against its background.
+
+// The 8-bit colour nearest to text that reaches level against background, found along OKLCH
+// lightness alone: the hue is kept, and as much of the chroma as the sRGB gamut allows at the new
+// lightness. Both directions (lighter, darker) are tried and the smaller change wins. The result
+// is checked after rounding to 8 bits. text itself when it passes already; none when no lightness
+// passes (as against mid-grey at AAA).
+std::optional<Rgb> FixContrast(const Rgb &text, const Rgb &background, ContrastLevel level);
+
+// Among the 216 web-safe colours, the one nearest to text in OKLab (deltaE OK) that reaches level
+// against background; the first in order of red, then green, then blue on a tie. None when no
+// web-safe colour passes.
+std::optional<Rgb> FixContrastWebSafe(const Rgb &text, const Rgb &background, ContrastLevel level);

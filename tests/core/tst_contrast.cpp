@@ -1,0 +1,487 @@
+#include "core/contrast.h"
+#include "core/contrastaudit.h"
+#include "core/contrastfix.h"
+#include "core/oklab.h"
+#include "core/picturecontrast.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <cmath>
+
+Q_DECLARE_METATYPE(ContrastLevel)
+Q_DECLARE_METATYPE(HoverStyle)
+
+namespace {
+
+ElementColor element(uint32_t rrggbb)
+{
+    const Rgb color = Rgb::fromHex(rrggbb);
+    return {color.red, color.green, color.blue, QString()};
+}
+
+PageScheme scheme(uint32_t text, uint32_t background, uint32_t link, uint32_t vlink, uint32_t alink, uint32_t hover)
+{
+    PageScheme page;
+    page.Text = element(text);
+    page.BG = element(background);
+    page.Link = element(link);
+    page.Vlink = element(vlink);
+    page.Alink = element(alink);
+    page.Hover = element(hover);
+    return page;
+}
+
+HoverStyle hoverStyle(bool underline, bool hasBackground = false, int32_t backColor = 0)
+{
+    HoverStyle style;
+    style.Underline = underline;
+    style.BackStyle = hasBackground ? 1 : 0;
+    style.BackColor = backColor;
+    return style;
+}
+
+QString hexName(const Rgb &color)
+{
+    return QStringLiteral("#%1").arg(color.hex(), 6, 16, QLatin1Char('0')).toUpper();
+}
+
+} // namespace
+
+class tst_Contrast : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void ratioOfTwoColours_data();
+    void ratioOfTwoColours();
+    void levelThresholds_data();
+    void levelThresholds();
+
+    void pictureLuminancesAreDistinctAndSorted();
+    void pictureRange_data();
+    void pictureRange();
+    void pictureRangeMatchesEveryPixel();
+
+    void fixOfGreyIsNearestPassingGrey_data();
+    void fixOfGreyIsNearestPassingGrey();
+    void fixKeepsHueAndJustPasses_data();
+    void fixKeepsHueAndJustPasses();
+    void fixLeavesAPassingColour();
+    void fixWebSafe_data();
+    void fixWebSafe();
+    void nothingPassesAgainstMidGrey();
+
+    void report_data();
+    void report();
+    void hoverAgainstText_data();
+    void hoverAgainstText();
+    void hoverOwnBackgroundHidesThePicture();
+};
+
+void tst_Contrast::ratioOfTwoColours_data()
+{
+    QTest::addColumn<uint32_t>("foreground");
+    QTest::addColumn<uint32_t>("background");
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<QString>("shown");
+
+    // Figures as WCAG 2.2 defines them; #777777 and #767676 on white straddle 4.5.
+    QTest::newRow("black on white") << 0x000000u << 0xFFFFFFu << 21.0 << "21.00";
+    QTest::newRow("#777777 on white just fails AA") << 0x777777u << 0xFFFFFFu << 4.4781 << "4.48";
+    QTest::newRow("#767676 on white just passes AA") << 0x767676u << 0xFFFFFFu << 4.5422 << "4.54";
+    QTest::newRow("#3366CC on black") << 0x3366CCu << 0x000000u << 3.9132 << "3.91";
+    QTest::newRow("pure red on white") << 0xFF0000u << 0xFFFFFFu << 3.9985 << "4.00";
+    QTest::newRow("a colour on itself") << 0x3366CCu << 0x3366CCu << 1.0 << "1.00";
+    // Channels below the knee of the sRGB curve are divided by 12.92, not raised to 2.4.
+    QTest::newRow("near-black below the knee") << 0x0A0A0Au << 0x000000u << 1.0607 << "1.06";
+}
+
+void tst_Contrast::ratioOfTwoColours()
+{
+    QFETCH(uint32_t, foreground);
+    QFETCH(uint32_t, background);
+    QFETCH(double, ratio);
+    QFETCH(QString, shown);
+
+    const double forward = ContrastRatio(Rgb::fromHex(foreground), Rgb::fromHex(background));
+    QVERIFY2(std::abs(forward - ratio) < 5e-5, qPrintable(QString::number(forward, 'f', 6)));
+    QCOMPARE(ContrastRatio(Rgb::fromHex(background), Rgb::fromHex(foreground)), forward);
+    QCOMPARE(RatioText(forward), shown);
+}
+
+void tst_Contrast::levelThresholds_data()
+{
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<bool>("aa");
+    QTest::addColumn<bool>("aaLarge");
+    QTest::addColumn<bool>("aaa");
+    QTest::addColumn<bool>("aaaLarge");
+
+    QTest::newRow("below every level") << 2.99 << false << false << false << false;
+    QTest::newRow("exactly 3") << 3.0 << false << true << false << false;
+    // Shown as "4.50", but the unrounded ratio decides.
+    QTest::newRow("a hair under 4.5") << 4.4999 << false << true << false << false;
+    QTest::newRow("exactly 4.5") << 4.5 << true << true << false << true;
+    QTest::newRow("a hair under 7") << 6.9999 << true << true << false << true;
+    QTest::newRow("exactly 7") << 7.0 << true << true << true << true;
+    QTest::newRow("black on white") << 21.0 << true << true << true << true;
+}
+
+void tst_Contrast::levelThresholds()
+{
+    QFETCH(double, ratio);
+    QFETCH(bool, aa);
+    QFETCH(bool, aaLarge);
+    QFETCH(bool, aaa);
+    QFETCH(bool, aaaLarge);
+
+    QCOMPARE(Passes(ratio, ContrastLevel::AA), aa);
+    QCOMPARE(Passes(ratio, ContrastLevel::AALarge), aaLarge);
+    QCOMPARE(Passes(ratio, ContrastLevel::AAA), aaa);
+    QCOMPARE(Passes(ratio, ContrastLevel::AAALarge), aaaLarge);
+}
+
+void tst_Contrast::pictureLuminancesAreDistinctAndSorted()
+{
+    // GIVEN pixels with repeats, differing only in alpha, and two colours of equal luminance
+    const std::vector<uint32_t> pixels = {0xFFFFFFFF, 0x00FFFFFF, 0xFF777777, 0x80777777, 0xFF000000,
+                                          0xFF777777, 0xFFFF0000, 0x7FFF0000, 0xFF000000};
+    // WHEN the picture is prepared
+    const PictureLuminances picture = PreparePictureLuminances(pixels.data(), pixels.size());
+    // THEN each luminance appears once, ascending, equal to the colour's own
+    const std::vector<double> expected = {0.0, RelativeLuminance(Rgb::fromHex(0x777777)),
+                                          RelativeLuminance(Rgb::fromHex(0xFF0000)), 1.0};
+    QCOMPARE(picture.levels, expected);
+
+    QVERIFY(PreparePictureLuminances(pixels.data(), 0).isEmpty());
+    QVERIFY(!ContrastRange(Rgb{}, PictureLuminances{}).has_value());
+}
+
+void tst_Contrast::pictureRange_data()
+{
+    QTest::addColumn<QList<uint32_t>>("colors");
+    QTest::addColumn<uint32_t>("text");
+    QTest::addColumn<double>("lowest");
+    QTest::addColumn<double>("highest");
+
+    const QList<uint32_t> greys = {0xFFFFFF, 0xEEEEEE, 0x777777};
+    QTest::newRow("darker than the whole picture") << greys << 0x000000u << 4.6895 << 21.0;
+    QTest::newRow("between two picture colours") << greys << 0xFF0000u << 1.1199 << 3.9985;
+    QTest::newRow("lighter than the whole picture")
+        << QList<uint32_t>{0x000000, 0x333333} << 0xFFFFFFu << 12.6347 << 21.0;
+    QTest::newRow("a colour of the picture itself") << greys << 0xEEEEEEu << 1.0 << 3.8597;
+    QTest::newRow("one-colour picture") << QList<uint32_t>{0x777777} << 0xFFFFFFu << 4.4781 << 4.4781;
+}
+
+void tst_Contrast::pictureRange()
+{
+    QFETCH(QList<uint32_t>, colors);
+    QFETCH(uint32_t, text);
+    QFETCH(double, lowest);
+    QFETCH(double, highest);
+
+    const PictureLuminances picture = PreparePictureLuminances(colors.constData(), size_t(colors.size()));
+    const std::optional<RatioRange> range = ContrastRange(Rgb::fromHex(text), picture);
+    QVERIFY(range.has_value());
+    QVERIFY2(std::abs(range->lowest - lowest) < 5e-5, qPrintable(QString::number(range->lowest, 'f', 6)));
+    QVERIFY2(std::abs(range->highest - highest) < 5e-5, qPrintable(QString::number(range->highest, 'f', 6)));
+}
+
+void tst_Contrast::pictureRangeMatchesEveryPixel()
+{
+    // GIVEN a picture of a few hundred colours repeated over many pixels with random alpha
+    QRandomGenerator random(20240611);
+    std::vector<uint32_t> palette(300);
+    for (uint32_t &color : palette)
+        color = random.generate() & 0xFFFFFF;
+    std::vector<uint32_t> pixels(20000);
+    for (uint32_t &pixel : pixels)
+        pixel = (random.generate() & 0xFF000000u) | palette[random.bounded(quint32(palette.size()))];
+    const PictureLuminances picture = PreparePictureLuminances(pixels.data(), pixels.size());
+
+    // THEN for any text colour the range is the lowest and highest ratio over the pixels one by one
+    for (int i = 0; i < 200; ++i) {
+        const Rgb text = Rgb::fromHex(random.generate() & 0xFFFFFF);
+        double lowest = 21.0;
+        double highest = 1.0;
+        for (uint32_t pixel : pixels) {
+            const double ratio = ContrastRatio(text, Rgb::fromHex(pixel & 0xFFFFFF));
+            lowest = std::min(lowest, ratio);
+            highest = std::max(highest, ratio);
+        }
+        const std::optional<RatioRange> range = ContrastRange(text, picture);
+        QVERIFY(range.has_value());
+        QCOMPARE(range->lowest, lowest);
+        QCOMPARE(range->highest, highest);
+    }
+}
+
+void tst_Contrast::fixOfGreyIsNearestPassingGrey_data()
+{
+    QTest::addColumn<int>("text");
+    QTest::addColumn<int>("background");
+    QTest::addColumn<ContrastLevel>("level");
+
+    QTest::newRow("#777777 on white at AA") << 0x77 << 0xFF << ContrastLevel::AA;
+    QTest::newRow("#767676 on white at AAA") << 0x76 << 0xFF << ContrastLevel::AAA;
+    QTest::newRow("#999999 on #808080 at AA large, lighter is nearer") << 0x99 << 0x80 << ContrastLevel::AALarge;
+    QTest::newRow("#555555 on #808080 at AA large, darker is nearer") << 0x55 << 0x80 << ContrastLevel::AALarge;
+    QTest::newRow("white on #CCCCCC at AA, only darker") << 0xFF << 0xCC << ContrastLevel::AA;
+    QTest::newRow("black on #333333 at AAA, only lighter") << 0x00 << 0x33 << ContrastLevel::AAA;
+    QTest::newRow("#808080 on itself at AA") << 0x80 << 0x80 << ContrastLevel::AA;
+}
+
+void tst_Contrast::fixOfGreyIsNearestPassingGrey()
+{
+    QFETCH(int, text);
+    QFETCH(int, background);
+    QFETCH(ContrastLevel, level);
+
+    // The grey that passes with the least change of OKLab lightness, by trying all 256.
+    const Rgb backgroundColor{background, background, background};
+    const double textLightness = ToOklab(text, text, text).L;
+    int nearest = -1;
+    double nearestChange = 2.0;
+    for (int v = 0; v < 256; ++v) {
+        const double change = std::abs(ToOklab(v, v, v).L - textLightness);
+        if (Passes(ContrastRatio(Rgb{v, v, v}, backgroundColor), level) && change < nearestChange) {
+            nearest = v;
+            nearestChange = change;
+        }
+    }
+    QVERIFY(nearest >= 0);
+
+    const std::optional<Rgb> fixed = FixContrast(Rgb{text, text, text}, backgroundColor, level);
+    QVERIFY(fixed.has_value());
+    QCOMPARE(hexName(*fixed), hexName(Rgb{nearest, nearest, nearest}));
+}
+
+void tst_Contrast::fixKeepsHueAndJustPasses_data()
+{
+    QTest::addColumn<uint32_t>("text");
+    QTest::addColumn<uint32_t>("background");
+    QTest::addColumn<ContrastLevel>("level");
+    QTest::addColumn<bool>("lighter");
+
+    QTest::newRow("#777777 on white at AA") << 0x777777u << 0xFFFFFFu << ContrastLevel::AA << false;
+    QTest::newRow("orange on white at AAA") << 0xFF6600u << 0xFFFFFFu << ContrastLevel::AAA << false;
+    QTest::newRow("#3366CC on black at AA") << 0x3366CCu << 0x000000u << ContrastLevel::AA << true;
+    QTest::newRow("red on white at AA") << 0xFF0000u << 0xFFFFFFu << ContrastLevel::AA << false;
+    // Lighter blues of this hue lie outside sRGB at full chroma: chroma gives way, hue stays.
+    QTest::newRow("blue on navy at AA large") << 0x0000FFu << 0x000080u << ContrastLevel::AALarge << true;
+    QTest::newRow("yellow on white at AA") << 0xFFFF00u << 0xFFFFFFu << ContrastLevel::AA << false;
+    QTest::newRow("pink on white at AAA large") << 0xFFC0CBu << 0xFFFFFFu << ContrastLevel::AAALarge << false;
+    QTest::newRow("dark green on black at AAA") << 0x006400u << 0x000000u << ContrastLevel::AAA << true;
+}
+
+void tst_Contrast::fixKeepsHueAndJustPasses()
+{
+    QFETCH(uint32_t, text);
+    QFETCH(uint32_t, background);
+    QFETCH(ContrastLevel, level);
+    QFETCH(bool, lighter);
+
+    const Rgb original = Rgb::fromHex(text);
+    const Rgb backgroundColor = Rgb::fromHex(background);
+    QVERIFY(!Passes(ContrastRatio(original, backgroundColor), level));
+
+    const std::optional<Rgb> fixed = FixContrast(original, backgroundColor, level);
+    QVERIFY(fixed.has_value());
+    const double ratio = ContrastRatio(*fixed, backgroundColor);
+    const QByteArray what = (hexName(*fixed) + QStringLiteral(" at ") + QString::number(ratio, 'f', 4)).toLatin1();
+    QVERIFY2(Passes(ratio, level), what.constData());
+
+    const Oklch before = ToOklch(ToOklab(original));
+    const Oklch after = ToOklch(ToOklab(*fixed));
+    QVERIFY2((after.L > before.L) == lighter, what.constData());
+    // Only the lightness was asked to change: chroma may shrink to fit sRGB but never grows,
+    // and the hue stays, give or take what rounding to 8 bits does to it.
+    QVERIFY2(after.C <= before.C + 0.005, what.constData());
+    if (after.C > 0.03) {
+        const double hueShift = std::abs(std::remainder(after.h - before.h, 360.0));
+        QVERIFY2(hueShift < 3.0, (what + " hue moved " + QByteArray::number(hueShift)).constData());
+    }
+    // The least change passes only just: no further past the threshold than an 8-bit step.
+    if (*fixed != Rgb{0, 0, 0} && *fixed != Rgb{255, 255, 255})
+        QVERIFY2(ratio < RequiredRatio(level) * 1.06, what.constData());
+}
+
+void tst_Contrast::fixLeavesAPassingColour()
+{
+    const Rgb text = Rgb::fromHex(0x767676);
+    QCOMPARE(FixContrast(text, Rgb::fromHex(0xFFFFFF), ContrastLevel::AA), std::optional<Rgb>(text));
+    QCOMPARE(FixContrast(Rgb::fromHex(0x777777), Rgb::fromHex(0xFFFFFF), ContrastLevel::AA),
+             std::optional<Rgb>(Rgb::fromHex(0x767676)));
+}
+
+void tst_Contrast::fixWebSafe_data()
+{
+    QTest::addColumn<uint32_t>("text");
+    QTest::addColumn<uint32_t>("background");
+    QTest::addColumn<ContrastLevel>("level");
+    QTest::addColumn<QString>("expected");
+
+    // Worked out by hand over the 216 colours with Björn Ottosson's direct sRGB-to-OKLab matrices.
+    QTest::newRow("#777777 on white at AA") << 0x777777u << 0xFFFFFFu << ContrastLevel::AA << "#666666";
+    QTest::newRow("#3366CC on black at AA") << 0x3366CCu << 0x000000u << ContrastLevel::AA << "#6666FF";
+    QTest::newRow("orange on white at AAA") << 0xFF6600u << 0xFFFFFFu << ContrastLevel::AAA << "#993300";
+    QTest::newRow("#0066CC on #CCCCCC at AA") << 0x0066CCu << 0xCCCCCCu << ContrastLevel::AA << "#3333CC";
+    QTest::newRow("red on white at AA, #CC3300 close behind")
+        << 0xFF0000u << 0xFFFFFFu << ContrastLevel::AA << "#CC3333";
+    QTest::newRow("none against mid-grey at AAA") << 0x777777u << 0x777777u << ContrastLevel::AAA << "";
+}
+
+void tst_Contrast::fixWebSafe()
+{
+    QFETCH(uint32_t, text);
+    QFETCH(uint32_t, background);
+    QFETCH(ContrastLevel, level);
+    QFETCH(QString, expected);
+
+    const std::optional<Rgb> fixed = FixContrastWebSafe(Rgb::fromHex(text), Rgb::fromHex(background), level);
+    QCOMPARE(fixed ? hexName(*fixed) : QString(), expected);
+}
+
+void tst_Contrast::nothingPassesAgainstMidGrey()
+{
+    // Against #777777 neither black (4.69) nor white (4.48) reaches 7, so no colour does.
+    const Rgb midGrey = Rgb::fromHex(0x777777);
+    for (uint32_t text : {0x000000u, 0xFFFFFFu, 0xFF0000u, 0x3366CCu, 0x777777u}) {
+        QVERIFY(!FixContrast(Rgb::fromHex(text), midGrey, ContrastLevel::AAA).has_value());
+        QVERIFY(!FixContrastWebSafe(Rgb::fromHex(text), midGrey, ContrastLevel::AAA).has_value());
+    }
+    // At AA black reaches it, so there is an answer, and it is darker.
+    const std::optional<Rgb> darker = FixContrast(Rgb::fromHex(0x3366CC), midGrey, ContrastLevel::AA);
+    QVERIFY(darker.has_value());
+    QVERIFY(Passes(ContrastRatio(*darker, midGrey), ContrastLevel::AA));
+}
+
+void tst_Contrast::report_data()
+{
+    QTest::addColumn<QList<uint32_t>>("colors"); // text, background, link, visited, active, hover
+    QTest::addColumn<HoverStyle>("hover");
+    QTest::addColumn<QList<uint32_t>>("picture");
+    QTest::addColumn<QString>("expected");
+
+    const QList<uint32_t> classic = {0x000000, 0xFFFFFF, 0x0000FF, 0x800080, 0xFF0000, 0x008000};
+    QTest::newRow("classic colours on white") << classic << hoverStyle(true) << QList<uint32_t>{}
+                                              << "Text on background: 21.00:1 AA AA-large AAA AAA-large\n"
+                                                 "Link on background: 8.59:1 AA AA-large AAA AAA-large\n"
+                                                 "Visited link on background: 9.42:1 AA AA-large AAA AAA-large\n"
+                                                 "Active link on background: 4.00:1 AA-large fails AA AAA AAA-large\n"
+                                                 "Hover on background: 5.14:1 AA AA-large AAA-large fails AAA\n"
+                                                 "Link on text: 2.44:1 fails 3:1\n"
+                                                 "Visited link on text: 2.23:1 fails 3:1\n"
+                                                 "Active link on text: 5.25:1 passes 3:1\n"
+                                                 "Hover on text: 4.09:1 passes 3:1";
+
+    // The hover background 0x000080 has red in the low byte: dark red, not navy (that would give 2.67).
+    QTest::newRow("grey page, hover with its own background")
+        << QList<uint32_t>{0x333333, 0xCCCCCC, 0x0066CC, 0x663399, 0xCC0000, 0x336699}
+        << hoverStyle(false, true, 0x000080) << QList<uint32_t>{}
+        << "Text on background: 7.87:1 AA AA-large AAA AAA-large\n"
+           "Link on background: 3.47:1 AA-large fails AA AAA AAA-large\n"
+           "Visited link on background: 5.23:1 AA AA-large AAA-large fails AAA\n"
+           "Active link on background: 3.67:1 AA-large fails AA AAA AAA-large\n"
+           "Hover on hover background: 1.83:1 fails AA AA-large AAA AAA-large\n"
+           "Link on text: 2.27:1 fails 3:1\n"
+           "Visited link on text: 1.50:1 fails 3:1\n"
+           "Active link on text: 2.15:1 fails 3:1\n"
+           "Hover on text: 2.11:1 fails 3:1";
+
+    QTest::newRow("classic colours over a grey picture")
+        << classic << hoverStyle(true) << QList<uint32_t>{0xFFFFFFFF, 0xFFEEEEEE, 0x80777777, 0xFFEEEEEE}
+        << "Text on background: 21.00:1 AA AA-large AAA AAA-large\n"
+           "Link on background: 8.59:1 AA AA-large AAA AAA-large\n"
+           "Visited link on background: 9.42:1 AA AA-large AAA AAA-large\n"
+           "Active link on background: 4.00:1 AA-large fails AA AAA AAA-large\n"
+           "Hover on background: 5.14:1 AA AA-large AAA-large fails AAA\n"
+           "Text on picture: 4.69:1 to 21.00:1 AA AA-large AAA-large fails AAA\n"
+           "Link on picture: 1.92:1 to 8.59:1 fails AA AA-large AAA AAA-large\n"
+           "Visited link on picture: 2.10:1 to 9.42:1 fails AA AA-large AAA AAA-large\n"
+           "Active link on picture: 1.12:1 to 4.00:1 fails AA AA-large AAA AAA-large\n"
+           "Hover on picture: 1.15:1 to 5.14:1 fails AA AA-large AAA AAA-large\n"
+           "Link on text: 2.44:1 fails 3:1\n"
+           "Visited link on text: 2.23:1 fails 3:1\n"
+           "Active link on text: 5.25:1 passes 3:1\n"
+           "Hover on text: 4.09:1 passes 3:1";
+}
+
+void tst_Contrast::report()
+{
+    QFETCH(QList<uint32_t>, colors);
+    QFETCH(HoverStyle, hover);
+    QFETCH(QList<uint32_t>, picture);
+    QFETCH(QString, expected);
+
+    const PageScheme page = scheme(colors[0], colors[1], colors[2], colors[3], colors[4], colors[5]);
+    const PictureLuminances luminances = PreparePictureLuminances(picture.constData(), size_t(picture.size()));
+    QCOMPARE(ContrastReport(ContrastAudit(page, hover, luminances)), expected);
+}
+
+void tst_Contrast::hoverAgainstText_data()
+{
+    QTest::addColumn<uint32_t>("hoverColor");
+    QTest::addColumn<bool>("underline");
+    QTest::addColumn<QString>("expected");
+
+    // An underline marks a link without colour; below 3:1 the verdict says so instead of failing.
+    QTest::newRow("underlined, below 3:1") << 0x111111u << true << "Hover on text: underlined";
+    QTest::newRow("not underlined, below 3:1") << 0x111111u << false << "Hover on text: 1.11:1 fails 3:1";
+    QTest::newRow("underlined, above 3:1") << 0x3366CCu << true << "Hover on text: 3.91:1 passes 3:1";
+    QTest::newRow("not underlined, above 3:1") << 0x3366CCu << false << "Hover on text: 3.91:1 passes 3:1";
+}
+
+void tst_Contrast::hoverAgainstText()
+{
+    QFETCH(uint32_t, hoverColor);
+    QFETCH(bool, underline);
+    QFETCH(QString, expected);
+
+    const PageScheme page = scheme(0x000000, 0xFFFFFF, 0x0000FF, 0x800080, 0xFF0000, hoverColor);
+    const QList<ContrastRow> rows = ContrastAudit(page, hoverStyle(underline));
+    const ContrastRow &last = rows.last();
+    QCOMPARE(last.name, QStringLiteral("Hover"));
+    QCOMPARE(last.surface, QStringLiteral("text"));
+    QCOMPARE(ContrastLine(last), expected);
+    // Only the hover can be excused by its underline; the other links are held to 3:1.
+    QCOMPARE(ContrastLine(rows[rows.size() - 4]), QStringLiteral("Link on text: 2.44:1 fails 3:1"));
+}
+
+void tst_Contrast::hoverOwnBackgroundHidesThePicture()
+{
+    // GIVEN a picture and a hover rule with a background of its own, which covers the picture
+    const PageScheme page = scheme(0x000000, 0xFFFFFF, 0x0000FF, 0x800080, 0xFF0000, 0xFFFFFF);
+    const std::vector<uint32_t> pixels = {0xFF808080, 0xFFC0C0C0};
+    const PictureLuminances picture = PreparePictureLuminances(pixels.data(), pixels.size());
+    const QList<ContrastRow> rows = ContrastAudit(page, hoverStyle(true, true, 0x000000), picture);
+
+    // THEN the hover is measured on its own background only, the others on both surfaces
+    QStringList lines;
+    for (const ContrastRow &row : rows)
+        lines.append(row.name + QStringLiteral(" on ") + row.surface);
+    const QStringList expected = {
+        "Text on background",
+        "Link on background",
+        "Visited link on background",
+        "Active link on background",
+        "Hover on hover background",
+        "Text on picture",
+        "Link on picture",
+        "Visited link on picture",
+        "Active link on picture",
+        "Link on text",
+        "Visited link on text",
+        "Active link on text",
+        "Hover on text",
+    };
+    QCOMPARE(lines, expected);
+    QCOMPARE(RatioCell(rows[4]), QStringLiteral("21.00:1"));
+    // A table shows the same text the report does.
+    for (const ContrastRow &row : rows)
+        QVERIFY(ContrastLine(row).endsWith(VerdictText(row)));
+}
+
+QTEST_APPLESS_MAIN(tst_Contrast)
+#include "tst_contrast.moc"
