@@ -26,3 +26,19 @@ inline QByteArray paletteFixture(const QString &name)
     QFile file(QFINDTESTDATA(QStringLiteral("../data/palettes/") + name));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
+
+// The palette that harbour.gpl, harbour.kde, harbour.ase and harbour.css hold as each writer
+// writes it: one name twice in different case, letters beyond ASCII (Windows-1252 lacks the
+// omega), a colour without a name, and every channel at 0 and at 255.
+inline QList<NamedColor> harbourPalette()
+{
+    return {
+        {QStringLiteral("Black"), Rgb{0, 0, 0}},
+        {QStringLiteral("White"), Rgb{255, 255, 255}},
+        {QStringLiteral("Sea Blue"), Rgb{30, 144, 255}},
+        {QStringLiteral("sea blue"), Rgb{0, 105, 148}},
+        {QStringLiteral("Caf\u00e9 cr\u00e8me"), Rgb{200, 170, 130}},
+        {QString(), Rgb{18, 52, 86}},
+        {QStringLiteral("\u03a9 & Co."), Rgb{1, 2, 3}},
+    };
+}
