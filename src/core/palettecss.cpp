@@ -10,7 +10,7 @@
 
 namespace {
 
-// A rule's part between "{", "}" and ";", trimmed, and the line (from 1) it starts on.
+// The text of a rule between "{", "}" and ";", trimmed, and the line (from 1) it starts on.
 struct Declaration
 {
     QString text;

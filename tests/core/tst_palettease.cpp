@@ -148,7 +148,7 @@ void tst_PaletteAse::nameField_data()
     QTest::newRow("NUL only") << be16(1) + be16(0) + rgb << QString();
     QTest::newRow("length 0") << be16(0) + rgb << QString();
     QTest::newRow("no closing NUL") << be16(2) + be16('H') + be16('i') + rgb << QStringLiteral("Hi");
-    QTest::newRow("units after the NUL are no part of it")
+    QTest::newRow("units after the NUL are dropped")
         << be16(4) + be16('H') + be16(0) + be16('x') + be16(0) + rgb << QStringLiteral("H");
     QTest::newRow("a pair of surrogates")
         << be16(3) + be16(0xD83D) + be16(0xDE00) + be16(0) + rgb << QStringLiteral("\U0001F600");
