@@ -1,0 +1,69 @@
+#include "palettefile.h"
+
+#include "core/palettease.h"
+#include "core/palettecss.h"
+#include "core/palettegimp.h"
+#include "core/palettekde.h"
+#include "core/palettetext.h"
+
+QString PaletteFileSizeError(qint64 size)
+{
+    if (size <= MaxPaletteFileSize)
+        return {};
+    return QStringLiteral("the file is larger than %1 MiB, more than any palette").arg(MaxPaletteFileSize >> 20);
+}
+
+PaletteFormat DetectPaletteFormat(QByteArrayView bytes)
+{
+    if (bytes.startsWith("ASEF"))
+        return PaletteFormat::Ase;
+    const QString text = PaletteText::decode(bytes);
+    const qsizetype lineEnd = text.indexOf(u'\n');
+    const QStringView first = QStringView(text).first(lineEnd < 0 ? text.size() : lineEnd);
+    if (first.startsWith(QLatin1String("GIMP Palette")))
+        return PaletteFormat::Gimp;
+    if (first.trimmed() == QLatin1String("KDE RGB Palette"))
+        return PaletteFormat::Kde;
+    if (HasCssCustomProperty(text))
+        return PaletteFormat::Css;
+    return PaletteFormat::Unknown;
+}
+
+PaletteRead ReadPalette(QByteArrayView bytes)
+{
+    const QString tooLarge = PaletteFileSizeError(bytes.size());
+    if (!tooLarge.isEmpty())
+        return PaletteRead::failure(PaletteFormat::Unknown, tooLarge);
+    switch (DetectPaletteFormat(bytes)) {
+    case PaletteFormat::Gimp:
+        return ReadGimpPalette(bytes);
+    case PaletteFormat::Kde:
+        return ReadKdePalette(bytes);
+    case PaletteFormat::Ase:
+        return ReadAsePalette(bytes);
+    case PaletteFormat::Css:
+        return ReadCssPalette(bytes);
+    case PaletteFormat::Unknown:
+        break;
+    }
+    return PaletteRead::failure(PaletteFormat::Unknown,
+                                QStringLiteral("not a palette this program reads (GIMP or KDE palette, Adobe Swatch "
+                                               "Exchange, or CSS custom properties)"));
+}
+
+QByteArray WritePalette(PaletteFormat format, const QList<NamedColor> &colors, const QString &paletteName)
+{
+    switch (format) {
+    case PaletteFormat::Gimp:
+        return WriteGimpPalette(colors, paletteName);
+    case PaletteFormat::Kde:
+        return WriteKdePalette(colors, paletteName);
+    case PaletteFormat::Ase:
+        return WriteAsePalette(colors);
+    case PaletteFormat::Css:
+        return WriteCssPalette(colors, paletteName);
+    case PaletteFormat::Unknown:
+        break;
+    }
+    return {};
+}
