@@ -20,7 +20,7 @@ PagePreview::PagePreview(PageDocument &document, const ModifierKeys &modifiers, 
 {
     m_page = new PreviewBox(surface);
     m_page->setObjectName(QStringLiteral("PicBG"));
-    m_page->setBackColor(0xFFFFFF);
+    m_page->setBackColor(Qt::white);
 
     m_strip = new PreviewBox(m_page);
     m_strip->setObjectName(QStringLiteral("picPreviewBGColor"));
@@ -58,14 +58,14 @@ void PagePreview::createLabels()
         Element element;
         const char *name;
         const char *caption;
-        int32_t color;
+        QColor color;
     };
     const LabelLayout labels[] = {
-        {Element::Text, "LblText", QT_TR_NOOP("Text Color (ABCDEFGHIJKLMNOPQ)"), 0x000000},
-        {Element::Link, "LblLink", QT_TR_NOOP("Link Color (ABCDEFGHIJKLMNOPQ)"), 0xFF0000},
-        {Element::Vlink, "LblVlink", QT_TR_NOOP("Visited Link Color (ABCDEFGHIJKL)"), 0xFF00FF},
-        {Element::Alink, "LblALink", QT_TR_NOOP("Active Link Color (ABCDEFGHIJKL)"), 0x0000FF},
-        {Element::Hover, "lblHover", QT_TR_NOOP("Hover Color (ABCDEFGHIJKLMNOP)"), 0x0080FF},
+        {Element::Text, "LblText", QT_TR_NOOP("Text Color (ABCDEFGHIJKLMNOPQ)"), Qt::black},
+        {Element::Link, "LblLink", QT_TR_NOOP("Link Color (ABCDEFGHIJKLMNOPQ)"), Qt::blue},
+        {Element::Vlink, "LblVlink", QT_TR_NOOP("Visited Link Color (ABCDEFGHIJKL)"), Qt::magenta},
+        {Element::Alink, "LblALink", QT_TR_NOOP("Active Link Color (ABCDEFGHIJKL)"), Qt::red},
+        {Element::Hover, "lblHover", QT_TR_NOOP("Hover Color (ABCDEFGHIJKLMNOP)"), QColor(255, 128, 0)},
     };
     for (const LabelLayout &entry : labels) {
         auto *label = m_labels[size_t(entry.element)] = new PreviewLabel(tr(entry.caption), m_page);
@@ -80,8 +80,8 @@ void PagePreview::createLabels()
                 [this](Qt::MouseButton, const QPoint &at) { mouseReleased(at); });
     }
     PreviewLabel *hover = label(Element::Hover);
-    hover->setBackColor(ColorNumber::WindowBackground);
-    hover->setBackStyle(1);
+    hover->setBackColor(ColorNumber::toColor(ColorNumber::WindowBackground));
+    hover->setOpaque(true);
     // A click on the hover line refreshes with the hover element selected.
     connect(hover->mouse(), &MouseSignals::clicked, this, [this] {
         if (m_document.selectedElement() != Element::Hover)
@@ -142,7 +142,7 @@ void PagePreview::placeBackgroundStrip()
 
 void PagePreview::showElementColor(Element element)
 {
-    const int32_t color = ColorNumber::fromColor(m_document.elementColor(element));
+    const QColor color = m_document.elementColor(element);
     if (element == Element::BG)
         backgroundBox()->setBackColor(color);
     else
@@ -174,8 +174,8 @@ void PagePreview::showHoverStyle()
     PreviewLabel *hover = label(Element::Hover);
     hover->setFontBold(style.Bold);
     hover->setFontUnderline(style.Underline);
-    hover->setBackStyle(style.BackStyle);
-    hover->setBackColor(style.BackColor);
+    hover->setOpaque(style.BackStyle != 0);
+    hover->setBackColor(ColorNumber::toColor(style.BackColor));
 }
 
 // The background colour moves with the picture: to the strip while one is shown, else to the
@@ -185,7 +185,7 @@ void PagePreview::showPicture()
     const bool shown = m_document.hasPicture();
     m_page->setTilePicture(shown ? QPixmap::fromImage(m_document.picture()) : QPixmap());
     m_strip->setVisible(shown);
-    backgroundBox()->setBackColor(ColorNumber::fromColor(m_document.elementColor(Element::BG)));
+    backgroundBox()->setBackColor(m_document.elementColor(Element::BG));
 }
 
 void PagePreview::showPreviewFace()

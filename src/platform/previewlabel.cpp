@@ -1,5 +1,4 @@
 #include "previewlabel.h"
-#include "platform/colornumber.h"
 
 #include <QDropEvent>
 #include <QEvent>
@@ -26,7 +25,7 @@ void PreviewLabel::setFixedSizeAlignment(Qt::Alignment alignment)
     update();
 }
 
-void PreviewLabel::setForeColor(int32_t color)
+void PreviewLabel::setForeColor(const QColor &color)
 {
     if (color != m_foreColor) {
         m_foreColor = color;
@@ -34,7 +33,7 @@ void PreviewLabel::setForeColor(int32_t color)
     }
 }
 
-void PreviewLabel::setBackColor(int32_t color)
+void PreviewLabel::setBackColor(const QColor &color)
 {
     if (color != m_backColor) {
         m_backColor = color;
@@ -42,10 +41,10 @@ void PreviewLabel::setBackColor(int32_t color)
     }
 }
 
-void PreviewLabel::setBackStyle(int style)
+void PreviewLabel::setOpaque(bool opaque)
 {
-    if (style != m_backStyle) {
-        m_backStyle = style;
+    if (opaque != m_opaque) {
+        m_opaque = opaque;
         update();
     }
 }
@@ -92,9 +91,9 @@ bool PreviewLabel::event(QEvent *event)
 void PreviewLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    if (m_backStyle != 0)
-        painter.fillRect(rect(), ColorNumber::toColor(m_backColor));
-    painter.setPen(ColorNumber::toColor(m_foreColor));
+    if (m_opaque)
+        painter.fillRect(rect(), m_backColor);
+    painter.setPen(m_foreColor);
     painter.drawText(rect().adjusted(1, 0, 0, 0), m_alignment, m_caption);
 }
 
@@ -109,7 +108,7 @@ bool PreviewBox::event(QEvent *event)
     return m_mouse.handle(this, event) || QFrame::event(event);
 }
 
-void PreviewBox::setBackColor(int32_t color)
+void PreviewBox::setBackColor(const QColor &color)
 {
     if (color != m_backColor) {
         m_backColor = color;
@@ -141,7 +140,7 @@ void PreviewBox::paintEvent(QPaintEvent *event)
 {
     {
         QPainter painter(this);
-        painter.fillRect(rect(), ColorNumber::toColor(m_backColor));
+        painter.fillRect(rect(), m_backColor);
         if (!m_tile.isNull())
             painter.drawTiledPixmap(contentsRect(), m_tile);
     }

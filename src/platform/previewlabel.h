@@ -2,10 +2,10 @@
 
 #include "platform/mousesignals.h"
 
+#include <QColor>
 #include <QFrame>
 #include <QPixmap>
 #include <QUrl>
-#include <cstdint>
 
 // A label of a page preview: its caption in an element's colour, drawn straight onto the page
 // (transparent) or on a background colour of its own (opaque), bold and underlined as the page
@@ -17,22 +17,21 @@ class PreviewLabel : public QWidget
 public:
     PreviewLabel(const QString &caption, QWidget *parent);
 
-    QString Caption() const { return m_caption; }
+    QString caption() const { return m_caption; }
     void setCaption(const QString &caption);
 
-    int32_t ForeColor() const { return m_foreColor; }
-    void setForeColor(int32_t color);
-    int32_t BackColor() const { return m_backColor; }
-    void setBackColor(int32_t color);
-    // 1 opaque, 0 transparent.
-    int BackStyle() const { return m_backStyle; }
-    void setBackStyle(int style);
+    QColor foreColor() const { return m_foreColor; }
+    void setForeColor(const QColor &color);
+    // The background colour, drawn only while the label is opaque.
+    QColor backColor() const { return m_backColor; }
+    void setBackColor(const QColor &color);
+    bool isOpaque() const { return m_opaque; }
+    void setOpaque(bool opaque);
 
-    bool FontBold() const { return font().bold(); }
+    bool fontBold() const { return font().bold(); }
     void setFontBold(bool bold);
-    bool FontUnderline() const { return font().underline(); }
+    bool fontUnderline() const { return font().underline(); }
     void setFontUnderline(bool underline);
-    QString FontName() const { return font().family(); }
     void setFontName(const QString &name);
 
     // A label that keeps the size it is given draws its caption with this alignment.
@@ -50,9 +49,9 @@ protected:
 
 private:
     QString m_caption;
-    int32_t m_foreColor = 0;
-    int32_t m_backColor = 0;
-    int m_backStyle = 0;
+    QColor m_foreColor = Qt::black;
+    QColor m_backColor = Qt::black;
+    bool m_opaque = false;
     bool m_autoSize = true;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
     MouseSignals m_mouse;
@@ -67,8 +66,8 @@ class PreviewBox : public QFrame
 public:
     explicit PreviewBox(QWidget *parent);
 
-    int32_t BackColor() const { return m_backColor; }
-    void setBackColor(int32_t color);
+    QColor backColor() const { return m_backColor; }
+    void setBackColor(const QColor &color);
 
     // A picture tiled over the inside of the box from its top-left corner, in front of the back
     // colour; a null pixmap for none.
@@ -89,7 +88,7 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
-    int32_t m_backColor = 0xFFFFFF;
+    QColor m_backColor = Qt::white;
     QPixmap m_tile;
     MouseSignals m_mouse;
 };

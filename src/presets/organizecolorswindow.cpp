@@ -31,5 +31,5 @@ void OrganizeColorsWindow::showEntry(int index)
 {
     int16_t red, green, blue;
     HexToRGB(m_entries[index].color(), red, green, blue);
-    m_colorPreview->setBackColor(ColorNumber::fromRGB(red, green, blue));
+    m_colorPreview->setBackColor(QColor(red, green, blue));
 }

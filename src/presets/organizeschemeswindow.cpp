@@ -11,11 +11,11 @@
 
 namespace {
 
-int32_t colorNumber(const QByteArray &field)
+QColor fieldColor(const QByteArray &field)
 {
     int16_t red, green, blue;
     HexToRGB(ColorFieldText(field), red, green, blue);
-    return ColorNumber::fromRGB(red, green, blue);
+    return QColor(red, green, blue);
 }
 
 } // namespace
@@ -33,7 +33,7 @@ OrganizeSchemesWindow::OrganizeSchemesWindow(const QString &dataDirectory, QWidg
     m_page = new PreviewBox(m_client);
     m_page->setObjectName(QStringLiteral("PicPreview"));
     m_page->setFrameStyle(QFrame::NoFrame);
-    m_page->setBackColor(0xFFFFFF);
+    m_page->setBackColor(Qt::white);
     m_page->setGeometry(previewGeometry());
     m_preview = m_page;
 
@@ -64,9 +64,9 @@ OrganizeSchemesWindow::OrganizeSchemesWindow(const QString &dataDirectory, QWidg
 void OrganizeSchemesWindow::showEntry(int index)
 {
     const SchemePreset &scheme = m_entries[index];
-    m_page->setBackColor(colorNumber(scheme.BG));
-    m_text->setForeColor(colorNumber(scheme.Text));
-    m_link->setForeColor(colorNumber(scheme.Link));
-    m_visitedLink->setForeColor(colorNumber(scheme.Vlink));
-    m_activeLink->setForeColor(colorNumber(scheme.Alink));
+    m_page->setBackColor(fieldColor(scheme.BG));
+    m_text->setForeColor(fieldColor(scheme.Text));
+    m_link->setForeColor(fieldColor(scheme.Link));
+    m_visitedLink->setForeColor(fieldColor(scheme.Vlink));
+    m_activeLink->setForeColor(fieldColor(scheme.Alink));
 }

@@ -121,8 +121,8 @@ void HoverWindow::loadFromDocument()
     m_loading = true;
     m_useBackColor->setChecked(hover.BackStyle == 1);
     setPageColor(m_document.elementColor(Element::BG));
-    m_sample->setForeColor(ColorNumber::fromColor(m_document.elementColor(Element::Hover)));
-    m_sample->setBackColor(hover.BackColor);
+    m_sample->setForeColor(m_document.elementColor(Element::Hover));
+    setSampleBackColor(hover.BackColor);
     m_underline->setChecked(hover.Underline);
     m_bold->setChecked(hover.Bold);
     m_loading = false;
@@ -134,7 +134,7 @@ void HoverWindow::writeToDocument()
     if (!isVisible() || m_loading)
         return;
     m_document.setHoverStyle(
-        {m_bold->isChecked(), m_underline->isChecked(), m_useBackColor->isChecked() ? 1 : 0, m_sample->BackColor()});
+        {m_bold->isChecked(), m_underline->isChecked(), m_useBackColor->isChecked() ? 1 : 0, m_sampleBackColor});
 }
 
 void HoverWindow::applyBold()
@@ -151,8 +151,8 @@ void HoverWindow::applyUnderline()
 
 void HoverWindow::applyBackground()
 {
-    m_sample->setBackStyle(m_useBackColor->isChecked() ? 1 : 0);
-    m_sample->setBackColor(m_rememberedColor);
+    m_sample->setOpaque(m_useBackColor->isChecked());
+    setSampleBackColor(m_rememberedColor);
     writeToDocument();
 }
 
@@ -160,13 +160,21 @@ void HoverWindow::applyBackground()
 // everything, the remembered colour included, as it was.
 void HoverWindow::chooseBackColor()
 {
-    const std::optional<QColor> chosen = ChooseColor(ColorNumber::toColor(m_sample->BackColor()), this);
+    const std::optional<QColor> chosen = ChooseColor(m_sample->backColor(), this);
     if (!chosen)
         return;
     m_rememberedColor = ColorNumber::fromColor(*chosen);
     m_useBackColor->setChecked(true);
-    m_sample->setBackColor(m_rememberedColor);
+    setSampleBackColor(m_rememberedColor);
     writeToDocument();
+}
+
+// The number is what the hover style keeps (a system colour stays a system colour); the sample
+// shows the colour it stands for.
+void HoverWindow::setSampleBackColor(int32_t color)
+{
+    m_sampleBackColor = color;
+    m_sample->setBackColor(ColorNumber::toColor(color));
 }
 
 // A press on the sample selects the hover element; what the press asks of the main window (the

@@ -57,6 +57,7 @@ private:
     void writeToDocument();
     void setPageColor(const QColor &color);
     void pressSample(Qt::MouseButton button);
+    void setSampleBackColor(int32_t color);
 
     PageDocument &m_document;
     QPointer<QWidget> m_owner;
@@ -68,6 +69,7 @@ private:
     QCheckBox *m_underline;
     QPushButton *m_okButton;
     int32_t m_rememberedColor = 0; // the hover background last chosen, as a colour number
+    int32_t m_sampleBackColor = 0;
     TwipsGeometry m_size{this};
     QColor m_pageColor;
     bool m_loading = false;

@@ -1,10 +1,10 @@
 #include "app/mainwindow.h"
-#include "support/mainwindowprobe.h"
 #include "core/presetrecords.h"
 #include "platform/previewlabel.h"
 #include "platform/windowslot.h"
 #include "presets/organizecolorswindow.h"
 #include "presets/organizeschemeswindow.h"
+#include "support/mainwindowprobe.h"
 
 #include "core/datafiles.h"
 #include "platform/colornumber.h"
@@ -191,7 +191,7 @@ void tst_Organize::displayShowsTheFile()
     QCOMPARE(window.lastIndex(), 3);
     QCOMPARE(control<QListWidget>(window, "lstColors")->currentRow(), 0);
     QCOMPARE(control<QLabel>(window, "lblPreview")->text(), QStringLiteral("Amber"));
-    QCOMPARE(control<PreviewBox>(window, "picPreview")->BackColor(), ColorNumber::fromRGB(0xFF, 0xBF, 0x00));
+    QCOMPARE(control<PreviewBox>(window, "picPreview")->backColor(), QColor(0xFF, 0xBF, 0x00));
     QVERIFY(!control<TextBox>(window, "txtPreview")->isVisible());
     // The editor lies exactly over the name.
     QCOMPARE(control<TextBox>(window, "txtPreview")->geometry(), control<QLabel>(window, "lblPreview")->geometry());
@@ -199,7 +199,7 @@ void tst_Organize::displayShowsTheFile()
     QTest::keyClick(control<QListWidget>(window, "lstColors"), Qt::Key_Down);
     QTest::keyClick(control<QListWidget>(window, "lstColors"), Qt::Key_Down);
     QCOMPARE(control<QLabel>(window, "lblPreview")->text(), QStringLiteral("Cobalt"));
-    QCOMPARE(control<PreviewBox>(window, "picPreview")->BackColor(), ColorNumber::fromRGB(0x00, 0x47, 0xAB));
+    QCOMPARE(control<PreviewBox>(window, "picPreview")->backColor(), QColor(0x00, 0x47, 0xAB));
 }
 
 void tst_Organize::openedModallyFromTheMenu()
@@ -407,7 +407,7 @@ void tst_Organize::removeAsksFirst()
         QCOMPARE(control<QListWidget>(window, "lstColors")->currentRow(), 1);
     }
     QCOMPARE(control<QLabel>(window, "lblPreview")->text(), QStringLiteral("Blush"));
-    QCOMPARE(control<PreviewBox>(window, "picPreview")->BackColor(), ColorNumber::fromRGB(0xDE, 0x5D, 0x83));
+    QCOMPARE(control<PreviewBox>(window, "picPreview")->backColor(), QColor(0xDE, 0x5D, 0x83));
 }
 
 void tst_Organize::removeTwoAndSave()
@@ -561,13 +561,13 @@ void tst_Organize::schemesWindow()
     QCOMPARE(window.windowTitle(), QStringLiteral("Organize Schemes"));
     QCOMPARE(listLines(control<QListWidget>(window, "lstSchemes")),
              (QStringList{QStringLiteral("Dusk"), QStringLiteral("Paper")}));
-    QCOMPARE(control<PreviewBox>(window, "PicPreview")->BackColor(), ColorNumber::fromRGB(0x20, 0x20, 0x40));
-    QCOMPARE(control<PreviewLabel>(window, "LblText")->ForeColor(), ColorNumber::fromRGB(0xF0, 0xF0, 0xF0));
-    QCOMPARE(control<PreviewLabel>(window, "LblLink")->ForeColor(), ColorNumber::fromRGB(0x80, 0xC0, 0xFF));
-    QCOMPARE(control<PreviewLabel>(window, "LblVlink")->ForeColor(), ColorNumber::fromRGB(0xC0, 0x80, 0xFF));
-    QCOMPARE(control<PreviewLabel>(window, "LblALink")->ForeColor(), ColorNumber::fromRGB(0xFF, 0x80, 0x80));
-    QVERIFY(control<PreviewLabel>(window, "LblLink")->FontUnderline());
-    QVERIFY(!control<PreviewLabel>(window, "LblText")->FontUnderline());
+    QCOMPARE(control<PreviewBox>(window, "PicPreview")->backColor(), QColor(0x20, 0x20, 0x40));
+    QCOMPARE(control<PreviewLabel>(window, "LblText")->foreColor(), QColor(0xF0, 0xF0, 0xF0));
+    QCOMPARE(control<PreviewLabel>(window, "LblLink")->foreColor(), QColor(0x80, 0xC0, 0xFF));
+    QCOMPARE(control<PreviewLabel>(window, "LblVlink")->foreColor(), QColor(0xC0, 0x80, 0xFF));
+    QCOMPARE(control<PreviewLabel>(window, "LblALink")->foreColor(), QColor(0xFF, 0x80, 0x80));
+    QVERIFY(control<PreviewLabel>(window, "LblLink")->fontUnderline());
+    QVERIFY(!control<PreviewLabel>(window, "LblText")->fontUnderline());
 
     // A double click selects, and edits nothing.
     const QRect line =
@@ -575,7 +575,7 @@ void tst_Organize::schemesWindow()
     QTest::mouseClick(control<QListWidget>(window, "lstSchemes")->viewport(), Qt::LeftButton, {}, line.center());
     QTest::mouseDClick(control<QListWidget>(window, "lstSchemes")->viewport(), Qt::LeftButton, {}, line.center());
     QVERIFY(!control<TextBox>(window, "txtPreview")->isVisible());
-    QCOMPARE(control<PreviewBox>(window, "PicPreview")->BackColor(), ColorNumber::fromRGB(0xFF, 0xFF, 0xF0));
+    QCOMPARE(control<PreviewBox>(window, "PicPreview")->backColor(), QColor(0xFF, 0xFF, 0xF0));
 
     // A name of 45 characters is shown whole and stored as 40.
     const QString name = QStringLiteral("Paper with a name that is far too long for it");

@@ -1,8 +1,8 @@
 #include "app/mainwindow.h"
-#include "support/mainwindowprobe.h"
 #include "core/presetrecords.h"
 #include "platform/previewlabel.h"
 #include "support/find.h"
+#include "support/mainwindowprobe.h"
 
 #include "core/datafiles.h"
 #include "platform/textbox.h"
@@ -229,7 +229,7 @@ void tst_PresetMenus::colorGoesToTheSelectedElement()
     QCOMPARE(tag(Element::Link), QStringLiteral("#FF007F"));
     QVERIFY(child<QRadioButton>(form, QStringLiteral("OptLink"))->isChecked());
     QCOMPARE(child<QLineEdit>(form, QStringLiteral("HTMLTAG"))->text(), QStringLiteral("FF007F"));
-    QCOMPARE(child<PreviewLabel>(form, QStringLiteral("LblLink"))->ForeColor(), 0x7F00FF);
+    QCOMPARE(child<PreviewLabel>(form, QStringLiteral("LblLink"))->foreColor(), QColor(0xFF, 0x00, 0x7F));
     QCOMPARE(child<MultiLineTextBox>(form, QStringLiteral("TxtBodyTag"))->Text(),
              QString(before).replace(QStringLiteral("#0000FF"), QStringLiteral("#FF007F")));
 

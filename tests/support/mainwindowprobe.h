@@ -5,6 +5,7 @@
 #include "app/windowlayout.h"
 #include "core/pagescheme.h"
 #include "pictures/colorsamplerwindow.h"
+#include "platform/colornumber.h"
 #include "platform/previewlabel.h"
 #include "platform/surface.h"
 #include "platform/textbox.h"
@@ -48,17 +49,17 @@ inline int32_t foreColor(const QWidget *previewLabel)
     const auto *label = dynamic_cast<const PreviewLabel *>(previewLabel);
     if (!label)
         qFatal("foreColor: \"%s\" is no preview label", qPrintable(previewLabel->objectName()));
-    return label->ForeColor();
+    return ColorNumber::fromColor(label->foreColor());
 }
 
 inline int32_t backColor(const QWidget *previewControl)
 {
     if (const auto *label = dynamic_cast<const PreviewLabel *>(previewControl))
-        return label->BackColor();
+        return ColorNumber::fromColor(label->backColor());
     const auto *box = dynamic_cast<const PreviewBox *>(previewControl);
     if (!box)
         qFatal("backColor: \"%s\" is no preview control", qPrintable(previewControl->objectName()));
-    return box->BackColor();
+    return ColorNumber::fromColor(box->backColor());
 }
 
 // The background picture: whether the preview shows it, the file it came from, and the image.
@@ -187,7 +188,7 @@ inline int backStyle(QWidget *control)
     auto *label = dynamic_cast<PreviewLabel *>(control);
     if (!label)
         qFatal("backStyle: \"%s\" is no preview label", qPrintable(control->objectName()));
-    return label->BackStyle();
+    return label->isOpaque() ? 1 : 0;
 }
 
 // The colour the hover window's colour dialog opens with, as a colour number: the last colour

@@ -212,11 +212,13 @@ void tst_HoverWindow::useBackgroundTakesTheRememberedColour()
 
     // WHEN the box is checked without a colour ever being chosen
     click(control<QCheckBox>("chkUseBGColor"));
-    // THEN sample and hover label take the remembered colour
+    // THEN sample and hover label show the remembered colour (a system colour as the system
+    // gives it)
+    const int32_t shown = ColorNumber::fromColor(ColorNumber::toColor(remembered));
     QCOMPARE(backStyle(sample), 1);
-    QCOMPARE(backColor(sample), remembered);
+    QCOMPARE(backColor(sample), shown);
     QCOMPARE(backStyle(hover), 1);
-    QCOMPARE(backColor(hover), remembered);
+    QCOMPARE(backColor(hover), shown);
     QCOMPARE(hoverRule(),
              QStringLiteral("  A:Hover {color: #FF8000;background: %1;text-decoration: none;}").arg(background));
 
@@ -227,7 +229,7 @@ void tst_HoverWindow::useBackgroundTakesTheRememberedColour()
     QCOMPARE(backStyle(hover), 0);
     QCOMPARE(hoverRule(), QStringLiteral("  A:Hover {color: #FF8000;text-decoration: none;}"));
     QCOMPARE(hoverDialogColor(), remembered);
-    QCOMPARE(backColor(hover), remembered);
+    QCOMPARE(backColor(hover), shown);
 }
 
 void tst_HoverWindow::backgroundButton_data()

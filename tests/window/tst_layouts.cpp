@@ -165,7 +165,7 @@ QStringList tst_Layouts::snapshot() const
         else if (auto *button = qobject_cast<QAbstractButton *>(control))
             text = button->text();
         else if (auto *preview = dynamic_cast<PreviewLabel *>(control))
-            text = preview->Caption();
+            text = preview->caption();
         const QRect at = control->geometry();
         state << QStringLiteral("%1 %2 [%3,%4 %5x%6] %7 %8")
                      .arg(control->objectName(), text)
@@ -266,10 +266,10 @@ void tst_Layouts::miniAndBackRestoreEveryPlaceCaptionAndFont()
     QCOMPARE(child<QLabel>(form, QStringLiteral("lblRed"))->text(), QStringLiteral("&R"));
     QCOMPARE(child<QLabel>(form, QStringLiteral("lblGreen"))->text(), QStringLiteral("&G"));
     QCOMPARE(child<QLabel>(form, QStringLiteral("lblBlue"))->text(), QStringLiteral("&B"));
-    QCOMPARE(child<PreviewLabel>(form, QStringLiteral("LblText"))->Caption(), QStringLiteral("Text Color"));
-    QCOMPARE(child<PreviewLabel>(form, QStringLiteral("LblLink"))->Caption(), QStringLiteral("Link Color"));
-    QCOMPARE(child<PreviewLabel>(form, QStringLiteral("LblVlink"))->Caption(), QStringLiteral("Visited Link"));
-    QCOMPARE(child<PreviewLabel>(form, QStringLiteral("LblALink"))->Caption(), QStringLiteral("Active Link"));
+    QCOMPARE(child<PreviewLabel>(form, QStringLiteral("LblText"))->caption(), QStringLiteral("Text Color"));
+    QCOMPARE(child<PreviewLabel>(form, QStringLiteral("LblLink"))->caption(), QStringLiteral("Link Color"));
+    QCOMPARE(child<PreviewLabel>(form, QStringLiteral("LblVlink"))->caption(), QStringLiteral("Visited Link"));
+    QCOMPARE(child<PreviewLabel>(form, QStringLiteral("LblALink"))->caption(), QStringLiteral("Active Link"));
     // The access keys lead to the scroll bars while the decimal fields are hidden.
     QCOMPARE(child<QLabel>(form, QStringLiteral("lblGreen"))->buddy(), child<QScrollBar>(form, colorBarName(1)));
     QCOMPARE(child<QPushButton>(form, QStringLiteral("cmdPickColor"))->font().family(), QStringLiteral("MS Serif"));
