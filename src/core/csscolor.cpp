@@ -126,7 +126,7 @@ std::optional<CssColorValue> fromHash(const QString &digits)
     }
 }
 
-// The values of a colour function: three, and an alpha when given; legacy when commas part them.
+// The values of a colour function: three, and an alpha when given; legacy when commas separate them.
 struct Arguments
 {
     QList<const CssToken *> values;

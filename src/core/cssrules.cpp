@@ -163,26 +163,26 @@ QList<CssDeclaration> readBlock(TokenStream &in)
 // when the text ends first.
 std::optional<QStringList> readPrelude(TokenStream &in, bool atRule)
 {
-    QStringList parts{QString()};
+    QStringList selectors{QString()};
     Nesting nesting;
     while (!in.atEnd()) {
         const CssTokenType type = in.type();
         if (nesting.flat() && type == CssTokenType::OpenBrace) {
             in.advance();
-            for (QString &part : parts)
-                part = part.simplified();
-            return parts;
+            for (QString &selector : selectors)
+                selector = selector.simplified();
+            return selectors;
         }
         if (nesting.flat() && atRule && type == CssTokenType::Semicolon) {
             in.advance();
             return std::nullopt;
         }
         if (nesting.flat() && !atRule && type == CssTokenType::Comma)
-            parts.append(QString());
+            selectors.append(QString());
         else if (type == CssTokenType::Whitespace)
-            parts.last() += u' ';
+            selectors.last() += u' ';
         else
-            parts.last() += in.source();
+            selectors.last() += in.source();
         nesting.track(type);
         in.advance();
     }

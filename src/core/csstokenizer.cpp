@@ -5,6 +5,14 @@
 
 namespace {
 
+CssToken makeToken(CssTokenType type, const QString &text = QString())
+{
+    CssToken token;
+    token.type = type;
+    token.text = text;
+    return token;
+}
+
 // Reads the text one UTF-16 unit at a time; past the end it reads 0, which no rule below takes for
 // anything but the end.
 class Reader
@@ -195,7 +203,7 @@ void consumeBadUrlRemnants(Reader &in)
 
 CssToken urlToken(Reader &in)
 {
-    CssToken token{CssTokenType::Url};
+    CssToken token = makeToken(CssTokenType::Url);
     while (isWhitespace(in.peek()))
         in.skip();
     while (!in.atEnd()) {
@@ -210,16 +218,16 @@ CssToken urlToken(Reader &in)
                 return token;
             }
             consumeBadUrlRemnants(in);
-            return {CssTokenType::BadUrl};
+            return makeToken(CssTokenType::BadUrl);
         }
         if (c == u'"' || c == u'\'' || c == u'(' || c < 0x20 || c == 0x7F) {
             consumeBadUrlRemnants(in);
-            return {CssTokenType::BadUrl};
+            return makeToken(CssTokenType::BadUrl);
         }
         if (c == u'\\') {
             if (!isValidEscape(c, in.peek(), in.atEnd())) {
                 consumeBadUrlRemnants(in);
-                return {CssTokenType::BadUrl};
+                return makeToken(CssTokenType::BadUrl);
             }
             consumeEscape(in, token.text);
         } else {
@@ -233,7 +241,7 @@ CssToken identLikeToken(Reader &in)
 {
     const QString name = consumeName(in);
     if (in.peek() != u'(')
-        return {CssTokenType::Ident, name};
+        return makeToken(CssTokenType::Ident, name);
     in.skip();
     if (name.compare(u"url", Qt::CaseInsensitive) == 0) {
         qsizetype ahead = 0;
@@ -245,12 +253,12 @@ CssToken identLikeToken(Reader &in)
         if (first != u'"' && first != u'\'')
             return urlToken(in);
     }
-    return {CssTokenType::Function, name};
+    return makeToken(CssTokenType::Function, name);
 }
 
 CssToken stringToken(Reader &in, char16_t quote)
 {
-    CssToken token{CssTokenType::String};
+    CssToken token = makeToken(CssTokenType::String);
     while (!in.atEnd()) {
         const char16_t c = in.peek();
         if (c == quote) {
@@ -258,7 +266,7 @@ CssToken stringToken(Reader &in, char16_t quote)
             return token;
         }
         if (isNewline(c))
-            return {CssTokenType::BadString, token.text};
+            return makeToken(CssTokenType::BadString, token.text);
         in.skip();
         if (c != u'\\') {
             token.text += QChar(c);
@@ -292,7 +300,7 @@ CssToken token(Reader &in)
     if (isWhitespace(c)) {
         while (isWhitespace(in.peek()))
             in.skip();
-        return {CssTokenType::Whitespace};
+        return makeToken(CssTokenType::Whitespace);
     }
     if (c == u'"' || c == u'\'') {
         in.skip();
@@ -302,7 +310,7 @@ CssToken token(Reader &in)
         return numericToken(in);
     if (c == u'-' && in.peek(1) == u'-' && in.peek(2) == u'>') {
         in.skip(3);
-        return {CssTokenType::Cdc};
+        return makeToken(CssTokenType::Cdc);
     }
     if (startsIdentifier(in))
         return identLikeToken(in);
@@ -310,40 +318,40 @@ CssToken token(Reader &in)
     switch (c) {
     case u'#':
         if (isName(in.peek()) || isValidEscape(in.peek(), in.peek(1), in.atEnd(1)))
-            return {CssTokenType::Hash, consumeName(in)};
+            return makeToken(CssTokenType::Hash, consumeName(in));
         break;
     case u'@':
         if (startsIdentifier(in))
-            return {CssTokenType::AtKeyword, consumeName(in)};
+            return makeToken(CssTokenType::AtKeyword, consumeName(in));
         break;
     case u'<':
         if (in.peek() == u'!' && in.peek(1) == u'-' && in.peek(2) == u'-') {
             in.skip(3);
-            return {CssTokenType::Cdo};
+            return makeToken(CssTokenType::Cdo);
         }
         break;
     case u':':
-        return {CssTokenType::Colon};
+        return makeToken(CssTokenType::Colon);
     case u';':
-        return {CssTokenType::Semicolon};
+        return makeToken(CssTokenType::Semicolon);
     case u',':
-        return {CssTokenType::Comma};
+        return makeToken(CssTokenType::Comma);
     case u'{':
-        return {CssTokenType::OpenBrace};
+        return makeToken(CssTokenType::OpenBrace);
     case u'}':
-        return {CssTokenType::CloseBrace};
+        return makeToken(CssTokenType::CloseBrace);
     case u'(':
-        return {CssTokenType::OpenParen};
+        return makeToken(CssTokenType::OpenParen);
     case u')':
-        return {CssTokenType::CloseParen};
+        return makeToken(CssTokenType::CloseParen);
     case u'[':
-        return {CssTokenType::OpenBracket};
+        return makeToken(CssTokenType::OpenBracket);
     case u']':
-        return {CssTokenType::CloseBracket};
+        return makeToken(CssTokenType::CloseBracket);
     default:
         break;
     }
-    return {CssTokenType::Delim, QString(QChar(c))};
+    return makeToken(CssTokenType::Delim, QString(QChar(c)));
 }
 
 } // namespace

@@ -50,10 +50,10 @@ std::span<const CssToken> spanOf(const QList<CssToken> &tokens, qsizetype from =
     return {tokens.constData() + from, size_t(count)};
 }
 
-// Whether a part of a background shorthand means to be a colour, readable or not.
-bool looksLikeColor(std::span<const CssToken> part)
+// Whether a piece of a background shorthand means to be a colour, readable or not.
+bool looksLikeColor(std::span<const CssToken> piece)
 {
-    const CssToken &first = part.front();
+    const CssToken &first = piece.front();
     if (first.type == CssTokenType::Hash)
         return true;
     if (first.type == CssTokenType::Ident)
@@ -67,12 +67,12 @@ bool looksLikeColor(std::span<const CssToken> part)
     return functions.contains(first.text, Qt::CaseInsensitive);
 }
 
-std::optional<QString> urlOf(std::span<const CssToken> part)
+std::optional<QString> urlOf(std::span<const CssToken> piece)
 {
-    if (part.front().type == CssTokenType::Url)
-        return part.front().text;
-    if (part.front().type == CssTokenType::Function && part.front().text.compare(u"url", Qt::CaseInsensitive) == 0) {
-        for (const CssToken &token : part.subspan(1)) {
+    if (piece.front().type == CssTokenType::Url)
+        return piece.front().text;
+    if (piece.front().type == CssTokenType::Function && piece.front().text.compare(u"url", Qt::CaseInsensitive) == 0) {
+        for (const CssToken &token : piece.subspan(1)) {
             if (token.type == CssTokenType::String)
                 return token.text;
         }
@@ -80,7 +80,7 @@ std::optional<QString> urlOf(std::span<const CssToken> part)
     return std::nullopt;
 }
 
-// The background shorthand (or background-image) cut into its parts: a colour, a picture, the rest.
+// The background shorthand (or background-image) cut into its pieces: a colour, a picture, the rest.
 struct Background
 {
     bool hasColor = false;
@@ -105,15 +105,15 @@ Background readBackground(const QList<CssToken> &value)
                     --depth;
             }
         }
-        const std::span<const CssToken> part = spanOf(value, i, end - i);
+        const std::span<const CssToken> piece = spanOf(value, i, end - i);
         i = end;
-        if (const std::optional<QString> url = urlOf(part)) {
+        if (const std::optional<QString> url = urlOf(piece)) {
             background.url = url;
-        } else if (isIdent(part.front(), u"transparent")) {
+        } else if (isIdent(piece.front(), u"transparent")) {
             background.transparent = true;
-        } else if (looksLikeColor(part)) {
+        } else if (looksLikeColor(piece)) {
             background.hasColor = true;
-            background.color = ParseCssColor(part);
+            background.color = ParseCssColor(piece);
         }
     }
     return background;

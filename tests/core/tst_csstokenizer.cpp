@@ -8,87 +8,87 @@ namespace {
 // Tokens in a short form: "ident:a", "fn:rgb", "num:1.5", "dim:2:px", "ws", "{" ...
 QString describe(const QList<CssToken> &tokens)
 {
-    QStringList parts;
+    QStringList pieces;
     for (const CssToken &token : tokens) {
         switch (token.type) {
         case CssTokenType::Ident:
-            parts << QStringLiteral("ident:") + token.text;
+            pieces << QStringLiteral("ident:") + token.text;
             break;
         case CssTokenType::Function:
-            parts << QStringLiteral("fn:") + token.text;
+            pieces << QStringLiteral("fn:") + token.text;
             break;
         case CssTokenType::AtKeyword:
-            parts << QStringLiteral("at:") + token.text;
+            pieces << QStringLiteral("at:") + token.text;
             break;
         case CssTokenType::Hash:
-            parts << QStringLiteral("hash:") + token.text;
+            pieces << QStringLiteral("hash:") + token.text;
             break;
         case CssTokenType::String:
-            parts << QStringLiteral("str:") + token.text;
+            pieces << QStringLiteral("str:") + token.text;
             break;
         case CssTokenType::BadString:
-            parts << QStringLiteral("badstr");
+            pieces << QStringLiteral("badstr");
             break;
         case CssTokenType::Url:
-            parts << QStringLiteral("url:") + token.text;
+            pieces << QStringLiteral("url:") + token.text;
             break;
         case CssTokenType::BadUrl:
-            parts << QStringLiteral("badurl");
+            pieces << QStringLiteral("badurl");
             break;
         case CssTokenType::Number:
-            parts << QStringLiteral("num:") + QString::number(token.number);
+            pieces << QStringLiteral("num:") + QString::number(token.number);
             break;
         case CssTokenType::Percentage:
-            parts << QStringLiteral("pct:") + QString::number(token.number);
+            pieces << QStringLiteral("pct:") + QString::number(token.number);
             break;
         case CssTokenType::Dimension:
-            parts << QStringLiteral("dim:") + QString::number(token.number) + u':' + token.text;
+            pieces << QStringLiteral("dim:") + QString::number(token.number) + u':' + token.text;
             break;
         case CssTokenType::Whitespace:
-            parts << QStringLiteral("ws");
+            pieces << QStringLiteral("ws");
             break;
         case CssTokenType::Colon:
-            parts << QStringLiteral(":");
+            pieces << QStringLiteral(":");
             break;
         case CssTokenType::Semicolon:
-            parts << QStringLiteral(";");
+            pieces << QStringLiteral(";");
             break;
         case CssTokenType::Comma:
-            parts << QStringLiteral(",");
+            pieces << QStringLiteral(",");
             break;
         case CssTokenType::OpenBrace:
-            parts << QStringLiteral("{");
+            pieces << QStringLiteral("{");
             break;
         case CssTokenType::CloseBrace:
-            parts << QStringLiteral("}");
+            pieces << QStringLiteral("}");
             break;
         case CssTokenType::OpenParen:
-            parts << QStringLiteral("(");
+            pieces << QStringLiteral("(");
             break;
         case CssTokenType::CloseParen:
-            parts << QStringLiteral(")");
+            pieces << QStringLiteral(")");
             break;
         case CssTokenType::OpenBracket:
-            parts << QStringLiteral("[");
+            pieces << QStringLiteral("[");
             break;
         case CssTokenType::CloseBracket:
-            parts << QStringLiteral("]");
+            pieces << QStringLiteral("]");
             break;
         case CssTokenType::Cdo:
-            parts << QStringLiteral("<!--");
+            pieces << QStringLiteral("<!--");
             break;
         case CssTokenType::Cdc:
-            parts << QStringLiteral("-->");
+            pieces << QStringLiteral("-->");
             break;
         case CssTokenType::Delim:
-            parts << QStringLiteral("delim:") + token.text;
+            pieces << QStringLiteral("delim:") + token.text;
             break;
         case CssTokenType::End:
-            parts << QStringLiteral("end");
+            pieces << QStringLiteral("end");
             break;
         }
     }
-    return parts.join(u' ');
+    return pieces.join(u' ');
 }
 
 } // namespace

@@ -20,7 +20,7 @@ void setColor(ElementColor &color, uint32_t rgb)
 }
 
 // Background, text, link, visited, active; the hover element's own colour is not exported (the
-// hover colour comes apart, as the style block takes it).
+// hover colour is passed on its own, as the style block takes it).
 PageScheme scheme(uint32_t bg, uint32_t text, uint32_t link, uint32_t vlink, uint32_t alink)
 {
     PageScheme page;

@@ -17,12 +17,12 @@ QString summary(const SchemeReading &reading)
     const std::pair<Element, const char *> roles[] = {{Element::BG, "bg"},        {Element::Text, "text"},
                                                       {Element::Link, "link"},    {Element::Vlink, "visited"},
                                                       {Element::Alink, "active"}, {Element::Hover, "hover"}};
-    QStringList parts;
+    QStringList pieces;
     for (const auto &[element, name] : roles) {
         if (const std::optional<Rgb> color = reading.color(element))
-            parts << QString::fromLatin1(name) + u'=' + hex(*color);
+            pieces << QString::fromLatin1(name) + u'=' + hex(*color);
         else if (reading.skipped.contains(element))
-            parts << QString::fromLatin1(name) + QStringLiteral("=?");
+            pieces << QString::fromLatin1(name) + QStringLiteral("=?");
     }
     if (const std::optional<HoverStyle> &look = reading.hover) {
         QString text = QStringLiteral("look=") + (look->Bold ? QStringLiteral("bold") : QStringLiteral("normal")) +
@@ -31,15 +31,15 @@ QString summary(const SchemeReading &reading)
             const int32_t n = look->BackColor;
             text += QStringLiteral("/back") + hex({n & 0xFF, (n >> 8) & 0xFF, (n >> 16) & 0xFF});
         }
-        parts << text;
+        pieces << text;
     }
     if (reading.picture)
-        parts << QStringLiteral("picture=") + *reading.picture;
+        pieces << QStringLiteral("picture=") + *reading.picture;
     if (reading.alphaIgnored)
-        parts << QStringLiteral("alpha-ignored");
+        pieces << QStringLiteral("alpha-ignored");
     if (reading.tooLarge)
-        parts << QStringLiteral("too-large");
-    return parts.join(u' ');
+        pieces << QStringLiteral("too-large");
+    return pieces.join(u' ');
 }
 
 void setColor(ElementColor &color, uint32_t rgb)
