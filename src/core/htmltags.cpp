@@ -1,5 +1,8 @@
 #include "htmltags.h"
 
+#include "core/csscolor.h"
+#include "core/namedcolors.h"
+
 #include <QSet>
 
 namespace {
@@ -141,4 +144,19 @@ QString StyleSheetText(QStringView text)
         position = close;
     }
     return anySheet ? sheets : blanked;
+}
+
+std::optional<Rgb> HtmlAttributeColor(const QString &text)
+{
+    const QString value = text.trimmed();
+    if (const std::optional<Rgb> named = NamedCssColor(value))
+        return named;
+    const bool hashed = value.startsWith(u'#');
+    const QString digits = hashed ? value.sliced(1) : value;
+    if (digits.size() != 6 && !(hashed && digits.size() == 3))
+        return std::nullopt;
+    const std::optional<CssColorValue> color = ParseCssColor(u'#' + digits);
+    if (!color)
+        return std::nullopt;
+    return color->color;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/rgb.h"
+
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -24,3 +26,9 @@ std::optional<QList<HtmlAttribute>> BodyTagAttributes(QStringView text);
 // tag turned into spaces so that a body tag around CSS rules does not join their selectors. "<!--"
 // and "-->" stay, as style sheets allow them.
 QString StyleSheetText(QStringView text);
+
+// A colour attribute's value (bgcolor, text ...) as HTML writes colours: a named colour, "#" with
+// three or six hex digits, or six hex digits alone (which browsers also take), spaces around
+// allowed. Other text, which browsers turn into some colour by a repair rule of their own, is
+// no colour here.
+std::optional<Rgb> HtmlAttributeColor(const QString &value);

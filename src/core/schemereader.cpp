@@ -1,10 +1,10 @@
 #include "schemereader.h"
 
+#include "core/cssbackground.h"
 #include "core/csscolor.h"
 #include "core/cssrules.h"
 #include "core/cssvariables.h"
 #include "core/htmltags.h"
-#include "core/namedcolors.h"
 #include "core/pageproperties.h"
 
 #include <QStringList>
@@ -43,80 +43,21 @@ bool isIdent(const CssToken &token, QStringView name)
     return token.type == CssTokenType::Ident && token.text.compare(name, Qt::CaseInsensitive) == 0;
 }
 
-std::span<const CssToken> spanOf(const QList<CssToken> &tokens, qsizetype from = 0, qsizetype count = -1)
+std::span<const CssToken> spanOf(const QList<CssToken> &tokens)
 {
-    if (count < 0)
-        count = tokens.size() - from;
-    return {tokens.constData() + from, size_t(count)};
+    return {tokens.constData(), size_t(tokens.size())};
 }
 
-// Whether a piece of a background shorthand means to be a colour, readable or not.
-bool looksLikeColor(std::span<const CssToken> piece)
+// Custom properties that var() can see everywhere: those of the root, of body (which every link
+// inherits from) and of a Tailwind theme.
+bool holdsProperties(const CssRule &rule)
 {
-    const CssToken &first = piece.front();
-    if (first.type == CssTokenType::Hash)
-        return true;
-    if (first.type == CssTokenType::Ident)
-        return NamedCssColor(first.text) || isIdent(first, u"transparent") || isIdent(first, u"currentcolor");
-    if (first.type != CssTokenType::Function)
-        return false;
-    static const QStringList functions = {
-        QStringLiteral("rgb"),   QStringLiteral("rgba"),  QStringLiteral("hsl"),       QStringLiteral("hsla"),
-        QStringLiteral("hwb"),   QStringLiteral("lab"),   QStringLiteral("lch"),       QStringLiteral("oklab"),
-        QStringLiteral("oklch"), QStringLiteral("color"), QStringLiteral("color-mix"), QStringLiteral("light-dark")};
-    return functions.contains(first.text, Qt::CaseInsensitive);
-}
-
-std::optional<QString> urlOf(std::span<const CssToken> piece)
-{
-    if (piece.front().type == CssTokenType::Url)
-        return piece.front().text;
-    if (piece.front().type == CssTokenType::Function && piece.front().text.compare(u"url", Qt::CaseInsensitive) == 0) {
-        for (const CssToken &token : piece.subspan(1)) {
-            if (token.type == CssTokenType::String)
-                return token.text;
-        }
-    }
-    return std::nullopt;
-}
-
-// The background shorthand (or background-image) cut into its pieces: a colour, a picture, the rest.
-struct Background
-{
-    bool hasColor = false;
-    std::optional<CssColorValue> color; // unset with hasColor: written but unreadable
-    bool transparent = false;
-    std::optional<QString> url;
-};
-
-Background readBackground(const QList<CssToken> &value)
-{
-    Background background;
-    for (qsizetype i = 0; i < value.size();) {
-        const CssTokenType type = value[i].type;
-        qsizetype end = i + 1;
-        if (type == CssTokenType::Function || type == CssTokenType::OpenParen) {
-            int depth = 1;
-            for (; end < value.size() && depth > 0; ++end) {
-                const CssTokenType inner = value[end].type;
-                if (inner == CssTokenType::Function || inner == CssTokenType::OpenParen)
-                    ++depth;
-                else if (inner == CssTokenType::CloseParen)
-                    --depth;
-            }
-        }
-        const std::span<const CssToken> piece = spanOf(value, i, end - i);
-        i = end;
-        if (const std::optional<QString> url = urlOf(piece)) {
-            background.url = url;
-        } else if (isIdent(piece.front(), u"transparent")) {
-            background.transparent = true;
-        } else if (looksLikeColor(piece)) {
-            background.hasColor = true;
-            background.color = ParseCssColor(piece);
-        }
-    }
-    return background;
+    if (!rule.atKeyword.isEmpty())
+        return rule.atKeyword == u"theme";
+    return std::any_of(rule.prelude.cbegin(), rule.prelude.cend(), [](const QString &selector) {
+        const Target target = targetOf(selector);
+        return target == Target::Properties || target == Target::Body;
+    });
 }
 
 struct RoleSlot
@@ -188,7 +129,7 @@ void Gathering::hoverBackground(const QList<CssToken> &value, bool shorthand, in
     const std::optional<QList<CssToken>> tokens = resolved(value);
     if (!tokens)
         return;
-    const Background background = readBackground(*tokens);
+    const CssBackground background = ReadCssBackground(spanOf(*tokens));
     if (background.hasColor && background.color) {
         if (background.color->alpha < 1)
             reading.alphaIgnored = true;
@@ -212,7 +153,7 @@ void Gathering::apply(Target target, const CssDeclaration &declaration)
             setRole(Element::BG, colorOf(value), StateRule);
         } else if (name == u"background" || name == u"background-image") {
             const std::optional<QList<CssToken>> tokens = resolved(value);
-            const Background background = tokens ? readBackground(*tokens) : Background{};
+            const CssBackground background = tokens ? ReadCssBackground(spanOf(*tokens)) : CssBackground{};
             if (background.url)
                 reading.picture = background.url;
             // background-image holds no colour; the shorthand's colour counts when written.
@@ -285,24 +226,6 @@ void Gathering::applyProperty(const QString &name, const QList<CssToken> &value)
         hoverBackground(value, false, Fallback);
 }
 
-// HTML's own colour values: a named colour, "#" with three or six hex digits, or six hex digits
-// alone (which browsers also take). Other text, which browsers turn into some colour by a repair
-// rule of their own, is no colour here.
-std::optional<Rgb> attributeColor(const QString &text)
-{
-    const QString value = text.trimmed();
-    if (const std::optional<Rgb> named = NamedCssColor(value))
-        return named;
-    const bool hashed = value.startsWith(u'#');
-    const QString digits = hashed ? value.sliced(1) : value;
-    if (digits.size() != 6 && !(hashed && digits.size() == 3))
-        return std::nullopt;
-    const std::optional<CssColorValue> color = ParseCssColor(u'#' + digits);
-    if (!color)
-        return std::nullopt;
-    return color->color;
-}
-
 void Gathering::applyBodyAttribute(const HtmlAttribute &attribute)
 {
     static const QHash<QString, Element> attributes = {{QStringLiteral("bgcolor"), Element::BG},
@@ -318,7 +241,7 @@ void Gathering::applyBodyAttribute(const HtmlAttribute &attribute)
     const auto found = attributes.constFind(attribute.name);
     if (found == attributes.cend())
         return;
-    const std::optional<Rgb> color = attributeColor(attribute.value);
+    const std::optional<Rgb> color = HtmlAttributeColor(attribute.value);
     setRole(*found, color ? std::optional(CssColorValue{*color}) : std::nullopt, Fallback);
 }
 
@@ -366,14 +289,7 @@ SchemeReading ReadScheme(QStringView text)
     // Custom properties first, wherever they stand, as var() sees them all.
     QList<const CssDeclaration *> propertyOrder;
     for (const CssRule &rule : rules) {
-        const bool theme = rule.atKeyword == u"theme";
-        const bool holdsProperties =
-            theme ||
-            (rule.atKeyword.isEmpty() && std::any_of(rule.prelude.cbegin(), rule.prelude.cend(), [](const QString &s) {
-                 const Target target = targetOf(s);
-                 return target == Target::Properties || target == Target::Body;
-             }));
-        if (!holdsProperties)
+        if (!holdsProperties(rule))
             continue;
         for (const CssDeclaration &declaration : rule.declarations) {
             if (declaration.name.startsWith(u"--")) {
