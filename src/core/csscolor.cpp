@@ -1,0 +1,356 @@
+#include "csscolor.h"
+
+#include "core/gamutmap.h"
+#include "core/namedcolors.h"
+#include "core/oklab.h"
+
+#include <QList>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+int channel(double value255)
+{
+    return int(std::lround(std::clamp(value255, 0.0, 255.0)));
+}
+
+// A figure with at most `decimals` decimals and no trailing zeros ("0.5", "30", never "-0").
+QString decimal(double value, int decimals)
+{
+    QString text = QString::number(value, 'f', decimals);
+    if (text.contains(u'.')) {
+        while (text.endsWith(u'0'))
+            text.chop(1);
+        if (text.endsWith(u'.'))
+            text.chop(1);
+    }
+    return text == u"-0" ? QStringLiteral("0") : text;
+}
+
+struct Hsl
+{
+    double hue = 0;        // degrees, 0 to under 360
+    double saturation = 0; // percent
+    double lightness = 0;  // percent
+};
+
+Hsl toHsl(const Rgb &color)
+{
+    const double r = color.red / 255.0;
+    const double g = color.green / 255.0;
+    const double b = color.blue / 255.0;
+    const double high = std::max({r, g, b});
+    const double low = std::min({r, g, b});
+    const double lightness = (high + low) / 2;
+    const double spread = high - low;
+    if (spread == 0)
+        return {0, 0, lightness * 100};
+    double hue = 0;
+    if (high == r)
+        hue = (g - b) / spread + (g < b ? 6 : 0);
+    else if (high == g)
+        hue = (b - r) / spread + 2;
+    else
+        hue = (r - g) / spread + 4;
+    const double saturation = (high - lightness) / std::min(lightness, 1 - lightness);
+    return {hue * 60, saturation * 100, lightness * 100};
+}
+
+// Hue in degrees (any), saturation and lightness 0..1.
+Rgb fromHsl(double hue, double saturation, double lightness)
+{
+    hue = std::fmod(hue, 360.0);
+    if (hue < 0)
+        hue += 360.0;
+    const double amount = saturation * std::min(lightness, 1 - lightness);
+    const auto component = [&](double n) {
+        const double k = std::fmod(n + hue / 30, 12.0);
+        return (lightness - amount * std::max(-1.0, std::min({k - 3, 9 - k, 1.0}))) * 255;
+    };
+    return {channel(component(0)), channel(component(8)), channel(component(4))};
+}
+
+QString hslText(const Rgb &color, int decimals)
+{
+    const Hsl hsl = toHsl(color);
+    return QStringLiteral("hsl(%1 %2% %3%)")
+        .arg(decimal(hsl.hue, decimals), decimal(hsl.saturation, decimals), decimal(hsl.lightness, decimals));
+}
+
+QString oklchText(const Rgb &color, int decimals)
+{
+    const Oklch lch = ToOklch(ToOklab(color));
+    return QStringLiteral("oklch(%1 %2 %3)")
+        .arg(decimal(lch.L, decimals), decimal(lch.C, decimals), decimal(lch.h, decimals - 1));
+}
+
+// The text with the fewest decimals, from `fewest` up, that reads back as the colour. Six more
+// than needed is far beyond what 8-bit colours call for.
+template <typename Text> QString shortestExact(const Rgb &color, int fewest, Text text)
+{
+    for (int decimals = fewest; decimals < fewest + 6; ++decimals) {
+        const QString written = text(color, decimals);
+        const std::optional<CssColorValue> back = ParseCssColor(written);
+        if (back && back->color == color)
+            return written;
+    }
+    return text(color, fewest + 6);
+}
+
+bool isHexText(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) {
+        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+    });
+}
+
+std::optional<CssColorValue> fromHash(const QString &digits)
+{
+    if (!isHexText(digits))
+        return std::nullopt;
+    const auto pair = [&](int at) { return digits.sliced(at, 2).toInt(nullptr, 16); };
+    const auto single = [&](int at) { return digits.sliced(at, 1).toInt(nullptr, 16) * 17; };
+    switch (digits.size()) {
+    case 3:
+        return CssColorValue{{single(0), single(1), single(2)}};
+    case 4:
+        return CssColorValue{{single(0), single(1), single(2)}, single(3) / 255.0};
+    case 6:
+        return CssColorValue{{pair(0), pair(2), pair(4)}};
+    case 8:
+        return CssColorValue{{pair(0), pair(2), pair(4)}, pair(6) / 255.0};
+    default:
+        return std::nullopt;
+    }
+}
+
+// The values of a colour function: three, and an alpha when given; legacy when commas separate them.
+struct Arguments
+{
+    QList<const CssToken *> values;
+    const CssToken *alpha = nullptr;
+    bool legacy = false;
+};
+
+bool isValueToken(const CssToken *token)
+{
+    switch (token->type) {
+    case CssTokenType::Number:
+    case CssTokenType::Percentage:
+    case CssTokenType::Dimension:
+    case CssTokenType::Ident:
+        return std::isfinite(token->number);
+    default:
+        return false;
+    }
+}
+
+bool isDelim(const CssToken *token, QChar c)
+{
+    return token->type == CssTokenType::Delim && token->text == c;
+}
+
+std::optional<Arguments> readArguments(std::span<const CssToken> inside)
+{
+    QList<const CssToken *> items;
+    for (const CssToken &token : inside) {
+        if (token.type != CssTokenType::Whitespace)
+            items.append(&token);
+    }
+    Arguments arguments;
+    arguments.legacy = std::any_of(items.begin(), items.end(),
+                                   [](const CssToken *token) { return token->type == CssTokenType::Comma; });
+    if (arguments.legacy) {
+        // v, v, v or v, v, v, alpha
+        if (items.size() != 5 && items.size() != 7)
+            return std::nullopt;
+        for (qsizetype i = 1; i < items.size(); i += 2) {
+            if (items[i]->type != CssTokenType::Comma)
+                return std::nullopt;
+        }
+        for (qsizetype i = 0; i < items.size(); i += 2)
+            arguments.values.append(items[i]);
+    } else {
+        // v v v or v v v / alpha
+        if (items.size() == 5 && isDelim(items[3], u'/'))
+            arguments.values = {items[0], items[1], items[2], items[4]};
+        else if (items.size() == 3)
+            arguments.values = items;
+        else
+            return std::nullopt;
+    }
+    if (!std::all_of(arguments.values.begin(), arguments.values.end(), isValueToken))
+        return std::nullopt;
+    if (arguments.values.size() == 4)
+        arguments.alpha = arguments.values.takeLast();
+    return arguments;
+}
+
+bool isNone(const CssToken *token)
+{
+    return token->type == CssTokenType::Ident && token->text.compare(u"none", Qt::CaseInsensitive) == 0;
+}
+
+// What one argument may be: a number, a percentage (scaled so that 100% gives percentScale), an
+// angle, or "none" (the space syntax only; it counts as 0).
+struct Accepts
+{
+    bool number = true;
+    bool percentage = true;
+    bool angle = false;
+    double percentScale = 1;
+};
+
+std::optional<double> value(const CssToken *token, const Accepts &accepts, bool legacy)
+{
+    switch (token->type) {
+    case CssTokenType::Number:
+        if (accepts.number)
+            return token->number;
+        break;
+    case CssTokenType::Percentage:
+        if (accepts.percentage)
+            return token->number * accepts.percentScale / 100;
+        break;
+    case CssTokenType::Dimension: {
+        if (!accepts.angle)
+            break;
+        const QString unit = token->text.toLower();
+        if (unit == u"deg")
+            return token->number;
+        if (unit == u"grad")
+            return token->number * 0.9;
+        if (unit == u"rad")
+            return token->number * 180 / std::numbers::pi;
+        if (unit == u"turn")
+            return token->number * 360;
+        break;
+    }
+    case CssTokenType::Ident:
+        if (!legacy && isNone(token))
+            return 0.0;
+        break;
+    default:
+        break;
+    }
+    return std::nullopt;
+}
+
+std::optional<double> alphaOf(const Arguments &arguments)
+{
+    if (!arguments.alpha)
+        return 1.0;
+    const std::optional<double> alpha = value(arguments.alpha, {}, arguments.legacy);
+    if (!alpha)
+        return std::nullopt;
+    return std::clamp(*alpha, 0.0, 1.0);
+}
+
+std::optional<Rgb> rgbFunction(const Arguments &arguments)
+{
+    const Accepts channelValue{true, true, false, 255};
+    int channels[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        const std::optional<double> v = value(arguments.values[i], channelValue, arguments.legacy);
+        if (!v)
+            return std::nullopt;
+        channels[i] = channel(*v);
+    }
+    // The comma syntax takes three numbers or three percentages, never a mix.
+    if (arguments.legacy && !std::all_of(arguments.values.begin(), arguments.values.end(), [&](const CssToken *token) {
+            return token->type == arguments.values[0]->type;
+        }))
+        return std::nullopt;
+    return Rgb{channels[0], channels[1], channels[2]};
+}
+
+std::optional<Rgb> hslFunction(const Arguments &arguments)
+{
+    const Accepts hueValue{true, false, true, 1};
+    // Saturation and lightness are percentages; the space syntax also takes plain numbers for them.
+    const Accepts percentValue{!arguments.legacy, true, false, 100};
+    const std::optional<double> hue = value(arguments.values[0], hueValue, arguments.legacy);
+    const std::optional<double> saturation = value(arguments.values[1], percentValue, arguments.legacy);
+    const std::optional<double> lightness = value(arguments.values[2], percentValue, arguments.legacy);
+    if (!hue || !saturation || !lightness)
+        return std::nullopt;
+    return fromHsl(*hue, std::clamp(*saturation, 0.0, 100.0) / 100, std::clamp(*lightness, 0.0, 100.0) / 100);
+}
+
+std::optional<Rgb> oklchFunction(const Arguments &arguments)
+{
+    if (arguments.legacy)
+        return std::nullopt;
+    const std::optional<double> lightness = value(arguments.values[0], {true, true, false, 1}, false);
+    const std::optional<double> chroma = value(arguments.values[1], {true, true, false, 0.4}, false);
+    const std::optional<double> hue = value(arguments.values[2], {true, false, true, 1}, false);
+    if (!lightness || !chroma || !hue)
+        return std::nullopt;
+    return OklchToRgb({std::clamp(*lightness, 0.0, 1.0), std::max(*chroma, 0.0), *hue});
+}
+
+std::optional<CssColorValue> fromFunction(const QString &name, std::span<const CssToken> inside)
+{
+    const std::optional<Arguments> arguments = readArguments(inside);
+    if (!arguments)
+        return std::nullopt;
+    const QString function = name.toLower();
+    std::optional<Rgb> color;
+    if (function == u"rgb" || function == u"rgba")
+        color = rgbFunction(*arguments);
+    else if (function == u"hsl" || function == u"hsla")
+        color = hslFunction(*arguments);
+    else if (function == u"oklch")
+        color = oklchFunction(*arguments);
+    const std::optional<double> alpha = alphaOf(*arguments);
+    if (!color || !alpha)
+        return std::nullopt;
+    return CssColorValue{*color, *alpha};
+}
+
+} // namespace
+
+QString FormatCssColor(const Rgb &color, ColorNotation notation)
+{
+    switch (notation) {
+    case ColorNotation::Hex:
+        return QStringLiteral("#%1").arg(color.hex(), 6, 16, QChar(u'0'));
+    case ColorNotation::Rgb:
+        return QStringLiteral("rgb(%1 %2 %3)").arg(color.red).arg(color.green).arg(color.blue);
+    case ColorNotation::Hsl:
+        return shortestExact(color, 0, hslText);
+    case ColorNotation::Oklch:
+        break;
+    }
+    return shortestExact(color, 3, oklchText);
+}
+
+std::optional<CssColorValue> ParseCssColor(QStringView text)
+{
+    const QList<CssToken> tokens = CssTokens(text);
+    return ParseCssColor(std::span<const CssToken>(tokens.constData(), size_t(tokens.size())));
+}
+
+std::optional<CssColorValue> ParseCssColor(std::span<const CssToken> tokens)
+{
+    while (!tokens.empty() && tokens.front().type == CssTokenType::Whitespace)
+        tokens = tokens.subspan(1);
+    while (!tokens.empty() && tokens.back().type == CssTokenType::Whitespace)
+        tokens = tokens.first(tokens.size() - 1);
+    if (tokens.size() == 1) {
+        const CssToken &only = tokens.front();
+        if (only.type == CssTokenType::Hash)
+            return fromHash(only.text);
+        if (only.type == CssTokenType::Ident) {
+            if (const std::optional<Rgb> named = NamedCssColor(only.text))
+                return CssColorValue{*named};
+        }
+        return std::nullopt;
+    }
+    if (tokens.size() < 2 || tokens.front().type != CssTokenType::Function ||
+        tokens.back().type != CssTokenType::CloseParen)
+        return std::nullopt;
+    return fromFunction(tokens.front().text, tokens.subspan(1, tokens.size() - 2));
+}

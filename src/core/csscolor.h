@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/csstokenizer.h"
+#include "core/rgb.h"
+
+#include <QString>
+#include <optional>
+#include <span>
+
+// Colours as style sheets write them.
+//
+// Written: "#rrggbb" in lower case; "rgb(r g b)" with whole numbers 0..255; "hsl(h s% l%)" and
+// "oklch(L C h)" (L 0..1 as a number, C as a number, h in degrees), each number with as few
+// decimals as bring back the very same 8-bit colour when the text is read again: hsl tries none
+// first, oklch three (the hue two), and both add one at a time. Greys have saturation or chroma 0
+// and hue 0. The space syntax throughout, no commas.
+//
+// Read: #rgb, #rgba, #rrggbb, #rrggbbaa; rgb() and rgba() with numbers or percentages, in the
+// comma syntax or the space syntax with "/ alpha"; hsl() and hsla() with the hue as a number or an
+// angle (deg, grad, rad, turn); oklch() with L and C as numbers or percentages (100% is 1 and 0.4);
+// "none" in the space syntax; the named colours. Names, units and hex digits in any case.
+// A number out of range inside an otherwise valid colour is clamped as CSS clamps it: channels to
+// 0..255, saturation and lightness to 0..100%, L to 0..1, chroma to 0 and above, alpha to 0..1;
+// hues wrap around; an oklch() colour beyond sRGB is gamut-mapped (see gamutmap.h). Channels are
+// rounded to nearest. Anything else is no colour: a wrong number of digits or arguments, commas
+// mixed with spaces, numbers mixed with percentages in the comma syntax of rgb(), unknown units,
+// infinite numbers, nested functions such as calc(), "transparent", "currentcolor", and colour
+// functions of other spaces (lab(), color() ...).
+
+enum class ColorNotation { Hex, Rgb, Hsl, Oklch };
+
+struct CssColorValue
+{
+    Rgb color;
+    double alpha = 1; // 0..1; 1 when the text gives no alpha
+
+    bool operator==(const CssColorValue &) const = default;
+};
+
+QString FormatCssColor(const Rgb &color, ColorNotation notation);
+
+// One colour, with whitespace and comments around it allowed; nullopt for anything else.
+std::optional<CssColorValue> ParseCssColor(QStringView text);
+std::optional<CssColorValue> ParseCssColor(std::span<const CssToken> tokens);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/csstokenizer.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The top-level rules of a style sheet, read as CSS Syntax 3 reads them, so that the colours in
+// their declarations can be looked up.
+
+struct CssDeclaration
+{
+    QString name;          // custom properties ("--page-bg") as written, other names in lower case
+    QList<CssToken> value; // without the whitespace around it and without "!important"
+};
+
+struct CssRule
+{
+    QString atKeyword;   // lower case, without "@"; empty for a style rule
+    QStringList prelude; // a style rule's selectors, split at top-level commas, whitespace collapsed
+                         // to one space; an at-rule's prelude as one entry
+    // The rule's block read as declarations. Rules nested in it (inside @media, or CSS nesting)
+    // are passed over, as are at-rules inside it.
+    QList<CssDeclaration> declarations;
+};
+
+// Every top-level rule with a block, in order. At-rules without a block (@import ...;) and a
+// prelude that the end of the text cuts off are left out; a block left open ends with the text.
+// Brackets are matched with an explicit stack, never by recursion, so any depth of nesting is read
+// in one pass.
+QList<CssRule> ReadCssRules(QStringView css);

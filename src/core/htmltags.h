@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/rgb.h"
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+#include <optional>
+
+// The two things the program looks for in HTML pasted from a page: the body tag's attributes and
+// the style sheet text. Tags are read as HTML reads them (names in any case, attribute values with
+// double, single or no quotes), without building a document.
+
+struct HtmlAttribute
+{
+    QString name;  // lower case
+    QString value; // as written, without its quotes; character references are left as they are
+};
+
+// The attributes of the first <body> tag, in order, an attribute given twice only the first time
+// (as HTML keeps it); nullopt when there is no body tag.
+std::optional<QList<HtmlAttribute>> BodyTagAttributes(QStringView text);
+
+// The style sheet in the text: the contents of its <style> elements one after another (an element
+// without </style> runs to the end of the text), or, when it has none, the whole text with every
+// tag turned into spaces so that a body tag around CSS rules does not join their selectors. "<!--"
+// and "-->" stay, as style sheets allow them.
+QString StyleSheetText(QStringView text);
+
+// A colour attribute's value (bgcolor, text ...) as HTML writes colours: a named colour, "#" with
+// three or six hex digits, or six hex digits alone (which browsers also take), spaces around
+// allowed. Other text, which browsers turn into some colour by a repair rule of their own, is
+// no colour here.
+std::optional<Rgb> HtmlAttributeColor(const QString &value);

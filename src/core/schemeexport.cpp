@@ -1,0 +1,145 @@
+#include "schemeexport.h"
+
+#include "core/pageproperties.h"
+
+#include <algorithm>
+
+namespace {
+
+Rgb rgbOf(const ElementColor &color)
+{
+    return {std::clamp(color.Red, 0, 255), std::clamp(color.Green, 0, 255), std::clamp(color.Blue, 0, 255)};
+}
+
+Rgb colorNumberRgb(int32_t number)
+{
+    if (number < 0)
+        return {0, 0, 0};
+    if (number > 0xFFFFFF)
+        return {255, 255, 255};
+    return {number & 0xFF, (number >> 8) & 0xFF, (number >> 16) & 0xFF};
+}
+
+// A path as a quoted CSS string: quotes and backslashes escaped, control characters (which a
+// string cannot hold as they are) as hexadecimal escapes.
+QString cssString(const QString &text)
+{
+    QString quoted = QStringLiteral("\"");
+    for (QChar c : text) {
+        if (c == u'"' || c == u'\\')
+            quoted += u'\\' + QString(c);
+        else if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            quoted += QStringLiteral("\\%1 ").arg(c.unicode(), 0, 16);
+        else
+            quoted += c;
+    }
+    return quoted + u'"';
+}
+
+// "  --<prefix>page-bg: #ffffff;" and so on, one line for each page colour (and the hover colours
+// when given), each line indented by indent.
+QString propertyLines(const PageScheme &scheme, const std::optional<Rgb> &hover, const std::optional<Rgb> &hoverBack,
+                      const QString &prefix, ColorNotation notation, const QString &indent)
+{
+    QString lines;
+    const auto line = [&](const QString &name, const Rgb &color) {
+        lines +=
+            indent + prefix + name + QStringLiteral(": ") + FormatCssColor(color, notation) + QStringLiteral(";\n");
+    };
+    for (Element element : PagePropertyOrder) {
+        if (element != Element::Hover)
+            line(PagePropertyName(element), rgbOf(scheme[element]));
+        else if (hover)
+            line(PagePropertyName(element), *hover);
+    }
+    if (hoverBack)
+        line(HoverBackgroundPropertyName(), *hoverBack);
+    return lines;
+}
+
+QString darkBlock(const PageScheme &dark, const QString &prefix, ColorNotation notation)
+{
+    return QStringLiteral("\n@media (prefers-color-scheme: dark) {\n  :root {\n") +
+           propertyLines(dark, std::nullopt, std::nullopt, prefix, notation, QStringLiteral("    ")) +
+           QStringLiteral("  }\n}\n");
+}
+
+QString rule(const QString &selector, const QStringList &declarations)
+{
+    QString text = selector + QStringLiteral(" {\n");
+    for (const QString &declaration : declarations)
+        text += QStringLiteral("  ") + declaration + QStringLiteral(";\n");
+    return text + QStringLiteral("}\n");
+}
+
+QString customProperties(const PageScheme &scheme, int32_t hoverColor, const HoverStyle &hover,
+                         const QString &picturePath, const ExportOptions &options)
+{
+    const bool hoverBack = hover.BackStyle == 1;
+    const auto var = [](const QString &name) { return QStringLiteral("var(--%1)").arg(name); };
+
+    QStringList body = {QStringLiteral("background-color: ") + var(PagePropertyName(Element::BG)),
+                        QStringLiteral("color: ") + var(PagePropertyName(Element::Text))};
+    if (!picturePath.isEmpty())
+        body.append(QStringLiteral("background-image: url(%1)").arg(cssString(picturePath)));
+
+    QStringList hoverRule = {QStringLiteral("color: ") + var(PagePropertyName(Element::Hover))};
+    if (hoverBack)
+        hoverRule.append(QStringLiteral("background-color: ") + var(HoverBackgroundPropertyName()));
+    if (hover.Bold)
+        hoverRule.append(QStringLiteral("font-weight: bold"));
+    hoverRule.append(hover.Underline ? QStringLiteral("text-decoration: underline")
+                                     : QStringLiteral("text-decoration: none"));
+
+    const auto color = [&](Element element) {
+        return QStringList{QStringLiteral("color: ") + var(PagePropertyName(element))};
+    };
+    const QStringList rules = {
+        QStringLiteral(":root {\n") +
+            propertyLines(scheme, colorNumberRgb(hoverColor),
+                          hoverBack ? std::optional(colorNumberRgb(hover.BackColor)) : std::nullopt,
+                          QStringLiteral("--"), options.notation, QStringLiteral("  ")) +
+            QStringLiteral("}\n"),
+        rule(QStringLiteral("body"), body),
+        rule(QStringLiteral("a:link"), color(Element::Link)),
+        rule(QStringLiteral("a:visited"), color(Element::Vlink)),
+        rule(QStringLiteral("a:hover"), hoverRule),
+        rule(QStringLiteral("a:active"), color(Element::Alink)),
+        rule(QStringLiteral("a:focus-visible"),
+             {QStringLiteral("outline: 2px solid ") + var(PagePropertyName(Element::Hover))}),
+    };
+    QString text = rules.join(u'\n');
+    if (options.dark)
+        text += darkBlock(*options.dark, QStringLiteral("--"), options.notation);
+    return text;
+}
+
+QString tailwindTheme(const PageScheme &scheme, int32_t hoverColor, const HoverStyle &hover,
+                      const ExportOptions &options)
+{
+    const QString prefix = QStringLiteral("--color-");
+    QString text = QStringLiteral("@theme {\n") +
+                   propertyLines(scheme, colorNumberRgb(hoverColor),
+                                 hover.BackStyle == 1 ? std::optional(colorNumberRgb(hover.BackColor)) : std::nullopt,
+                                 prefix, options.notation, QStringLiteral("  ")) +
+                   QStringLiteral("}\n");
+    if (options.dark)
+        text += darkBlock(*options.dark, prefix, options.notation);
+    return text;
+}
+
+} // namespace
+
+QString ExportScheme(const PageScheme &scheme, int32_t hoverColor, const HoverStyle &hover, const QString &picturePath,
+                     const ExportOptions &options)
+{
+    switch (options.format) {
+    case ExportFormat::StyleBlock:
+        return StyleBlock(scheme, hoverColor, hover);
+    case ExportFormat::CustomProperties:
+        return customProperties(scheme, hoverColor, hover, picturePath, options);
+    case ExportFormat::TailwindTheme:
+        break;
+    }
+    return tailwindTheme(scheme, hoverColor, hover, options);
+}

@@ -1,0 +1,346 @@
+#include "schemereader.h"
+
+#include "core/cssbackground.h"
+#include "core/csscolor.h"
+#include "core/cssrules.h"
+#include "core/cssvariables.h"
+#include "core/htmltags.h"
+#include "core/pageproperties.h"
+
+#include <QStringList>
+#include <span>
+
+namespace {
+
+// Who gives a role its colour; see the header.
+enum Priority { Fallback = 0, AnchorRule = 1, StateRule = 2 };
+
+// What a selector styles.
+enum class Target { Properties, Body, Anchor, Link, Visited, Active, Hover, Other };
+
+Target targetOf(const QString &selector)
+{
+    const QString name = selector.toLower();
+    if (name == u":root" || name == u"html")
+        return Target::Properties;
+    if (name == u"body")
+        return Target::Body;
+    if (name == u"a")
+        return Target::Anchor;
+    if (name == u"a:link")
+        return Target::Link;
+    if (name == u"a:visited")
+        return Target::Visited;
+    if (name == u"a:active")
+        return Target::Active;
+    if (name == u"a:hover")
+        return Target::Hover;
+    return Target::Other;
+}
+
+bool isIdent(const CssToken &token, QStringView name)
+{
+    return token.type == CssTokenType::Ident && token.text.compare(name, Qt::CaseInsensitive) == 0;
+}
+
+std::span<const CssToken> spanOf(const QList<CssToken> &tokens)
+{
+    return {tokens.constData(), size_t(tokens.size())};
+}
+
+// Custom properties that var() can see everywhere: those of the root, of body (which every link
+// inherits from) and of a Tailwind theme.
+bool holdsProperties(const CssRule &rule)
+{
+    if (!rule.atKeyword.isEmpty())
+        return rule.atKeyword == u"theme";
+    return std::any_of(rule.prelude.cbegin(), rule.prelude.cend(), [](const QString &selector) {
+        const Target target = targetOf(selector);
+        return target == Target::Properties || target == Target::Body;
+    });
+}
+
+struct RoleSlot
+{
+    std::optional<Rgb> color;
+    int priority = -1;
+    bool unreadable = false;
+};
+
+// The reading as it is gathered.
+struct Gathering
+{
+    explicit Gathering(SchemeReading &result) : reading(result) {}
+
+    SchemeReading &reading;
+    std::array<RoleSlot, 6> roles;
+    CssProperties properties;
+    bool hoverRule = false;
+    bool bold = false;
+    bool underline = true;
+    int hoverBackPriority = -1;
+    std::optional<Rgb> hoverBack;
+
+    void setRole(Element element, const std::optional<CssColorValue> &value, int priority)
+    {
+        RoleSlot &slot = roles[size_t(element)];
+        if (!value) {
+            slot.unreadable = true;
+            return;
+        }
+        if (value->alpha < 1)
+            reading.alphaIgnored = true;
+        if (priority >= slot.priority) {
+            slot.color = value->color;
+            slot.priority = priority;
+        }
+    }
+
+    void setHoverBack(const std::optional<Rgb> &color, int priority)
+    {
+        if (priority >= hoverBackPriority) {
+            hoverBack = color;
+            hoverBackPriority = priority;
+        }
+    }
+
+    std::optional<QList<CssToken>> resolved(const QList<CssToken> &value) const
+    {
+        return SubstituteCssVariables(value, properties);
+    }
+
+    std::optional<CssColorValue> colorOf(const QList<CssToken> &value) const
+    {
+        const std::optional<QList<CssToken>> tokens = resolved(value);
+        if (!tokens)
+            return std::nullopt;
+        return ParseCssColor(spanOf(*tokens));
+    }
+
+    void hoverBackground(const QList<CssToken> &value, bool shorthand, int priority);
+    void apply(Target target, const CssDeclaration &declaration);
+    void hoverLook(const QString &name, const QList<CssToken> &value);
+    void applyProperty(const QString &name, const QList<CssToken> &value);
+    void applyBodyAttribute(const HtmlAttribute &attribute);
+};
+
+void Gathering::hoverBackground(const QList<CssToken> &value, bool shorthand, int priority)
+{
+    const std::optional<QList<CssToken>> tokens = resolved(value);
+    if (!tokens)
+        return;
+    const CssBackground background = ReadCssBackground(spanOf(*tokens));
+    if (background.hasColor && background.color) {
+        if (background.color->alpha < 1)
+            reading.alphaIgnored = true;
+        setHoverBack(background.color->color, priority);
+    } else if (background.transparent || (shorthand && !background.hasColor) ||
+               (tokens->size() == 1 && isIdent(tokens->front(), u"none"))) {
+        // No colour in the shorthand resets it to transparent: the hover rule has no background.
+        setHoverBack(std::nullopt, priority);
+    }
+}
+
+void Gathering::apply(Target target, const CssDeclaration &declaration)
+{
+    const QString &name = declaration.name;
+    const QList<CssToken> &value = declaration.value;
+    switch (target) {
+    case Target::Body:
+        if (name == u"color") {
+            setRole(Element::Text, colorOf(value), StateRule);
+        } else if (name == u"background-color") {
+            setRole(Element::BG, colorOf(value), StateRule);
+        } else if (name == u"background" || name == u"background-image") {
+            const std::optional<QList<CssToken>> tokens = resolved(value);
+            const CssBackground background = tokens ? ReadCssBackground(spanOf(*tokens)) : CssBackground{};
+            if (background.url)
+                reading.picture = background.url;
+            // background-image holds no colour; the shorthand's colour counts when written.
+            if (name == u"background" && (!tokens || background.hasColor || background.transparent))
+                setRole(Element::BG, background.color, StateRule);
+        }
+        break;
+    case Target::Anchor:
+        if (name == u"color") {
+            for (Element element : {Element::Link, Element::Vlink, Element::Alink, Element::Hover})
+                setRole(element, colorOf(value), AnchorRule);
+        }
+        break;
+    case Target::Link:
+    case Target::Visited:
+    case Target::Active:
+        if (name == u"color") {
+            const Element element = target == Target::Link      ? Element::Link
+                                    : target == Target::Visited ? Element::Vlink
+                                                                : Element::Alink;
+            setRole(element, colorOf(value), StateRule);
+        }
+        break;
+    case Target::Hover:
+        hoverRule = true;
+        if (name == u"color")
+            setRole(Element::Hover, colorOf(value), StateRule);
+        else if (name == u"background" || name == u"background-color")
+            hoverBackground(value, name == u"background", StateRule);
+        else
+            hoverLook(name, value);
+        break;
+    case Target::Properties:
+    case Target::Other:
+        break;
+    }
+}
+
+void Gathering::hoverLook(const QString &name, const QList<CssToken> &value)
+{
+    const std::optional<QList<CssToken>> tokens = resolved(value);
+    if (!tokens)
+        return;
+    if (name == u"font-weight" && tokens->size() == 1) {
+        const CssToken &weight = tokens->front();
+        if (weight.type == CssTokenType::Number)
+            bold = weight.number >= 600; // where fonts switch to their bold face
+        else if (isIdent(weight, u"bold") || isIdent(weight, u"bolder"))
+            bold = true;
+        else if (isIdent(weight, u"normal") || isIdent(weight, u"lighter"))
+            bold = false;
+    } else if (name == u"text-decoration" || name == u"text-decoration-line") {
+        const auto has = [&](QStringView word) {
+            return std::any_of(tokens->cbegin(), tokens->cend(),
+                               [&](const CssToken &token) { return isIdent(token, word); });
+        };
+        if (has(u"underline"))
+            underline = true;
+        else if (has(u"none") || has(u"overline") || has(u"line-through"))
+            underline = false;
+    }
+}
+
+void Gathering::applyProperty(const QString &name, const QList<CssToken> &value)
+{
+    const PageProperty property = PagePropertyOf(name);
+    if (property.element)
+        setRole(*property.element, colorOf(value), Fallback);
+    else if (property.isHoverBackground)
+        hoverBackground(value, false, Fallback);
+}
+
+void Gathering::applyBodyAttribute(const HtmlAttribute &attribute)
+{
+    static const QHash<QString, Element> attributes = {{QStringLiteral("bgcolor"), Element::BG},
+                                                       {QStringLiteral("text"), Element::Text},
+                                                       {QStringLiteral("link"), Element::Link},
+                                                       {QStringLiteral("vlink"), Element::Vlink},
+                                                       {QStringLiteral("alink"), Element::Alink}};
+    if (attribute.name == u"background") {
+        if (!attribute.value.trimmed().isEmpty())
+            reading.picture = attribute.value.trimmed();
+        return;
+    }
+    const auto found = attributes.constFind(attribute.name);
+    if (found == attributes.cend())
+        return;
+    const std::optional<Rgb> color = HtmlAttributeColor(attribute.value);
+    setRole(*found, color ? std::optional(CssColorValue{*color}) : std::nullopt, Fallback);
+}
+
+QString roleName(Element element)
+{
+    switch (element) {
+    case Element::Text:
+        return QStringLiteral("text");
+    case Element::Link:
+        return QStringLiteral("link");
+    case Element::Vlink:
+        return QStringLiteral("visited link");
+    case Element::Alink:
+        return QStringLiteral("active link");
+    case Element::Hover:
+        return QStringLiteral("hover");
+    case Element::BG:
+        break;
+    }
+    return QStringLiteral("background");
+}
+
+} // namespace
+
+bool SchemeReading::foundNothing() const
+{
+    return std::none_of(colors.cbegin(), colors.cend(), [](const std::optional<Rgb> &c) { return c.has_value(); }) &&
+           !hover && !picture;
+}
+
+SchemeReading ReadScheme(QStringView text)
+{
+    SchemeReading reading;
+    if (text.size() > MaxSchemeTextLength) {
+        reading.tooLarge = true;
+        return reading;
+    }
+    Gathering gathering(reading);
+    if (const std::optional<QList<HtmlAttribute>> body = BodyTagAttributes(text)) {
+        for (const HtmlAttribute &attribute : *body)
+            gathering.applyBodyAttribute(attribute);
+    }
+
+    const QList<CssRule> rules = ReadCssRules(StyleSheetText(text));
+    // Custom properties first, wherever they stand, as var() sees them all.
+    QList<const CssDeclaration *> propertyOrder;
+    for (const CssRule &rule : rules) {
+        if (!holdsProperties(rule))
+            continue;
+        for (const CssDeclaration &declaration : rule.declarations) {
+            if (declaration.name.startsWith(u"--")) {
+                gathering.properties.insert(declaration.name, declaration.value);
+                propertyOrder.append(&declaration);
+            }
+        }
+    }
+    for (const CssDeclaration *declaration : propertyOrder)
+        gathering.applyProperty(declaration->name, declaration->value);
+
+    for (const CssRule &rule : rules) {
+        if (!rule.atKeyword.isEmpty())
+            continue;
+        for (const QString &selector : rule.prelude) {
+            const Target target = targetOf(selector);
+            for (const CssDeclaration &declaration : rule.declarations)
+                gathering.apply(target, declaration);
+        }
+    }
+
+    for (size_t i = 0; i < gathering.roles.size(); ++i) {
+        const RoleSlot &slot = gathering.roles[i];
+        reading.colors[i] = slot.color;
+        if (!slot.color && slot.unreadable)
+            reading.skipped.append(Element(i));
+    }
+    if (gathering.hoverRule || gathering.hoverBackPriority >= 0) {
+        const Rgb back = gathering.hoverBack.value_or(Rgb{});
+        reading.hover = HoverStyle{gathering.bold, gathering.underline, gathering.hoverBack ? 1 : 0,
+                                   int32_t(back.red | back.green << 8 | back.blue << 16)};
+    }
+    return reading;
+}
+
+QString SchemeReadingMessage(const SchemeReading &reading)
+{
+    if (reading.tooLarge)
+        return QStringLiteral("The clipboard holds more than 1 MiB of text, far more than a page's colours; "
+                              "it was not read.");
+    QStringList lines;
+    if (reading.foundNothing())
+        lines.append(QStringLiteral("No page colours found on the clipboard."));
+    if (!reading.skipped.isEmpty()) {
+        QStringList names;
+        for (Element element : reading.skipped)
+            names.append(roleName(element));
+        lines.append(QStringLiteral("These page colours could not be read and were left as they are: %1.")
+                         .arg(names.join(QStringLiteral(", "))));
+    }
+    if (reading.alphaIgnored)
+        lines.append(QStringLiteral("Transparency was ignored: the page colours are taken as fully opaque."));
+    return lines.join(u'\n');
+}

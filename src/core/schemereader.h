@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/pagescheme.h"
+#include "core/rgb.h"
+#include "core/styleblock.h"
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+#include <array>
+#include <optional>
+
+// Page colours found in text from the clipboard: a body tag (bgcolor, text, link, vlink, alink and
+// background attributes, any case and order, any quotes), the program's own style block, style
+// rules for body, a, a:link, a:visited, a:active and a:hover, and the custom properties of the
+// exported style sheets and Tailwind theme. When the text holds <style> elements only their
+// contents are read as CSS, else the whole text (with its tags blanked out).
+//
+// Where several places give one role, a rule for a link state beats a rule for "a" (which gives
+// all four link roles), which beats a body tag attribute or a "--page-..." property; among equals
+// the later wins. A value that cannot be read never replaces one that can, as CSS drops it.
+// var() is resolved from the custom properties of :root, html, body and @theme. Other at-rules
+// (@media with its dark variant, @supports ...) describe other conditions than the page as it is
+// first shown, and are passed over.
+
+// The longest text read, in UTF-16 code units: 1 MiB, far more than any page's style sheet.
+inline constexpr qsizetype MaxSchemeTextLength = 1024 * 1024;
+
+struct SchemeReading
+{
+    bool tooLarge = false; // longer than MaxSchemeTextLength, so not read at all
+
+    std::array<std::optional<Rgb>, 6> colors; // indexed by Element
+    // Roles the text gives a value for that is no readable colour ("#12345", "rgb(300, 0)",
+    // "transparent", lab() ...), in Element order.
+    QList<Element> skipped;
+    // From a hover rule, or from the hover background property: what the text does not say takes
+    // a link's usual look (not bold, underlined, no background). BackColor is a colour number,
+    // red in the low byte.
+    std::optional<HoverStyle> hover;
+    // The background picture's path as the text writes it (a web path, "/" between folders).
+    std::optional<QString> picture;
+    // A colour was given with an alpha below 1 and is taken as opaque.
+    bool alphaIgnored = false;
+
+    std::optional<Rgb> color(Element element) const { return colors[size_t(element)]; }
+    // Neither a colour, a hover style nor a picture was found.
+    bool foundNothing() const;
+};
+
+SchemeReading ReadScheme(QStringView text);
+
+// What to tell the user after reading, one sentence a line; empty when everything found was read.
+// "No page colours found on the clipboard." when nothing was found; a line naming the skipped
+// roles; a line when alpha was ignored; a line alone when the text was too large.
+QString SchemeReadingMessage(const SchemeReading &reading);

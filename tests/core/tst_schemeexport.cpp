@@ -1,0 +1,310 @@
+#include "core/schemeexport.h"
+#include "core/schemereader.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+using OptionalScheme = std::optional<PageScheme>;
+Q_DECLARE_METATYPE(ExportFormat)
+Q_DECLARE_METATYPE(ColorNotation)
+Q_DECLARE_METATYPE(PageScheme)
+Q_DECLARE_METATYPE(HoverStyle)
+Q_DECLARE_METATYPE(OptionalScheme)
+
+namespace {
+
+void setColor(ElementColor &color, uint32_t rgb)
+{
+    const Rgb value = Rgb::fromHex(rgb);
+    color = {value.red, value.green, value.blue, QStringLiteral("#%1").arg(rgb, 6, 16, QChar(u'0')).toUpper()};
+}
+
+// Background, text, link, visited, active; the hover element's own colour is not exported (the
+// hover colour is passed on its own, as the style block takes it).
+PageScheme scheme(uint32_t bg, uint32_t text, uint32_t link, uint32_t vlink, uint32_t alink)
+{
+    PageScheme page;
+    setColor(page.BG, bg);
+    setColor(page.Text, text);
+    setColor(page.Link, link);
+    setColor(page.Vlink, vlink);
+    setColor(page.Alink, alink);
+    setColor(page.Hover, 0x123456);
+    return page;
+}
+
+PageScheme classic()
+{
+    return scheme(0xFFFFFF, 0x000000, 0x0000FF, 0x800080, 0xFF0000);
+}
+
+} // namespace
+
+// The page scheme written for a web page, and read back.
+class tst_SchemeExport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void wholeText_data();
+    void wholeText();
+    void styleBlockIsTodaysBlock();
+    void hoverColourNumbersClampLikeTheStyleBlock();
+    void readsBackTheSameScheme_data();
+    void readsBackTheSameScheme();
+};
+
+void tst_SchemeExport::wholeText_data()
+{
+    QTest::addColumn<PageScheme>("page");
+    QTest::addColumn<int>("hoverColor");
+    QTest::addColumn<HoverStyle>("hover");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<ExportFormat>("format");
+    QTest::addColumn<ColorNotation>("notation");
+    QTest::addColumn<OptionalScheme>("dark");
+    QTest::addColumn<QString>("text");
+
+    // Hover colour and background are colour numbers, red in the low byte: #ff8000 and #aabbcc.
+    const HoverStyle everything{true, false, 1, 0xCCBBAA};
+    const HoverStyle usual{false, true, 0, 0};
+
+    QTest::newRow("style block, as the program has always written it")
+        << classic() << 0x0080FF << everything << QStringLiteral("images/tile.gif") << ExportFormat::StyleBlock
+        << ColorNotation::Oklch << OptionalScheme()
+        << QStringLiteral("<STYLE>\r\n"
+                          "  Body {background-color:#FFFFFF; color:#000000}\r\n"
+                          "  A:Link {color:#0000FF}\r\n"
+                          "  A:Visited {color: #800080}\r\n"
+                          "  A:Active {color: #FF0000}\r\n"
+                          "  A:Hover {color: #FF8000;background: #AABBCC;font-weight: bold;text-decoration: none;}\r\n"
+                          "</STYLE>");
+
+    QTest::newRow("custom properties in hex, with picture and every hover option")
+        << classic() << 0x0080FF << everything << QStringLiteral("images/tile.gif") << ExportFormat::CustomProperties
+        << ColorNotation::Hex << OptionalScheme()
+        << QStringLiteral(":root {\n"
+                          "  --page-bg: #ffffff;\n"
+                          "  --page-text: #000000;\n"
+                          "  --page-link: #0000ff;\n"
+                          "  --page-visited: #800080;\n"
+                          "  --page-active: #ff0000;\n"
+                          "  --page-hover: #ff8000;\n"
+                          "  --page-hover-bg: #aabbcc;\n"
+                          "}\n"
+                          "\n"
+                          "body {\n"
+                          "  background-color: var(--page-bg);\n"
+                          "  color: var(--page-text);\n"
+                          "  background-image: url(\"images/tile.gif\");\n"
+                          "}\n"
+                          "\n"
+                          "a:link {\n"
+                          "  color: var(--page-link);\n"
+                          "}\n"
+                          "\n"
+                          "a:visited {\n"
+                          "  color: var(--page-visited);\n"
+                          "}\n"
+                          "\n"
+                          "a:hover {\n"
+                          "  color: var(--page-hover);\n"
+                          "  background-color: var(--page-hover-bg);\n"
+                          "  font-weight: bold;\n"
+                          "  text-decoration: none;\n"
+                          "}\n"
+                          "\n"
+                          "a:active {\n"
+                          "  color: var(--page-active);\n"
+                          "}\n"
+                          "\n"
+                          "a:focus-visible {\n"
+                          "  outline: 2px solid var(--page-hover);\n"
+                          "}\n");
+
+    QTest::newRow("custom properties in rgb, usual hover, no picture, dark variant")
+        << classic() << 0x0080FF << usual << QString() << ExportFormat::CustomProperties << ColorNotation::Rgb
+        << std::optional(scheme(0x000000, 0xFFFFFF, 0x00FF00, 0xFF00FF, 0xFFFF00))
+        << QStringLiteral(":root {\n"
+                          "  --page-bg: rgb(255 255 255);\n"
+                          "  --page-text: rgb(0 0 0);\n"
+                          "  --page-link: rgb(0 0 255);\n"
+                          "  --page-visited: rgb(128 0 128);\n"
+                          "  --page-active: rgb(255 0 0);\n"
+                          "  --page-hover: rgb(255 128 0);\n"
+                          "}\n"
+                          "\n"
+                          "body {\n"
+                          "  background-color: var(--page-bg);\n"
+                          "  color: var(--page-text);\n"
+                          "}\n"
+                          "\n"
+                          "a:link {\n"
+                          "  color: var(--page-link);\n"
+                          "}\n"
+                          "\n"
+                          "a:visited {\n"
+                          "  color: var(--page-visited);\n"
+                          "}\n"
+                          "\n"
+                          "a:hover {\n"
+                          "  color: var(--page-hover);\n"
+                          "  text-decoration: underline;\n"
+                          "}\n"
+                          "\n"
+                          "a:active {\n"
+                          "  color: var(--page-active);\n"
+                          "}\n"
+                          "\n"
+                          "a:focus-visible {\n"
+                          "  outline: 2px solid var(--page-hover);\n"
+                          "}\n"
+                          "\n"
+                          "@media (prefers-color-scheme: dark) {\n"
+                          "  :root {\n"
+                          "    --page-bg: rgb(0 0 0);\n"
+                          "    --page-text: rgb(255 255 255);\n"
+                          "    --page-link: rgb(0 255 0);\n"
+                          "    --page-visited: rgb(255 0 255);\n"
+                          "    --page-active: rgb(255 255 0);\n"
+                          "  }\n"
+                          "}\n");
+
+    // #800080 is 25.1% light, but 25% reads back as 127.5, which rounds to 128 again; #aabbcc needs
+    // its decimal (73% gives red 169).
+    QTest::newRow("Tailwind theme in hsl with a hover background")
+        << classic() << 0x0080FF << everything << QStringLiteral("images/tile.gif") << ExportFormat::TailwindTheme
+        << ColorNotation::Hsl << OptionalScheme()
+        << QStringLiteral("@theme {\n"
+                          "  --color-page-bg: hsl(0 0% 100%);\n"
+                          "  --color-page-text: hsl(0 0% 0%);\n"
+                          "  --color-page-link: hsl(240 100% 50%);\n"
+                          "  --color-page-visited: hsl(300 100% 25%);\n"
+                          "  --color-page-active: hsl(0 100% 50%);\n"
+                          "  --color-page-hover: hsl(30 100% 50%);\n"
+                          "  --color-page-hover-bg: hsl(210 25% 73.3%);\n"
+                          "}\n");
+
+    // The sRGB primaries, whose OKLCH figures CSS Color 4 publishes.
+    QTest::newRow("Tailwind theme in oklch with a dark variant")
+        << scheme(0xFFFFFF, 0x000000, 0x0000FF, 0x0000FF, 0xFF0000) << 0x00FF00 << usual << QString()
+        << ExportFormat::TailwindTheme << ColorNotation::Oklch
+        << std::optional(scheme(0x000000, 0xFFFFFF, 0x00FF00, 0xFF0000, 0x0000FF))
+        << QStringLiteral("@theme {\n"
+                          "  --color-page-bg: oklch(1 0 0);\n"
+                          "  --color-page-text: oklch(0 0 0);\n"
+                          "  --color-page-link: oklch(0.452 0.313 264.05);\n"
+                          "  --color-page-visited: oklch(0.452 0.313 264.05);\n"
+                          "  --color-page-active: oklch(0.628 0.258 29.23);\n"
+                          "  --color-page-hover: oklch(0.866 0.295 142.5);\n"
+                          "}\n"
+                          "\n"
+                          "@media (prefers-color-scheme: dark) {\n"
+                          "  :root {\n"
+                          "    --color-page-bg: oklch(0 0 0);\n"
+                          "    --color-page-text: oklch(1 0 0);\n"
+                          "    --color-page-link: oklch(0.866 0.295 142.5);\n"
+                          "    --color-page-visited: oklch(0.628 0.258 29.23);\n"
+                          "    --color-page-active: oklch(0.452 0.313 264.05);\n"
+                          "  }\n"
+                          "}\n");
+}
+
+void tst_SchemeExport::wholeText()
+{
+    QFETCH(PageScheme, page);
+    QFETCH(int, hoverColor);
+    QFETCH(HoverStyle, hover);
+    QFETCH(QString, picture);
+    QFETCH(ExportFormat, format);
+    QFETCH(ColorNotation, notation);
+    QFETCH(OptionalScheme, dark);
+    QFETCH(QString, text);
+
+    QCOMPARE(ExportScheme(page, hoverColor, hover, picture, {format, notation, dark}), text);
+}
+
+// Notation, picture and dark variant are for the new formats; the style block stays as it was.
+void tst_SchemeExport::styleBlockIsTodaysBlock()
+{
+    const HoverStyle hover{true, true, 1, 0x00FF00};
+    for (ColorNotation notation : {ColorNotation::Hex, ColorNotation::Rgb, ColorNotation::Hsl, ColorNotation::Oklch}) {
+        const QString text = ExportScheme(classic(), 0x0080FF, hover, QStringLiteral("a.gif"),
+                                          {ExportFormat::StyleBlock, notation, classic()});
+        QCOMPARE(text, StyleBlock(classic(), 0x0080FF, hover));
+    }
+}
+
+void tst_SchemeExport::hoverColourNumbersClampLikeTheStyleBlock()
+{
+    const HoverStyle hover{false, true, 1, 0x7FFFFFFF};
+    const QString text =
+        ExportScheme(classic(), -1, hover, QString(), {ExportFormat::CustomProperties, ColorNotation::Hex, {}});
+    QVERIFY(text.contains(u"  --page-hover: #000000;\n"));
+    QVERIFY(text.contains(u"  --page-hover-bg: #ffffff;\n"));
+    QVERIFY(StyleBlock(classic(), -1, hover).contains(u"A:Hover {color: #000000;background: #FFFFFF;"));
+}
+
+void tst_SchemeExport::readsBackTheSameScheme_data()
+{
+    QTest::addColumn<ExportFormat>("format");
+    QTest::addColumn<ColorNotation>("notation");
+
+    QTest::newRow("style block") << ExportFormat::StyleBlock << ColorNotation::Hex;
+    const std::pair<ColorNotation, const char *> notations[] = {{ColorNotation::Hex, "hex"},
+                                                                {ColorNotation::Rgb, "rgb"},
+                                                                {ColorNotation::Hsl, "hsl"},
+                                                                {ColorNotation::Oklch, "oklch"}};
+    for (const auto &[notation, name] : notations) {
+        QTest::addRow("custom properties in %s", name) << ExportFormat::CustomProperties << notation;
+        QTest::addRow("Tailwind theme in %s", name) << ExportFormat::TailwindTheme << notation;
+    }
+}
+
+// Many schemes, each with its own hover look, picture and sometimes a dark variant (which must not
+// leak into the reading). A Tailwind theme holds colours only: of the hover look it keeps the
+// background, and it has no picture.
+void tst_SchemeExport::readsBackTheSameScheme()
+{
+    QFETCH(ExportFormat, format);
+    QFETCH(ColorNotation, notation);
+
+    QRandomGenerator random(20240611);
+    const auto color = [&] { return random.bounded(0x1000000u); };
+    const QStringList pictures = {QString(), QStringLiteral("back.png"), QStringLiteral("../shared/my tile.gif"),
+                                  QStringLiteral("odd \"quoted\" \\ name\twith tab.jpg")};
+    for (int round = 0; round < 60; ++round) {
+        const PageScheme page = scheme(color(), color(), color(), color(), color());
+        const int32_t hoverColor = int32_t(color());
+        const HoverStyle hover{round % 2 == 0, round % 3 != 0, round % 4 < 2 ? 1 : 0, int32_t(color())};
+        const QString picture = pictures[round % pictures.size()];
+        std::optional<PageScheme> dark;
+        if (round % 5 == 0)
+            dark = scheme(color(), color(), color(), color(), color());
+
+        const QString text = ExportScheme(page, hoverColor, hover, picture, {format, notation, dark});
+        const SchemeReading reading = ReadScheme(text);
+        const QString context = QStringLiteral("round %1:\n%2").arg(round).arg(text);
+
+        for (Element element : {Element::BG, Element::Text, Element::Link, Element::Vlink, Element::Alink}) {
+            const ElementColor &expected = page[element];
+            QVERIFY2(reading.color(element) == (Rgb{expected.Red, expected.Green, expected.Blue}), qPrintable(context));
+        }
+        const Rgb hoverRgb{hoverColor & 0xFF, (hoverColor >> 8) & 0xFF, (hoverColor >> 16) & 0xFF};
+        QVERIFY2(reading.color(Element::Hover) == hoverRgb, qPrintable(context));
+        QVERIFY2(reading.skipped.isEmpty() && !reading.alphaIgnored, qPrintable(context));
+
+        std::optional<HoverStyle> look = hover;
+        if (hover.BackStyle == 0)
+            look->BackColor = 0; // not written, so read as none
+        if (format == ExportFormat::TailwindTheme)
+            look = hover.BackStyle == 1 ? std::optional(HoverStyle{false, true, 1, hover.BackColor}) : std::nullopt;
+        QVERIFY2(reading.hover == look, qPrintable(context));
+
+        const bool picturesKept = format == ExportFormat::CustomProperties && !picture.isEmpty();
+        QVERIFY2(reading.picture == (picturesKept ? std::optional(picture) : std::nullopt), qPrintable(context));
+    }
+}
+
+QTEST_APPLESS_MAIN(tst_SchemeExport)
+#include "tst_schemeexport.moc"

@@ -1,0 +1,399 @@
+#include "core/schemereader.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+namespace {
+
+QString hex(const Rgb &color)
+{
+    return QStringLiteral("#%1").arg(color.hex(), 6, 16, QChar(u'0'));
+}
+
+// A reading in one line: "bg=#ffffff text=? ..." (a role read, or "?" when skipped), then
+// "look=bold/plain/back#aabbcc" for the hover style, "picture=...", "alpha-ignored", "too-large".
+QString summary(const SchemeReading &reading)
+{
+    const std::pair<Element, const char *> roles[] = {{Element::BG, "bg"},        {Element::Text, "text"},
+                                                      {Element::Link, "link"},    {Element::Vlink, "visited"},
+                                                      {Element::Alink, "active"}, {Element::Hover, "hover"}};
+    QStringList pieces;
+    for (const auto &[element, name] : roles) {
+        if (const std::optional<Rgb> color = reading.color(element))
+            pieces << QString::fromLatin1(name) + u'=' + hex(*color);
+        else if (reading.skipped.contains(element))
+            pieces << QString::fromLatin1(name) + QStringLiteral("=?");
+    }
+    if (const std::optional<HoverStyle> &look = reading.hover) {
+        QString text = QStringLiteral("look=") + (look->Bold ? QStringLiteral("bold") : QStringLiteral("normal")) +
+                       (look->Underline ? QStringLiteral("/underline") : QStringLiteral("/plain"));
+        if (look->BackStyle == 1) {
+            const int32_t n = look->BackColor;
+            text += QStringLiteral("/back") + hex({n & 0xFF, (n >> 8) & 0xFF, (n >> 16) & 0xFF});
+        }
+        pieces << text;
+    }
+    if (reading.picture)
+        pieces << QStringLiteral("picture=") + *reading.picture;
+    if (reading.alphaIgnored)
+        pieces << QStringLiteral("alpha-ignored");
+    if (reading.tooLarge)
+        pieces << QStringLiteral("too-large");
+    return pieces.join(u' ');
+}
+
+void setColor(ElementColor &color, uint32_t rgb)
+{
+    const Rgb value = Rgb::fromHex(rgb);
+    color = {value.red, value.green, value.blue, QStringLiteral("#%1").arg(rgb, 6, 16, QChar(u'0')).toUpper()};
+}
+
+PageScheme classicScheme()
+{
+    PageScheme scheme;
+    setColor(scheme.BG, 0xFFFFF0);
+    setColor(scheme.Text, 0x202020);
+    setColor(scheme.Link, 0x0000CC);
+    setColor(scheme.Vlink, 0x663399);
+    setColor(scheme.Alink, 0xCC0000);
+    setColor(scheme.Hover, 0x00AA00);
+    return scheme;
+}
+
+} // namespace
+
+// Page colours found in clipboard text: body tags, style blocks, style sheets, and what goes wrong.
+class tst_SchemeReader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void bodyTag_data();
+    void bodyTag();
+    void ownBodyTag();
+    void ownStyleBlock_data();
+    void ownStyleBlock();
+    void styleSheet_data();
+    void styleSheet();
+    void hoverRule_data();
+    void hoverRule();
+    void unreadableValues_data();
+    void unreadableValues();
+    void message_data();
+    void message();
+    void sizeLimit();
+    void hostileTextEndsQuickly_data();
+    void hostileTextEndsQuickly();
+};
+
+void tst_SchemeReader::bodyTag_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("found");
+
+    QTest::newRow("the classic body tag")
+        << QStringLiteral(R"(<Body bgcolor="#FFFFFF" text="#000000" link="#0000FF" vlink="#800080" alink="#FF0000">)")
+        << QStringLiteral("bg=#ffffff text=#000000 link=#0000ff visited=#800080 active=#ff0000");
+    QTest::newRow("any case and order; single, double and no quotes")
+        << QStringLiteral(R"(<BODY ALink=red VLINK='#800080' Text = "#000"  bgColor=FFFFF0>)")
+        << QStringLiteral("bg=#fffff0 text=#000000 visited=#800080 active=#ff0000");
+    QTest::newRow("picture, inside a whole page")
+        << QStringLiteral("<html><head><title>Home</title></head>\n<body background=\"images/tile.gif\" "
+                          "link=\"navy\">Hello</body></html>")
+        << QStringLiteral("link=#000080 picture=images/tile.gif");
+    QTest::newRow("an attribute given twice counts the first time")
+        << QStringLiteral(R"(<body text="#111111" text="#222222">)") << QStringLiteral("text=#111111");
+    // Browsers turn "fff" into #0f0f0f by their repair rule; reading it as white would be wrong.
+    QTest::newRow("three bare digits and five digits are no colours")
+        << QStringLiteral(R"(<body bgcolor="fff" text="#12345" link="#00f">)")
+        << QStringLiteral("bg=? text=? link=#0000ff");
+    QTest::newRow("closing tags and longer tag names are not the body tag")
+        << QStringLiteral("</body><bodyx bgcolor=red><body bgcolor=blue>") << QStringLiteral("bg=#0000ff");
+    QTest::newRow("a quoted '>' does not end the tag") << QStringLiteral(R"(<body background="a>b.gif" text=black>)")
+                                                       << QStringLiteral("text=#000000 picture=a>b.gif");
+    QTest::newRow("tag cut off by the end of the text")
+        << QStringLiteral("<body text=#123456") << QStringLiteral("text=#123456");
+}
+
+void tst_SchemeReader::bodyTag()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, found);
+
+    QCOMPARE(summary(ReadScheme(text)), found);
+}
+
+// The body tag this program writes, with its picture attribute, reads back as written.
+void tst_SchemeReader::ownBodyTag()
+{
+    const QString tag = BodyTag(classicScheme(), BackgroundAttribute(QStringLiteral("/site/images/back.png"),
+                                                                     QStringLiteral("/site/"), QStringLiteral("/")));
+    QCOMPARE(
+        summary(ReadScheme(tag)),
+        QStringLiteral("bg=#fffff0 text=#202020 link=#0000cc visited=#663399 active=#cc0000 picture=images/back.png"));
+}
+
+void tst_SchemeReader::ownStyleBlock_data()
+{
+    QTest::addColumn<int>("hoverColor");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("underline");
+    QTest::addColumn<int>("backStyle");
+    QTest::addColumn<int>("backColor");
+    QTest::addColumn<QString>("look");
+
+    QTest::newRow("plain hover") << 0x0080FF << false << true << 0 << 0 << QStringLiteral("look=normal/underline");
+    QTest::newRow("bold, not underlined") << 0x0080FF << true << false << 0 << 0 << QStringLiteral("look=bold/plain");
+    // The background is a colour number, red in the low byte.
+    QTest::newRow("with background") << 0x0080FF << false << true << 1 << 0xCCBBAA
+                                     << QStringLiteral("look=normal/underline/back#aabbcc");
+}
+
+void tst_SchemeReader::ownStyleBlock()
+{
+    QFETCH(int, hoverColor);
+    QFETCH(bool, bold);
+    QFETCH(bool, underline);
+    QFETCH(int, backStyle);
+    QFETCH(int, backColor);
+    QFETCH(QString, look);
+
+    const QString block = StyleBlock(classicScheme(), hoverColor, {bold, underline, backStyle, backColor});
+    QCOMPARE(summary(ReadScheme(block)),
+             QStringLiteral("bg=#fffff0 text=#202020 link=#0000cc visited=#663399 active=#cc0000 hover=#ff8000 ") +
+                 look);
+}
+
+void tst_SchemeReader::styleSheet_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("found");
+
+    QTest::newRow("comments everywhere")
+        << QStringLiteral("/* page */ body /* x */ { /* y */ color: /* z */ #123456 /* w */ ; background-color:#fff }")
+        << QStringLiteral("bg=#ffffff text=#123456");
+    QTest::newRow("selector list in capitals")
+        << QStringLiteral("A:LINK, a:visited { color: green }") << QStringLiteral("link=#008000 visited=#008000");
+    QTest::newRow("a gives every link state; a state rule wins whatever the order")
+        << QStringLiteral("a:visited { color: red } a { color: blue }")
+        << QStringLiteral("link=#0000ff visited=#ff0000 active=#0000ff hover=#0000ff");
+    QTest::newRow("the later of two equal rules wins")
+        << QStringLiteral("body { color: red } body { color: blue }") << QStringLiteral("text=#0000ff");
+    QTest::newRow("selectors for other things than the page's links")
+        << QStringLiteral(".nav a:link { color: red } body > a { color: red } a:link:hover { color: red } "
+                          "p { color: red } a:focus { color: red }")
+        << QString();
+    QTest::newRow("!important, and the background shorthand with a picture")
+        << QStringLiteral(R"(body { color: red !important; background: #fff url("tile.png") no-repeat })")
+        << QStringLiteral("bg=#ffffff text=#ff0000 picture=tile.png");
+    QTest::newRow("background image alone")
+        << QStringLiteral("body { background-image: url(img/a.gif) }") << QStringLiteral("picture=img/a.gif");
+    QTest::newRow("media blocks and statements are passed over")
+        << QStringLiteral("@media (prefers-color-scheme: dark) { body { color: white } } @import url(x.css); "
+                          "body { color: black }")
+        << QStringLiteral("text=#000000");
+    QTest::newRow("var() with a property and with a fallback")
+        << QStringLiteral(":root { --ink: #222; } body { color: var(--ink); background-color: var(--none, "
+                          "rgb(250 250 250)) }")
+        << QStringLiteral("bg=#fafafa text=#222222");
+    QTest::newRow("page properties alone")
+        << QStringLiteral(":root { --page-bg: #fff; --page-link: hsl(240 100% 50%) }")
+        << QStringLiteral("bg=#ffffff link=#0000ff");
+    QTest::newRow("a rule beats a page property")
+        << QStringLiteral("body { color: blue } :root { --page-text: red }") << QStringLiteral("text=#0000ff");
+    QTest::newRow("Tailwind theme with a hover background")
+        << QStringLiteral("@theme { --color-page-text: oklch(0 0 0); --color-page-hover-bg: #ff0; }")
+        << QStringLiteral("text=#000000 look=normal/underline/back#ffff00");
+    QTest::newRow("only the style elements of a page are CSS")
+        << QStringLiteral("<html><style type=\"text/css\">\n<!--\nbody { color: maroon }\n-->\n</style>"
+                          "<p>a:link { color: red }</p>")
+        << QStringLiteral("text=#800000");
+    QTest::newRow("named colours") << QStringLiteral("body { background: PapayaWhip; color: darkslategrey }")
+                                   << QStringLiteral("bg=#ffefd5 text=#2f4f4f");
+    QTest::newRow("style rules beat the body tag's attributes")
+        << QStringLiteral(R"(<body text="#111111" link="#222222"><style>body { color: #333333 }</style>)")
+        << QStringLiteral("text=#333333 link=#222222");
+    QTest::newRow("body tag before rules, without a style element")
+        << QStringLiteral(R"(<body link="#222222"> body { color: #333333 })")
+        << QStringLiteral("text=#333333 link=#222222");
+}
+
+void tst_SchemeReader::styleSheet()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, found);
+
+    QCOMPARE(summary(ReadScheme(text)), found);
+}
+
+void tst_SchemeReader::hoverRule_data()
+{
+    QTest::addColumn<QString>("rule");
+    QTest::addColumn<QString>("found");
+
+    QTest::newRow("colour alone: a link's usual look")
+        << QStringLiteral("a:hover { color: red }") << QStringLiteral("hover=#ff0000 look=normal/underline");
+    QTest::newRow("bold by keyword") << QStringLiteral("a:hover { font-weight: bold }")
+                                     << QStringLiteral("look=bold/underline");
+    QTest::newRow("bold by number") << QStringLiteral("a:hover { font-weight: 700 }")
+                                    << QStringLiteral("look=bold/underline");
+    QTest::newRow("500 is not bold") << QStringLiteral("a:hover { font-weight: 500 }")
+                                     << QStringLiteral("look=normal/underline");
+    QTest::newRow("no underline") << QStringLiteral("a:hover { text-decoration: none }")
+                                  << QStringLiteral("look=normal/plain");
+    QTest::newRow("underline with a style and colour")
+        << QStringLiteral("a:hover { text-decoration: none } a:hover { text-decoration: underline dotted red }")
+        << QStringLiteral("look=normal/underline");
+    QTest::newRow("background colour") << QStringLiteral("a:hover { background-color: #abc }")
+                                       << QStringLiteral("look=normal/underline/back#aabbcc");
+    QTest::newRow("a shorthand without colour takes the background away")
+        << QStringLiteral("a:hover { background: #abc } a:hover { background: url(x.png) }")
+        << QStringLiteral("look=normal/underline");
+    QTest::newRow("transparent background is none")
+        << QStringLiteral("a:hover { background-color: transparent }") << QStringLiteral("look=normal/underline");
+    QTest::newRow("hover background from the page property")
+        << QStringLiteral(":root { --page-hover-bg: rgb(0 0 255) } a:hover { background-color: var(--page-hover-bg) }")
+        << QStringLiteral("look=normal/underline/back#0000ff");
+}
+
+void tst_SchemeReader::hoverRule()
+{
+    QFETCH(QString, rule);
+    QFETCH(QString, found);
+
+    QCOMPARE(summary(ReadScheme(rule)), found);
+}
+
+void tst_SchemeReader::unreadableValues_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("found");
+
+    QTest::newRow("five hex digits skip only their role")
+        << QStringLiteral("body { color: #12345; background-color: #fff } a:link { color: blue }")
+        << QStringLiteral("bg=#ffffff text=? link=#0000ff");
+    QTest::newRow("two arguments skip only their role")
+        << QStringLiteral("a:visited { color: rgb(300, 0) } a:active { color: rgb(300, 0, 0) }")
+        << QStringLiteral("visited=? active=#ff0000");
+    QTest::newRow("a later unreadable value does not replace a readable one")
+        << QStringLiteral("body { color: red } body { color: #12 }") << QStringLiteral("text=#ff0000");
+    QTest::newRow("a later readable value replaces an unreadable one")
+        << QStringLiteral("body { color: #12 } body { color: lime }") << QStringLiteral("text=#00ff00");
+    QTest::newRow("transparent is no page background")
+        << QStringLiteral("body { background-color: transparent }") << QStringLiteral("bg=?");
+    QTest::newRow("a colour space the program does not read")
+        << QStringLiteral("a:link { color: lab(50 20 30) }") << QStringLiteral("link=?");
+    QTest::newRow("var() naming nothing")
+        << QStringLiteral("body { color: var(--nothing) }") << QStringLiteral("text=?");
+    QTest::newRow("a property that refers to itself")
+        << QStringLiteral(":root { --a: var(--a) } body { color: var(--a) }") << QStringLiteral("text=?");
+    QTest::newRow("alpha below 1 is ignored and said so")
+        << QStringLiteral("body { color: #ff000080 }") << QStringLiteral("text=#ff0000 alpha-ignored");
+    QTest::newRow("an opaque alpha loses nothing")
+        << QStringLiteral("body { color: rgba(255, 0, 0, 1) }") << QStringLiteral("text=#ff0000");
+}
+
+void tst_SchemeReader::unreadableValues()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, found);
+
+    QCOMPARE(summary(ReadScheme(text)), found);
+}
+
+void tst_SchemeReader::message_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("all read: nothing to say") << QStringLiteral("body { color: red }") << QString();
+    QTest::newRow("nothing found") << QStringLiteral("Dear web author,")
+                                   << QStringLiteral("No page colours found on the clipboard.");
+    QTest::newRow("only unreadable colours")
+        << QStringLiteral("body { color: #12345 }")
+        << QStringLiteral("No page colours found on the clipboard.\n"
+                          "These page colours could not be read and were left as they are: text.");
+    QTest::newRow("some unreadable, named in the page's order")
+        << QStringLiteral("a:visited { color: rgb(300, 0) } body { color: #12345; background-color: #fff }")
+        << QStringLiteral("These page colours could not be read and were left as they are: text, visited link.");
+    QTest::newRow("alpha ignored") << QStringLiteral("body { color: rgb(0 0 0 / 50%) }")
+                                   << QStringLiteral(
+                                          "Transparency was ignored: the page colours are taken as fully opaque.");
+}
+
+void tst_SchemeReader::message()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+
+    QCOMPARE(SchemeReadingMessage(ReadScheme(text)), message);
+}
+
+void tst_SchemeReader::sizeLimit()
+{
+    const QString rule = QStringLiteral("body { color: red }");
+    const QString largest = rule + QString(MaxSchemeTextLength - rule.size(), u' ');
+    QCOMPARE(summary(ReadScheme(largest)), QStringLiteral("text=#ff0000"));
+
+    const SchemeReading refused = ReadScheme(largest + u' ');
+    QCOMPARE(summary(refused), QStringLiteral("too-large"));
+    QCOMPARE(SchemeReadingMessage(refused),
+             QStringLiteral("The clipboard holds more than 1 MiB of text, far more than a page's colours; "
+                            "it was not read."));
+}
+
+void tst_SchemeReader::hostileTextEndsQuickly_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("found");
+
+    const qsizetype mebibyte = MaxSchemeTextLength;
+    const QString rule = QStringLiteral("a:link { color: blue } ");
+    QTest::newRow("unclosed comment of 1 MiB")
+        << rule + QStringLiteral("/*") + QString(mebibyte - rule.size() - 2, u'x') << QStringLiteral("link=#0000ff");
+    QTest::newRow("100k nested braces") << rule + QString(100000, u'{') + QString(100000, u'}')
+                                        << QStringLiteral("link=#0000ff");
+    QTest::newRow("100k nested braces never closed")
+        << rule + QStringLiteral("body {") + QString(100000, u'{') << QStringLiteral("link=#0000ff");
+    QTest::newRow("100k nested parentheses in a value")
+        << rule + QStringLiteral("body { color: ") + QString(100000, u'(') + QString(100000, u')') + QStringLiteral("}")
+        << QStringLiteral("text=? link=#0000ff");
+    QTest::newRow("100k nested functions in a selector")
+        << rule + QStringLiteral("a(").repeated(100000) + QStringLiteral("{}") << QStringLiteral("link=#0000ff");
+    QTest::newRow("100k nested var() fallbacks")
+        << rule + QStringLiteral("body { color: ") + QStringLiteral("var(--x, ").repeated(100000) +
+               QStringLiteral("red") + QString(100000, u')') + QStringLiteral("}")
+        << QStringLiteral("text=? link=#0000ff");
+    QString doubling = QStringLiteral(":root {");
+    for (int i = 0; i < 40; ++i)
+        doubling += QStringLiteral(" --p%1: var(--p%2) var(--p%2);").arg(i).arg(i + 1);
+    QTest::newRow("custom properties that double at every step")
+        << rule + doubling + QStringLiteral(" --p40: red } body { color: var(--p0) }")
+        << QStringLiteral("text=? link=#0000ff");
+    QString attributes = QStringLiteral("<body");
+    for (int i = 0; i < 100000; ++i)
+        attributes += QStringLiteral(" a%1").arg(i);
+    QTest::newRow("100k different attributes")
+        << rule + attributes + QStringLiteral(" text=red>") << QStringLiteral("text=#ff0000 link=#0000ff");
+    QTest::newRow("100k body tag openings")
+        << rule + QStringLiteral("<body ").repeated(100000) << QStringLiteral("link=#0000ff");
+    QTest::newRow("100k style elements never closed")
+        << QStringLiteral("<style>") + rule + QStringLiteral("<style>").repeated(100000)
+        << QStringLiteral("link=#0000ff");
+}
+
+void tst_SchemeReader::hostileTextEndsQuickly()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, found);
+
+    QElapsedTimer timer;
+    timer.start();
+    const SchemeReading reading = ReadScheme(text);
+    // Linear work takes well under a second here; anything quadratic would take hours.
+    QVERIFY2(timer.elapsed() < 5000, qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
+    QCOMPARE(summary(reading), found);
+}
+
+QTEST_APPLESS_MAIN(tst_SchemeReader)
+#include "tst_schemereader.moc"
