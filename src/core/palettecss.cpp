@@ -1,5 +1,6 @@
 #include "palettecss.h"
 
+#include "core/csscolor.h"
 #include "core/palettetext.h"
 
 #include <QRegularExpression>
@@ -20,28 +21,6 @@ struct Declaration
 bool isHexDigit(QChar ch)
 {
     return (ch >= u'0' && ch <= u'9') || (ch >= u'a' && ch <= u'f') || (ch >= u'A' && ch <= u'F');
-}
-
-// A colour value as the reader takes it: for now hexadecimal only, "#rgb", "#rgba", "#rrggbb"
-// or "#rrggbbaa" (alpha dropped). The CSS colour reader of csscolor.h takes its place once it
-// reads every colour notation.
-std::optional<Rgb> readCssColorValue(QStringView value)
-{
-    if (!value.startsWith(u'#'))
-        return std::nullopt;
-    const QStringView digits = value.sliced(1);
-    if (digits.size() != 3 && digits.size() != 4 && digits.size() != 6 && digits.size() != 8)
-        return std::nullopt;
-    if (!std::all_of(digits.begin(), digits.end(), isHexDigit))
-        return std::nullopt;
-    const bool isShort = digits.size() <= 4;
-    int channels[3] = {};
-    for (int i = 0; i < 3; ++i) {
-        // "#f80" is "#ff8800": a short digit stands for itself twice.
-        const QStringView pair = isShort ? digits.sliced(i, 1) : digits.sliced(2 * i, 2);
-        channels[i] = pair.toInt(nullptr, 16) * (isShort ? 17 : 1);
-    }
-    return Rgb{channels[0], channels[1], channels[2]};
 }
 
 // A custom property's name with its CSS escapes resolved: a backslash and one to six hexadecimal
@@ -156,8 +135,10 @@ PaletteRead ReadCssPalette(QByteArrayView bytes)
             continue;
         QString value = declaration.text.sliced(colon + 1).trimmed();
         value.remove(important);
-        if (const std::optional<Rgb> color = readCssColorValue(value))
-            read.colors.append({unescape(QStringView(declaration.text).sliced(2, colon - 2).trimmed()), *color});
+        // Any colour notation a style sheet may hold; alpha is dropped, as the colour list has none.
+        if (const std::optional<CssColorValue> color = ParseCssColor(value))
+            read.colors.append(
+                {unescape(QStringView(declaration.text).sliced(2, colon - 2).trimmed()), color->color});
     }
     return read;
 }

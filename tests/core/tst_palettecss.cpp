@@ -80,6 +80,12 @@ void tst_PaletteCss::colorValue_data()
     QTest::newRow("a reference") << QByteArray("var(--sea)") << false << Rgb{};
     QTest::newRow("two colours") << QByteArray("#fff #000") << false << Rgb{};
     QTest::newRow("empty") << QByteArray() << false << Rgb{};
+    // Any colour notation of a style sheet.
+    QTest::newRow("rgb() with commas") << QByteArray("rgb(30, 144, 255)") << true << Rgb{30, 144, 255};
+    QTest::newRow("hsl()") << QByteArray("hsl(0 100% 50%)") << true << Rgb{255, 0, 0};
+    QTest::newRow("oklch()") << QByteArray("oklch(0.628 0.258 29.23)") << true << Rgb{255, 0, 0};
+    QTest::newRow("named colour in any case") << QByteArray("RebeccaPurple") << true << Rgb{102, 51, 153};
+    QTest::newRow("rgb() with too few numbers") << QByteArray("rgb(300, 0)") << false << Rgb{};
 }
 
 void tst_PaletteCss::colorValue()
