@@ -11,9 +11,9 @@
 // in any rule and in @media blocks alike, in order, duplicates kept; declarations with other
 // values (lengths, var(), colours written in ways the reader does not know) are skipped, as a
 // style sheet holds more than colours. The name is the property's name without "--", its CSS
-// escapes resolved. Colours are written in hexadecimal, "#rgb", "#rgba", "#rrggbb" or
-// "#rrggbbaa" in either case, "!important" allowed; the alpha is dropped, since the colour list
-// holds opaque colours. Comments and quoted strings are passed over; a comment left open is an
+// escapes resolved. Colours may be written in any notation ParseCssColor reads (hexadecimal,
+// rgb(), hsl(), oklch(), the named colours), "!important" allowed; the alpha is dropped, since
+// the colour list holds opaque colours. Comments and quoted strings are passed over; a comment left open is an
 // error on the line where it starts.
 
 PaletteRead ReadCssPalette(QByteArrayView bytes);
