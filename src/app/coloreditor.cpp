@@ -52,7 +52,7 @@ ColorEditor::ColorEditor(PageDocument &document, QWidget *surface) : QObject(sur
         field->setObjectName(QLatin1String(fieldNames[i]));
         field->setMaxLength(3);
         field->setText(QStringLiteral("00"));
-        field->setKeyPressHandler([this, field](int &keyAscii) { decimalKeyPress(field, keyAscii); });
+        field->installEventFilter(this);
         connect(field, &QLineEdit::textChanged, this, [this, i] { decimalFieldChanged(i); });
         caption->setBuddy(field);
     }
@@ -77,7 +77,7 @@ ColorEditor::ColorEditor(PageDocument &document, QWidget *surface) : QObject(sur
     QPalette white = m_hexField->palette();
     white.setColor(QPalette::Base, Qt::white);
     m_hexField->setPalette(white);
-    m_hexField->setKeyPressHandler([this](int &keyAscii) { hexKeyPress(keyAscii); });
+    m_hexField->installEventFilter(this);
     m_hashLabel->setBuddy(m_hexField);
 
     m_copyButton = new QPushButton(tr("&Copy"), surface);
@@ -138,32 +138,54 @@ void ColorEditor::decimalFieldChanged(int channel)
         m_document.setComponent(channel, entry.value);
 }
 
-// Digits overwrite the character after the caret; other keys go into the field as usual.
-void ColorEditor::decimalKeyPress(TextBox *field, int &keyAscii)
+bool ColorEditor::eventFilter(QObject *watched, QEvent *event)
 {
-    if (keyAscii < '0' || keyAscii > '9')
-        return;
-    const int start = field->hasSelectedText() ? field->selectionStart() : field->cursorPosition();
-    field->setSelection(start, 1);
-    field->insert(QString(QChar(keyAscii)));
-    keyAscii = 0;
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int typed = TypedCharacter(static_cast<QKeyEvent *>(event));
+    if (typed < 0)
+        return false;
+    if (watched == m_hexField)
+        return hexKeyPress(typed);
+    for (TextBox *field : m_fields) {
+        if (watched == field)
+            return decimalKeyPress(field, typed);
+    }
+    return false;
 }
 
-// Only hexadecimal digits and Backspace reach the field; Enter completes the entry to six digits
-// and gives that colour to the selected element, through the decimal fields.
-void ColorEditor::hexKeyPress(int &keyAscii)
+// Digits overwrite the character after the caret; other keys go into the field as usual.
+bool ColorEditor::decimalKeyPress(TextBox *field, int typed)
 {
-    keyAscii = QChar(keyAscii).toUpper().unicode();
-    if (keyAscii == 13) {
+    if (typed < '0' || typed > '9')
+        return false;
+    const int start = field->hasSelectedText() ? field->selectionStart() : field->cursorPosition();
+    field->setSelection(start, 1);
+    field->insert(QString(QChar(typed)));
+    return true;
+}
+
+// Only hexadecimal digits (in upper case) and Backspace reach the field; Enter completes the entry
+// to six digits and gives that colour to the selected element, through the decimal fields.
+bool ColorEditor::hexKeyPress(int typed)
+{
+    const QChar upper = QChar(typed).toUpper();
+    if (typed == 13) {
         m_hexField->setText(CompleteHexEntry(m_hexField->text()));
         clsColors colors;
         colors.setHTMLColor(m_hexField->text());
         enterColor(colors.Red(), colors.Green(), colors.Blue());
         m_hexField->selectAll();
+        return true;
     }
-    const bool accepted = (keyAscii >= '0' && keyAscii <= '9') || (keyAscii >= 'A' && keyAscii <= 'F') || keyAscii == 8;
-    if (!accepted)
-        keyAscii = 0;
+    if (typed == 8)
+        return false;
+    if ((upper >= u'0' && upper <= u'9') || (upper >= u'A' && upper <= u'F')) {
+        if (upper.unicode() == typed)
+            return false;
+        m_hexField->insert(QString(upper));
+    }
+    return true;
 }
 
 // The refresh: the scroll bars and decimal fields show the colour being edited; the digits the

@@ -49,8 +49,10 @@ public:
 
 private:
     void decimalFieldChanged(int channel);
-    void decimalKeyPress(TextBox *field, int &keyAscii);
-    void hexKeyPress(int &keyAscii);
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    // Handle a character typed into a field; true when the field must not see the key.
+    bool decimalKeyPress(TextBox *field, int typed);
+    bool hexKeyPress(int typed);
     void showDocument();
 
     PageDocument &m_document;

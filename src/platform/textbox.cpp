@@ -2,10 +2,7 @@
 
 #include <QKeyEvent>
 
-namespace {
-
-// The character code a key press types, or -1 when it types none.
-int characterCode(const QKeyEvent *event)
+int TypedCharacter(const QKeyEvent *event)
 {
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return -1;
@@ -24,27 +21,6 @@ int characterCode(const QKeyEvent *event)
     if (text.size() != 1 || !text[0].isPrint())
         return -1;
     return text[0].unicode();
-}
-
-} // namespace
-
-void TextBox::keyPressEvent(QKeyEvent *event)
-{
-    const int typed = characterCode(event);
-    if (!m_keyPress || typed < 0) {
-        QLineEdit::keyPressEvent(event);
-        return;
-    }
-    int keyAscii = typed;
-    m_keyPress(keyAscii);
-    if (keyAscii == typed) {
-        QLineEdit::keyPressEvent(event);
-    } else if (keyAscii == 8) {
-        backspace();
-    } else if (keyAscii > 31) {
-        insert(QString(QChar(keyAscii)));
-    }
-    event->accept();
 }
 
 void TextBox::focusInEvent(QFocusEvent *event)

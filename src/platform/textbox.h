@@ -3,21 +3,20 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include <functional>
+class QKeyEvent;
+
+// The character a key press types: 8 for Backspace, 13 for Enter, 27 for Escape, otherwise the
+// printable character; -1 for a key that types none. Keys typed with Ctrl, Alt or Meta are
+// editing commands, not characters. Owners of text fields that take only some characters read
+// the keys with an event filter through this.
+int TypedCharacter(const QKeyEvent *event);
 
 // A one-line text field that selects its whole text whenever it receives the focus, also by a
-// mouse click, and lets its owner see every typed character first.
+// mouse click.
 class TextBox : public QLineEdit
 {
 public:
-    // Gets the character code of a typed key (8 Backspace, 13 Enter, 27 Escape, otherwise the
-    // character); may replace it, or set it to 0 to discard the key. Keys typed with Ctrl or Alt
-    // are editing commands, not characters, and bypass it.
-    using KeyPressHandler = std::function<void(int &keyAscii)>;
-
     explicit TextBox(QWidget *parent = nullptr) : QLineEdit(parent) {}
-
-    void setKeyPressHandler(KeyPressHandler handler) { m_keyPress = std::move(handler); }
 
     // Setting the text it already has does nothing: the caret and the selection stay where the
     // user put them (QLineEdit would move the caret to the end).
@@ -28,12 +27,10 @@ public:
     }
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
-    KeyPressHandler m_keyPress;
     bool m_focusedByPress = false;
 };
 

@@ -68,7 +68,6 @@ OrganizeWindow::OrganizeWindow(const QString &caption, const QString &dataDirect
     m_nameEditor->setGeometry(m_name->geometry());
     m_nameEditor->setAccessibleName(tr("Name"));
     m_nameEditor->hide();
-    m_nameEditor->setKeyPressHandler([this](int &keyAscii) { editorKeyPress(keyAscii); });
     m_nameEditor->installEventFilter(this);
 
     m_previewGeometry = QRect(Twips::toPixels(column), Twips::toPixels(previewTop), Twips::toPixels(layout.columnWidth),
@@ -183,10 +182,9 @@ void OrganizeWindow::editName()
     m_nameEditor->setFocus();
 }
 
-void OrganizeWindow::editorKeyPress(int &keyAscii)
+bool OrganizeWindow::editorKeyPress(int typed)
 {
-    if (keyAscii == 13) {
-        keyAscii = 0;
+    if (typed == 13) {
         const int index = selectedIndex();
         if (index >= 0) {
             const QString name = m_nameEditor->text();
@@ -195,10 +193,13 @@ void OrganizeWindow::editorKeyPress(int &keyAscii)
             showSelected();
         }
         endEditing();
-    } else if (keyAscii == 27) {
-        keyAscii = 0;
-        endEditing();
+        return true;
     }
+    if (typed == 27) {
+        endEditing();
+        return true;
+    }
+    return false;
 }
 
 void OrganizeWindow::endEditing()
@@ -223,11 +224,12 @@ bool OrganizeWindow::eventFilter(QObject *watched, QEvent *event)
     if (watched != m_nameEditor || !m_editing)
         return false;
     if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+        const auto *press = static_cast<QKeyEvent *>(event);
+        if (press->key() == Qt::Key_Tab || press->key() == Qt::Key_Backtab) {
             refuseLeavingEditor();
             return true;
         }
+        return editorKeyPress(TypedCharacter(press));
     } else if (event->type() == QEvent::FocusOut) {
         // Another window taking the focus (a message box, another program) is no leaving.
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();

@@ -88,7 +88,8 @@ private:
     // The selected line, or -1.
     int selectedIndex() const;
     // Enter takes the typed name, Escape drops it.
-    void editorKeyPress(int &keyAscii);
+    // Enter takes the edited name, Escape drops it; true when the editor must not see the key.
+    bool editorKeyPress(int typed);
     void endEditing();
     // The name must be confirmed or dropped before anything else happens.
     void refuseLeavingEditor();

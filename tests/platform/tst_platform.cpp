@@ -1,8 +1,8 @@
 #include "platform/dialogs.h"
-#include "platform/twipsgeometry.h"
 #include "platform/optionbutton.h"
 #include "platform/textbox.h"
 #include "platform/twips.h"
+#include "platform/twipsgeometry.h"
 #include "platform/windowslot.h"
 #include "support/modalanswerer.h"
 
@@ -21,8 +21,8 @@ class tst_Platform : public QObject
 private slots:
     void optionGroupKeepsAtMostOneOn();
     void optionButtonStaysOnWhenClickedAgain();
-    void textBoxKeyPressHandler_data();
-    void textBoxKeyPressHandler();
+    void typedCharacter_data();
+    void typedCharacter();
     void textBoxSelectsAllOnFocus();
     void formSizeKeepsTwipsExactly();
     void windowSlotCreatesOnFirstUseAndAfterClose();
@@ -78,43 +78,35 @@ void tst_Platform::optionButtonStaysOnWhenClickedAgain()
     QCOMPARE(clicks, 1);
 }
 
-void tst_Platform::textBoxKeyPressHandler_data()
+void tst_Platform::typedCharacter_data()
 {
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("expected");
-    QTest::addColumn<QList<int>>("seen");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("typed");
 
-    // The handler turns a to A, discards x and lets everything else through.
-    QTest::newRow("replaced") << QStringLiteral("a") << QStringLiteral("A") << QList<int>{'a'};
-    QTest::newRow("discarded") << QStringLiteral("x") << QString() << QList<int>{'x'};
-    QTest::newRow("passed") << QStringLiteral("b1") << QStringLiteral("b1") << QList<int>{'b', '1'};
+    QTest::newRow("letter") << int(Qt::Key_A) << int(Qt::NoModifier) << QStringLiteral("a") << int('a');
+    QTest::newRow("shifted letter") << int(Qt::Key_A) << int(Qt::ShiftModifier) << QStringLiteral("A") << int('A');
+    QTest::newRow("digit") << int(Qt::Key_7) << int(Qt::NoModifier) << QStringLiteral("7") << int('7');
+    QTest::newRow("Backspace") << int(Qt::Key_Backspace) << int(Qt::NoModifier) << QStringLiteral("\b") << 8;
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier) << QStringLiteral("\r") << 13;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << QStringLiteral("\r") << 13;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier) << QStringLiteral("\x1b") << 27;
+    // Chords are editing commands, and keys without a printable text type nothing.
+    QTest::newRow("Ctrl+A") << int(Qt::Key_A) << int(Qt::ControlModifier) << QStringLiteral("\x01") << -1;
+    QTest::newRow("Alt+7") << int(Qt::Key_7) << int(Qt::AltModifier) << QStringLiteral("7") << -1;
+    QTest::newRow("arrow") << int(Qt::Key_Left) << int(Qt::NoModifier) << QString() << -1;
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << int(Qt::NoModifier) << QStringLiteral("\t") << -1;
 }
 
-void tst_Platform::textBoxKeyPressHandler()
+void tst_Platform::typedCharacter()
 {
-    QFETCH(QString, typed);
-    QFETCH(QString, expected);
-    QFETCH(QList<int>, seen);
-
-    TextBox box;
-    QList<int> codes;
-    box.setKeyPressHandler([&codes](int &keyAscii) {
-        codes << keyAscii;
-        if (keyAscii == 'a')
-            keyAscii = 'A';
-        else if (keyAscii == 'x')
-            keyAscii = 0;
-    });
-    QTest::keyClicks(&box, typed);
-    QCOMPARE(box.text(), expected);
-    QCOMPARE(codes, seen);
-
-    // Backspace and Enter arrive as 8 and 13; Ctrl chords are editing commands and bypass it.
-    codes.clear();
-    QTest::keyClick(&box, Qt::Key_Backspace);
-    QTest::keyClick(&box, Qt::Key_Return);
-    QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
-    QCOMPARE(codes, QList<int>({8, 13}));
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    QFETCH(int, typed);
+    const QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
+    QCOMPARE(TypedCharacter(&press), typed);
 }
 
 void tst_Platform::textBoxSelectsAllOnFocus()
