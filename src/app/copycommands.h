@@ -4,7 +4,8 @@
 
 class MainWindow;
 
-// Copying the colour code and the body tag to the clipboard, from the Edit menu and the Copy button.
+// The clipboard: copying the colour code, the body tag and the page's style (from the Edit menu
+// and the Copy button), and pasting a scheme from a page's text.
 class CopyCommands : public QObject
 {
     Q_OBJECT
@@ -14,6 +15,12 @@ public:
 
     void copyColorCode();
     void copyBodyTag();
+    // The page's style in the format chosen in the style tag window.
+    void copyStyleForPage();
+    // Applies the page colours found in the clipboard's text as a named scheme is applied: each
+    // role found is selected and set, the background last; the roles not found stay as they are.
+    // The hover style follows a hover rule. What could not be read is told afterwards.
+    void pasteScheme();
     // With the copy menu chosen in the preferences the button offers the two copies, else it
     // copies the colour code at once.
     void copyButtonPressed();

@@ -29,7 +29,7 @@ void DecorateMainWindow(MainWindow &window)
          {Element::Text, Element::Link, Element::Vlink, Element::Alink, Element::BG, Element::Hover}) {
         OptionButton *option = window.preview().option(element);
         const QRect box = option->geometry();
-        const int32_t color = surface->Point(Twips::fromPixels(box.x()), Twips::fromPixels(box.y()) - 1);
+        const int32_t color = surface->pointColor(Twips::fromPixels(box.x()), Twips::fromPixels(box.y()) - 1);
         if (color < 0)
             continue;
         QPalette palette = option->palette();

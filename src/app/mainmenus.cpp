@@ -67,6 +67,10 @@ MainMenus CreateMainMenus(QMenuBar *bar)
         newItem(menus.edit, "MnuCopy", tr("&Copy Color Code to Clipboard"), QKeySequence(Qt::CTRL | Qt::Key_C));
     menus.copyBodyTag =
         newItem(menus.edit, "MnuCopyBodyTag", tr("Copy &Body tag to Clipboard"), QKeySequence(Qt::CTRL | Qt::Key_B));
+    menus.copyStyleForPage = newItem(menus.edit, "mnuCopyStyleForPage", tr("Copy &Style for Page"),
+                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    menus.pasteScheme =
+        newItem(menus.edit, "mnuPasteScheme", tr("&Paste Scheme"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
     menus.editSeparator = newSeparator(menus.edit, "line8");
     menus.makeColorSafe =
         newItem(menus.edit, "mnuMakeSafeColor", tr("&Make Color a Safe Color"), QKeySequence(Qt::CTRL | Qt::Key_M));

@@ -28,6 +28,8 @@ struct MainMenus
 
     QAction *copyColorCode = nullptr;
     QAction *copyBodyTag = nullptr;
+    QAction *copyStyleForPage = nullptr;
+    QAction *pasteScheme = nullptr;
     QAction *editSeparator = nullptr; // above the safe-colour items, which the Copy button's menu leaves out
     QAction *makeColorSafe = nullptr;
     QAction *makeSchemeSafe = nullptr;

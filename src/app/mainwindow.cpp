@@ -20,7 +20,7 @@
 #include "platform/surface.h"
 #include "tags/fontswindow.h"
 #include "tags/hoverwindow.h"
-#include "tags/styletag.h"
+#include "tags/styletagwindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -125,7 +125,9 @@ void MainWindow::connectCommands()
     bind(this, menus.makeSchemeSafe, [this] { m_colorCommands->makeSchemeSafe(); });
     bind(this, menus.copyColorCode, [this] { m_copyCommands->copyColorCode(); });
     bind(this, menus.copyBodyTag, [this] { m_copyCommands->copyBodyTag(); });
-    bind(this, menus.viewStyleTag, [this] { showStyleTag(m_document, *m_info, this); });
+    bind(this, menus.copyStyleForPage, [this] { m_copyCommands->copyStyleForPage(); });
+    bind(this, menus.pasteScheme, [this] { m_copyCommands->pasteScheme(); });
+    bind(this, menus.viewStyleTag, [this] { m_styleTag->display(this); });
     bind(this, menus.showHelp, [this] { m_helpCommands->showHelp(); });
     bind(this, menus.license, [this] { m_helpCommands->showLicense(); });
     bind(this, menus.releaseNotes, [this] { m_helpCommands->showReleaseNotes(); });

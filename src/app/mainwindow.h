@@ -7,6 +7,7 @@
 #include "pagepreview.h"
 #include "platform/twipsgeometry.h"
 #include "platform/windowslot.h"
+#include "tags/styletagwindow.h"
 
 #include <QMainWindow>
 #include <memory>
@@ -90,6 +91,7 @@ private:
     WindowSlot<HoverWindow> m_hoverWindow{[this] { return createHoverWindow(); }};
     WindowSlot<FontsWindow> m_fontsWindow;
     WindowSlot<InfoWindow> m_info{[] { return new InfoWindow; }};
+    WindowSlot<StyleTagWindow> m_styleTag{[this] { return new StyleTagWindow(m_document, m_preferences); }};
 
     std::unique_ptr<WindowLayout> m_layout;
     std::unique_ptr<PreferenceCommands> m_preferenceCommands;

@@ -69,7 +69,7 @@ void PreferenceCommands::applySettings()
     const SettingsRecord &record = m_window.preferences().record();
     if (!record.RootDirectory.isEmpty() && !QDir::setCurrent(record.RootDirectory))
         MsgBox(tr("Invalid Path was specified for root in preferences"), MsgBoxButtons::Ok, messageOwner());
-    m_window.surface()->Cls();
+    m_window.surface()->clear();
     DecorateMainWindow(m_window);
     hideBodyTag();
     const uint8_t classic = m_window.windowLayout().isClassic() ? 1 : 0;

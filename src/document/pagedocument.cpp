@@ -1,6 +1,7 @@
 #include "pagedocument.h"
 
 #include "core/colorvalue.h"
+#include "core/webpath.h"
 
 #include <QDir>
 
@@ -88,6 +89,13 @@ void PageDocument::showSchemeElements()
 void PageDocument::showBackgroundColor()
 {
     setEditedColor(elementColor(Element::BG));
+}
+
+QString PageDocument::pictureWebPath() const
+{
+    if (m_picturePath.isEmpty())
+        return {};
+    return RelativeWebPath(m_webRoot, m_picturePath, QDir::separator(), QStringLiteral("/"));
 }
 
 void PageDocument::refresh()

@@ -81,6 +81,8 @@ public:
     // The web site's root directory, the base of the picture's path in the body tag. The body tag
     // follows it at the next refresh.
     void setWebRoot(const QString &root) { m_webRoot = root; }
+    // The picture's path relative to the web site's root, "/" between folders; empty without one.
+    QString pictureWebPath() const;
     // The body tag as the last refresh built it.
     QString bodyTag() const { return m_bodyTag; }
     // The selected element's tag as the last refresh left it; empty with no element selected.

@@ -2,6 +2,8 @@
 
 #include "core/datafiles.h"
 
+#include <QSettings>
+
 Preferences::Preferences(const QString &dataDirectory, QObject *parent)
     : QObject(parent), m_dataDirectory(dataDirectory)
 {
@@ -33,4 +35,36 @@ void Preferences::setForThisRun(const SettingsRecord &record)
 {
     m_record = record;
     Q_EMIT changed();
+}
+
+namespace {
+
+const QString FormatKey = QStringLiteral("style/format");
+const QString NotationKey = QStringLiteral("style/notation");
+const QString DarkSchemeKey = QStringLiteral("style/darkScheme");
+
+// The words the file keeps, in the order of the enumerations.
+const QStringList FormatNames = {QStringLiteral("style-block"), QStringLiteral("custom-properties"),
+                                 QStringLiteral("tailwind-theme")};
+const QStringList NotationNames = {QStringLiteral("hex"), QStringLiteral("rgb"), QStringLiteral("hsl"),
+                                   QStringLiteral("oklch")};
+
+} // namespace
+
+StyleChoice Preferences::styleChoice() const
+{
+    const QSettings file(DataFilePath(m_dataDirectory, QStringLiteral("chromaset.ini")), QSettings::IniFormat);
+    StyleChoice choice;
+    choice.format = ExportFormat(qMax(0, FormatNames.indexOf(file.value(FormatKey).toString())));
+    choice.notation = ColorNotation(qMax(0, NotationNames.indexOf(file.value(NotationKey).toString())));
+    choice.darkScheme = file.value(DarkSchemeKey).toString();
+    return choice;
+}
+
+void Preferences::setStyleChoice(const StyleChoice &choice)
+{
+    QSettings file(DataFilePath(m_dataDirectory, QStringLiteral("chromaset.ini")), QSettings::IniFormat);
+    file.setValue(FormatKey, FormatNames.value(int(choice.format)));
+    file.setValue(NotationKey, NotationNames.value(int(choice.notation)));
+    file.setValue(DarkSchemeKey, choice.darkScheme);
 }

@@ -1,12 +1,26 @@
 #pragma once
 
+#include "core/csscolor.h"
+#include "core/schemeexport.h"
 #include "core/settingsrecord.h"
 
 #include <QObject>
 
+// How the page's style is written for copying: the format, the colour notation of the CSS formats
+// and the saved scheme (by name) whose colours make the dark variant, none when empty.
+struct StyleChoice
+{
+    ExportFormat format = ExportFormat::StyleBlock;
+    ColorNotation notation = ColorNotation::Hex;
+    QString darkScheme;
+
+    bool operator==(const StyleChoice &) const = default;
+};
+
 // The user's preferences for this run: the record of settings.crs in the data directory, read once
-// at start-up and replaced when the user confirms the preferences window. Windows read them here
-// whenever they need them.
+// at start-up and replaced when the user confirms the preferences window, and the preferences that
+// settings.crs has no room for, in chromaset.ini beside it. Windows read them here whenever they
+// need them.
 class Preferences : public QObject
 {
     Q_OBJECT
@@ -25,6 +39,11 @@ public:
     QString save(const SettingsRecord &record);
     // Takes the preferences for this run without writing them: the next save writes them.
     void setForThisRun(const SettingsRecord &record);
+
+    // Read from chromaset.ini at each call (another window may have changed it); written at once.
+    // Values the program does not know read as the defaults.
+    StyleChoice styleChoice() const;
+    void setStyleChoice(const StyleChoice &choice);
 
 Q_SIGNALS:
     void changed();

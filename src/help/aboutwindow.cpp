@@ -1,6 +1,6 @@
 #include "aboutwindow.h"
 #include "core/helptexts.h"
-#include "cshell.h"
+#include "openaddress.h"
 #include "programicon.h"
 
 #include "core/version.h"
@@ -197,7 +197,7 @@ void AboutWindow::createControls()
 
     m_client->setMouseTracking(true);
     m_client->installEventFilter(this);
-    m_client->Paint = [this] { drawBlockBorder(); };
+    connect(m_client, &Surface::aboutToPaint, this, &AboutWindow::drawBlockBorder);
 }
 
 void AboutWindow::placeControls()
@@ -230,21 +230,14 @@ void AboutWindow::placeControls()
                  ButtonHeight);
 }
 
-CShell &AboutWindow::shell()
-{
-    if (!m_shell)
-        m_shell = std::make_unique<CShell>();
-    return *m_shell;
-}
-
 void AboutWindow::openWebSite()
 {
-    shell().Execute(m_webAddress->text());
+    OpenAddress(m_webAddress->text());
 }
 
 void AboutWindow::openMailProgram()
 {
-    shell().Execute(QStringLiteral("mailto:") + Addresses::Mail);
+    OpenAddress(QStringLiteral("mailto:") + Addresses::Mail);
 }
 
 void AboutWindow::drawBlockBorder()

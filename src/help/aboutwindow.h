@@ -7,7 +7,6 @@
 #include <QPixmap>
 #include <memory>
 
-class CShell;
 class QLabel;
 class QPushButton;
 class Surface;
@@ -38,7 +37,6 @@ protected:
 private:
     void createControls();
     void placeControls();
-    CShell &shell();
 
     void openWebSite();
     void openMailProgram();
@@ -64,7 +62,6 @@ private:
     QPushButton *m_okButton;
 
     TwipsGeometry m_size{this};
-    std::unique_ptr<CShell> m_shell; // created at its first use
     MouseSignals m_webSiteMouse, m_urlMouse, m_mailMouse, m_blockMouse;
 };
 

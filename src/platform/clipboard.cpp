@@ -9,3 +9,8 @@ void ClipboardSetText(const QString &text)
     clipboard->clear();
     clipboard->setText(text);
 }
+
+QString ClipboardText()
+{
+    return QGuiApplication::clipboard()->text();
+}

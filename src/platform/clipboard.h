@@ -4,3 +4,6 @@
 
 // Replaces whatever the clipboard holds with one plain text.
 void ClipboardSetText(const QString &text);
+
+// The plain text the clipboard holds; empty when it holds none.
+QString ClipboardText();

@@ -14,10 +14,10 @@ Surface::Surface(QWidget *parent) : QWidget(parent), m_backColor(palette().color
 void Surface::setBackColor(const QColor &color)
 {
     m_backColor = color;
-    Cls();
+    clear();
 }
 
-void Surface::Cls()
+void Surface::clear()
 {
     fitImage();
     m_image.fill(m_backColor);
@@ -29,7 +29,7 @@ int Surface::toPixels(double value) const
     return int(std::lround(m_scaleMode == ScaleMode::Twips ? value / Twips::PerPixel : value));
 }
 
-void Surface::Line(double x1, double y1, double x2, double y2, int32_t color)
+void Surface::drawLine(double x1, double y1, double x2, double y2, int32_t color)
 {
     fitImage();
     QPainter painter(&m_image);
@@ -38,7 +38,7 @@ void Surface::Line(double x1, double y1, double x2, double y2, int32_t color)
     changed();
 }
 
-void Surface::FillBox(double x1, double y1, double x2, double y2, int32_t color)
+void Surface::fillBox(double x1, double y1, double x2, double y2, int32_t color)
 {
     fitImage();
     QPainter painter(&m_image);
@@ -47,7 +47,7 @@ void Surface::FillBox(double x1, double y1, double x2, double y2, int32_t color)
     changed();
 }
 
-int32_t Surface::Point(double x, double y) const
+int32_t Surface::pointColor(double x, double y) const
 {
     fitImage();
     const QPoint at(toPixels(x), toPixels(y));
@@ -57,12 +57,12 @@ int32_t Surface::Point(double x, double y) const
     return ColorNumber::fromColor(color);
 }
 
-double Surface::ScaleWidth() const
+double Surface::scaleWidth() const
 {
     return m_scaleMode == ScaleMode::Twips ? Twips::fromPixels(width()) : width();
 }
 
-double Surface::ScaleHeight() const
+double Surface::scaleHeight() const
 {
     return m_scaleMode == ScaleMode::Twips ? Twips::fromPixels(height()) : height();
 }
@@ -75,11 +75,9 @@ void Surface::changed()
 
 void Surface::paintEvent(QPaintEvent *event)
 {
-    if (Paint) {
-        m_painting = true;
-        Paint();
-        m_painting = false;
-    }
+    m_painting = true;
+    Q_EMIT aboutToPaint();
+    m_painting = false;
     fitImage();
     QPainter painter(this);
     painter.drawImage(event->rect(), m_image, event->rect());

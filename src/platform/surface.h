@@ -3,7 +3,6 @@
 #include <QImage>
 #include <QWidget>
 #include <cstdint>
-#include <functional>
 
 // The drawing surface of a window or picture box: what is drawn on it lasts, under the
 // controls, until it is cleared, because it is kept in an image that each repaint shows. It
@@ -11,6 +10,8 @@
 // in the low byte).
 class Surface : public QWidget
 {
+    Q_OBJECT
+
 public:
     enum class ScaleMode { Twips, Pixels };
 
@@ -19,32 +20,33 @@ public:
     ScaleMode scaleMode() const { return m_scaleMode; }
     void setScaleMode(ScaleMode mode) { m_scaleMode = mode; }
 
-    // The colour Cls fills the surface with; the window's own background colour by default.
+    // The colour clear() fills the surface with; the window's own background colour by default.
     QColor backColor() const { return m_backColor; }
     void setBackColor(const QColor &color);
 
     // Clears everything drawn.
-    void Cls();
+    void clear();
     // A one-pixel line from the first point to the second, both included.
-    void Line(double x1, double y1, double x2, double y2, int32_t color);
+    void drawLine(double x1, double y1, double x2, double y2, int32_t color);
     // A filled box between two corners, both included.
-    void FillBox(double x1, double y1, double x2, double y2, int32_t color);
+    void fillBox(double x1, double y1, double x2, double y2, int32_t color);
     // The colour number of a point of the surface, or -1 outside it.
-    int32_t Point(double x, double y) const;
+    int32_t pointColor(double x, double y) const;
 
     // The size of the drawing area in the current scale.
-    double ScaleWidth() const;
-    double ScaleHeight() const;
-
-    // Runs at every repaint, before the surface is shown: a window whose drawing must be renewed
-    // on each repaint draws it here, and what it draws shows in this repaint.
-    std::function<void()> Paint;
+    double scaleWidth() const;
+    double scaleHeight() const;
 
     const QImage &image() const
     {
         fitImage();
         return m_image;
     }
+
+Q_SIGNALS:
+    // At every repaint, before the surface is shown: a window whose drawing must be renewed on
+    // each repaint draws it then, and what it draws shows in this repaint.
+    void aboutToPaint();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

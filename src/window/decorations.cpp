@@ -15,7 +15,7 @@ void drawFrame(QWidget *control, int32_t topLeft, int32_t bottomRight)
     for (const BorderLine &line :
          BorderLines(Twips::fromPixels(box.x()), Twips::fromPixels(box.y()), Twips::fromPixels(box.width()),
                      Twips::fromPixels(box.height()), topLeft, bottomRight))
-        container->Line(line.x1, line.y1, line.x2, line.y2, line.color);
+        container->drawLine(line.x1, line.y1, line.x2, line.y2, line.color);
 }
 
 } // namespace
@@ -53,19 +53,19 @@ void EraseBorder(QWidget *control)
 
 void DrawEtchedLine(Surface *window, double x1, double x2, double y)
 {
-    window->Line(x1, y, x2, y, Decorations::EtchedGrey);
-    window->Line(x1 + 8, y + 16, x2 + 8, y + 16, Decorations::White);
+    window->drawLine(x1, y, x2, y, Decorations::EtchedGrey);
+    window->drawLine(x1 + 8, y + 16, x2 + 8, y + 16, Decorations::White);
 }
 
 void DrawFade(Surface *window)
 {
-    window->Cls();
+    window->clear();
     window->setScaleMode(Surface::ScaleMode::Pixels);
-    const double halfWidth = window->ScaleWidth() / 2;
-    const double halfHeight = window->ScaleHeight() / 2;
+    const double halfWidth = window->scaleWidth() / 2;
+    const double halfHeight = window->scaleHeight() / 2;
     for (int shade = 255; shade >= 1; shade -= 2) {
         const double f = shade / 255.0;
-        window->FillBox((1 - f) * halfWidth, 0, (1 + f) * halfWidth, 2 * halfHeight,
+        window->fillBox((1 - f) * halfWidth, 0, (1 + f) * halfWidth, 2 * halfHeight,
                         ColorNumber::fromRGB(shade, shade, 255));
     }
 }

@@ -31,7 +31,7 @@ private slots:
     void colourCode();
     void bodyTagFromAFieldWithTheFocus();
     void copyButtonWithoutMenuCopiesAtOnce();
-    void copyButtonMenuOffersTwoItems();
+    void copyButtonMenuOffersTheCopies();
     void copyButtonMenuClosedWithoutChoice();
     void minimizeAfterEveryCopy();
     void borderOffersTheWholeEditMenu();
@@ -112,7 +112,7 @@ void tst_Clipboard::copyButtonWithoutMenuCopiesAtOnce()
     QTRY_COMPARE(form->focusWidget(), static_cast<QWidget *>(child<QWidget>(form, "PicBG")));
 }
 
-void tst_Clipboard::copyButtonMenuOffersTwoItems()
+void tst_Clipboard::copyButtonMenuOffersTheCopies()
 {
     changePreferences(*form, [](SettingsRecord &record) { record.ShowCopyMenu = 1; });
     QStringList offered;
@@ -124,10 +124,11 @@ void tst_Clipboard::copyButtonMenuOffersTwoItems()
     });
     QTest::mouseClick(child<QPushButton>(form, "CmdCopytoClipBrd"), Qt::LeftButton);
 
-    QCOMPARE(offered, QStringList({QStringLiteral("&Copy Color Code to Clipboard"),
-                                   QStringLiteral("Copy &Body tag to Clipboard")}));
+    QCOMPARE(offered,
+             QStringList({QStringLiteral("&Copy Color Code to Clipboard"),
+                          QStringLiteral("Copy &Body tag to Clipboard"), QStringLiteral("Copy &Style for Page")}));
     QCOMPARE(clipboard(), bodyTag(form.get()));
-    QCOMPARE(visibleItems(child<QMenu>(form, "MnuEdit")).size(), 5);
+    QCOMPARE(visibleItems(child<QMenu>(form, "MnuEdit")).size(), 7);
     // The preview is the window's focus widget (the window itself may not be the active one here).
     QTRY_COMPARE(form->focusWidget(), static_cast<QWidget *>(child<QWidget>(form, "PicBG")));
 }
@@ -168,7 +169,7 @@ void tst_Clipboard::borderOffersTheWholeEditMenu()
     // A spot of the frame that no control of the panel covers.
     QTest::mouseClick(child<QLabel>(form, "lblBorder"), Qt::RightButton, {},
                       QPoint(child<QLabel>(form, "lblBorder")->width() - 3, 3));
-    QCOMPARE(offered.size(), 5);
+    QCOMPARE(offered.size(), 7);
     QCOMPARE(offered.last(), QStringLiteral("Convert &everything to Safe Colors"));
 
     // Other buttons open nothing.

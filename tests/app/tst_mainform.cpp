@@ -114,6 +114,9 @@ void tst_MainWindow::menuBarCaptionsAndShortcuts()
         {child<QAction>(form, "MnuCopy"), "&Copy Color Code to Clipboard", QKeySequence(QStringLiteral("Ctrl+C"))},
         {child<QAction>(form, "MnuCopyBodyTag"), "Copy &Body tag to Clipboard", QKeySequence(QStringLiteral("Ctrl+B"))},
         {child<QAction>(form, "mnuMakeSafeColor"), "&Make Color a Safe Color", QKeySequence(QStringLiteral("Ctrl+M"))},
+        {child<QAction>(form, "mnuCopyStyleForPage"), "Copy &Style for Page",
+         QKeySequence(QStringLiteral("Ctrl+Shift+C"))},
+        {child<QAction>(form, "mnuPasteScheme"), "&Paste Scheme", QKeySequence(QStringLiteral("Ctrl+Shift+V"))},
         {child<QAction>(form, "mnuSettings"), "&Preferences", QKeySequence(QStringLiteral("F4"))},
         {child<QAction>(form, "MnuReset"), "&Reset", QKeySequence(QStringLiteral("F2"))},
         {child<QAction>(form, "MnuAlwaysOnTop"), "Always on &top", QKeySequence(QStringLiteral("F5"))},
@@ -125,7 +128,7 @@ void tst_MainWindow::menuBarCaptionsAndShortcuts()
         QCOMPARE(expected.item->shortcut(), expected.shortcut);
     }
     QCOMPARE(child<QMenu>(form, "mnuFile")->actions().size(), 8);
-    QCOMPARE(child<QMenu>(form, "MnuEdit")->actions().size(), 5);
+    QCOMPARE(child<QMenu>(form, "MnuEdit")->actions().size(), 7);
     QCOMPARE(child<QMenu>(form, "mnuOptions")->actions().size(), 11);
     QCOMPARE(child<QMenu>(form, "mnuHelp")->actions().size(), 5);
     QVERIFY(child<QAction>(form, "MnuExit")->isEnabled());

@@ -1,7 +1,7 @@
 #include "app/mainwindow.h"
 #include "core/helptexts.h"
 #include "help/aboutwindow.h"
-#include "help/cshell.h"
+#include "help/openaddress.h"
 #include "help/programicon.h"
 
 #include "core/datafiles.h"
@@ -50,14 +50,14 @@ private slots:
     void okCloses();
     void linksHandTheirAddressToTheDesktop_data();
     void linksHandTheirAddressToTheDesktop();
-    void shellOpensOnlyWebAndMailAddresses_data();
-    void shellOpensOnlyWebAndMailAddresses();
+    void opensOnlyWebAndMailAddresses_data();
+    void opensOnlyWebAndMailAddresses();
     void blockBorderIsDrawnAgainAtEveryRepaint();
     void webSiteButtonRisesAndSinksUnderThePointer();
 
 private:
     // The colour of the about window's surface at a point given in twips.
-    int32_t pixel(int x, int y) { return child<Surface>(about(), QStringLiteral("Client"))->Point(x, y); }
+    int32_t pixel(int x, int y) { return child<Surface>(about(), QStringLiteral("Client"))->pointColor(x, y); }
     static QRect twipsRect(const QWidget *control)
     {
         const QRect box = control->geometry();
@@ -216,30 +216,26 @@ void tst_AboutWindow::linksHandTheirAddressToTheDesktop()
     QCOMPARE(desktop.opened.size(), 1);
 }
 
-void tst_AboutWindow::shellOpensOnlyWebAndMailAddresses_data()
+void tst_AboutWindow::opensOnlyWebAndMailAddresses_data()
 {
     QTest::addColumn<QString>("target");
-    QTest::addColumn<int>("result");
+    QTest::addColumn<AddressOpening>("result");
 
-    QTest::newRow("web site") << "https://chromaset.example.org/" << int(CShell::Opened);
-    QTest::newRow("plain http") << "http://chromaset.example.org/list" << int(CShell::Opened);
-    QTest::newRow("mail") << "mailto:chromaset@example.org" << int(CShell::Opened);
-    QTest::newRow("a local file") << "file:///etc/passwd" << int(CShell::NotAnAddress);
-    QTest::newRow("a program's path") << "/usr/bin/xterm" << int(CShell::NotAnAddress);
-    QTest::newRow("empty") << "" << int(CShell::NotAnAddress);
+    QTest::newRow("web site") << "https://chromaset.example.org/" << AddressOpening::Opened;
+    QTest::newRow("plain http") << "http://chromaset.example.org/list" << AddressOpening::Opened;
+    QTest::newRow("mail") << "mailto:chromaset@example.org" << AddressOpening::Opened;
+    QTest::newRow("a local file") << "file:///etc/passwd" << AddressOpening::NotAnAddress;
+    QTest::newRow("a program's path") << "/usr/bin/xterm" << AddressOpening::NotAnAddress;
+    QTest::newRow("empty") << "" << AddressOpening::NotAnAddress;
 }
 
-void tst_AboutWindow::shellOpensOnlyWebAndMailAddresses()
+void tst_AboutWindow::opensOnlyWebAndMailAddresses()
 {
     QFETCH(QString, target);
-    QFETCH(int, result);
+    QFETCH(AddressOpening, result);
 
-    CShell shell;
-    QCOMPARE(shell.Execute(target), result);
-    QCOMPARE(desktop.opened.size(), result == CShell::Opened ? 1 : 0);
-    // The settings that the desktop does not use stay as the program found them.
-    QCOMPARE(shell.WindowState, 0);
-    QVERIFY(shell.Parameters.isEmpty() && shell.WorkingDirectory.isEmpty());
+    QCOMPARE(OpenAddress(target), result);
+    QCOMPARE(desktop.opened.size(), result == AddressOpening::Opened ? 1 : 0);
 }
 
 void tst_AboutWindow::blockBorderIsDrawnAgainAtEveryRepaint()
@@ -255,7 +251,7 @@ void tst_AboutWindow::blockBorderIsDrawnAgainAtEveryRepaint()
     QCOMPARE(pixel(middle, block.top() + block.height()), Decorations::BorderGrey);
 
     // Wiping the surface takes the border away until the window is painted again.
-    aboutChild<Surface>("Client")->Cls();
+    aboutChild<Surface>("Client")->clear();
     QCOMPARE(pixel(middle, block.top() - 10), back);
     aboutChild<Surface>("Client")->repaint();
     QCOMPARE(pixel(middle, block.top() - 10), Decorations::White);

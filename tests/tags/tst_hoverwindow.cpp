@@ -182,7 +182,7 @@ void tst_HoverWindow::checkBoxesTakeEffectAtOnce()
     QCOMPARE(control("lblPreview")->font().underline(), clickUnderline);
 
     const ShownInfo shown = showStyleTag();
-    QCOMPARE(shown.window, topLevel(QStringLiteral("frmInfo")));
+    QCOMPARE(shown.window, topLevel(QStringLiteral("frmStyleTag")));
     QCOMPARE(shown.caption, QStringLiteral("<Style> Tag"));
     QCOMPARE(shown.lines.value(5), rule);
     QCOMPARE(shown.selected, shown.lines.join(u'\n'));

@@ -36,7 +36,7 @@ struct Fixture
         surface.setBackColor(QColor(10, 20, 30));
         control.setGeometry(7, 13, 20, 3);
     }
-    int32_t pixel(int x, int y) const { return surface.Point(x * 15, y * 15); }
+    int32_t pixel(int x, int y) const { return surface.pointColor(x * 15, y * 15); }
 };
 
 } // namespace
@@ -104,11 +104,11 @@ void tst_Decorations::fadeFromWhiteToBlue()
     surface.resize(256, 10);
     DrawFade(&surface);
     QCOMPARE(surface.scaleMode(), Surface::ScaleMode::Pixels);
-    QCOMPARE(surface.Point(0, 5), White);
-    QCOMPARE(surface.Point(128, 5), 0xFF0101);              // (1, 1, 255) in the middle
-    QCOMPARE(surface.Point(128, 0), surface.Point(128, 9)); // the same down each column
+    QCOMPARE(surface.pointColor(0, 5), White);
+    QCOMPARE(surface.pointColor(128, 5), 0xFF0101);              // (1, 1, 255) in the middle
+    QCOMPARE(surface.pointColor(128, 0), surface.pointColor(128, 9)); // the same down each column
     // Blue all the way, red and green growing towards the edges.
-    const int32_t quarter = surface.Point(64, 5);
+    const int32_t quarter = surface.pointColor(64, 5);
     QCOMPARE(quarter >> 16, 255);
     QVERIFY((quarter & 0xFF) > 1 && (quarter & 0xFF) < 255);
 }
@@ -116,8 +116,8 @@ void tst_Decorations::fadeFromWhiteToBlue()
 void tst_Decorations::pointOutsideIsMinusOne()
 {
     Fixture f;
-    QCOMPARE(f.surface.Point(-15, 0), -1);
-    QCOMPARE(f.surface.Point(40 * 15, 0), -1);
+    QCOMPARE(f.surface.pointColor(-15, 0), -1);
+    QCOMPARE(f.surface.pointColor(40 * 15, 0), -1);
 }
 
 void tst_Decorations::closeButton()

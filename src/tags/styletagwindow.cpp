@@ -1,0 +1,116 @@
+#include "styletagwindow.h"
+
+#include "pagestyle.h"
+
+#include "document/pagedocument.h"
+#include "document/preferences.h"
+#include "help/infowindow.h"
+#include "platform/modal.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+
+StyleTagWindow::StyleTagWindow(const PageDocument &document, Preferences &preferences, QWidget *parent)
+    : QDialog(parent), m_document(document), m_preferences(preferences)
+{
+    setObjectName(QStringLiteral("frmStyleTag"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowTitle(tr("<Style> Tag"));
+
+    m_format = new QComboBox(this);
+    m_format->setObjectName(QStringLiteral("cboFormat"));
+    m_format->addItems({tr("Style block"), tr("CSS custom properties"), tr("Tailwind theme")});
+    m_notation = new QComboBox(this);
+    m_notation->setObjectName(QStringLiteral("cboNotation"));
+    m_notation->addItems({tr("Hex"), QStringLiteral("rgb()"), QStringLiteral("hsl()"), QStringLiteral("oklch()")});
+    m_darkScheme = new QComboBox(this);
+    m_darkScheme->setObjectName(QStringLiteral("cboDarkScheme"));
+    m_text = new InfoTextBox(this);
+    m_text->setObjectName(QStringLiteral("txtInfo"));
+    m_text->setAccessibleName(windowTitle());
+    m_text->installEventFilter(this);
+
+    auto *layout = new QGridLayout(this);
+    const std::pair<QString, QComboBox *> rows[] = {
+        {tr("&Format:"), m_format}, {tr("&Colours:"), m_notation}, {tr("&Dark variant from scheme:"), m_darkScheme}};
+    int row = 0;
+    for (const auto &[caption, box] : rows) {
+        auto *label = new QLabel(caption, this);
+        label->setBuddy(box);
+        layout->addWidget(label, row, 0);
+        layout->addWidget(box, row++, 1);
+        connect(box, &QComboBox::currentIndexChanged, this, &StyleTagWindow::takeChoice);
+    }
+    layout->addWidget(m_text, row, 0, 1, 2);
+    layout->setColumnStretch(1, 1);
+    m_size.setSize(6600, 5400);
+}
+
+void StyleTagWindow::display(QWidget *owner)
+{
+    loadChoice();
+    showStyle();
+    m_text->setFocus();
+    ShowModal(this, owner);
+}
+
+// The saved schemes are read each time the window is shown: the list may have changed meanwhile.
+void StyleTagWindow::loadChoice()
+{
+    const StyleChoice choice = m_preferences.styleChoice();
+    m_loading = true;
+    m_format->setCurrentIndex(int(choice.format));
+    m_notation->setCurrentIndex(int(choice.notation));
+    m_darkScheme->clear();
+    m_darkScheme->addItem(tr("(none)"));
+    for (const NamedScheme &named : ReadSavedSchemes(m_preferences.dataDirectory()))
+        m_darkScheme->addItem(named.name);
+    const int dark = choice.darkScheme.isEmpty() ? 0 : m_darkScheme->findText(choice.darkScheme);
+    m_darkScheme->setCurrentIndex(qMax(0, dark));
+    m_loading = false;
+}
+
+void StyleTagWindow::takeChoice()
+{
+    if (m_loading)
+        return;
+    StyleChoice choice;
+    choice.format = ExportFormat(m_format->currentIndex());
+    choice.notation = ColorNotation(m_notation->currentIndex());
+    choice.darkScheme = m_darkScheme->currentIndex() > 0 ? m_darkScheme->currentText() : QString();
+    m_preferences.setStyleChoice(choice);
+    showStyle();
+}
+
+// The style block has no notation and no dark variant: their choices rest while it is shown.
+void StyleTagWindow::showStyle()
+{
+    const StyleChoice choice = m_preferences.styleChoice();
+    const bool css = choice.format != ExportFormat::StyleBlock;
+    m_notation->setEnabled(css);
+    m_darkScheme->setEnabled(css);
+    m_text->setText(PageStyleText(m_document, choice, ReadSavedSchemes(m_preferences.dataDirectory())));
+    m_text->selectAll();
+}
+
+// Escape in the text box hides the window before the box sees it.
+bool StyleTagWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_text && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        hide();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// Escape hides the window; Enter does nothing (a dialog would otherwise close on it).
+void StyleTagWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape)
+        hide();
+    event->accept();
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/twipsgeometry.h"
+
+#include <QDialog>
+
+class InfoTextBox;
+class PageDocument;
+class Preferences;
+class QComboBox;
+
+// The page's style, shown selected for copying: the style block, or the page as CSS custom
+// properties or a Tailwind theme in a chosen colour notation, with a dark variant from a saved
+// scheme. The choice is remembered in the preferences and is what "Copy Style for Page" copies.
+// Shown modally over its owner; Escape hides it.
+class StyleTagWindow : public QDialog
+{
+    Q_OBJECT
+
+public:
+    StyleTagWindow(const PageDocument &document, Preferences &preferences, QWidget *parent = nullptr);
+
+    // Shows the current page's style in the remembered format.
+    void display(QWidget *owner);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void loadChoice();
+    void takeChoice();
+    void showStyle();
+
+    const PageDocument &m_document;
+    Preferences &m_preferences;
+    QComboBox *m_format;
+    QComboBox *m_notation;
+    QComboBox *m_darkScheme;
+    InfoTextBox *m_text;
+    TwipsGeometry m_size{this};
+    bool m_loading = false;
+};
