@@ -125,4 +125,4 @@ void bench_MainWindow::samplerMoveOnALargePicture()
 }
 
 QTEST_MAIN(bench_MainWindow)
-#include "bench_mainform.moc"
+#include "bench_mainwindow.moc"

@@ -346,4 +346,4 @@ void tst_MainWindow::menuShortcutWinsOverTextField()
 }
 
 QTEST_MAIN(tst_MainWindow)
-#include "tst_mainform.moc"
+#include "tst_mainwindow.moc"
