@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -200,7 +201,7 @@ void ContrastWindow::createRows(QGridLayout *grid)
 {
     grid->addWidget(newHeading(tr("Colours"), QStringLiteral("lblPairHeading"), this), 0, 0);
     grid->addWidget(newHeading(tr("Ratio"), QStringLiteral("lblRatioHeading"), this), 0, 2);
-    grid->addWidget(newHeading(tr("Passes"), QStringLiteral("lblVerdictHeading"), this), 0, 3);
+    grid->addWidget(newHeading(tr("Verdicts"), QStringLiteral("lblVerdictHeading"), this), 0, 3);
     m_seenHeading = newHeading(QString(), QStringLiteral("lblSeenHeading"), this);
     grid->addWidget(m_seenHeading, 0, 4, 1, 2);
 
@@ -239,29 +240,51 @@ void ContrastWindow::createRows(QGridLayout *grid)
         grid->addWidget(row.verdict, line, 3);
         grid->addWidget(row.seenRatio, line, 4);
         grid->addWidget(row.seenVerdict, line, 5);
-        // A picture row has no single colour under it to fix against.
-        if (slot < PictureSlots || slot >= TextSlots) {
-            row.fix = new QPushButton(tr("Fix"), this);
-            row.fix->setObjectName(QStringLiteral("cmdFix") + key);
-            QSizePolicy keep = row.fix->sizePolicy();
-            keep.setRetainSizeWhenHidden(true);
-            row.fix->setSizePolicy(keep);
-            grid->addWidget(row.fix, line, 6);
-            connect(row.fix, &QPushButton::clicked, this, [this, slot] { fix(slot); });
-        }
+        row.fix = new QPushButton(tr("Fix"), this);
+        row.fix->setObjectName(QStringLiteral("cmdFix") + key);
+        // The column keeps its width when no row needs a fix.
+        QSizePolicy keep = row.fix->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        row.fix->setSizePolicy(keep);
+        grid->addWidget(row.fix, line, 6);
+        connect(row.fix, &QPushButton::clicked, this, [this, slot] { fix(slot); });
     }
 }
 
-// The owner's frame, then this window's, left to right.
+// At the right of the owner where the screen has room for the whole window, else below it.
 void ContrastWindow::display()
 {
     if (m_owner && !isVisible()) {
-        const QRect frame = m_owner->frameGeometry();
-        move(frame.right() + 1, frame.top());
+        adjustSize();
+        const QRect owner = m_owner->frameGeometry();
+        const QRect screen = m_owner->screen()->availableGeometry();
+        if (owner.right() + 1 + width() <= screen.right() + 1 || owner.bottom() + 1 + height() > screen.bottom() + 1)
+            move(owner.right() + 1, owner.top());
+        else
+            move(owner.left(), owner.bottom() + 1);
+        keepOnScreen();
     }
     show();
     raise();
     activateWindow();
+}
+
+// The window grows with the simulation's columns and the picture's rows: it stays within the screen.
+void ContrastWindow::keepOnScreen()
+{
+    const QRect screen = this->screen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    const int x = std::max(screen.left(), std::min(frame.left(), screen.right() + 1 - frame.width()));
+    const int y = std::max(screen.top(), std::min(frame.top(), screen.bottom() + 1 - frame.height()));
+    if (x != frame.left() || y != frame.top())
+        move(x, y);
+}
+
+void ContrastWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (isVisible())
+        keepOnScreen();
 }
 
 void ContrastWindow::setVisionMode(VisionMode mode)
@@ -269,6 +292,7 @@ void ContrastWindow::setVisionMode(VisionMode mode)
     if (mode == m_mode)
         return;
     m_mode = mode;
+    m_seenHeading->setText(tr("Seen with %1").arg(VisionModeName(mode).toLower()));
     restartPictureLevels(false, true);
     showFigures();
 }
@@ -337,7 +361,6 @@ void ContrastWindow::showFigures()
     m_pictureHeading->setVisible(m_document.hasPicture());
     m_hoverNote->setVisible(ownBackground);
     m_seenHeading->setVisible(seeing);
-    m_seenHeading->setText(tr("Seen with %1").arg(VisionModeName(m_mode).toLower()));
 }
 
 // A picture row shows while the picture does (not Hover's when the hover covers the picture with its
@@ -356,8 +379,7 @@ void ContrastWindow::showRow(int slot, const ContrastRow *row, const ContrastRow
     controls.seenRatio->setVisible(seeing);
     controls.seenVerdict->setVisible(seeing);
     if (!shown) {
-        if (controls.fix)
-            controls.fix->hide();
+        controls.fix->hide();
         return;
     }
 
@@ -390,6 +412,8 @@ void ContrastWindow::showRow(int slot, const ContrastRow *row, const ContrastRow
         const HoverStyle hover = ShownHoverStyle(m_document.hoverStyle());
         const Element element = RowElements[role];
         controls.sample->setForeColor(m_document.elementColor(element));
+        if (element == Element::Hover)
+            controls.sample->setFontUnderline(hover.Underline);
         if (slot >= TextSlots)
             controls.sample->setBackColor(m_document.elementColor(Element::Text));
         else if (ownBackground)
@@ -397,15 +421,16 @@ void ContrastWindow::showRow(int slot, const ContrastRow *row, const ContrastRow
         else
             controls.sample->setBackColor(m_document.elementColor(Element::BG));
     }
-    if (controls.fix) {
-        bool failing = false;
-        if (row && row->check == ContrastCheck::AgainstText)
-            failing = !row->passesAgainstText() && !row->underlined;
-        else if (row)
-            failing = !row->passes(chosenLevel());
-        controls.fix->setVisible(failing);
-        controls.fix->setAccessibleName(tr("Fix %1").arg(controls.pair->text()));
-    }
+    // A picture row still being read offers no Fix.
+    bool failing = false;
+    if (row && row->check == ContrastCheck::AgainstText)
+        failing = !row->passesAgainstText() && !row->underlined;
+    else if (row)
+        failing = !row->passes(chosenLevel());
+    controls.fix->setVisible(failing);
+    // Assistive technology hears of every change of a name: only real changes are made.
+    if (const QString name = tr("Fix %1").arg(controls.pair->text()); controls.fix->accessibleName() != name)
+        controls.fix->setAccessibleName(name);
 }
 
 ContrastLevel ContrastWindow::chosenLevel() const
@@ -422,20 +447,28 @@ void ContrastWindow::fix(int slot)
     const Element element = RowElements[role];
     const HoverStyle hover = ShownHoverStyle(m_document.hoverStyle());
     const bool againstText = slot >= TextSlots;
+    const bool overPicture = !againstText && slot >= PictureSlots;
+    const bool ownBackground = !againstText && !overPicture && element == Element::Hover && hover.BackStyle == 1;
     const ContrastLevel level = againstText ? ContrastLevel::AALarge : chosenLevel();
-    const bool ownBackground = !againstText && element == Element::Hover && hover.BackStyle == 1;
-    const Rgb under = ownBackground ? HoverBackground(hover)
-                                    : ToRgb(m_document.elementColor(againstText ? Element::Text : Element::BG));
     const Rgb color = ToRgb(m_document.elementColor(element));
-    const std::optional<Rgb> fixed =
-        m_webSafe->isChecked() ? FixContrastWebSafe(color, under, level) : FixContrast(color, under, level);
+    const bool webSafe = m_webSafe->isChecked();
+    std::optional<Rgb> fixed;
+    if (overPicture) {
+        const PictureLuminances &picture = m_realLevels->levels();
+        fixed = webSafe ? FixContrastWebSafe(color, picture, level) : FixContrast(color, picture, level);
+    } else {
+        const Rgb under = ownBackground ? HoverBackground(hover)
+                                        : ToRgb(m_document.elementColor(againstText ? Element::Text : Element::BG));
+        fixed = webSafe ? FixContrastWebSafe(color, under, level) : FixContrast(color, under, level);
+    }
 
     const QString roleName = tr(RoleNames[role]);
     const QString target = againstText     ? tr("3:1 against the text")
+                           : overPicture   ? tr("%1 all over the picture").arg(LevelName(level))
                            : ownBackground ? tr("%1 on the hover background").arg(LevelName(level))
                                            : tr("%1 on the background").arg(LevelName(level));
     if (!fixed) {
-        m_message->setText(m_webSafe->isChecked()
+        m_message->setText(webSafe
                                ? tr("No web-safe colour reaches %1: %2 is left as it is.").arg(target, roleName)
                                : tr("No colour of this hue reaches %1: %2 is left as it is.").arg(target, roleName));
         return;

@@ -46,6 +46,7 @@ public Q_SLOTS:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     // The rows the window has room for: the five text colours on the background, the same on the
@@ -63,6 +64,7 @@ private:
     };
 
     void createRows(QGridLayout *grid);
+    void keepOnScreen();
     void followDocument();
     void restartPictureLevels(bool real, bool seen);
     void showFigures();

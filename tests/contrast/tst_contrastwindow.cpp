@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -249,6 +250,24 @@ void tst_ContrastWindow::pictureRange()
     // The range follows the text colour at once: the picture is read only once.
     setElementColor(form.get(), QStringLiteral("OptText"), QStringLiteral("FFFFFF"));
     QCOMPARE(text(QStringLiteral("lblRatioTextOnPicture")), QStringLiteral("1.00:1 to 4.48:1"));
+
+    // Fix over the picture: black text on white and #777777 reaches AA but not AAA, and nothing
+    // does; at AA the white text becomes a colour whose lowest ratio over the picture passes.
+    auto *level = windowChild<QComboBox>(QStringLiteral("frmContrast"), QStringLiteral("cboLevel"));
+    QVERIFY(fixButton(QStringLiteral("TextOnPicture"))->isVisible());
+    QTest::mouseClick(fixButton(QStringLiteral("TextOnPicture")), Qt::LeftButton);
+    const Rgb fixedText = rgbOf(elementColor(*form, Element::Text));
+    const double onWhite = ContrastRatio(fixedText, Rgb{255, 255, 255});
+    const double onGrey = ContrastRatio(fixedText, Rgb{0x77, 0x77, 0x77});
+    QVERIFY2(std::min(onWhite, onGrey) >= 4.5, qPrintable(hexOf(elementColor(*form, Element::Text))));
+    QVERIFY(!fixButton(QStringLiteral("TextOnPicture"))->isVisible());
+    level->setCurrentIndex(2);
+    QVERIFY(fixButton(QStringLiteral("TextOnPicture"))->isVisible());
+    const QString before = hexOf(elementColor(*form, Element::Text));
+    QTest::mouseClick(fixButton(QStringLiteral("TextOnPicture")), Qt::LeftButton);
+    QCOMPARE(text(QStringLiteral("lblMessage")),
+             QStringLiteral("No colour of this hue reaches AAA all over the picture: Text is left as it is."));
+    QCOMPARE(hexOf(elementColor(*form, Element::Text)), before);
 
     // A hover with its own background covers the picture: it has no row on it.
     setHoverStyle(*form, {false, true, 1, 0});
