@@ -236,7 +236,8 @@ void bench_MainWindow::visionModeChangeOnALargePicture()
         protanopia = !protanopia;
         child<QAction>(form, protanopia ? "mnuVisionProtanopia" : "mnuVisionDeuteranopia")->trigger();
     }
-    QVERIFY(form.windowTitle().endsWith(protanopia ? QStringLiteral("[Protanopia]") : QStringLiteral("[Deuteranopia]")));
+    QVERIFY(
+        form.windowTitle().endsWith(protanopia ? QStringLiteral("[Protanopia]") : QStringLiteral("[Deuteranopia]")));
 }
 
 QTEST_MAIN(bench_MainWindow)
