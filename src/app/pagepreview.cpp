@@ -209,8 +209,8 @@ void PagePreview::showPicture()
     } else if (shown) {
         const QImage &real = m_document.picture();
         QImage picture = real.convertToFormat(real.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-        SimulateVision(reinterpret_cast<uint32_t *>(picture.bits()),
-                       size_t(picture.width()) * size_t(picture.height()), m_visionMode);
+        SimulateVision(reinterpret_cast<uint32_t *>(picture.bits()), size_t(picture.width()) * size_t(picture.height()),
+                       m_visionMode);
         tile = QPixmap::fromImage(std::move(picture));
     }
     m_page->setTilePicture(tile);

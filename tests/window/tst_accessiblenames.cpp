@@ -123,8 +123,8 @@ void tst_AccessibleNames::menuItemNameWithoutMarkers_data()
                                  << QStringLiteral("Organize");
     QTest::newRow("one marker") << QStringLiteral("mnuSchemesOrganize") << QStringLiteral("Organi&ze")
                                 << QStringLiteral("Organize");
-    QTest::newRow("marker inside a word") << QStringLiteral("mnuContrast") << QStringLiteral("Check C&ontrast")
-                                          << QStringLiteral("Check Contrast");
+    QTest::newRow("marker inside a word")
+        << QStringLiteral("mnuContrast") << QStringLiteral("Check C&ontrast") << QStringLiteral("Check Contrast");
     QTest::newRow("simulation item") << QStringLiteral("mnuVisionProtanopia") << QStringLiteral("&Protanopia")
                                      << QStringLiteral("Protanopia");
     QTest::newRow("a literal &") << QStringLiteral("mnuHelpReleaseNotes")
