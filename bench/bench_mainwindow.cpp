@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "contrast/picturelevels.h"
 
 #include "core/datafiles.h"
 #include "support/find.h"
@@ -7,14 +8,43 @@
 #include "support/startfiles.h"
 #include "support/userinput.h"
 
+#include <QElapsedTimer>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
+#include <limits>
 
 // How long one step of colour editing takes on the main window, refresh included: a scroll bar
 // that moves (one refresh) and an element selection (three refreshes); a repaint of the preview
 // with a 1 by 1 pixel background picture tiled over it; one move of the mouse over a large picture
-// in the sampler, which gives the colour under it to the selected element.
+// in the sampler, which gives the colour under it to the selected element. With the contrast
+// window open: the scroll bar again, the contrast range over a large photograph, and a change of
+// the colour-vision simulation with a large picture tiled on the preview.
+namespace {
+
+// A picture like a photograph: smooth shading with grain, so that most of its pixels differ.
+QImage Photograph(int width, int height)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    uint32_t grain = 12345;
+    for (int y = 0; y < height; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(picture.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            grain = grain * 1664525u + 1013904223u;
+            const int noise = int(grain >> 28) - 8;
+            line[x] = qRgb(std::clamp(40 + x * 180 / width + noise, 0, 255),
+                           std::clamp(60 + y * 150 / height - noise, 0, 255),
+                           std::clamp(200 - (x + y) * 150 / (width + height) + noise / 2, 0, 255));
+        }
+    }
+    return picture;
+}
+
+} // namespace
+
 class bench_MainWindow : public QObject
 {
     Q_OBJECT
@@ -26,6 +56,11 @@ private slots:
     void tiledSpacerRepaint_data();
     void tiledSpacerRepaint();
     void samplerMoveOnALargePicture();
+    void scrollBarChangeWithContrastOpen();
+    void pictureRangeOnALargePhotograph_data();
+    void pictureRangeOnALargePhotograph();
+    void visionModeChangeOnALargePicture_data();
+    void visionModeChangeOnALargePicture();
 
 private:
     QTemporaryDir dataDir;
@@ -122,6 +157,87 @@ void bench_MainWindow::samplerMoveOnALargePicture()
         QApplication::sendEvent(box, &move);
     }
     QCOMPARE(pageScheme(form).Link.Red, step % 256);
+}
+
+void bench_MainWindow::scrollBarChangeWithContrastOpen()
+{
+    MainWindow form(TestDataDirectory());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    child<QAction>(form, "mnuContrast")->trigger();
+    QWidget *contrast = topLevel(QStringLiteral("frmContrast"));
+    QVERIFY(contrast && QTest::qWaitForWindowExposed(contrast));
+    child<QRadioButton>(form, "OptLink")->setChecked(true);
+    QScrollBar *green = child<QScrollBar>(form, "hsbRGB(1)");
+    int value = 0;
+    QBENCHMARK
+    {
+        value = (value + 1) % 256;
+        green->setValue(value);
+    }
+    QCOMPARE(pageScheme(form).Link.Green, value);
+}
+
+// From a new picture to its range being ready on the worker thread; and how long of that the
+// window's event loop is held (starting the work).
+void bench_MainWindow::pictureRangeOnALargePhotograph_data()
+{
+    QTest::addColumn<bool>("wholeRead");
+    QTest::newRow("4000 by 3000, read to the end") << true;
+    QTest::newRow("4000 by 3000, event loop held") << false;
+}
+
+void bench_MainWindow::pictureRangeOnALargePhotograph()
+{
+    QFETCH(bool, wholeRead);
+    const QImage photograph = Photograph(4000, 3000);
+    PictureLevels levels;
+    QSignalSpy ready(&levels, &PictureLevels::ready);
+    if (wholeRead) {
+        QBENCHMARK
+        {
+            levels.setPicture(photograph, VisionMode::Normal);
+            QVERIFY(ready.wait(10000));
+        }
+    } else {
+        // The start alone, timed by hand: each read must end before the next starts.
+        qint64 fastest = std::numeric_limits<qint64>::max();
+        for (int run = 0; run < 5; ++run) {
+            QElapsedTimer timer;
+            timer.start();
+            levels.setPicture(photograph, VisionMode::Normal);
+            fastest = std::min(fastest, timer.nsecsElapsed());
+            QVERIFY(ready.wait(10000));
+        }
+        QTest::setBenchmarkResult(qreal(fastest), QTest::WalltimeNanoseconds);
+    }
+    QVERIFY(!levels.levels().isEmpty());
+}
+
+void bench_MainWindow::visionModeChangeOnALargePicture_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("1600 by 1200") << QSize(1600, 1200);
+    QTest::newRow("4000 by 3000") << QSize(4000, 3000);
+}
+
+// The picture is transformed once per change; the repaints after it cost what they cost without.
+void bench_MainWindow::visionModeChangeOnALargePicture()
+{
+    QFETCH(QSize, size);
+    MainWindow form(TestDataDirectory());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.document().setPicture(dataDir.filePath(QStringLiteral("photograph.bmp")),
+                               Photograph(size.width(), size.height()));
+    bool protanopia = false;
+    QBENCHMARK
+    {
+        protanopia = !protanopia;
+        child<QAction>(form, protanopia ? "mnuVisionProtanopia" : "mnuVisionDeuteranopia")->trigger();
+    }
+    QVERIFY(
+        form.windowTitle().endsWith(protanopia ? QStringLiteral("[Protanopia]") : QStringLiteral("[Deuteranopia]")));
 }
 
 QTEST_MAIN(bench_MainWindow)

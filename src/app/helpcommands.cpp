@@ -1,4 +1,5 @@
 #include "helpcommands.h"
+#include "mainwindowtitle.h"
 
 #include "core/datafiles.h"
 #include "core/helptexts.h"
@@ -9,7 +10,7 @@
 
 HelpCommands::HelpCommands(const Preferences &preferences, WindowSlot<InfoWindow> &info, QWidget *window)
     : m_preferences(preferences), m_info(info), m_window(window), m_about([this] {
-          auto *about = new AboutWindow(m_window->windowTitle());
+          auto *about = new AboutWindow(MainWindowTitle());
           connect(about, &AboutWindow::licenseRequested, this, &HelpCommands::showLicense);
           connect(about, &AboutWindow::closed, this, [this] { m_window->setEnabled(true); });
           return about;

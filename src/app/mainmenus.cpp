@@ -2,6 +2,7 @@
 #include "platform/menuitemaccessible.h"
 
 #include <QAccessible>
+#include <QActionGroup>
 #include <QCoreApplication>
 #include <QMenuBar>
 
@@ -80,6 +81,19 @@ MainMenus CreateMainMenus(QMenuBar *bar)
     menus.preferences = newItem(menus.options, "mnuSettings", tr("&Preferences"), QKeySequence(Qt::Key_F4));
     menus.selectFont = newItem(menus.options, "mnuSelectFonts", tr("Select &Font"));
     menus.viewStyleTag = newItem(menus.options, "mnuStyleTag", tr("&View Style Tag"));
+    menus.checkContrast = newItem(menus.options, "mnuContrast", tr("Check C&ontrast"), QKeySequence(Qt::Key_F6));
+    menus.vision = newSubmenu(menus.options, "mnuVision", tr("Simulate Colour V&ision"));
+    menus.visionItems = {newItem(menus.vision, "mnuVisionNormal", tr("&Normal Vision")),
+                         newItem(menus.vision, "mnuVisionProtanopia", tr("&Protanopia")),
+                         newItem(menus.vision, "mnuVisionDeuteranopia", tr("&Deuteranopia")),
+                         newItem(menus.vision, "mnuVisionTritanopia", tr("&Tritanopia")),
+                         newItem(menus.vision, "mnuVisionAchromatopsia", tr("&Achromatopsia"))};
+    auto *visions = new QActionGroup(menus.vision);
+    for (QAction *item : menus.visionItems) {
+        item->setCheckable(true);
+        visions->addAction(item);
+    }
+    menus.visionItems.first()->setChecked(true);
     newSeparator(menus.options, "MnuLine");
     menus.reset = newItem(menus.options, "MnuReset", tr("&Reset"), QKeySequence(Qt::Key_F2));
     menus.alwaysOnTop = newItem(menus.options, "MnuAlwaysOnTop", tr("Always on &top"), QKeySequence(Qt::Key_F5));

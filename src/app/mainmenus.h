@@ -18,6 +18,7 @@ struct MainMenus
     QMenu *help = nullptr;
     QMenu *colors = nullptr;  // under Presettings
     QMenu *schemes = nullptr; // under Presettings
+    QMenu *vision = nullptr;  // under Options
 
     QAction *saveDefaultSetting = nullptr;
     QAction *pickSafeColor = nullptr;
@@ -37,6 +38,7 @@ struct MainMenus
     QAction *preferences = nullptr;
     QAction *selectFont = nullptr;
     QAction *viewStyleTag = nullptr;
+    QAction *checkContrast = nullptr;
     QAction *reset = nullptr;
     QAction *alwaysOnTop = nullptr;
     QAction *advancedMode = nullptr;
@@ -57,6 +59,8 @@ struct MainMenus
     // The named colours and schemes: item i stands for record i + 1 of colors.crs or schemes.crs.
     QList<QAction *> colorItems;
     QList<QAction *> schemeItems;
+    // The colour-vision simulations, one exclusive item each, in the order of VisionMode.
+    QList<QAction *> visionItems;
 
     // The five menus of the bar, left to right.
     QList<QMenu *> barMenus() const { return {file, edit, options, presets, help}; }

@@ -6,13 +6,15 @@
 #include "decoratemainwindow.h"
 #include "defaultsetting.h"
 #include "helpcommands.h"
+#include "mainwindowtitle.h"
 #include "picturecommands.h"
 #include "preferencecommands.h"
 #include "presetcommands.h"
 #include "tagpanel.h"
+#include "visioncommands.h"
 #include "windowlayout.h"
 
-#include "core/version.h"
+#include "contrast/contrastwindow.h"
 #include "platform/commandbutton.h"
 #include "platform/fontsubstitutes.h"
 #include "platform/previewlabel.h"
@@ -69,6 +71,7 @@ MainWindow::MainWindow(const QString &dataDirectory)
     m_pictureCommands = std::make_unique<PictureCommands>(m_document, *m_editor, m_preferences, this);
     m_colorCommands = std::make_unique<ColorCommands>(m_document, *m_editor, this);
     m_helpCommands = std::make_unique<HelpCommands>(m_preferences, m_info, this);
+    m_visionCommands = std::make_unique<VisionCommands>(*m_preview, m_menus.visionItems, this);
     connectCommands();
     // The window sees every key before the focused control does.
     qApp->installEventFilter(this);
@@ -84,7 +87,7 @@ MainWindow::MainWindow(const QString &dataDirectory)
     m_preferenceCommands->applyPositionSettings();
     if (startMini)
         m_layout->switchToMini();
-    setWindowTitle(tr("Chromaset V") + VersionString() + tr(" -- By (Tovan Maretto)"));
+    setWindowTitle(MainWindowTitle());
     setSizeInTwips(m_size.width(), m_layout->advancedHeight());
     // Without config.crs the program ends here.
     if (!loadDefaultSetting())
@@ -128,6 +131,10 @@ void MainWindow::connectCommands()
     bind(this, menus.copyStyleForPage, [this] { m_copyCommands->copyStyleForPage(); });
     bind(this, menus.pasteScheme, [this] { m_copyCommands->pasteScheme(); });
     bind(this, menus.viewStyleTag, [this] { m_styleTag->display(this); });
+    bind(this, menus.checkContrast, [this] { m_contrastWindow->display(); });
+    for (int mode = 0; mode < menus.visionItems.size(); ++mode)
+        bind(this, menus.visionItems[mode], [this, mode] { m_visionCommands->setMode(VisionMode(mode)); });
+    menus.vision->menuAction()->setEnabled(true);
     bind(this, menus.showHelp, [this] { m_helpCommands->showHelp(); });
     bind(this, menus.license, [this] { m_helpCommands->showLicense(); });
     bind(this, menus.releaseNotes, [this] { m_helpCommands->showReleaseNotes(); });
@@ -168,6 +175,15 @@ HoverWindow *MainWindow::createHoverWindow()
             m_presetCommands->showColorsMenu();
         m_preview->setDragSource(m_preview->label(Element::Hover));
     });
+    return window;
+}
+
+// The contrast window measures what the preview shows: it follows the colour-vision simulation.
+ContrastWindow *MainWindow::createContrastWindow()
+{
+    auto *window = new ContrastWindow(m_document, this);
+    window->setVisionMode(m_visionCommands->mode());
+    connect(m_visionCommands.get(), &VisionCommands::modeChanged, window, &ContrastWindow::setVisionMode);
     return window;
 }
 

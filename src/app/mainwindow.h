@@ -14,6 +14,7 @@
 
 class ColorCommands;
 class ColorEditor;
+class ContrastWindow;
 class CopyCommands;
 class FontsWindow;
 class HelpCommands;
@@ -23,6 +24,7 @@ class PreferenceCommands;
 class PresetCommands;
 class Surface;
 class TagPanel;
+class VisionCommands;
 class WindowLayout;
 
 // The main window: the colour editor, the page preview and the body tag, each a view of the
@@ -50,6 +52,7 @@ public:
     WindowLayout &windowLayout() const { return *m_layout; }
     PreferenceCommands &preferenceCommands() const { return *m_preferenceCommands; }
     PresetCommands &presetCommands() const { return *m_presetCommands; }
+    VisionCommands &visionCommands() const { return *m_visionCommands; }
     // The window's own drawing surface, under its controls.
     Surface *surface() const { return m_surface; }
 
@@ -77,6 +80,7 @@ private:
     bool loadDefaultSetting();
     void saveDefaultSetting();
     HoverWindow *createHoverWindow();
+    ContrastWindow *createContrastWindow();
 
     PageDocument m_document;
     Preferences m_preferences;
@@ -92,6 +96,7 @@ private:
     WindowSlot<FontsWindow> m_fontsWindow;
     WindowSlot<InfoWindow> m_info{[] { return new InfoWindow; }};
     WindowSlot<StyleTagWindow> m_styleTag{[this] { return new StyleTagWindow(m_document, m_preferences); }};
+    WindowSlot<ContrastWindow> m_contrastWindow{[this] { return createContrastWindow(); }};
 
     std::unique_ptr<WindowLayout> m_layout;
     std::unique_ptr<PreferenceCommands> m_preferenceCommands;
@@ -100,4 +105,5 @@ private:
     std::unique_ptr<PictureCommands> m_pictureCommands;
     std::unique_ptr<ColorCommands> m_colorCommands;
     std::unique_ptr<HelpCommands> m_helpCommands;
+    std::unique_ptr<VisionCommands> m_visionCommands;
 };

@@ -140,9 +140,28 @@ void PagePreview::placeBackgroundStrip()
                          inside.height());
 }
 
+void PagePreview::setVisionMode(VisionMode mode)
+{
+    if (mode == m_visionMode)
+        return;
+    m_visionMode = mode;
+    for (Element element : {Element::Text, Element::Link, Element::Vlink, Element::Alink, Element::Hover})
+        showElementColor(element);
+    showHoverStyle();
+    showPicture(); // the background colour too
+}
+
+QColor PagePreview::seen(const QColor &color) const
+{
+    if (m_visionMode == VisionMode::Normal)
+        return color;
+    const Rgb shown = SimulateVision(Rgb{color.red(), color.green(), color.blue()}, m_visionMode);
+    return QColor(shown.red, shown.green, shown.blue);
+}
+
 void PagePreview::showElementColor(Element element)
 {
-    const QColor color = m_document.elementColor(element);
+    const QColor color = seen(m_document.elementColor(element));
     if (element == Element::BG)
         backgroundBox()->setBackColor(color);
     else
@@ -175,17 +194,28 @@ void PagePreview::showHoverStyle()
     hover->setFontBold(style.Bold);
     hover->setFontUnderline(style.Underline);
     hover->setOpaque(style.BackStyle != 0);
-    hover->setBackColor(ColorNumber::toColor(style.BackColor));
+    hover->setBackColor(seen(ColorNumber::toColor(style.BackColor)));
 }
 
 // The background colour moves with the picture: to the strip while one is shown, else to the
-// whole page, so neither place shows a colour that the background has left meanwhile.
+// whole page, so neither place shows a colour that the background has left meanwhile. A simulated
+// picture is transformed here, once, so that repainting the tiles costs no more than without.
 void PagePreview::showPicture()
 {
     const bool shown = m_document.hasPicture();
-    m_page->setTilePicture(shown ? QPixmap::fromImage(m_document.picture()) : QPixmap());
+    QPixmap tile;
+    if (shown && m_visionMode == VisionMode::Normal) {
+        tile = QPixmap::fromImage(m_document.picture());
+    } else if (shown) {
+        const QImage &real = m_document.picture();
+        QImage picture = real.convertToFormat(real.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+        SimulateVision(reinterpret_cast<uint32_t *>(picture.bits()), size_t(picture.width()) * size_t(picture.height()),
+                       m_visionMode);
+        tile = QPixmap::fromImage(std::move(picture));
+    }
+    m_page->setTilePicture(tile);
     m_strip->setVisible(shown);
-    backgroundBox()->setBackColor(m_document.elementColor(Element::BG));
+    backgroundBox()->setBackColor(seen(m_document.elementColor(Element::BG)));
 }
 
 void PagePreview::showPreviewFace()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/colorvision.h"
 #include "core/pagescheme.h"
 #include "platform/optionbutton.h"
 
@@ -43,6 +44,10 @@ public:
     // The control whose colour drag a release ends.
     QWidget *dragSource() const { return m_dragSource; }
     void setDragSource(QWidget *source) { m_dragSource = source; }
+    // The preview draws the page (colours, hover background and picture) as a reader with this
+    // colour vision sees it; the document keeps the real colours.
+    VisionMode visionMode() const { return m_visionMode; }
+    void setVisionMode(VisionMode mode);
 
 Q_SIGNALS:
     // A right press on an element: the named colours are offered for it.
@@ -71,6 +76,7 @@ private:
     void showHoverStyle();
     void showPicture();
     void showPreviewFace();
+    QColor seen(const QColor &color) const;
 
     PageDocument &m_document;
     const ModifierKeys &m_modifiers;
@@ -84,4 +90,5 @@ private:
     bool m_showingSelection = false;
     QWidget *m_moving = nullptr; // the control a Ctrl+Alt press moves
     QPoint m_movedFrom;
+    VisionMode m_visionMode = VisionMode::Normal;
 };

@@ -3,6 +3,7 @@
 #include "core/oklab.h"
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -53,19 +54,22 @@ struct Found
     double change = 0; // how far the 8-bit colour's OKLab lightness is from the text's
 };
 
+// Whether a relative luminance 0..1 reaches the level against what lies under the text.
+using PassTest = std::function<bool(double luminance)>;
+
 // The first 8-bit colour that passes when the lightness moves from the text's towards end (0 or
-// 1); none when not even end passes.
-std::optional<Found> SearchTowards(double end, const Oklch &text, double backgroundLuminance, double required)
+// 1); none when not even end passes. A passing stretch narrower than coarseStep may be stepped over.
+std::optional<Found> SearchTowards(double end, const Oklch &text, const PassTest &passes, double coarseStep)
 {
     const double direction = end > text.L ? 1.0 : -1.0;
     const auto beyond = [&](double lightness) { return (lightness - end) * direction >= 0.0; };
     const auto passesUnrounded = [&](double lightness) {
-        return ContrastRatio(LinearLuminance(AtLightness(lightness, text)), backgroundLuminance) >= required;
+        return passes(LinearLuminance(AtLightness(lightness, text)));
     };
 
     double failing = text.L;
     double passing = end;
-    for (double lightness = text.L + direction * kCoarseStep;; lightness += direction * kCoarseStep) {
+    for (double lightness = text.L + direction * coarseStep;; lightness += direction * coarseStep) {
         if (beyond(lightness))
             lightness = end;
         if (passesUnrounded(lightness)) {
@@ -88,25 +92,21 @@ std::optional<Found> SearchTowards(double end, const Oklch &text, double backgro
         if (beyond(lightness))
             lightness = end;
         const Rgb color = ToRgb(AtLightness(lightness, text));
-        if (ContrastRatio(RelativeLuminance(color), backgroundLuminance) >= required)
+        if (passes(RelativeLuminance(color)))
             return Found{color, std::abs(ToOklab(color).L - text.L)};
         if (lightness == end)
             return std::nullopt;
     }
 }
 
-} // namespace
-
-std::optional<Rgb> FixContrast(const Rgb &text, const Rgb &background, ContrastLevel level)
+// Lighter and darker, the smaller change wins.
+std::optional<Rgb> NearestPassing(const Rgb &text, const PassTest &passes, double coarseStep = kCoarseStep)
 {
-    const double required = RequiredRatio(level);
-    const double backgroundLuminance = RelativeLuminance(background);
-    if (ContrastRatio(RelativeLuminance(text), backgroundLuminance) >= required)
+    if (passes(RelativeLuminance(text)))
         return text;
-
     const Oklch lch = ToOklch(ToOklab(text));
-    const std::optional<Found> lighter = SearchTowards(1.0, lch, backgroundLuminance, required);
-    const std::optional<Found> darker = SearchTowards(0.0, lch, backgroundLuminance, required);
+    const std::optional<Found> lighter = SearchTowards(1.0, lch, passes, coarseStep);
+    const std::optional<Found> darker = SearchTowards(0.0, lch, passes, coarseStep);
     if (lighter && (!darker || lighter->change < darker->change))
         return lighter->color;
     if (darker)
@@ -114,17 +114,16 @@ std::optional<Rgb> FixContrast(const Rgb &text, const Rgb &background, ContrastL
     return std::nullopt;
 }
 
-std::optional<Rgb> FixContrastWebSafe(const Rgb &text, const Rgb &background, ContrastLevel level)
+std::optional<Rgb> NearestPassingWebSafe(const Rgb &text, const PassTest &passes)
 {
     const Oklab target = ToOklab(text);
-    const double backgroundLuminance = RelativeLuminance(background);
     std::optional<Rgb> nearest;
     double nearestDistance = std::numeric_limits<double>::infinity();
     for (int red = 0; red <= 255; red += 51) {
         for (int green = 0; green <= 255; green += 51) {
             for (int blue = 0; blue <= 255; blue += 51) {
                 const Rgb candidate{red, green, blue};
-                if (!Passes(ContrastRatio(RelativeLuminance(candidate), backgroundLuminance), level))
+                if (!passes(RelativeLuminance(candidate)))
                     continue;
                 const double distance = OklabDistance(ToOklab(candidate), target);
                 if (distance < nearestDistance) {
@@ -135,4 +134,52 @@ std::optional<Rgb> FixContrastWebSafe(const Rgb &text, const Rgb &background, Co
         }
     }
     return nearest;
+}
+
+PassTest AgainstColor(const Rgb &background, ContrastLevel level)
+{
+    return [backgroundLuminance = RelativeLuminance(background), level](double luminance) {
+        return Passes(ContrastRatio(luminance, backgroundLuminance), level);
+    };
+}
+
+// Over a picture the lowest ratio counts. Along the lightness it need not rise steadily: a colour
+// may pass in a gap between the picture's colours, fail beyond it and pass again past all of them.
+// The search takes the first pass it meets, in steps as fine as the last stage's, since such a gap
+// can be narrower than a coarse step (#767676 passes AA between black and white pixels, in a
+// stretch of OKLab lightness 0.008 wide).
+constexpr double kPictureStep = kFineStep;
+
+PassTest OverPicture(const PictureLuminances &picture, ContrastLevel level)
+{
+    return [&picture, level](double luminance) {
+        const std::optional<RatioRange> range = ContrastRange(luminance, picture);
+        return range && Passes(range->lowest, level);
+    };
+}
+
+} // namespace
+
+std::optional<Rgb> FixContrast(const Rgb &text, const Rgb &background, ContrastLevel level)
+{
+    return NearestPassing(text, AgainstColor(background, level));
+}
+
+std::optional<Rgb> FixContrastWebSafe(const Rgb &text, const Rgb &background, ContrastLevel level)
+{
+    return NearestPassingWebSafe(text, AgainstColor(background, level));
+}
+
+std::optional<Rgb> FixContrast(const Rgb &text, const PictureLuminances &picture, ContrastLevel level)
+{
+    if (picture.isEmpty())
+        return std::nullopt;
+    return NearestPassing(text, OverPicture(picture, level), kPictureStep);
+}
+
+std::optional<Rgb> FixContrastWebSafe(const Rgb &text, const PictureLuminances &picture, ContrastLevel level)
+{
+    if (picture.isEmpty())
+        return std::nullopt;
+    return NearestPassingWebSafe(text, OverPicture(picture, level));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/contrast.h"
+#include "core/picturecontrast.h"
 #include "core/rgb.h"
 
 #include <optional>
@@ -18,3 +19,10 @@ std::optional<Rgb> FixContrast(const Rgb &text, const Rgb &background, ContrastL
 // against background; the first in order of red, then green, then blue on a tie. None when no
 // web-safe colour passes.
 std::optional<Rgb> FixContrastWebSafe(const Rgb &text, const Rgb &background, ContrastLevel level);
+
+// The same over a background picture: the colour's lowest ratio over the picture's luminances must
+// reach level. The search runs along the same lightnesses and takes the first that passes, so a
+// colour between the picture's own may be offered. None for an empty picture or when nothing
+// passes.
+std::optional<Rgb> FixContrast(const Rgb &text, const PictureLuminances &picture, ContrastLevel level);
+std::optional<Rgb> FixContrastWebSafe(const Rgb &text, const PictureLuminances &picture, ContrastLevel level);

@@ -120,6 +120,13 @@ void tst_MainWindow::menuBarCaptionsAndShortcuts()
         {child<QAction>(form, "mnuSettings"), "&Preferences", QKeySequence(QStringLiteral("F4"))},
         {child<QAction>(form, "MnuReset"), "&Reset", QKeySequence(QStringLiteral("F2"))},
         {child<QAction>(form, "MnuAlwaysOnTop"), "Always on &top", QKeySequence(QStringLiteral("F5"))},
+        {child<QAction>(form, "mnuContrast"), "Check C&ontrast", QKeySequence(QStringLiteral("F6"))},
+        {child<QMenu>(form, "mnuVision")->menuAction(), "Simulate Colour V&ision", QKeySequence()},
+        {child<QAction>(form, "mnuVisionNormal"), "&Normal Vision", QKeySequence()},
+        {child<QAction>(form, "mnuVisionProtanopia"), "&Protanopia", QKeySequence()},
+        {child<QAction>(form, "mnuVisionDeuteranopia"), "&Deuteranopia", QKeySequence()},
+        {child<QAction>(form, "mnuVisionTritanopia"), "&Tritanopia", QKeySequence()},
+        {child<QAction>(form, "mnuVisionAchromatopsia"), "&Achromatopsia", QKeySequence()},
         {child<QAction>(form, "mnuHelpReleaseNotes"), "&Release Notes && Version History", QKeySequence()},
         {child<QAction>(form, "mnuSaveCurrentScheme"), "A&dd Current Scheme to List", QKeySequence()},
     };
@@ -129,7 +136,14 @@ void tst_MainWindow::menuBarCaptionsAndShortcuts()
     }
     QCOMPARE(child<QMenu>(form, "mnuFile")->actions().size(), 8);
     QCOMPARE(child<QMenu>(form, "MnuEdit")->actions().size(), 7);
-    QCOMPARE(child<QMenu>(form, "mnuOptions")->actions().size(), 11);
+    QCOMPARE(child<QMenu>(form, "mnuOptions")->actions().size(), 13);
+    // Check Contrast and the simulations come right below View Style Tag.
+    const QList<QAction *> options = child<QMenu>(form, "mnuOptions")->actions();
+    const qsizetype styleTag = options.indexOf(child<QAction>(form, "mnuStyleTag"));
+    QCOMPARE(options.value(styleTag + 1), child<QAction>(form, "mnuContrast"));
+    QCOMPARE(options.value(styleTag + 2), child<QMenu>(form, "mnuVision")->menuAction());
+    QCOMPARE(child<QMenu>(form, "mnuVision")->actions().size(), 5);
+    QVERIFY(child<QAction>(form, "mnuVisionNormal")->isChecked());
     QCOMPARE(child<QMenu>(form, "mnuHelp")->actions().size(), 5);
     QVERIFY(child<QAction>(form, "MnuExit")->isEnabled());
 }

@@ -71,6 +71,10 @@ private slots:
     void fixWebSafe_data();
     void fixWebSafe();
     void nothingPassesAgainstMidGrey();
+    void fixOverPictureIsNearestPassingGrey_data();
+    void fixOverPictureIsNearestPassingGrey();
+    void fixOverPictureWebSafe_data();
+    void fixOverPictureWebSafe();
 
     void report_data();
     void report();
@@ -355,6 +359,91 @@ void tst_Contrast::nothingPassesAgainstMidGrey()
     const std::optional<Rgb> darker = FixContrast(Rgb::fromHex(0x3366CC), midGrey, ContrastLevel::AA);
     QVERIFY(darker.has_value());
     QVERIFY(Passes(ContrastRatio(*darker, midGrey), ContrastLevel::AA));
+}
+
+namespace {
+
+// A picture of the given colours, one pixel each.
+PictureLuminances pictureOf(const QList<uint32_t> &colors)
+{
+    std::vector<uint32_t> pixels;
+    for (uint32_t color : colors)
+        pixels.push_back(0xFF000000u | color);
+    return PreparePictureLuminances(pixels.data(), pixels.size());
+}
+
+} // namespace
+
+void tst_Contrast::fixOverPictureIsNearestPassingGrey_data()
+{
+    QTest::addColumn<int>("text");
+    QTest::addColumn<QList<uint32_t>>("picture");
+    QTest::addColumn<ContrastLevel>("level");
+
+    QTest::newRow("#333333 over white and #777777 at AA, darker than both")
+        << 0x33 << QList<uint32_t>{0xFFFFFF, 0x777777} << ContrastLevel::AA;
+    QTest::newRow("#777777 over black and white at AA, a grey between them")
+        << 0x77 << QList<uint32_t>{0x000000, 0xFFFFFF} << ContrastLevel::AA;
+    QTest::newRow("#606060 over #202020 and #404040 at AAA, lighter than both")
+        << 0x60 << QList<uint32_t>{0x202020, 0x404040} << ContrastLevel::AAA;
+    QTest::newRow("black over white and #777777 at AA passes already")
+        << 0x00 << QList<uint32_t>{0xFFFFFF, 0x777777} << ContrastLevel::AA;
+    QTest::newRow("#808080 over black and white at AAA, nothing passes")
+        << 0x80 << QList<uint32_t>{0x000000, 0xFFFFFF} << ContrastLevel::AAA;
+}
+
+void tst_Contrast::fixOverPictureIsNearestPassingGrey()
+{
+    QFETCH(int, text);
+    QFETCH(QList<uint32_t>, picture);
+    QFETCH(ContrastLevel, level);
+
+    // The grey whose lowest ratio over the picture passes with the least change of OKLab lightness,
+    // by trying all 256.
+    const PictureLuminances luminances = pictureOf(picture);
+    const double textLightness = ToOklab(text, text, text).L;
+    int nearest = -1;
+    double nearestChange = 2.0;
+    for (int v = 0; v < 256; ++v) {
+        const double change = std::abs(ToOklab(v, v, v).L - textLightness);
+        if (Passes(ContrastRange(Rgb{v, v, v}, luminances)->lowest, level) && change < nearestChange) {
+            nearest = v;
+            nearestChange = change;
+        }
+    }
+
+    const std::optional<Rgb> fixed = FixContrast(Rgb{text, text, text}, luminances, level);
+    QCOMPARE(fixed ? hexName(*fixed) : QString(), nearest < 0 ? QString() : hexName(Rgb{nearest, nearest, nearest}));
+    QVERIFY(!FixContrast(Rgb{text, text, text}, PictureLuminances{}, level).has_value());
+}
+
+void tst_Contrast::fixOverPictureWebSafe_data()
+{
+    QTest::addColumn<uint32_t>("text");
+    QTest::addColumn<QList<uint32_t>>("picture");
+    QTest::addColumn<ContrastLevel>("level");
+    QTest::addColumn<QString>("expected");
+
+    // Over white and #777777 at AA a colour must be darker than luminance 0.002: of the web-safe
+    // colours only black is (#000033 is 0.0024).
+    QTest::newRow("#333333 over white and #777777 at AA")
+        << 0x333333u << QList<uint32_t>{0xFFFFFF, 0x777777} << ContrastLevel::AA << "#000000";
+    // Over a single colour the picture asks what that colour asks.
+    QTest::newRow("#777777 over white alone at AA, as on a white background")
+        << 0x777777u << QList<uint32_t>{0xFFFFFF} << ContrastLevel::AA << "#666666";
+    QTest::newRow("nothing over black and white at AAA")
+        << 0x808080u << QList<uint32_t>{0x000000, 0xFFFFFF} << ContrastLevel::AAA << "";
+}
+
+void tst_Contrast::fixOverPictureWebSafe()
+{
+    QFETCH(uint32_t, text);
+    QFETCH(QList<uint32_t>, picture);
+    QFETCH(ContrastLevel, level);
+    QFETCH(QString, expected);
+
+    const std::optional<Rgb> fixed = FixContrastWebSafe(Rgb::fromHex(text), pictureOf(picture), level);
+    QCOMPARE(fixed ? hexName(*fixed) : QString(), expected);
 }
 
 void tst_Contrast::report_data()

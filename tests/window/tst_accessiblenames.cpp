@@ -123,6 +123,10 @@ void tst_AccessibleNames::menuItemNameWithoutMarkers_data()
                                  << QStringLiteral("Organize");
     QTest::newRow("one marker") << QStringLiteral("mnuSchemesOrganize") << QStringLiteral("Organi&ze")
                                 << QStringLiteral("Organize");
+    QTest::newRow("marker inside a word")
+        << QStringLiteral("mnuContrast") << QStringLiteral("Check C&ontrast") << QStringLiteral("Check Contrast");
+    QTest::newRow("simulation item") << QStringLiteral("mnuVisionProtanopia") << QStringLiteral("&Protanopia")
+                                     << QStringLiteral("Protanopia");
     QTest::newRow("a literal &") << QStringLiteral("mnuHelpReleaseNotes")
                                  << QStringLiteral("&Release Notes && Version History")
                                  << QStringLiteral("Release Notes & Version History");
@@ -177,6 +181,7 @@ void tst_AccessibleNames::everyWindowNamesItsControls_data()
     QTest::newRow("colour from picture") << QStringLiteral("mnuFilePickSafeColor") << false
                                          << QStringLiteral("FrmGetColorPic");
     QTest::newRow("help") << QStringLiteral("mnuHelpHelp") << false << QString();
+    QTest::newRow("contrast") << QStringLiteral("mnuContrast") << false << QStringLiteral("frmContrast");
 }
 
 void tst_AccessibleNames::everyWindowNamesItsControls()

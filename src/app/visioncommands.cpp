@@ -1,0 +1,28 @@
+#include "visioncommands.h"
+
+#include "mainwindowtitle.h"
+#include "pagepreview.h"
+
+#include "contrast/visionmodename.h"
+
+#include <QAction>
+#include <QWidget>
+
+VisionCommands::VisionCommands(PagePreview &preview, const QList<QAction *> &items, QWidget *window)
+    : m_preview(preview), m_items(items), m_window(window)
+{
+}
+
+void VisionCommands::setMode(VisionMode mode)
+{
+    if (QAction *item = m_items.value(int(mode)))
+        item->setChecked(true);
+    if (mode == m_mode)
+        return;
+    m_mode = mode;
+    m_preview.setVisionMode(mode);
+    m_window->setWindowTitle(mode == VisionMode::Normal
+                                 ? MainWindowTitle()
+                                 : MainWindowTitle() + QStringLiteral(" [%1]").arg(VisionModeName(mode)));
+    Q_EMIT modeChanged(mode);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/colorvision.h"
+
+#include <QList>
+#include <QObject>
+
+class PagePreview;
+class QAction;
+class QWidget;
+
+// Options > Simulate Colour Vision: the preview is drawn as a reader with a colour-vision
+// deficiency sees it, and the main window's caption names the simulation. Only the drawing
+// changes: the colour fields, the body tag and every copied text keep the real colours. The choice
+// lasts for the run and is not saved.
+class VisionCommands : public QObject
+{
+    Q_OBJECT
+
+public:
+    // items: the menu's exclusive items, in the order of VisionMode.
+    VisionCommands(PagePreview &preview, const QList<QAction *> &items, QWidget *window);
+
+    VisionMode mode() const { return m_mode; }
+    void setMode(VisionMode mode);
+
+Q_SIGNALS:
+    void modeChanged(VisionMode mode);
+
+private:
+    PagePreview &m_preview;
+    QList<QAction *> m_items;
+    QWidget *m_window;
+    VisionMode m_mode = VisionMode::Normal;
+};

@@ -1,0 +1,480 @@
+#include "contrastwindow.h"
+
+#include "picturelevels.h"
+#include "visionmodename.h"
+
+#include "core/contrastfix.h"
+#include "document/pagedocument.h"
+#include "platform/clipboard.h"
+#include "platform/colornumber.h"
+#include "platform/previewlabel.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+
+// The rows' slots: the five text colours on the background (0 to 4), on the picture (5 to 9), and
+// the four links against the text (10 to 13).
+constexpr int PictureSlots = 5;
+constexpr int TextSlots = 10;
+
+constexpr Element RowElements[] = {Element::Text, Element::Link, Element::Vlink, Element::Alink, Element::Hover};
+// The role names as the audit writes them, in RowElements' order.
+const char *const AuditNames[] = {"Text", "Link", "Visited link", "Active link", "Hover"};
+const char *const RoleNames[] = {
+    QT_TRANSLATE_NOOP("ContrastWindow", "Text"), QT_TRANSLATE_NOOP("ContrastWindow", "Link"),
+    QT_TRANSLATE_NOOP("ContrastWindow", "Visited link"), QT_TRANSLATE_NOOP("ContrastWindow", "Active link"),
+    QT_TRANSLATE_NOOP("ContrastWindow", "Hover")};
+// The controls' names are built from these: "lblRatioLinkOnText", "cmdFixTextOnBackground".
+const char *const RoleKeys[] = {"Text", "Link", "Vlink", "Alink", "Hover"};
+
+int RoleOfSlot(int slot)
+{
+    return slot >= TextSlots ? slot - TextSlots + 1 : slot % PictureSlots;
+}
+
+// Where the audit's row belongs; -1 for none.
+int SlotOfRow(const ContrastRow &row)
+{
+    int role = -1;
+    for (int i = 0; i < 5; ++i) {
+        if (row.name == QLatin1String(AuditNames[i]))
+            role = i;
+    }
+    if (role < 0)
+        return -1;
+    if (row.check == ContrastCheck::AgainstText)
+        return role == 0 ? -1 : TextSlots + role - 1;
+    return row.overPicture ? PictureSlots + role : role;
+}
+
+Rgb ToRgb(const QColor &color)
+{
+    return {color.red(), color.green(), color.blue()};
+}
+
+QString HexDigits(const Rgb &color)
+{
+    return QStringLiteral("%1").arg(color.hex(), 6, 16, QLatin1Char('0')).toUpper();
+}
+
+// The hover style with a system colour number turned into the colour it shows, which is what the
+// audit measures against.
+HoverStyle ShownHoverStyle(const HoverStyle &hover)
+{
+    HoverStyle shown = hover;
+    shown.BackColor = ColorNumber::fromColor(ColorNumber::toColor(hover.BackColor));
+    return shown;
+}
+
+Rgb HoverBackground(const HoverStyle &shown)
+{
+    return ToRgb(ColorNumber::toColor(shown.BackColor));
+}
+
+// The scheme and the hover background as the reader of mode sees them.
+PageScheme SeenScheme(PageScheme scheme, VisionMode mode)
+{
+    for (Element element :
+         {Element::Text, Element::Link, Element::Vlink, Element::Alink, Element::Hover, Element::BG}) {
+        ElementColor &color = scheme[element];
+        const Rgb seen = SimulateVision(Rgb{color.Red, color.Green, color.Blue}, mode);
+        color.Red = seen.red;
+        color.Green = seen.green;
+        color.Blue = seen.blue;
+    }
+    return scheme;
+}
+
+HoverStyle SeenHoverStyle(HoverStyle shown, VisionMode mode)
+{
+    const Rgb seen = SimulateVision(HoverBackground(shown), mode);
+    shown.BackColor = ColorNumber::fromRGB(seen.red, seen.green, seen.blue);
+    return shown;
+}
+
+QLabel *newLabel(const QString &text, const QString &name, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+QLabel *newHeading(const QString &text, const QString &name, QWidget *parent)
+{
+    QLabel *label = newLabel(text, name, parent);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    return label;
+}
+
+} // namespace
+
+ContrastWindow::ContrastWindow(PageDocument &document, QWidget *owner)
+    : m_document(document), m_owner(owner), m_realLevels(new PictureLevels(this)), m_seenLevels(new PictureLevels(this))
+{
+    setObjectName(QStringLiteral("frmContrast"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowTitle(tr("Contrast"));
+    m_realLevels->setObjectName(QStringLiteral("pictureLevels"));
+    m_seenLevels->setObjectName(QStringLiteral("seenPictureLevels"));
+
+    auto *grid = new QGridLayout;
+    grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(3);
+    createRows(grid);
+
+    m_hoverNote = newLabel(tr("The hover style has a background of its own: Hover is measured against it, "
+                              "and it covers the picture."),
+                           QStringLiteral("lblHoverNote"), this);
+    m_hoverNote->setWordWrap(true);
+
+    m_level = new QComboBox(this);
+    m_level->setObjectName(QStringLiteral("cboLevel"));
+    m_level->addItems({tr("AA, normal text (4.5:1)"), tr("AA, large text (3:1)"), tr("AAA, normal text (7:1)"),
+                       tr("AAA, large text (4.5:1)")});
+    auto *levelLabel = newLabel(tr("&Fix to:"), QStringLiteral("lblLevel"), this);
+    levelLabel->setBuddy(m_level);
+    m_level->setAccessibleName(tr("Fix to"));
+    m_webSafe = new QCheckBox(tr("&Web-safe only"), this);
+    m_webSafe->setObjectName(QStringLiteral("chkWebSafe"));
+    auto *fixRow = new QHBoxLayout;
+    fixRow->addWidget(levelLabel);
+    fixRow->addWidget(m_level);
+    fixRow->addWidget(m_webSafe);
+    fixRow->addStretch();
+
+    m_message = newLabel(QString(), QStringLiteral("lblMessage"), this);
+    m_message->setWordWrap(true);
+
+    m_copyButton = new QPushButton(tr("&Copy Report"), this);
+    m_copyButton->setObjectName(QStringLiteral("cmdCopyReport"));
+    m_closeButton = new QPushButton(tr("Close"), this);
+    m_closeButton->setObjectName(QStringLiteral("cmdClose"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_copyButton);
+    buttons->addWidget(m_closeButton);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addWidget(m_hoverNote);
+    layout->addLayout(fixRow);
+    layout->addWidget(m_message);
+    layout->addStretch();
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Ctrl+C copies the report wherever the focus is in the window.
+    auto *copy = new QAction(this);
+    copy->setShortcut(QKeySequence::Copy);
+    addAction(copy);
+    connect(copy, &QAction::triggered, this, &ContrastWindow::copyReport);
+    connect(m_copyButton, &QPushButton::clicked, this, &ContrastWindow::copyReport);
+    connect(m_closeButton, &QPushButton::clicked, this, &ContrastWindow::close);
+    connect(m_level, &QComboBox::currentIndexChanged, this, &ContrastWindow::showFigures);
+    connect(m_realLevels, &PictureLevels::ready, this, &ContrastWindow::showFigures);
+    connect(m_seenLevels, &PictureLevels::ready, this, &ContrastWindow::showFigures);
+    connect(&m_document, &PageDocument::refreshed, this, &ContrastWindow::followDocument);
+    connect(&m_document, &PageDocument::hoverStyleChanged, this, &ContrastWindow::followDocument);
+    connect(&m_document, &PageDocument::pictureChanged, this, [this] {
+        restartPictureLevels(true, true);
+        followDocument();
+    });
+
+    restartPictureLevels(true, true);
+    showFigures();
+}
+
+void ContrastWindow::createRows(QGridLayout *grid)
+{
+    grid->addWidget(newHeading(tr("Colours"), QStringLiteral("lblPairHeading"), this), 0, 0);
+    grid->addWidget(newHeading(tr("Ratio"), QStringLiteral("lblRatioHeading"), this), 0, 2);
+    grid->addWidget(newHeading(tr("Verdicts"), QStringLiteral("lblVerdictHeading"), this), 0, 3);
+    m_seenHeading = newHeading(QString(), QStringLiteral("lblSeenHeading"), this);
+    grid->addWidget(m_seenHeading, 0, 4, 1, 2);
+
+    grid->addWidget(newHeading(tr("On the background"), QStringLiteral("lblBackgroundHeading"), this), 1, 0, 1, 3);
+    m_pictureHeading =
+        newHeading(tr("On the background picture, lowest to highest"), QStringLiteral("lblPictureHeading"), this);
+    grid->addWidget(m_pictureHeading, 2 + PictureSlots, 0, 1, 3);
+    grid->addWidget(
+        newHeading(tr("Links against the text: 3:1 unless underlined"), QStringLiteral("lblTextHeading"), this),
+        3 + TextSlots, 0, 1, 4);
+
+    for (int slot = 0; slot < RowCount; ++slot) {
+        const int role = RoleOfSlot(slot);
+        const QLatin1String surfaceKey(slot >= TextSlots      ? "OnText"
+                                       : slot >= PictureSlots ? "OnPicture"
+                                                              : "OnBackground");
+        const QString key = QLatin1String(RoleKeys[role]) + surfaceKey;
+        const int line = slot + (slot >= TextSlots ? 4 : slot >= PictureSlots ? 3 : 2);
+        RowControls &row = m_controls[size_t(slot)];
+        row.pair = newLabel(QString(), QStringLiteral("lblPair") + key, this);
+        grid->addWidget(row.pair, line, 0);
+        if (slot < PictureSlots || slot >= TextSlots) {
+            row.sample = new PreviewLabel(tr("Sample"), this);
+            row.sample->setObjectName(QStringLiteral("picSample") + key);
+            row.sample->setOpaque(true);
+            row.sample->setFixedSizeAlignment(Qt::AlignCenter);
+            row.sample->setFixedSize(row.sample->sizeHint() + QSize(12, 2));
+            row.sample->setFontUnderline(slot != 0);
+            grid->addWidget(row.sample, line, 1);
+        }
+        row.ratio = newLabel(QString(), QStringLiteral("lblRatio") + key, this);
+        row.verdict = newLabel(QString(), QStringLiteral("lblVerdict") + key, this);
+        row.seenRatio = newLabel(QString(), QStringLiteral("lblSeenRatio") + key, this);
+        row.seenVerdict = newLabel(QString(), QStringLiteral("lblSeenVerdict") + key, this);
+        grid->addWidget(row.ratio, line, 2);
+        grid->addWidget(row.verdict, line, 3);
+        grid->addWidget(row.seenRatio, line, 4);
+        grid->addWidget(row.seenVerdict, line, 5);
+        row.fix = new QPushButton(tr("Fix"), this);
+        row.fix->setObjectName(QStringLiteral("cmdFix") + key);
+        // The column keeps its width when no row needs a fix.
+        QSizePolicy keep = row.fix->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        row.fix->setSizePolicy(keep);
+        grid->addWidget(row.fix, line, 6);
+        connect(row.fix, &QPushButton::clicked, this, [this, slot] { fix(slot); });
+    }
+}
+
+// At the right of the owner where the screen has room for the whole window, else below it.
+void ContrastWindow::display()
+{
+    if (m_owner && !isVisible()) {
+        adjustSize();
+        const QRect owner = m_owner->frameGeometry();
+        const QRect screen = m_owner->screen()->availableGeometry();
+        if (owner.right() + 1 + width() <= screen.right() + 1 || owner.bottom() + 1 + height() > screen.bottom() + 1)
+            move(owner.right() + 1, owner.top());
+        else
+            move(owner.left(), owner.bottom() + 1);
+        keepOnScreen();
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+// The window grows with the simulation's columns and the picture's rows: it stays within the screen.
+void ContrastWindow::keepOnScreen()
+{
+    const QRect screen = this->screen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    const int x = std::max(screen.left(), std::min(frame.left(), screen.right() + 1 - frame.width()));
+    const int y = std::max(screen.top(), std::min(frame.top(), screen.bottom() + 1 - frame.height()));
+    if (x != frame.left() || y != frame.top())
+        move(x, y);
+}
+
+void ContrastWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (isVisible())
+        keepOnScreen();
+}
+
+void ContrastWindow::setVisionMode(VisionMode mode)
+{
+    if (mode == m_mode)
+        return;
+    m_mode = mode;
+    m_seenHeading->setText(tr("Seen with %1").arg(VisionModeName(mode).toLower()));
+    restartPictureLevels(false, true);
+    showFigures();
+}
+
+QString ContrastWindow::report() const
+{
+    return ContrastReport(m_rows);
+}
+
+void ContrastWindow::copyReport()
+{
+    ClipboardSetText(report());
+}
+
+void ContrastWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+// A message about the last Fix lasts until the page changes some other way.
+void ContrastWindow::followDocument()
+{
+    if (!m_fixing)
+        m_message->clear();
+    showFigures();
+}
+
+void ContrastWindow::restartPictureLevels(bool real, bool seen)
+{
+    const QImage &picture = m_document.hasPicture() ? m_document.picture() : QImage();
+    if (real)
+        m_realLevels->setPicture(picture, VisionMode::Normal);
+    if (seen)
+        m_seenLevels->setPicture(m_mode == VisionMode::Normal ? QImage() : picture, m_mode);
+}
+
+void ContrastWindow::showFigures()
+{
+    const HoverStyle hover = ShownHoverStyle(m_document.hoverStyle());
+    m_rows = ContrastAudit(m_document.scheme(), hover, m_realLevels->levels());
+    const bool seeing = m_mode != VisionMode::Normal;
+    if (seeing)
+        m_seenRows = ContrastAudit(SeenScheme(m_document.scheme(), m_mode), SeenHoverStyle(hover, m_mode),
+                                   m_seenLevels->levels());
+    else
+        m_seenRows.clear();
+
+    std::array<const ContrastRow *, RowCount> real{};
+    std::array<const ContrastRow *, RowCount> seen{};
+    for (const ContrastRow &row : m_rows) {
+        if (const int slot = SlotOfRow(row); slot >= 0)
+            real[size_t(slot)] = &row;
+    }
+    for (const ContrastRow &row : m_seenRows) {
+        if (const int slot = SlotOfRow(row); slot >= 0)
+            seen[size_t(slot)] = &row;
+    }
+    for (int slot = 0; slot < RowCount; ++slot)
+        showRow(slot, real[size_t(slot)], seen[size_t(slot)]);
+
+    const bool ownBackground = hover.BackStyle == 1;
+    m_pictureHeading->setVisible(m_document.hasPicture());
+    m_hoverNote->setVisible(ownBackground);
+    m_seenHeading->setVisible(seeing);
+}
+
+// A picture row shows while the picture does (not Hover's when the hover covers the picture with its
+// own background); until the picture has been read it shows no figures.
+void ContrastWindow::showRow(int slot, const ContrastRow *row, const ContrastRow *seen)
+{
+    RowControls &controls = m_controls[size_t(slot)];
+    const int role = RoleOfSlot(slot);
+    const bool pictureRow = slot >= PictureSlots && slot < TextSlots;
+    const bool ownBackground = role == 4 && m_document.hoverStyle().BackStyle == 1;
+    const bool shown = !pictureRow || (m_document.hasPicture() && !ownBackground);
+    for (QWidget *control : {static_cast<QWidget *>(controls.pair), static_cast<QWidget *>(controls.ratio),
+                             static_cast<QWidget *>(controls.verdict)})
+        control->setVisible(shown);
+    const bool seeing = shown && m_mode != VisionMode::Normal;
+    controls.seenRatio->setVisible(seeing);
+    controls.seenVerdict->setVisible(seeing);
+    if (!shown) {
+        controls.fix->hide();
+        return;
+    }
+
+    const QString roleName = tr(RoleNames[role]);
+    if (slot >= TextSlots)
+        controls.pair->setText(tr("%1 on text").arg(roleName));
+    else if (pictureRow)
+        controls.pair->setText(tr("%1 on picture").arg(roleName));
+    else if (ownBackground)
+        controls.pair->setText(tr("%1 on hover background").arg(roleName));
+    else
+        controls.pair->setText(tr("%1 on background").arg(roleName));
+
+    const auto showFigure = [](QLabel *ratio, QLabel *verdict, const ContrastRow *figures) {
+        if (!figures) {
+            ratio->setText(QStringLiteral("\u2014"));
+            verdict->setText(tr("reading the picture"));
+            return;
+        }
+        const bool underlinedLink = figures->check == ContrastCheck::AgainstText && figures->underlined;
+        ratio->setText(RatioCell(*figures));
+        verdict->setText(underlinedLink && !figures->passesAgainstText() ? tr("underlined, needs no 3:1")
+                                                                         : VerdictText(*figures));
+    };
+    showFigure(controls.ratio, controls.verdict, row);
+    if (seeing)
+        showFigure(controls.seenRatio, controls.seenVerdict, seen);
+
+    if (controls.sample) {
+        const HoverStyle hover = ShownHoverStyle(m_document.hoverStyle());
+        const Element element = RowElements[role];
+        controls.sample->setForeColor(m_document.elementColor(element));
+        if (element == Element::Hover)
+            controls.sample->setFontUnderline(hover.Underline);
+        if (slot >= TextSlots)
+            controls.sample->setBackColor(m_document.elementColor(Element::Text));
+        else if (ownBackground)
+            controls.sample->setBackColor(ColorNumber::toColor(hover.BackColor));
+        else
+            controls.sample->setBackColor(m_document.elementColor(Element::BG));
+    }
+    // A picture row still being read offers no Fix.
+    bool failing = false;
+    if (row && row->check == ContrastCheck::AgainstText)
+        failing = !row->passesAgainstText() && !row->underlined;
+    else if (row)
+        failing = !row->passes(chosenLevel());
+    controls.fix->setVisible(failing);
+    // Assistive technology hears of every change of a name: only real changes are made.
+    if (const QString name = tr("Fix %1").arg(controls.pair->text()); controls.fix->accessibleName() != name)
+        controls.fix->setAccessibleName(name);
+}
+
+ContrastLevel ContrastWindow::chosenLevel() const
+{
+    return AllContrastLevels[size_t(std::clamp(m_level->currentIndex(), 0, 3))];
+}
+
+// The role's colour becomes the nearest that passes, through the editing road: the element is
+// selected and the fields, the preview and the body tag follow. A link against the text needs 3:1
+// whatever level is chosen.
+void ContrastWindow::fix(int slot)
+{
+    const int role = RoleOfSlot(slot);
+    const Element element = RowElements[role];
+    const HoverStyle hover = ShownHoverStyle(m_document.hoverStyle());
+    const bool againstText = slot >= TextSlots;
+    const bool overPicture = !againstText && slot >= PictureSlots;
+    const bool ownBackground = !againstText && !overPicture && element == Element::Hover && hover.BackStyle == 1;
+    const ContrastLevel level = againstText ? ContrastLevel::AALarge : chosenLevel();
+    const Rgb color = ToRgb(m_document.elementColor(element));
+    const bool webSafe = m_webSafe->isChecked();
+    std::optional<Rgb> fixed;
+    if (overPicture) {
+        const PictureLuminances &picture = m_realLevels->levels();
+        fixed = webSafe ? FixContrastWebSafe(color, picture, level) : FixContrast(color, picture, level);
+    } else {
+        const Rgb under = ownBackground ? HoverBackground(hover)
+                                        : ToRgb(m_document.elementColor(againstText ? Element::Text : Element::BG));
+        fixed = webSafe ? FixContrastWebSafe(color, under, level) : FixContrast(color, under, level);
+    }
+
+    const QString roleName = tr(RoleNames[role]);
+    const QString target = againstText     ? tr("3:1 against the text")
+                           : overPicture   ? tr("%1 all over the picture").arg(LevelName(level))
+                           : ownBackground ? tr("%1 on the hover background").arg(LevelName(level))
+                                           : tr("%1 on the background").arg(LevelName(level));
+    if (!fixed) {
+        m_message->setText(webSafe
+                               ? tr("No web-safe colour reaches %1: %2 is left as it is.").arg(target, roleName)
+                               : tr("No colour of this hue reaches %1: %2 is left as it is.").arg(target, roleName));
+        return;
+    }
+    m_fixing = true;
+    m_document.setElementColor(element, HexDigits(*fixed));
+    m_fixing = false;
+    m_message->setText(tr("%1 is now #%2.").arg(roleName, HexDigits(*fixed)));
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "core/colorvision.h"
+#include "core/contrastaudit.h"
+#include "core/pagescheme.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <array>
+
+class PageDocument;
+class PictureLevels;
+class PreviewLabel;
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QPushButton;
+
+// "Contrast": how readable the page's colours are, as WCAG 2.2 measures it. One row per colour
+// pair: the five text colours on the background (the hover on its own background when its style
+// has one), on the background picture while one is shown (the range over the picture's pixels),
+// and the four link colours against the text. It follows the document at once and changes it only
+// through its editing road (Fix). With a colour-vision simulation on, a second set of columns gives
+// the ratios as that reader sees them.
+class ContrastWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // owner: the window this one is placed beside.
+    ContrastWindow(PageDocument &document, QWidget *owner);
+
+    // Places the window at the right of its owner and shows it without blocking the owner.
+    void display();
+
+    VisionMode visionMode() const { return m_mode; }
+    void setVisionMode(VisionMode mode);
+
+    // The rows as the window shows them, in the real colours, and their plain-text report.
+    const QList<ContrastRow> &rows() const { return m_rows; }
+    QString report() const;
+
+public Q_SLOTS:
+    void copyReport();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    // The rows the window has room for: the five text colours on the background, the same on the
+    // picture, and the four links against the text.
+    static constexpr int RowCount = 14;
+    struct RowControls
+    {
+        QLabel *pair = nullptr;
+        PreviewLabel *sample = nullptr; // none for the picture rows
+        QLabel *ratio = nullptr;
+        QLabel *verdict = nullptr;
+        QLabel *seenRatio = nullptr;
+        QLabel *seenVerdict = nullptr;
+        QPushButton *fix = nullptr;
+    };
+
+    void createRows(QGridLayout *grid);
+    void keepOnScreen();
+    void followDocument();
+    void restartPictureLevels(bool real, bool seen);
+    void showFigures();
+    void showRow(int slot, const ContrastRow *row, const ContrastRow *seen);
+    void fix(int slot);
+    ContrastLevel chosenLevel() const;
+
+    PageDocument &m_document;
+    QPointer<QWidget> m_owner;
+    PictureLevels *m_realLevels;
+    PictureLevels *m_seenLevels;
+    VisionMode m_mode = VisionMode::Normal;
+    QList<ContrastRow> m_rows;
+    QList<ContrastRow> m_seenRows;
+    std::array<RowControls, RowCount> m_controls;
+    QLabel *m_pictureHeading = nullptr;
+    QLabel *m_seenHeading = nullptr;
+    QLabel *m_hoverNote = nullptr;
+    QComboBox *m_level = nullptr;
+    QCheckBox *m_webSafe = nullptr;
+    QLabel *m_message = nullptr;
+    QPushButton *m_copyButton = nullptr;
+    QPushButton *m_closeButton = nullptr;
+    bool m_fixing = false;
+};
