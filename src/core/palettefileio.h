@@ -26,4 +26,3 @@ QList<NamedColor> PresetPalette(const QList<ColorPreset> &presets);
 // The colour list drops an entry without a name when it saves; a palette's colour without one (or
 // with spaces only) is named after its colour code, "#1E90FF", so that the import keeps it.
 QList<NamedColor> NameUnnamedColors(QList<NamedColor> colors);
-

@@ -104,8 +104,8 @@ void tst_PaletteFileIo::presetPalette_data()
     QTest::addColumn<QByteArray>("record");
     QTest::addColumn<NamedColor>("color");
 
-    QTest::newRow("name without its padding") << QByteArray("Sea Blue            1E90FF")
-                                              << NamedColor{QStringLiteral("Sea Blue"), Rgb{30, 144, 255}};
+    QTest::newRow("name without its padding")
+        << QByteArray("Sea Blue            1E90FF") << NamedColor{QStringLiteral("Sea Blue"), Rgb{30, 144, 255}};
     QTest::newRow("lower-case digits") << QByteArray("Navy                0000ff")
                                        << NamedColor{QStringLiteral("Navy"), Rgb{0, 0, 255}};
     QTest::newRow("Windows-1252 name") << QByteArray("Caf\xe9 \x80              FFFFFF")
