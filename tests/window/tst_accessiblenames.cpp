@@ -123,6 +123,9 @@ void tst_AccessibleNames::menuItemNameWithoutMarkers_data()
                                  << QStringLiteral("Organize");
     QTest::newRow("one marker") << QStringLiteral("mnuSchemesOrganize") << QStringLiteral("Organi&ze")
                                 << QStringLiteral("Organize");
+    QTest::newRow("marker inside a word")
+        << QStringLiteral("mnuPickFromScreen") << QStringLiteral("Pick Color from Scree&n")
+        << QStringLiteral("Pick Color from Screen");
     QTest::newRow("a literal &") << QStringLiteral("mnuHelpReleaseNotes")
                                  << QStringLiteral("&Release Notes && Version History")
                                  << QStringLiteral("Release Notes & Version History");
