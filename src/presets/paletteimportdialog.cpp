@@ -62,7 +62,7 @@ PaletteImportDialog::PaletteImportDialog(const QString &fileName, const QList<Na
     layout->addWidget(m_summary);
     layout->addWidget(m_list);
     layout->addWidget(buttons);
-    resize(fontMetrics().averageCharWidth() * 40, fontMetrics().height() * 22);
+    resize(fontMetrics().averageCharWidth() * 56, fontMetrics().height() * 22);
 }
 
 bool PaletteImportDialog::confirm(const QString &fileName, const QList<NamedColor> &colors,
