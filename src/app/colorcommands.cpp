@@ -6,11 +6,21 @@
 #include "document/pagedocument.h"
 #include "pictures/safepalette.h"
 #include "platform/dialogs.h"
+#include "platform/screencolorpicker.h"
+
+#include <QAction>
+#include <QGuiApplication>
 
 ColorCommands::ColorCommands(PageDocument &document, ColorEditor &editor, QWidget *window)
     : m_document(document), m_editor(editor), m_window(window),
-      m_sampler([this] { return new ColorSamplerWindow(m_document, m_window); })
+      m_sampler([this] { return new ColorSamplerWindow(m_document, m_window); }),
+      m_screenPicker(new ScreenColorPicker(QGuiApplication::platformName(), window))
 {
+    m_screenPicker->setParent(this);
+    connect(m_screenPicker, &ScreenColorPicker::picked, this,
+            [this](const QColor &color) { m_editor.enterColor(color.red(), color.green(), color.blue()); });
+    connect(m_screenPicker, &ScreenColorPicker::failed, this,
+            [this](const QString &message) { MsgBox(message, MsgBoxButtons::Ok, m_window); });
 }
 
 void ColorCommands::pickColor()
@@ -22,6 +32,23 @@ void ColorCommands::pickColor()
 void ColorCommands::colorFromPicture()
 {
     m_sampler->choosePicture();
+}
+
+void ColorCommands::pickFromScreen()
+{
+    m_screenPicker->pick();
+}
+
+void ColorCommands::followScreenPicking(QAction *item)
+{
+    const auto update = [this, item] {
+        const QString reason = m_screenPicker->unavailableReason();
+        item->setEnabled(reason.isEmpty());
+        item->setToolTip(reason);
+        item->setStatusTip(reason);
+    };
+    update();
+    connect(m_screenPicker, &ScreenColorPicker::methodChanged, item, update);
 }
 
 void ColorCommands::pickSafeColor()

@@ -7,6 +7,8 @@
 
 class ColorEditor;
 class PageDocument;
+class QAction;
+class ScreenColorPicker;
 
 // Colours from elsewhere for the selected element: the colour dialog, a picture, the web-safe
 // palette, and the web-safe form of the colour or of the whole scheme.
@@ -20,6 +22,13 @@ public:
     // The colour dialog opens on the colour being edited; a cancel changes nothing.
     void pickColor();
     void colorFromPicture();
+    // The pixel the user clicks anywhere on the screen goes to the selected element; a cancel
+    // changes nothing.
+    void pickFromScreen();
+    // Keeps the item enabled while the screen can be picked from, else disabled with the reason
+    // as its tooltip and status tip.
+    void followScreenPicking(QAction *item);
+    ScreenColorPicker &screenPicker() const { return *m_screenPicker; }
     void pickSafeColor();
     // All three components are read before the first field moves its scroll bar; a component that
     // is safe already leaves its field, and so the element, as it is.
@@ -32,4 +41,5 @@ private:
     ColorEditor &m_editor;
     QWidget *m_window;
     WindowSlot<ColorSamplerWindow> m_sampler;
+    ScreenColorPicker *m_screenPicker;
 };

@@ -58,6 +58,10 @@ MainMenus CreateMainMenus(QMenuBar *bar)
     newSeparator(menus.file, "line2");
     menus.pickSafeColor = newItem(menus.file, "mnuFilePickSafeColor", tr("&Pick a Safe Color"));
     menus.colorFromPicture = newItem(menus.file, "MnuGetColorPicture", tr("&Get Color from Picture"));
+    menus.pickFromScreen =
+        newItem(menus.file, "mnuPickFromScreen", tr("Pick Color from Scree&n"), QKeySequence(Qt::Key_F3));
+    // Only items that set a tooltip of their own show one: why a command is not available.
+    menus.file->setToolTipsVisible(true);
     menus.openPicture = newItem(menus.file, "MnuOpenPicture", tr("Get &Background Picture"));
     menus.cancelPicture = newItem(menus.file, "MnuCancelPicture", tr("&Cancel Picture"));
     newSeparator(menus.file, "line1");

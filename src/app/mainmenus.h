@@ -23,6 +23,7 @@ struct MainMenus
     QAction *saveDefaultSetting = nullptr;
     QAction *pickSafeColor = nullptr;
     QAction *colorFromPicture = nullptr;
+    QAction *pickFromScreen = nullptr;
     QAction *openPicture = nullptr;
     QAction *cancelPicture = nullptr;
     QAction *exit = nullptr;

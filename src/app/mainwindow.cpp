@@ -123,6 +123,8 @@ void MainWindow::connectCommands()
     bind(this, menus.openPicture, [this] { m_pictureCommands->openPicture(); });
     bind(this, menus.cancelPicture, [this] { m_pictureCommands->cancelPicture(); });
     bind(this, menus.colorFromPicture, [this] { m_colorCommands->colorFromPicture(); });
+    bind(this, menus.pickFromScreen, [this] { m_colorCommands->pickFromScreen(); });
+    m_colorCommands->followScreenPicking(menus.pickFromScreen);
     bind(this, menus.pickSafeColor, [this] { m_colorCommands->pickSafeColor(); });
     bind(this, menus.makeColorSafe, [this] { m_colorCommands->makeColorSafe(); });
     bind(this, menus.makeSchemeSafe, [this] { m_colorCommands->makeSchemeSafe(); });

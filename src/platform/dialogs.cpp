@@ -66,6 +66,52 @@ QString ChooseFileToOpen(const QString &title, const QString &directory, const Q
     return dialog.selectedFiles().first();
 }
 
+namespace {
+
+// "*.gpl" of "GIMP Palette (*.gpl)" gives "gpl"; "*" gives nothing.
+QString firstExtension(const QString &qtFilter)
+{
+    const qsizetype open = qtFilter.lastIndexOf(u'(');
+    const QString patterns = qtFilter.mid(open + 1).chopped(1);
+    const QString first = patterns.section(u' ', 0, 0);
+    return first.startsWith(QLatin1String("*.")) ? first.mid(2) : QString();
+}
+
+// The extension follows the filter chosen last, however it was chosen: set as the dialog takes
+// the name, before it asks about replacing a file of that name.
+class SaveDialog : public QFileDialog
+{
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        setDefaultSuffix(firstExtension(selectedNameFilter()));
+        QFileDialog::accept();
+    }
+};
+
+} // namespace
+
+SaveFileChoice ChooseFileToSave(const QString &title, const QString &directory, const QString &suggestedName,
+                                const QString &filter, int filterIndex, QWidget *owner)
+{
+    SaveDialog dialog(owner, title, directory);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    const QStringList filters = QtNameFilters(filter);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        dialog.selectNameFilter(filters.value(filterIndex - 1, filters.first()));
+    }
+    if (!suggestedName.isEmpty())
+        dialog.selectFile(suggestedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return {dialog.selectedFiles().first(), int(filters.indexOf(dialog.selectedNameFilter())) + 1};
+}
+
 std::optional<QColor> ChooseColor(const QColor &initial, QWidget *owner)
 {
     QColorDialog dialog(initial, owner);

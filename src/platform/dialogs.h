@@ -20,6 +20,18 @@ QString InputBox(const QString &prompt, const QString &title, const QString &def
 QString ChooseFileToOpen(const QString &title, const QString &directory, const QString &filter, int filterIndex,
                          QWidget *owner);
 
+// A file to write, chosen in the save dialog (opened like ChooseFileToOpen, on suggestedName in
+// directory), and the filter that was chosen with it (from 1). A name typed without an extension
+// gets the chosen filter's first one; a filter whose pattern is "*.*" adds none. Replacing an
+// existing file is asked first. An empty path when the user cancels.
+struct SaveFileChoice
+{
+    QString path;
+    int filterIndex = 0;
+};
+SaveFileChoice ChooseFileToSave(const QString &title, const QString &directory, const QString &suggestedName,
+                                const QString &filter, int filterIndex, QWidget *owner);
+
 // A colour chosen in the colour dialog, which opens on initial; nullopt when the user cancels.
 std::optional<QColor> ChooseColor(const QColor &initial, QWidget *owner);
 

@@ -1,16 +1,49 @@
 #include "organizecolorswindow.h"
 
+#include "paletteimportdialog.h"
+
 #include "core/colorvalue.h"
+#include "core/palettefileio.h"
+#include "core/paletteimport.h"
 #include "platform/colornumber.h"
+#include "platform/dialogs.h"
 #include "platform/previewlabel.h"
 #include "platform/surface.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
 
+namespace {
+
+// The save dialog's file types, in the order of PaletteFormats.
+QString exportFilter()
+{
+    return OrganizeColorsWindow::tr("GIMP Palette|*.gpl|KDE Color Palette|*.*|Adobe Swatch Exchange|*.ase|"
+                                    "CSS Custom Properties|*.css");
+}
+constexpr PaletteFormat PaletteFormats[] = {PaletteFormat::Gimp, PaletteFormat::Kde, PaletteFormat::Ase,
+                                            PaletteFormat::Css};
+
+// The import reads every format by content, so the first choice shows every file.
+QString importFilter()
+{
+    return OrganizeColorsWindow::tr("All Files|*.*|GIMP Palette|*.gpl|Adobe Swatch Exchange|*.ase|"
+                                    "CSS Custom Properties|*.css");
+}
+
+QString shownPath(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+} // namespace
+
 OrganizeColorsWindow::OrganizeColorsWindow(const QString &dataDirectory, QWidget *parent)
     : PresetOrganizeWindow(tr("Organize Colors"), dataDirectory, QStringLiteral("colors.crs"), ColorPreset::Size,
-                           {2520, 1995, 810, 1}, parent)
+                           {2520, 1995, 810, 1, {tr("&Import..."), tr("E&xport...")}}, parent),
+      m_folder(QDir::homePath())
 {
     setObjectName(QStringLiteral("frmOrganizeColors"));
     m_list->setObjectName(QStringLiteral("lstColors"));
@@ -24,7 +57,12 @@ OrganizeColorsWindow::OrganizeColorsWindow(const QString &dataDirectory, QWidget
     m_preview = m_colorPreview;
     drawBorders();
 
+    m_extraButtons[0]->setObjectName(QStringLiteral("cmdImport"));
+    m_extraButtons[1]->setObjectName(QStringLiteral("cmdExport"));
+
     connect(m_list, &QListWidget::itemDoubleClicked, this, &OrganizeColorsWindow::editName);
+    connect(m_extraButtons[0], &QPushButton::clicked, this, &OrganizeColorsWindow::importPalette);
+    connect(m_extraButtons[1], &QPushButton::clicked, this, &OrganizeColorsWindow::exportPalette);
 }
 
 void OrganizeColorsWindow::showEntry(int index)
@@ -32,4 +70,66 @@ void OrganizeColorsWindow::showEntry(int index)
     int16_t red, green, blue;
     HexToRGB(m_entries[index].color(), red, green, blue);
     m_colorPreview->setBackColor(QColor(red, green, blue));
+}
+
+void OrganizeColorsWindow::importPalette()
+{
+    if (refusedWhileEditing())
+        return;
+    const QString path = ChooseFileToOpen(tr("Import Colors"), m_folder, importFilter(), 1, this);
+    if (path.isEmpty())
+        return;
+    m_folder = QFileInfo(path).absolutePath();
+
+    const PaletteRead read = ReadPaletteFile(path);
+    if (!read.error.isEmpty()) {
+        MsgBox(tr("%1 cannot be imported: %2.").arg(shownPath(path), read.error), MsgBoxButtons::Ok, this);
+        return;
+    }
+    if (read.colors.isEmpty()) {
+        QString message = tr("%1 holds no colors to import.").arg(shownPath(path));
+        if (read.skipped > 0)
+            message += u' ' + tr("Its %1 colors in CMYK or LAB have no RGB value without the file's color profile.")
+                                  .arg(read.skipped);
+        MsgBox(message, MsgBoxButtons::Ok, this);
+        return;
+    }
+
+    const QList<NamedColor> colors = NameUnnamedColors(read.colors);
+    if (!PaletteImportDialog::confirm(path, colors, StoredPaletteNames(colors), read.skipped, this))
+        return;
+    const int first = entryCount();
+    for (const ColorPreset &preset : PaletteColorPresets(colors)) {
+        m_entries.append(preset);
+        m_list->addItem(preset.name());
+    }
+    m_list->setCurrentRow(first);
+    m_list->scrollToItem(m_list->item(first));
+    m_list->setFocus();
+}
+
+void OrganizeColorsWindow::exportPalette()
+{
+    if (refusedWhileEditing())
+        return;
+    // What Save Changes would write: an entry whose name was emptied is no longer in the list.
+    QList<ColorPreset> listed;
+    for (const ColorPreset &entry : std::as_const(m_entries)) {
+        if (!entry.name().isEmpty())
+            listed.append(entry);
+    }
+    if (listed.isEmpty()) {
+        MsgBox(tr("The list holds no colors to export."), MsgBoxButtons::Ok, this);
+        return;
+    }
+    const SaveFileChoice choice =
+        ChooseFileToSave(tr("Export Colors"), m_folder, QStringLiteral("colors"), exportFilter(), 1, this);
+    if (choice.path.isEmpty())
+        return;
+    m_folder = QFileInfo(choice.path).absolutePath();
+    const PaletteFormat format = PaletteFormats[std::clamp(choice.filterIndex, 1, 4) - 1];
+    const QString error =
+        WritePaletteFile(choice.path, format, PresetPalette(listed), QFileInfo(choice.path).completeBaseName());
+    if (!error.isEmpty())
+        MsgBox(tr("%1 was not written: %2").arg(shownPath(choice.path), error), MsgBoxButtons::Ok, this);
 }

@@ -6,7 +6,11 @@
 class PreviewBox;
 
 // "Organize Colors": renames and removes the entries of colors.crs. A double click on a name
-// starts editing it.
+// starts editing it. Import adds the colours of a palette file (GIMP, KDE, Adobe Swatch Exchange,
+// CSS custom properties, recognised by content) at the end of the list, after a preview, as
+// changes of the window like any other: Save Changes writes them with the rest, Cancel drops
+// them. Export writes the list as the window shows it, unsaved changes included, in the format
+// of the file type chosen in the save dialog.
 class OrganizeColorsWindow : public PresetOrganizeWindow<ColorPreset>
 {
     Q_OBJECT
@@ -17,6 +21,11 @@ public:
 protected:
     void showEntry(int index) override;
 
+private slots:
+    void importPalette();
+    void exportPalette();
+
 private:
     PreviewBox *m_colorPreview; // filled with the selected entry's colour
+    QString m_folder;           // where the last palette was imported from or exported to
 };

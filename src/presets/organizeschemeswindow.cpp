@@ -1,11 +1,16 @@
 #include "organizeschemeswindow.h"
 
 #include "core/colorvalue.h"
+#include "core/savefile.h"
+#include "core/schemepresetcss.h"
 #include "platform/colornumber.h"
+#include "platform/dialogs.h"
 #include "platform/previewlabel.h"
 #include "platform/surface.h"
 #include "platform/twips.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -22,13 +27,17 @@ QColor fieldColor(const QByteArray &field)
 
 OrganizeSchemesWindow::OrganizeSchemesWindow(const QString &dataDirectory, QWidget *parent)
     : PresetOrganizeWindow(tr("Organize Schemes"), dataDirectory, QStringLiteral("schemes.crs"), SchemePreset::Size,
-                           {3600, 2790, 1230, 2}, parent)
+                           {3600, 2790, 1230, 2, {tr("E&xport...")}}, parent),
+      m_folder(QDir::homePath())
 {
     setObjectName(QStringLiteral("frmOrganizeSchemes"));
     m_centreOnOwner = false;
     m_list->setObjectName(QStringLiteral("lstSchemes"));
     m_list->setAccessibleName(tr("Schemes"));
+    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_removeButton->setObjectName(QStringLiteral("cmdRemoveScheme"));
+    m_extraButtons[0]->setObjectName(QStringLiteral("cmdExport"));
+    connect(m_extraButtons[0], &QPushButton::clicked, this, &OrganizeSchemesWindow::exportSchemes);
 
     m_page = new PreviewBox(m_client);
     m_page->setObjectName(QStringLiteral("PicPreview"));
@@ -69,4 +78,34 @@ void OrganizeSchemesWindow::showEntry(int index)
     m_link->setForeColor(fieldColor(scheme.Link));
     m_visitedLink->setForeColor(fieldColor(scheme.Vlink));
     m_activeLink->setForeColor(fieldColor(scheme.Alink));
+}
+
+void OrganizeSchemesWindow::exportSchemes()
+{
+    if (refusedWhileEditing())
+        return;
+    QList<SchemePreset> schemes;
+    for (int i = 0; i < entryCount(); ++i) {
+        if (!m_entries[i].name().isEmpty() && m_list->item(i)->isSelected())
+            schemes.append(m_entries[i]);
+    }
+    if (schemes.isEmpty()) {
+        for (const SchemePreset &scheme : std::as_const(m_entries)) {
+            if (!scheme.name().isEmpty())
+                schemes.append(scheme);
+        }
+    }
+    if (schemes.isEmpty()) {
+        MsgBox(tr("The list holds no schemes to export."), MsgBoxButtons::Ok, this);
+        return;
+    }
+    const SaveFileChoice choice = ChooseFileToSave(tr("Export Schemes"), m_folder, QStringLiteral("schemes"),
+                                                   tr("CSS Custom Properties|*.css"), 1, this);
+    if (choice.path.isEmpty())
+        return;
+    m_folder = QFileInfo(choice.path).absolutePath();
+    const QString error = ReplaceFile(choice.path, SchemePresetsCss(schemes).toUtf8());
+    if (!error.isEmpty()) {
+        MsgBox(tr("%1 was not written: %2").arg(QDir::toNativeSeparators(choice.path), error), MsgBoxButtons::Ok, this);
+    }
 }

@@ -43,7 +43,9 @@ OrganizeWindow::OrganizeWindow(const QString &caption, const QString &dataDirect
     const int nameTop = Margin + 15;
     const int previewTop = nameTop + NameHeight + Gap;
     const int buttonsTop = previewTop + layout.previewHeight + 195;
-    const int rows = 4 / layout.buttonColumns;
+    const int columns = layout.buttonColumns;
+    const int editingRows = int(2 + layout.extraButtons.size() + columns - 1) / columns;
+    const int rows = editingRows + (2 + columns - 1) / columns;
     const int clientWidth = column + layout.columnWidth + Margin;
     const int clientHeight = buttonsTop + rows * ButtonStep - (ButtonStep - ButtonHeight) + GroupGap + Margin;
 
@@ -75,17 +77,22 @@ OrganizeWindow::OrganizeWindow(const QString &caption, const QString &dataDirect
 
     m_editNameButton = new QPushButton(tr("Edit &Name"), m_client);
     m_removeButton = new QPushButton(tr("&Remove"), m_client);
+    for (const QString &caption : layout.extraButtons)
+        m_extraButtons.append(new QPushButton(caption, m_client));
     m_saveButton = new QPushButton(tr("&Save Changes"), m_client);
     m_cancelButton = new QPushButton(tr("&Cancel"), m_client);
-    QPushButton *const buttons[] = {m_editNameButton, m_removeButton, m_saveButton, m_cancelButton};
-    const int buttonWidth = (layout.columnWidth - (layout.buttonColumns - 1) * Margin) / layout.buttonColumns;
-    for (int i = 0; i < 4; ++i) {
-        const int row = i / layout.buttonColumns;
-        const int left = column + (i % layout.buttonColumns) * (buttonWidth + Margin);
-        Twips::place(buttons[i], left, buttonsTop + row * ButtonStep + (i >= 2 ? GroupGap : 0), buttonWidth,
-                     ButtonHeight);
-        buttons[i]->setAutoDefault(false);
-    }
+    const QList<QPushButton *> editingButtons = QList<QPushButton *>{m_editNameButton, m_removeButton} + m_extraButtons;
+    const int buttonWidth = (layout.columnWidth - (columns - 1) * Margin) / columns;
+    const auto placeButton = [&](QPushButton *button, int index, int top) {
+        const int left = column + (index % columns) * (buttonWidth + Margin);
+        Twips::place(button, left, top + (index / columns) * ButtonStep, buttonWidth, ButtonHeight);
+        button->setAutoDefault(false);
+    };
+    for (int i = 0; i < editingButtons.size(); ++i)
+        placeButton(editingButtons[i], i, buttonsTop);
+    const int closingTop = buttonsTop + editingRows * ButtonStep + GroupGap;
+    placeButton(m_saveButton, 0, closingTop);
+    placeButton(m_cancelButton, 1, closingTop);
     m_editNameButton->setObjectName(QStringLiteral("cmdEditName"));
     m_saveButton->setObjectName(QStringLiteral("cmdSaveChanges"));
     m_cancelButton->setObjectName(QStringLiteral("cmdCancel"));
@@ -174,7 +181,7 @@ void OrganizeWindow::editName()
     m_list->setEnabled(false);
     // The buttons take no focus while the editor shows: a click on one is refused by its handler
     // and the editor keeps the focus.
-    for (QPushButton *button : {m_editNameButton, m_removeButton, m_saveButton, m_cancelButton})
+    for (QPushButton *button : allButtons())
         button->setFocusPolicy(Qt::NoFocus);
     m_nameEditor->setText(m_name->text());
     m_nameEditor->show();
@@ -206,10 +213,23 @@ void OrganizeWindow::endEditing()
 {
     m_editing = false;
     m_nameEditor->hide();
-    for (QPushButton *button : {m_editNameButton, m_removeButton, m_saveButton, m_cancelButton})
+    for (QPushButton *button : allButtons())
         button->setFocusPolicy(Qt::StrongFocus);
     m_list->setEnabled(true);
     m_list->setFocus();
+}
+
+QList<QPushButton *> OrganizeWindow::allButtons() const
+{
+    return QList<QPushButton *>{m_editNameButton, m_removeButton, m_saveButton, m_cancelButton} + m_extraButtons;
+}
+
+bool OrganizeWindow::refusedWhileEditing()
+{
+    if (!m_editing)
+        return false;
+    refuseLeavingEditor();
+    return true;
 }
 
 void OrganizeWindow::refuseLeavingEditor()

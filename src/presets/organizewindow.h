@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QDialog>
 #include <QList>
+#include <QStringList>
 
 class QLabel;
 class QListWidget;
@@ -35,13 +36,15 @@ signals:
 
 protected:
     // Sizes in twips: the list at the left, the column right of it holds the name, the preview
-    // and the buttons (in one or two columns).
+    // and the buttons (in one or two columns). The window's own buttons (extraButtons, their
+    // captions) follow Edit Name and Remove, above Save Changes and Cancel.
     struct Layout
     {
         int listWidth;
         int columnWidth;
         int previewHeight;
         int buttonColumns;
+        QStringList extraButtons = {};
     };
 
     // The window's file is fileName in dataDirectory.
@@ -64,10 +67,15 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+    // True, after telling the user, while a name is being edited: the name must be confirmed or
+    // dropped before the window's own buttons do anything.
+    bool refusedWhileEditing();
+
     Surface *m_client;
     QListWidget *m_list;
     QPushButton *m_removeButton;
-    QWidget *m_preview = nullptr; // placed by the window's own constructor at previewGeometry()
+    QList<QPushButton *> m_extraButtons; // as Layout::extraButtons names them
+    QWidget *m_preview = nullptr;        // placed by the window's own constructor at previewGeometry()
     QRect previewGeometry() const { return m_previewGeometry; }
     // Draws the sunken borders around the name and the preview.
     void drawBorders();
@@ -94,6 +102,7 @@ private:
     // The name must be confirmed or dropped before anything else happens.
     void refuseLeavingEditor();
     void updateButtons();
+    QList<QPushButton *> allButtons() const;
 
     QLabel *m_name;
     TextBox *m_nameEditor; // lying over m_name while it shows

@@ -111,6 +111,7 @@ void tst_MainWindow::menuBarCaptionsAndShortcuts()
         QKeySequence shortcut;
     } items[] = {
         {child<QAction>(form, "MnuExit"), "E&xit", QKeySequence(QStringLiteral("Ctrl+Q"))},
+        {child<QAction>(form, "mnuPickFromScreen"), "Pick Color from Scree&n", QKeySequence(QStringLiteral("F3"))},
         {child<QAction>(form, "MnuCopy"), "&Copy Color Code to Clipboard", QKeySequence(QStringLiteral("Ctrl+C"))},
         {child<QAction>(form, "MnuCopyBodyTag"), "Copy &Body tag to Clipboard", QKeySequence(QStringLiteral("Ctrl+B"))},
         {child<QAction>(form, "mnuMakeSafeColor"), "&Make Color a Safe Color", QKeySequence(QStringLiteral("Ctrl+M"))},
@@ -134,7 +135,11 @@ void tst_MainWindow::menuBarCaptionsAndShortcuts()
         QCOMPARE(expected.item->text(), QLatin1String(expected.caption));
         QCOMPARE(expected.item->shortcut(), expected.shortcut);
     }
-    QCOMPARE(child<QMenu>(form, "mnuFile")->actions().size(), 8);
+    QCOMPARE(child<QMenu>(form, "mnuFile")->actions().size(), 9);
+    // Right below the colour from a picture.
+    const QList<QAction *> file = child<QMenu>(form, "mnuFile")->actions();
+    QCOMPARE(file.indexOf(child<QAction>(form, "mnuPickFromScreen")),
+             file.indexOf(child<QAction>(form, "MnuGetColorPicture")) + 1);
     QCOMPARE(child<QMenu>(form, "MnuEdit")->actions().size(), 7);
     QCOMPARE(child<QMenu>(form, "mnuOptions")->actions().size(), 13);
     // Check Contrast and the simulations come right below View Style Tag.

@@ -7,6 +7,7 @@
 #include "support/mainwindowprobe.h"
 
 #include "core/datafiles.h"
+#include "core/palettefile.h"
 #include "platform/colornumber.h"
 #include "platform/textbox.h"
 #include "support/filesizelimit.h"
@@ -17,6 +18,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -72,6 +74,59 @@ QStringList menuItems(const QMenu *menu)
     return items;
 }
 
+// What an import showed: the preview's lines and its summary, or a message box's text.
+struct ImportSeen
+{
+    bool previewed = false;
+    QStringList names;
+    QString summary;
+    QString message;
+};
+
+// Clicks a button of an organize window that opens a file dialog, and answers it with file (and,
+// for a save dialog, the file type whose caption begins with type); then answers the preview of
+// an import with previewButton, or a message box with OK, and tells what it showed.
+ImportSeen useFileButton(QWidget &window, const char *button, const QString &file, const QString &type = {},
+                         const QString &previewButton = QStringLiteral("OK"))
+{
+    ImportSeen seen;
+    bool previewOrMessage = QLatin1String(button) == QLatin1String("cmdImport");
+    ModalAnswerer::answerNext([&seen, file, type, previewButton, previewOrMessage](QWidget *widget) {
+        auto *dialog = qobject_cast<QFileDialog *>(widget);
+        QVERIFY(dialog);
+        if (previewOrMessage) {
+            ModalAnswerer::answerNext([&seen, previewButton](QWidget *next) {
+                if (next->objectName() == QLatin1String("frmImportColors")) {
+                    seen.previewed = true;
+                    seen.names = listLines(child<QListWidget>(next, QStringLiteral("lstImport")));
+                    seen.summary = child<QLabel>(next, QStringLiteral("lblImport"))->text();
+                    ModalAnswerer::clickButton(next, previewButton);
+                } else {
+                    if (auto *box = qobject_cast<QMessageBox *>(next))
+                        seen.message = box->text();
+                    ModalAnswerer::clickButton(next, QStringLiteral("OK"));
+                }
+            });
+        }
+        for (const QString &filter : dialog->nameFilters()) {
+            if (!type.isEmpty() && filter.startsWith(type))
+                dialog->selectNameFilter(filter);
+        }
+        dialog->selectFile(file);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    QTest::mouseClick(child<QPushButton>(window, QLatin1String(button)), Qt::LeftButton);
+    return seen;
+}
+
+QStringList recordNames(const QByteArray &records)
+{
+    QStringList names;
+    for (qsizetype at = 0; at + ColorPreset::Size <= records.size(); at += ColorPreset::Size)
+        names << ColorPreset::decode(records.mid(at, ColorPreset::Size)).name();
+    return names;
+}
+
 // A control of an organize window, found by its name.
 template <class T> T *control(const QWidget &window, const char *name)
 {
@@ -107,6 +162,16 @@ private slots:
     void failedSaveKeepsTheFileAndTheChanges();
     void unreadableFileOpensNoWindow();
     void schemesWindow();
+    void paletteRoundTrip_data();
+    void paletteRoundTrip();
+    void importFixture_data();
+    void importFixture();
+    void importRefusesBadFiles_data();
+    void importRefusesBadFiles();
+    void importIsAChangeOfTheWindow_data();
+    void importIsAChangeOfTheWindow();
+    void exportSchemes_data();
+    void exportSchemes();
 
 private:
     void start(const QByteArray &colors);
@@ -592,6 +657,242 @@ void tst_Organize::schemesWindow()
              TwoSchemes.first(70) + name.left(40).toLatin1() + TwoSchemes.sliced(110));
     QCOMPARE(menuItems(child<QMenu>(form, QStringLiteral("MnuSchemes"))).value(1),
              QStringLiteral("02 - ") + name.left(40));
+}
+
+// A name of 20 characters with letters of Windows-1252 beyond ASCII, and colours with 00 and FF.
+const QByteArray Creme =
+    colorRecord(QStringLiteral("Cr\u00e8me br\u00fbl\u00e9e \u00e0 point"), QStringLiteral("F7E7CE"));
+
+void tst_Organize::paletteRoundTrip_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("typed");   // the name typed in the save dialog
+    QTest::addColumn<QString>("written"); // the file's name as written
+    QTest::addColumn<PaletteFormat>("format");
+    QTest::addColumn<QByteArray>("imported");
+
+    const QByteArray same = Creme + FourColors;
+    QTest::newRow("GIMP") << QStringLiteral("GIMP") << QStringLiteral("out.gpl") << QStringLiteral("out.gpl")
+                          << PaletteFormat::Gimp << same;
+    QTest::newRow("GIMP, extension added")
+        << QStringLiteral("GIMP") << QStringLiteral("out") << QStringLiteral("out.gpl") << PaletteFormat::Gimp << same;
+    QTest::newRow("KDE, no extension") << QStringLiteral("KDE") << QStringLiteral("out") << QStringLiteral("out")
+                                       << PaletteFormat::Kde << same;
+    QTest::newRow("ASE") << QStringLiteral("Adobe") << QStringLiteral("out") << QStringLiteral("out.ase")
+                         << PaletteFormat::Ase << same;
+    // Custom properties are named in lower case with hyphens.
+    QTest::newRow("CSS") << QStringLiteral("CSS") << QStringLiteral("out.css") << QStringLiteral("out.css")
+                         << PaletteFormat::Css
+                         << colorRecord(QStringLiteral("cr\u00e8me-br\u00fbl\u00e9e-\u00e0-point"), "F7E7CE") +
+                                colorRecord(QStringLiteral("amber"), "FFBF00") +
+                                colorRecord(QStringLiteral("blush"), "DE5D83") +
+                                colorRecord(QStringLiteral("cobalt"), "0047AB") +
+                                colorRecord(QStringLiteral("denim"), "1560BD");
+}
+
+// The list goes out through Export and comes back through Import, added after itself.
+void tst_Organize::paletteRoundTrip()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    QFETCH(PaletteFormat, format);
+    QFETCH(QByteArray, imported);
+    start(Creme + FourColors);
+    OrganizeColorsWindow &window = display();
+    const QString folder = dataDir->filePath(QStringLiteral("palettes"));
+    QVERIFY(QDir().mkpath(folder));
+
+    useFileButton(window, "cmdExport", folder + u'/' + typed, type);
+    const QString path = folder + u'/' + written;
+    QVERIFY2(QFile::exists(path), qPrintable(path));
+    QCOMPARE(DetectPaletteFormat(readFile(path)), format);
+    QCOMPARE(readFile(colorsPath()), Creme + FourColors); // exporting changes no list
+
+    const ImportSeen seen = useFileButton(window, "cmdImport", path);
+    QVERIFY(seen.previewed);
+    QCOMPARE(seen.names, recordNames(imported));
+    QVERIFY2(seen.summary.contains(QStringLiteral("to be added to the list: 5")), qPrintable(seen.summary));
+    QCOMPARE(control<QListWidget>(window, "lstColors")->count(), 10);
+    QCOMPARE(control<QListWidget>(window, "lstColors")->currentRow(), 5); // the first one added
+
+    QTest::mouseClick(control<QPushButton>(window, "cmdSaveChanges"), Qt::LeftButton);
+    QCOMPARE(readFile(colorsPath()), Creme + FourColors + imported);
+    QCOMPARE(menuItems(child<QMenu>(form, QStringLiteral("mnuColors")), QStringLiteral("mnuColor")).size(), 10);
+}
+
+void tst_Organize::importFixture_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QByteArray>("added");
+    QTest::addColumn<QString>("leftOut"); // what the preview says of colours the file held in CMYK or LAB
+
+    // One name twice in different case, letters beyond ASCII (Windows-1252 lacks the omega: "?"),
+    // a colour without a name, named by its code so that saving keeps it.
+    const QByteArray harbour =
+        colorRecord(QStringLiteral("Black"), "000000") + colorRecord(QStringLiteral("White"), "FFFFFF") +
+        colorRecord(QStringLiteral("Sea Blue"), "1E90FF") + colorRecord(QStringLiteral("sea blue"), "006994") +
+        colorRecord(QStringLiteral("Caf\u00e9 cr\u00e8me"), "C8AA82") +
+        colorRecord(QStringLiteral("#123456"), "123456") + colorRecord(QStringLiteral("? & Co."), "010203");
+    QTest::newRow("GIMP") << QStringLiteral("harbour.gpl") << harbour << QString();
+    QTest::newRow("KDE") << QStringLiteral("harbour.kde") << harbour << QString();
+    QTest::newRow("ASE") << QStringLiteral("harbour.ase") << harbour << QString();
+    QTest::newRow("CSS") << QStringLiteral("harbour.css")
+                         << colorRecord(QStringLiteral("black"), "000000") +
+                                colorRecord(QStringLiteral("white"), "FFFFFF") +
+                                colorRecord(QStringLiteral("sea-blue"), "1E90FF") +
+                                colorRecord(QStringLiteral("sea-blue-2"), "006994") +
+                                colorRecord(QStringLiteral("caf\u00e9-cr\u00e8me"), "C8AA82") +
+                                colorRecord(QStringLiteral("color-6"), "123456") +
+                                colorRecord(QStringLiteral("?-co"), "010203")
+                         << QString();
+    QTest::newRow("ASE with CMYK and LAB colours, a Cyrillic name")
+        << QStringLiteral("handmade.ase")
+        << colorRecord(QStringLiteral("Sea Blue"), "1E90FF") + colorRecord(QStringLiteral("Mist"), "808080") +
+               colorRecord(QStringLiteral("??????"), "FFD700") + colorRecord(QStringLiteral("Over"), "FF007F") +
+               colorRecord(QStringLiteral("Extra"), "336699") + colorRecord(QStringLiteral("Deep"), "000080")
+        << QStringLiteral("Left out: 2 in CMYK or LAB");
+}
+
+// The preview shows the names as the list stores them; OK adds the colours after the list.
+void tst_Organize::importFixture()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QByteArray, added);
+    QFETCH(QString, leftOut);
+    start(FourColors);
+    OrganizeColorsWindow &window = display();
+
+    const ImportSeen seen =
+        useFileButton(window, "cmdImport", QFINDTESTDATA(QStringLiteral("../data/palettes/") + fixture));
+    QVERIFY(seen.previewed);
+    QCOMPARE(seen.names, recordNames(added));
+    QVERIFY2(seen.summary.contains(fixture), qPrintable(seen.summary));
+    QCOMPARE(seen.summary.contains(QStringLiteral("Left out")), !leftOut.isEmpty());
+    if (!leftOut.isEmpty())
+        QVERIFY2(seen.summary.contains(leftOut), qPrintable(seen.summary));
+
+    QTest::mouseClick(control<QPushButton>(window, "cmdSaveChanges"), Qt::LeftButton);
+    QCOMPARE(readFile(colorsPath()), FourColors + added);
+}
+
+void tst_Organize::importRefusesBadFiles_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qint64>("size"); // grown to this size, sparse, when not 0
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("damaged GIMP palette, with its line")
+        << QStringLiteral("damaged.gpl") << QByteArray("GIMP Palette\n0 0 0 Black\n300 0 0 Too red\n") << qint64(0)
+        << QStringLiteral("line 3");
+    QTest::newRow("damaged KDE palette") << QStringLiteral("damaged") << QByteArray("KDE RGB Palette\n1 2\n")
+                                         << qint64(0) << QStringLiteral("line 2");
+    QTest::newRow("CSS comment left open")
+        << QStringLiteral("open.css") << QByteArray(":root {\n  --a: #fff;\n/* never closed\n}\n") << qint64(0)
+        << QStringLiteral("line 3");
+    QTest::newRow("ASE cut short") << QStringLiteral("short.ase")
+                                   << QByteArray("ASEF\x00\x01\x00\x00\x00\x00\x00\x02\x00\x01", 14) << qint64(0)
+                                   << QString();
+    QTest::newRow("unknown") << QStringLiteral("notes.txt") << QByteArray("Colours to try: sky, sand\n") << qint64(0)
+                             << QStringLiteral("not a palette");
+    QTest::newRow("over 16 MiB") << QStringLiteral("huge.gpl") << QByteArray("GIMP Palette\n") << MaxPaletteFileSize + 1
+                                 << QStringLiteral("16 MiB");
+}
+
+// A message names the file and what is wrong with it; nothing is added.
+void tst_Organize::importRefusesBadFiles()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, bytes);
+    QFETCH(qint64, size);
+    QFETCH(QString, reason);
+    start(FourColors);
+    const QString path = dataDir->filePath(fileName);
+    writeFile(path, bytes);
+    if (size > 0) {
+        QFile file(path);
+        QVERIFY(file.resize(size));
+    }
+    OrganizeColorsWindow &window = display();
+
+    const ImportSeen seen = useFileButton(window, "cmdImport", path);
+    QVERIFY(!seen.previewed);
+    QVERIFY2(seen.message.contains(QDir::toNativeSeparators(path)), qPrintable(seen.message));
+    QVERIFY2(seen.message.contains(reason), qPrintable(seen.message));
+    QCOMPARE(control<QListWidget>(window, "lstColors")->count(), 4);
+    QTest::mouseClick(control<QPushButton>(window, "cmdSaveChanges"), Qt::LeftButton);
+    QCOMPARE(readFile(colorsPath()), FourColors);
+}
+
+void tst_Organize::importIsAChangeOfTheWindow_data()
+{
+    QTest::addColumn<QString>("previewButton");
+    QTest::addColumn<QString>("closeButton");
+    QTest::addColumn<QByteArray>("saved");
+
+    const QByteArray sea = colorRecord(QStringLiteral("Sea Blue"), "1E90FF");
+    // A removal and an import wait together for Save Changes.
+    QTest::newRow("OK, then Save Changes")
+        << QStringLiteral("OK") << QStringLiteral("cmdSaveChanges") << Amber + Cobalt + Denim + sea;
+    QTest::newRow("OK, then Cancel drops the import")
+        << QStringLiteral("OK") << QStringLiteral("cmdCancel") << FourColors;
+    QTest::newRow("Cancel in the preview adds nothing")
+        << QStringLiteral("Cancel") << QStringLiteral("cmdSaveChanges") << Amber + Cobalt + Denim;
+}
+
+void tst_Organize::importIsAChangeOfTheWindow()
+{
+    QFETCH(QString, previewButton);
+    QFETCH(QString, closeButton);
+    QFETCH(QByteArray, saved);
+    start(FourColors);
+    const QString path = dataDir->filePath(QStringLiteral("sea.gpl"));
+    writeFile(path, "GIMP Palette\n30 144 255 Sea Blue\n");
+    OrganizeColorsWindow &window = display();
+    control<QListWidget>(window, "lstColors")->setCurrentRow(1);
+    ModalAnswerer::clickNext(QStringLiteral("Yes"));
+    QTest::mouseClick(control<QPushButton>(window, "cmdRemoveColor"), Qt::LeftButton);
+
+    const ImportSeen seen = useFileButton(window, "cmdImport", path, {}, previewButton);
+    QVERIFY(seen.previewed);
+    QCOMPARE(readFile(colorsPath()), FourColors); // nothing is written before Save Changes
+    QTest::mouseClick(child<QPushButton>(window, closeButton), Qt::LeftButton);
+    QVERIFY(!window.isVisible());
+    QCOMPARE(readFile(colorsPath()), saved);
+}
+
+void tst_Organize::exportSchemes_data()
+{
+    QTest::addColumn<QList<int>>("selected");
+    QTest::addColumn<QString>("css");
+
+    const QString dusk = QStringLiteral("/* Dusk */\n:root {\n  --page-bg: #202040;\n  --page-text: #f0f0f0;\n"
+                                        "  --page-link: #80c0ff;\n  --page-visited: #c080ff;\n"
+                                        "  --page-active: #ff8080;\n}\n");
+    const QString paper = QStringLiteral("/* Paper */\n:root {\n  --page-bg: #fffff0;\n  --page-text: #101010;\n"
+                                         "  --page-link: #0000c0;\n  --page-visited: #600060;\n"
+                                         "  --page-active: #c00000;\n}\n");
+    QTest::newRow("the selected one") << QList<int>{1} << paper;
+    QTest::newRow("both selected") << QList<int>{0, 1} << dusk + u'\n' + paper;
+    QTest::newRow("none selected gives all") << QList<int>{} << dusk + u'\n' + paper;
+}
+
+void tst_Organize::exportSchemes()
+{
+    QFETCH(QList<int>, selected);
+    QFETCH(QString, css);
+    start(FourColors);
+    OrganizeSchemesWindow &window = display(organizeSchemes);
+    auto *list = control<QListWidget>(window, "lstSchemes");
+    list->clearSelection();
+    for (int row : selected)
+        list->item(row)->setSelected(true);
+
+    // The file type's extension is added to a name typed without one.
+    useFileButton(window, "cmdExport", dataDir->filePath(QStringLiteral("schemes-out")));
+    QCOMPARE(QString::fromUtf8(readFile(dataDir->filePath(QStringLiteral("schemes-out.css")))), css);
+    QVERIFY(window.isVisible());
 }
 
 QTEST_MAIN(tst_Organize)

@@ -127,6 +127,9 @@ void tst_AccessibleNames::menuItemNameWithoutMarkers_data()
         << QStringLiteral("mnuContrast") << QStringLiteral("Check C&ontrast") << QStringLiteral("Check Contrast");
     QTest::newRow("simulation item") << QStringLiteral("mnuVisionProtanopia") << QStringLiteral("&Protanopia")
                                      << QStringLiteral("Protanopia");
+    QTest::newRow("marker inside a word, File menu")
+        << QStringLiteral("mnuPickFromScreen") << QStringLiteral("Pick Color from Scree&n")
+        << QStringLiteral("Pick Color from Screen");
     QTest::newRow("a literal &") << QStringLiteral("mnuHelpReleaseNotes")
                                  << QStringLiteral("&Release Notes && Version History")
                                  << QStringLiteral("Release Notes & Version History");

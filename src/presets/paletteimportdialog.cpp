@@ -1,0 +1,73 @@
+#include "paletteimportdialog.h"
+
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QIcon swatch(const Rgb &color, int size)
+{
+    QPixmap pixmap(size, size);
+    pixmap.fill(QColor(color.red, color.green, color.blue));
+    // A frame, so that a colour close to the list's background still shows its square.
+    QPainter painter(&pixmap);
+    painter.setPen(Qt::darkGray);
+    painter.drawRect(0, 0, size - 1, size - 1);
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+PaletteImportDialog::PaletteImportDialog(const QString &fileName, const QList<NamedColor> &colors,
+                                         const QStringList &storedNames, int skipped, QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmImportColors"));
+    setWindowTitle(tr("Import Colors"));
+
+    QString summary =
+        tr("Colors from %1 to be added to the list: %2").arg(QFileInfo(fileName).fileName()).arg(colors.size());
+    if (skipped > 0) {
+        summary +=
+            u'\n' +
+            tr("Left out: %1 in CMYK or LAB, which have no RGB value without the file's color profile.").arg(skipped);
+    }
+    m_summary = new QLabel(summary, this);
+    m_summary->setObjectName(QStringLiteral("lblImport"));
+    m_summary->setWordWrap(true);
+
+    m_list = new QListWidget(this);
+    m_list->setObjectName(QStringLiteral("lstImport"));
+    m_list->setAccessibleName(tr("Colors to add"));
+    m_list->setSelectionMode(QAbstractItemView::NoSelection);
+    const int iconSize = fontMetrics().height();
+    m_list->setIconSize(QSize(iconSize, iconSize));
+    for (qsizetype i = 0; i < colors.size(); ++i)
+        m_list->addItem(new QListWidgetItem(swatch(colors[i].color, iconSize), storedNames.value(i)));
+    m_summary->setBuddy(m_list);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("cmdOK"));
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cmdCancel"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_summary);
+    layout->addWidget(m_list);
+    layout->addWidget(buttons);
+    resize(fontMetrics().averageCharWidth() * 56, fontMetrics().height() * 22);
+}
+
+bool PaletteImportDialog::confirm(const QString &fileName, const QList<NamedColor> &colors,
+                                  const QStringList &storedNames, int skipped, QWidget *owner)
+{
+    PaletteImportDialog dialog(fileName, colors, storedNames, skipped, owner);
+    return dialog.exec() == QDialog::Accepted;
+}

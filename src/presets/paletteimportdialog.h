@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/palettefile.h"
+
+#include <QDialog>
+#include <QList>
+#include <QStringList>
+
+class QLabel;
+class QListWidget;
+
+// "Import Colors": what an import will add to the colour list, asked before anything is added.
+// Each line shows a colour and its name as the list will store it; a line above says how many
+// colours come from which file and how many the file held that have no RGB value.
+class PaletteImportDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // storedNames: one for each colour, as StoredPaletteNames gives them.
+    PaletteImportDialog(const QString &fileName, const QList<NamedColor> &colors, const QStringList &storedNames,
+                        int skipped, QWidget *parent = nullptr);
+
+    // Shows the preview modally; true when the user takes the colours with OK.
+    static bool confirm(const QString &fileName, const QList<NamedColor> &colors, const QStringList &storedNames,
+                        int skipped, QWidget *owner);
+
+private:
+    QLabel *m_summary;
+    QListWidget *m_list;
+};
