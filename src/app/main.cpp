@@ -22,11 +22,12 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.chromaset"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Colours and tags for web pages."));
+    parser.setApplicationDescription(QCoreApplication::translate("main", "Colours and tags for web pages."));
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption dataDirOption(
-        QStringLiteral("data-dir"), QStringLiteral("Keep the data files in <directory>."), QStringLiteral("directory"));
+    const QCommandLineOption dataDirOption(QStringLiteral("data-dir"),
+                                           QCoreApplication::translate("main", "Keep the data files in <directory>."),
+                                           QCoreApplication::translate("main", "directory"));
     parser.addOption(dataDirOption);
     parser.process(app);
 

@@ -1,6 +1,7 @@
 #include "helpviewer.h"
 #include "core/version.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPointer>
 #include <QTextBrowser>
@@ -16,11 +17,12 @@ void HelpViewer::show(const QString &helpFile, QWidget *owner)
         viewer->setOpenExternalLinks(true);
         viewer->resize(640, 560);
     }
-    viewer->setWindowTitle(ProgramTitle() + QStringLiteral(" Help"));
+    viewer->setWindowTitle(ProgramTitle() + QCoreApplication::translate("HelpViewer", " Help"));
     if (QFileInfo(helpFile).isFile()) {
         viewer->setSource(QUrl::fromLocalFile(QFileInfo(helpFile).absoluteFilePath()));
     } else {
-        viewer->setHtml(QStringLiteral("<p>The help file <b>%1</b> was not found.</p>").arg(helpFile.toHtmlEscaped()));
+        viewer->setHtml(QCoreApplication::translate("HelpViewer", "<p>The help file <b>%1</b> was not found.</p>")
+                            .arg(helpFile.toHtmlEscaped()));
     }
     viewer->show();
     viewer->raise();

@@ -46,7 +46,7 @@ StyleTagWindow::StyleTagWindow(const PageDocument &document, Preferences &prefer
     }
     layout->addWidget(m_text, row, 0, 1, 2);
     layout->setColumnStretch(1, 1);
-    m_size.setSize(6600, 5400);
+    m_size.setSize(6600, 7800);
 }
 
 void StyleTagWindow::display(QWidget *owner)
