@@ -33,21 +33,19 @@ InfoWindow::InfoWindow(QWidget *parent) : QDialog(parent)
     m_text = new InfoTextBox(this);
     m_text->setObjectName(QStringLiteral("txtInfo"));
     m_text->setAccessibleName(windowTitle());
-    m_text->installEventFilter(this);
     m_size.setSize(6000, 4500);
     // The border is fixed, so the text box is laid out once.
     Twips::place(m_text, 0, 0, m_size.width() - 100, m_size.height() - 380);
 }
 
-// Escape in the text box hides the window before the box sees it.
-bool InfoWindow::eventFilter(QObject *watched, QEvent *event)
+void InfoTextBox::keyPressEvent(QKeyEvent *event)
 {
-    if (watched == m_text && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
-        hide();
-        return true;
+    if (event->key() == Qt::Key_Escape) {
+        window()->hide();
+        event->accept();
+        return;
     }
-    return QDialog::eventFilter(watched, event);
+    QPlainTextEdit::keyPressEvent(event);
 }
 
 // Keys the text box leaves end here. Escape hides the window; Enter and the rest do nothing (a

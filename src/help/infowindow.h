@@ -6,7 +6,8 @@
 #include <QPlainTextEdit>
 
 // The text of the information window. The user can select and copy it but not change it. The
-// text is kept exactly as it was given, CR LF line ends included, and shown line by line.
+// text is kept exactly as it was given, CR LF line ends included, and shown line by line. Escape
+// in it hides its window before the box sees the key.
 class InfoTextBox : public QPlainTextEdit
 {
     Q_OBJECT
@@ -16,6 +17,9 @@ public:
 
     QString text() const { return m_text; }
     void setText(const QString &text);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QString m_text;
@@ -43,7 +47,6 @@ public:
     void showText(const QString &caption, const QString &text, QWidget *owner);
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:

@@ -31,7 +31,6 @@ StyleTagWindow::StyleTagWindow(const PageDocument &document, Preferences &prefer
     m_text = new InfoTextBox(this);
     m_text->setObjectName(QStringLiteral("txtInfo"));
     m_text->setAccessibleName(windowTitle());
-    m_text->installEventFilter(this);
 
     auto *layout = new QGridLayout(this);
     const std::pair<QString, QComboBox *> rows[] = {
@@ -94,17 +93,6 @@ void StyleTagWindow::showStyle()
     m_darkScheme->setEnabled(css);
     m_text->setText(PageStyleText(m_document, choice, ReadSavedSchemes(m_preferences.dataDirectory())));
     m_text->selectAll();
-}
-
-// Escape in the text box hides the window before the box sees it.
-bool StyleTagWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_text && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
-        hide();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 // Escape hides the window; Enter does nothing (a dialog would otherwise close on it).

@@ -24,7 +24,6 @@ public:
     void display(QWidget *owner);
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
