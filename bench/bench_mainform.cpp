@@ -33,6 +33,7 @@ private:
 
 void bench_MainWindow::initTestCase()
 {
+    qputenv("CHROMASET_PICTURE_DECODER", CHROMASET_PROGRAM);
     SetDataDirectory(dataDir.path());
     QVERIFY(WriteStartFiles(dataDir.path()));
 }

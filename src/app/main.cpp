@@ -3,6 +3,7 @@
 #include "core/datafiles.h"
 #include "core/version.h"
 #include "help/programicon.h"
+#include "pictures/picturedecoder.h"
 #include "platform/dialogs.h"
 #include "platform/programend.h"
 
@@ -11,9 +12,13 @@
 #include <QDir>
 #include <QStandardPaths>
 #include <cstdio>
+#include <cstring>
 
 int main(int argc, char *argv[])
 {
+    // Pictures are decoded by a child process of this program (see pictureloader.h).
+    if (argc > 1 && std::strcmp(argv[1], DecodePictureOption) == 0)
+        return RunPictureDecoder(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("chromaset"));
     QApplication::setApplicationVersion(VersionString());

@@ -2,6 +2,7 @@
 
 #include "document/pagedocument.h"
 #include "document/preferences.h"
+#include "defaultsetting.h"
 #include "help/infowindow.h"
 #include "mainmenus.h"
 #include "pagepreview.h"
@@ -73,7 +74,7 @@ private:
     void connectCommands();
     void rememberModifierKeys(const QKeyEvent *event);
     bool isMenuShortcut(const QKeyEvent *event) const;
-    bool loadDefaultSetting();
+    bool loadDefaultSetting(PictureTiming timing = PictureTiming::Wait);
     void saveDefaultSetting();
     HoverWindow *createHoverWindow();
 
