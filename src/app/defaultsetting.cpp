@@ -67,6 +67,13 @@ LoadError showPicture(PageDocument &document, const QString &configPath, const Q
 
 } // namespace
 
+QString PictureNotHeldReason(const QString &picture)
+{
+    return QStringLiteral("the background picture's path %1 cannot be kept in the default setting, which holds only "
+                          "Windows-1252 text without double quotes.")
+        .arg(QDir::toNativeSeparators(picture));
+}
+
 DefaultSetting CurrentDefaultSetting(const PageDocument &document)
 {
     DefaultSetting setting;
@@ -153,7 +160,15 @@ std::optional<DefaultSetting> LoadDefaultSetting(PageDocument &document, const Q
 void SaveDefaultSetting(const PageDocument &document, const QString &dataDirectory, QWidget *owner)
 {
     const QString path = DataFilePath(dataDirectory, ConfigFileName);
-    const QString failure = ReplaceFile(path, WriteDefaultSetting(CurrentDefaultSetting(document)));
+    const DefaultSetting setting = CurrentDefaultSetting(document);
+    if (!DefaultSettingCanHoldPicture(setting.Picture)) {
+        // Written as it is, the path would name another file, or none, at the next start.
+        MsgBox(QStringLiteral("The default setting was not saved to %1: %2\nThe file keeps what it held before.")
+                   .arg(QDir::toNativeSeparators(path), PictureNotHeldReason(setting.Picture)),
+               MsgBoxButtons::Ok, owner);
+        return;
+    }
+    const QString failure = ReplaceFile(path, WriteDefaultSetting(setting));
     if (!failure.isEmpty()) {
         MsgBox(QStringLiteral("The default setting could not be saved to %1: %2\nThe file keeps what it held before.")
                    .arg(QDir::toNativeSeparators(path), failure),

@@ -23,7 +23,12 @@ std::optional<DefaultSetting> LoadDefaultSetting(PageDocument &document, const Q
                                                  QWidget *laterOwner = nullptr);
 
 // Writes the document's page scheme to config.crs; a failure is told to the user, the old file whole.
+// A background picture whose path config.crs cannot hold (DefaultSettingCanHoldPicture) is such a
+// failure.
 void SaveDefaultSetting(const PageDocument &document, const QString &dataDirectory, QWidget *owner);
+
+// Why config.crs cannot keep the path of this picture, for the user.
+QString PictureNotHeldReason(const QString &picture);
 
 // The document's page scheme as config.crs stores it.
 DefaultSetting CurrentDefaultSetting(const PageDocument &document);
