@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/filestamp.h"
 #include "core/settingsrecord.h"
 
 #include <QObject>
@@ -25,6 +26,9 @@ public:
     QString save(const SettingsRecord &record);
     // Takes the preferences for this run without writing them: the next save writes them.
     void setForThisRun(const SettingsRecord &record);
+    // True when settings.crs is no longer the file this run read or wrote last: another copy of
+    // the program on the same data directory saved its preferences meanwhile.
+    bool fileChangedSinceRead() const;
 
 Q_SIGNALS:
     void changed();
@@ -34,4 +38,5 @@ private:
 
     QString m_dataDirectory;
     SettingsRecord m_record;
+    FileStamp m_stamp;
 };
