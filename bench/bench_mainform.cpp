@@ -146,8 +146,9 @@ void bench_MainWindow::startUpWithManyRecords()
         return file.open(QIODevice::WriteOnly) && file.write(record.repeated(bytes / record.size())) >= 0;
     };
     QVERIFY(fill(QStringLiteral("colors.crs"), QByteArray("Sea green           2E8B57")));
-    QVERIFY(fill(QStringLiteral("schemes.crs"), QByteArray("Harbour at dusk").leftJustified(40) + "FFFFFF000000"
-                                                                                                     "0000FF800080FF0000"));
+    QVERIFY(fill(QStringLiteral("schemes.crs"), QByteArray("Harbour at dusk").leftJustified(40) +
+                                                    "FFFFFF000000"
+                                                    "0000FF800080FF0000"));
     QBENCHMARK
     {
         MainWindow form(records.path());

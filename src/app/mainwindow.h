@@ -1,8 +1,8 @@
 #pragma once
 
+#include "defaultsetting.h"
 #include "document/pagedocument.h"
 #include "document/preferences.h"
-#include "defaultsetting.h"
 #include "help/infowindow.h"
 #include "mainmenus.h"
 #include "pagepreview.h"

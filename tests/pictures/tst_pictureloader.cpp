@@ -220,16 +220,16 @@ void tst_PictureLoader::sizeLimitAgreesWithTheReaders_data()
     QTest::addColumn<QSize>("size");
 
     // 6000 by 6000 pixels take 144 MB, more than Qt's own reader limit (128 MB in Qt 6.4) but
-    // within the program's 8192 by 8192: both readers take them.
+    // within the program's 8192 by 8192: the decoder takes them.
     QImage plain(6000, 6000, QImage::Format_RGB32);
     plain.fill(Qt::darkCyan);
     QTest::newRow("PNG of 6000 by 6000") << "big.png" << encoded(plain, "png") << QSize(6000, 6000);
-    QTest::newRow("WMF of 6000 by 6000") << "big.wmf" << TwoColourMetafile(6000, 6000, Qt::red, Qt::blue)
-                                         << QSize(6000, 6000);
+    // The limit's full width (libwmf takes seconds for a large area, so a strip).
+    QTest::newRow("WMF of 8192 by 16") << "strip.wmf" << TwoColourMetafile(8192, 16, Qt::red, Qt::blue)
+                                       << QSize(8192, 16);
     // One pixel more than the limit in either direction.
-    QTest::newRow("PNG of 8193 by 1") << "wide.png" << pngHeaderOnly(8192 * 8192 + 1, 1) << QSize();
-    QTest::newRow("WMF of 8193 by 8192") << "over.wmf" << TwoColourMetafile(8193, 8192, Qt::red, Qt::blue)
-                                         << QSize();
+    QTest::newRow("PNG of one pixel more") << "wide.png" << pngHeaderOnly(8192 * 8192 + 1, 1) << QSize();
+    QTest::newRow("WMF of 8193 by 8192") << "over.wmf" << TwoColourMetafile(8193, 8192, Qt::red, Qt::blue) << QSize();
 }
 
 void tst_PictureLoader::sizeLimitAgreesWithTheReaders()
