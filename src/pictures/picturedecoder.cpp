@@ -144,23 +144,29 @@ QImage readWithQt(QIODevice *device)
 
 } // namespace
 
+QImage DecodeMetafile(QByteArray &bytes)
+{
+    if (bytes.size() > MaxMetafileBytes)
+        return {};
+    return Metafile().render(bytes);
+}
+
 QImage DecodePicture(QIODevice &device)
 {
     if (isMetafile(device.peek(6))) {
         if (device.size() > MaxMetafileBytes)
             return {};
         QByteArray bytes = device.read(MaxMetafileBytes);
-        return Metafile().render(bytes);
+        return DecodeMetafile(bytes);
     }
     return readWithQt(&device);
 }
 
 namespace {
 
-// The child's limits, set between fork and exec. Processor time ends a loop in a decoder; address space ends a request for
-// gigabytes (the picture and the decoders' work need a few hundred megabytes at most). The
-// sanitizer builds reserve terabytes of address space for themselves: there the parent asks the
-// sanitizer to keep the memory limit instead.
+// The child's limits, set between fork and exec. Processor time ends a loop in a decoder; address space ends a request
+// for gigabytes (the picture and the decoders' work need a few hundred megabytes at most). The sanitizer builds reserve
+// terabytes of address space for themselves: there the parent asks the sanitizer to keep the memory limit instead.
 constexpr rlim_t MaxDecoderSeconds = 4;
 constexpr rlim_t MaxDecoderAddressSpace = rlim_t(1) << 30;
 
@@ -192,7 +198,7 @@ void limit(int resource, rlim_t value)
 void LimitDecoderProcess()
 {
     limit(RLIMIT_CPU, MaxDecoderSeconds);
-    limit(RLIMIT_CORE, 0);  // a decoder that crashes leaves no core file behind
+    limit(RLIMIT_CORE, 0); // a decoder that crashes leaves no core file behind
     if (!AddressSanitizer)
         limit(RLIMIT_AS, MaxDecoderAddressSpace);
 }
@@ -218,7 +224,9 @@ bool writeAll(const char *bytes, size_t length)
 // changed in between.
 int openRegularFile(const char *path)
 {
-    struct stat status{};
+    struct stat status
+    {
+    };
     if (::stat(path, &status) != 0 || !S_ISREG(status.st_mode))
         return -1;
     const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);

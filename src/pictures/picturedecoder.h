@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QImage>
 #include <QIODevice>
+#include <QImage>
 #include <QString>
 
 // Decoding pictures, done in a child process of the program (see pictureloader.h): a damaged or
@@ -25,6 +25,8 @@ constexpr qint64 MaxMetafileBytes = 8 * 1024 * 1024;
 // accepted formats, is damaged or too large. Nothing larger than the limit above is allocated for
 // the picture itself; the decoders' own memory and time are bounded only by the child's limits.
 QImage DecodePicture(QIODevice &device);
+// The metafile road alone, whatever the bytes' first words say (for the fuzz target).
+QImage DecodeMetafile(QByteArray &bytes);
 
 // The child's side: the command line option that runs the program as a picture decoder, and its
 // main function. It refuses anything but a regular file and writes the picture to standard output
