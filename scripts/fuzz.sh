@@ -27,7 +27,16 @@ for target in "${targets[@]}"; do
     echo "== fuzz_$target for $seconds s"
     # Inputs of at most 64 KiB, 10 s and 2 GiB each: what the program's own readers allow is
     # tested by the suite, the fuzzer looks for faults inside them.
-    "$build_dir/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    limits=(-timeout=10 -rss_limit_mb=2048)
+    case $target in
+    picture | metafile)
+        # The decoders (libwmf above all) loop and ask for gigabytes on many inputs; the program
+        # runs them in a child with 4 s of processor time and 1 GiB, so here too time and memory
+        # beyond those limits are expected, and only memory errors and crashes fail.
+        limits=(-fork=1 -ignore_timeouts=1 -ignore_ooms=1 -timeout=5 -malloc_limit_mb=1024 -rss_limit_mb=2048)
+        ;;
+    esac
+    "$build_dir/tests/fuzz/fuzz_$target" -max_total_time="$seconds" "${limits[@]}" \
         -max_len=65536 -print_final_stats=1 -artifact_prefix="$build_dir/fuzz-artifacts/$target-" \
         "$corpus" "tests/fuzz/regressions/$target"
     rm -rf "$corpus"

@@ -34,6 +34,19 @@ bool isMetafile(QByteArrayView head)
     return (type == 1 || type == 2) && headerWords == 9 && (version == 0x0100 || version == 0x0300);
 }
 
+// libwmf allocates a buffer of the header's largest record before reading any: a header that
+// claims a record larger than the whole file made it ask for gigabytes (found by fuzzing).
+bool plausibleRecordSize(QByteArrayView bytes)
+{
+    if (bytes.size() < 4)
+        return false;
+    const qsizetype header = qFromLittleEndian<quint32>(bytes.data()) == 0x9AC6CDD7u ? 22 : 0;
+    if (bytes.size() < header + 18)
+        return false;
+    const qint64 largestRecordBytes = qint64(qFromLittleEndian<quint32>(bytes.data() + header + 12)) * 2;
+    return largestRecordBytes <= bytes.size();
+}
+
 // True when a picture of this size is within the program's limit and the image readers' own
 // (4 bytes a pixel); a test may lower the readers' limit.
 bool withinAllocationLimit(qint64 width, qint64 height)
@@ -146,7 +159,7 @@ QImage readWithQt(QIODevice *device)
 
 QImage DecodeMetafile(QByteArray &bytes)
 {
-    if (bytes.size() > MaxMetafileBytes)
+    if (bytes.size() > MaxMetafileBytes || !plausibleRecordSize(bytes))
         return {};
     return Metafile().render(bytes);
 }

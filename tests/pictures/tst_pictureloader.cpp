@@ -251,6 +251,9 @@ void tst_PictureLoader::hostileFiles_data()
     QTest::newRow("WMF with a huge pen width") << QFINDTESTDATA("data/hostile/pictures/pen-width.wmf");
     // A gigabyte of spaces, gzipped: the SVG reader inflates all of it and asks for gigabytes.
     QTest::newRow("SVGZ of whitespace") << QFINDTESTDATA("data/hostile/pictures/whitespace.svgz");
+    // A header claiming a record of 2.5 GB: libwmf allocated it before reading one (found by fuzzing).
+    QTest::newRow("WMF with a huge largest record")
+        << QFINDTESTDATA("fuzz/regressions/picture/huge-largest-record.wmf");
     // Two million records, 28 MB: larger than any real metafile, refused before it is played.
     QByteArray records = TwoColourMetafile(100, 100, Qt::red, Qt::blue);
     records.chop(6); // the end record
