@@ -12,9 +12,10 @@
 
 namespace {
 
-// The child has a few seconds of processor time; waiting for a decoder that sleeps or is starved
-// of the processor ends a little later.
-constexpr int MaxDecodeMilliseconds = 8000;
+// The child has a few seconds of processor time; the clock stops a decoder that waits for
+// something instead. It leaves room for a large picture on a busy machine, where handing over
+// 256 MiB of pixels takes seconds of its own.
+constexpr int MaxDecodeMilliseconds = 15000;
 
 constexpr qint64 HeaderBytes = sizeof(DecodedPictureHeader);
 

@@ -324,8 +324,8 @@ void tst_PictureLoader::failingDecoder()
 
 void tst_PictureLoader::windowRunsWhileDecoding()
 {
-    // GIVEN a decoder that never ends
-    const QString path = write(QStringLiteral("sleeper.png"), "sleep\n");
+    // GIVEN a decoder that loops until its processor time is up
+    const QString path = write(QStringLiteral("spinner.png"), "spin\n");
     const QByteArray decoder = qgetenv("CHROMASET_PICTURE_DECODER");
     qputenv("CHROMASET_PICTURE_DECODER", DECODER_STANDIN);
     // WHEN a picture loads
