@@ -61,6 +61,8 @@ private slots:
     void pictureRangeOnALargePhotograph();
     void visionModeChangeOnALargePicture_data();
     void visionModeChangeOnALargePicture();
+    void startUpWithManyRecords_data();
+    void startUpWithManyRecords();
 
 private:
     QTemporaryDir dataDir;
@@ -68,6 +70,7 @@ private:
 
 void bench_MainWindow::initTestCase()
 {
+    qputenv("CHROMASET_PICTURE_DECODER", CHROMASET_PROGRAM);
     SetDataDirectory(dataDir.path());
     QVERIFY(WriteStartFiles(dataDir.path()));
 }
@@ -238,6 +241,34 @@ void bench_MainWindow::visionModeChangeOnALargePicture()
     }
     QVERIFY(
         form.windowTitle().endsWith(protanopia ? QStringLiteral("[Protanopia]") : QStringLiteral("[Deuteranopia]")));
+}
+
+void bench_MainWindow::startUpWithManyRecords_data()
+{
+    QTest::addColumn<int>("bytes");
+    QTest::newRow("no records") << 0;
+    QTest::newRow("1 MB of colours and of schemes") << 1000 * 1000;
+}
+
+// The main window's construction, menus of named colours and schemes included, with colors.crs
+// and schemes.crs of the size given.
+void bench_MainWindow::startUpWithManyRecords()
+{
+    QFETCH(int, bytes);
+    QTemporaryDir records;
+    QVERIFY(WriteStartFiles(records.path()));
+    const auto fill = [&](const QString &name, const QByteArray &record) {
+        QFile file(QDir(records.path()).filePath(name));
+        return file.open(QIODevice::WriteOnly) && file.write(record.repeated(bytes / record.size())) >= 0;
+    };
+    QVERIFY(fill(QStringLiteral("colors.crs"), QByteArray("Sea green           2E8B57")));
+    QVERIFY(fill(QStringLiteral("schemes.crs"), QByteArray("Harbour at dusk").leftJustified(40) +
+                                                    "FFFFFF000000"
+                                                    "0000FF800080FF0000"));
+    QBENCHMARK
+    {
+        MainWindow form(records.path());
+    }
 }
 
 QTEST_MAIN(bench_MainWindow)

@@ -22,6 +22,8 @@ constexpr qint64 MaxConfigBytes = 1024 * 1024;
 constexpr int FileNotFound = 53;
 constexpr int FileAccessError = 75;
 constexpr int InvalidPicture = 481;
+// The load of the picture config.crs names while the program goes on (a child of the document).
+const QString DefaultPictureLoadName = QStringLiteral("defaultPictureLoad");
 
 struct LoadError
 {
@@ -44,7 +46,33 @@ LoadError readConfig(const QString &path, DefaultSetting &setting, int &items)
                                   .arg(QDir::toNativeSeparators(path), read.error)};
 }
 
+// Shows the picture config.crs names, or says why it cannot.
+LoadError showPicture(PageDocument &document, const QString &configPath, const QString &picture, const QImage &loaded)
+{
+    if (loaded.isNull()) {
+        return {InvalidPicture,
+                QStringLiteral("%1 names the background picture %2, which is not a picture this program can read.")
+                    .arg(QDir::toNativeSeparators(configPath), QDir::toNativeSeparators(picture))};
+    }
+    document.setPicture(picture, loaded);
+    // The refresh runs with no element selected: with one selected it would store the colour
+    // being edited before the load into it. Selecting it again shows its new colour.
+    const std::optional<Element> selected = document.selectedElement();
+    document.clearSelection();
+    document.refresh();
+    if (selected)
+        document.select(*selected);
+    return {};
+}
+
 } // namespace
+
+QString PictureNotHeldReason(const QString &picture)
+{
+    return QStringLiteral("the background picture's path %1 cannot be kept in the default setting, which holds only "
+                          "Windows-1252 text without double quotes.")
+        .arg(QDir::toNativeSeparators(picture));
+}
 
 DefaultSetting CurrentDefaultSetting(const PageDocument &document)
 {
@@ -74,7 +102,8 @@ void ReportConfigFileError(int errorNumber, const QString &description, QWidget 
     MsgBox(QStringLiteral("Error %1\n%2").arg(errorNumber).arg(description), MsgBoxButtons::Ok, owner);
 }
 
-std::optional<DefaultSetting> LoadDefaultSetting(PageDocument &document, const QString &dataDirectory, QWidget *owner)
+std::optional<DefaultSetting> LoadDefaultSetting(PageDocument &document, const QString &dataDirectory, QWidget *owner,
+                                                 PictureTiming timing, QWidget *laterOwner)
 {
     const QString path = DataFilePath(dataDirectory, ConfigFileName);
     if (!QFileInfo::exists(path)) {
@@ -96,25 +125,28 @@ std::optional<DefaultSetting> LoadDefaultSetting(PageDocument &document, const Q
     for (size_t i = 0; i < std::size(elements); ++i)
         document.loadElement(elements[i], setting.Colors[i]);
 
+    delete document.findChild<PictureLoad *>(DefaultPictureLoadName, Qt::FindDirectChildrenOnly);
     const QString &picture = setting.Picture;
     if (items == DefaultSettingItems && !picture.isEmpty()) {
         if (!FileExists(picture)) {
             // The picture shown before, if any, stays; the next save names it instead.
             MsgBox(QStringLiteral("The background image wasn't found, Press ok to remove reference"), MsgBoxButtons::Ok,
                    owner);
-        } else if (const QImage loaded = LoadPicture(picture); loaded.isNull()) {
-            error = {InvalidPicture,
-                     QStringLiteral("%1 names the background picture %2, which is not a picture this program can read.")
-                         .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(picture))};
+        } else if (timing == PictureTiming::Wait) {
+            error = showPicture(document, path, picture, LoadPicture(picture));
         } else {
-            document.setPicture(picture, loaded);
-            // The refresh runs with no element selected: with one selected it would store the colour
-            // being edited before the load into it. Selecting it again shows its new colour.
-            const std::optional<Element> selected = document.selectedElement();
-            document.clearSelection();
-            document.refresh();
-            if (selected)
-                document.select(*selected);
+            auto *load = new PictureLoad(picture, &document);
+            load->setObjectName(DefaultPictureLoadName);
+            const QString shownBefore = document.picturePath();
+            QObject::connect(load, &PictureLoad::finished, &document,
+                             [load, &document, path, picture, shownBefore, laterOwner](const QImage &loaded) {
+                                 load->deleteLater();
+                                 if (document.picturePath() != shownBefore)
+                                     return;
+                                 const LoadError error = showPicture(document, path, picture, loaded);
+                                 if (error.number != 0)
+                                     ReportConfigFileError(error.number, error.description, laterOwner);
+                             });
         }
     }
 
@@ -128,7 +160,15 @@ std::optional<DefaultSetting> LoadDefaultSetting(PageDocument &document, const Q
 void SaveDefaultSetting(const PageDocument &document, const QString &dataDirectory, QWidget *owner)
 {
     const QString path = DataFilePath(dataDirectory, ConfigFileName);
-    const QString failure = ReplaceFile(path, WriteDefaultSetting(CurrentDefaultSetting(document)));
+    const DefaultSetting setting = CurrentDefaultSetting(document);
+    if (!DefaultSettingCanHoldPicture(setting.Picture)) {
+        // Written as it is, the path would name another file, or none, at the next start.
+        MsgBox(QStringLiteral("The default setting was not saved to %1: %2\nThe file keeps what it held before.")
+                   .arg(QDir::toNativeSeparators(path), PictureNotHeldReason(setting.Picture)),
+               MsgBoxButtons::Ok, owner);
+        return;
+    }
+    const QString failure = ReplaceFile(path, WriteDefaultSetting(setting));
     if (!failure.isEmpty()) {
         MsgBox(QStringLiteral("The default setting could not be saved to %1: %2\nThe file keeps what it held before.")
                    .arg(QDir::toNativeSeparators(path), failure),

@@ -3,6 +3,7 @@
 #include "core/datafiles.h"
 #include "core/version.h"
 #include "help/programicon.h"
+#include "pictures/picturedecoder.h"
 #include "platform/dialogs.h"
 #include "platform/programend.h"
 
@@ -10,10 +11,18 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QStandardPaths>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 
 int main(int argc, char *argv[])
 {
+    // Pictures are decoded by a child process of this program (see pictureloader.h).
+    if (argc > 1 && std::strcmp(argv[1], DecodePictureOption) == 0)
+        return RunPictureDecoder(argc, argv);
+    // Under a file-size limit a save that grows a file past it fails with an error the program
+    // tells the user, instead of the signal ending the program without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("chromaset"));
     QApplication::setApplicationVersion(VersionString());

@@ -89,8 +89,8 @@ MainWindow::MainWindow(const QString &dataDirectory)
         m_layout->switchToMini();
     setWindowTitle(MainWindowTitle());
     setSizeInTwips(m_size.width(), m_layout->advancedHeight());
-    // Without config.crs the program ends here.
-    if (!loadDefaultSetting())
+    // Without config.crs the program ends here. The window does not wait for the background picture.
+    if (!loadDefaultSetting(PictureTiming::Later))
         return;
     m_layout->showLayoutChecks();
     // Preparing the font window reads fonts.crs and gives the preview its font.
@@ -200,10 +200,10 @@ void MainWindow::saveAndApplyPreferences()
 }
 
 // The hover window's colour dialog remembers the hover background the default setting gives.
-bool MainWindow::loadDefaultSetting()
+bool MainWindow::loadDefaultSetting(PictureTiming timing)
 {
     const std::optional<DefaultSetting> setting =
-        LoadDefaultSetting(m_document, m_preferences.dataDirectory(), isVisible() ? this : nullptr);
+        LoadDefaultSetting(m_document, m_preferences.dataDirectory(), isVisible() ? this : nullptr, timing, this);
     if (setting)
         m_hoverWindow->setRememberedColor(setting->HoverBackColor);
     return setting.has_value();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "defaultsetting.h"
 #include "document/pagedocument.h"
 #include "document/preferences.h"
 #include "help/infowindow.h"
@@ -77,7 +78,7 @@ private:
     void connectCommands();
     void rememberModifierKeys(const QKeyEvent *event);
     bool isMenuShortcut(const QKeyEvent *event) const;
-    bool loadDefaultSetting();
+    bool loadDefaultSetting(PictureTiming timing = PictureTiming::Wait);
     void saveDefaultSetting();
     HoverWindow *createHoverWindow();
     ContrastWindow *createContrastWindow();

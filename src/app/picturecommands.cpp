@@ -1,6 +1,7 @@
 #include "picturecommands.h"
 
 #include "coloreditor.h"
+#include "defaultsetting.h"
 
 #include "document/pagedocument.h"
 #include "document/preferences.h"
@@ -48,6 +49,12 @@ void PictureCommands::showBackgroundPicture(const QString &file, const QImage &p
         m_editor.showHexCode(m_document.scheme().BG.Tag.right(6));
     } else {
         m_document.refresh();
+    }
+    // Told at once, not at the save that would have written another file's name.
+    if (!DefaultSettingCanHoldPicture(file)) {
+        MsgBox(tr("The picture is shown, but %1 Save as Default Setting is refused while it is shown.")
+                   .arg(PictureNotHeldReason(file)),
+               MsgBoxButtons::Ok, m_window);
     }
 }
 

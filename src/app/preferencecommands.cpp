@@ -50,6 +50,17 @@ void PreferenceCommands::loadPreferences()
 void PreferenceCommands::savePreferences(SettingsRecord record)
 {
     record.setWindowPosition(m_window.geometryInTwips().left(), m_window.geometryInTwips().top());
+    if (m_window.preferences().fileChangedSinceRead()) {
+        // Another copy of the program on this data directory saved its preferences meanwhile.
+        const MsgBoxResult answer =
+            MsgBox(tr("settings.crs was changed by another program since Chromaset read it.\n"
+                      "Save these preferences over it? No reads the file again, and these preferences are not saved."),
+                   MsgBoxButtons::YesNo, messageOwner());
+        if (answer != MsgBoxResult::Yes) {
+            loadPreferences();
+            return;
+        }
+    }
     const QString error = m_window.preferences().save(record);
     if (!error.isEmpty())
         MsgBox(error, MsgBoxButtons::Ok, messageOwner());

@@ -13,9 +13,34 @@
 #include "platform/dialogs.h"
 
 #include <QCursor>
+#include <QFileInfo>
 #include <QMenu>
 
 namespace {
+
+// A submenu gets this many items at once, the others when it is first shown: Qt adds a menu's
+// items one at a time, each in time growing with the items before it, so a file of tens of
+// thousands of records would cost seconds at every start.
+constexpr qsizetype ItemsBuiltAtOnce = 1000;
+
+// Adds the items for names[from, to) below the menu's last item, in one pass.
+template <class Apply>
+void addItems(QMenu *submenu, QList<QAction *> &items, const QStringList &names, qsizetype from, qsizetype to,
+              QObject *context, Apply apply)
+{
+    const QList<QAction *> actions = submenu->actions();
+    QAction *below = actions.value(actions.indexOf(items.last()) + 1);
+    QList<QAction *> added;
+    added.reserve(to - from);
+    for (qsizetype i = from; i < to; ++i) {
+        auto *item = new QAction(PresetMenuCaption(int(i + 1), names[i]), submenu);
+        item->setObjectName(items.first()->objectName());
+        QObject::connect(item, &QAction::triggered, context, [apply, index = int(i)] { apply(index); });
+        added.append(item);
+    }
+    submenu->insertActions(below, added);
+    items.append(added);
+}
 
 // Rebuilds a submenu from the names of its file's records. Item i stands for record i + 1; the
 // first item always exists, further ones are added below the last and dropped when the list
@@ -23,32 +48,41 @@ namespace {
 template <class Apply>
 void rebuildMenu(QMenu *submenu, QList<QAction *> &items, const QStringList &names, QObject *context, Apply apply)
 {
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        if (i == items.size()) {
-            const QList<QAction *> actions = submenu->actions();
-            QAction *below = actions.value(actions.indexOf(items.last()) + 1);
-            auto *item = new QAction(submenu);
-            item->setObjectName(items.first()->objectName());
-            submenu->insertAction(below, item);
-            QObject::connect(item, &QAction::triggered, context, [apply, index = int(i)] { apply(index); });
-            items.append(item);
-        }
+    const QString restName = QStringLiteral("itemsBuiltWhenShown");
+    delete submenu->findChild<QObject *>(restName, Qt::FindDirectChildrenOnly);
+    const qsizetype now = qMin(names.size(), ItemsBuiltAtOnce);
+    while (items.size() > qMax<qsizetype>(now, 1))
+        delete items.takeLast();
+    for (qsizetype i = 0; i < qMin(now, items.size()); ++i) {
         items[i]->setText(PresetMenuCaption(int(i + 1), names[i]));
         items[i]->setEnabled(true);
         items[i]->setVisible(true);
     }
-    while (items.size() > qMax<qsizetype>(names.size(), 1))
-        delete items.takeLast();
+    if (items.size() < now)
+        addItems(submenu, items, names, items.size(), now, context, apply);
+    if (names.size() > now) {
+        // The rest wait for the submenu to show; a rebuild before then drops them with this object.
+        auto *rest = new QObject(submenu);
+        rest->setObjectName(restName);
+        QObject::connect(submenu, &QMenu::aboutToShow, rest, [submenu, &items, names, context, apply, rest] {
+            addItems(submenu, items, names, items.size(), names.size(), context, apply);
+            rest->deleteLater();
+        });
+    }
     if (names.isEmpty())
         items.first()->setVisible(false);
     submenu->menuAction()->setEnabled(!names.isEmpty());
 }
 
-template <class Preset> std::optional<QStringList> readNames(const QString &path)
+// The names of the file's records; an error is told to the user, and the menu stays as it was.
+template <class Preset> std::optional<QStringList> readNames(const QString &path, QWidget *window)
 {
     const RecordFile::ReadResult read = RecordFile::read(path, Preset::Size);
-    if (!read.error.isEmpty())
+    if (!read.error.isEmpty()) {
+        MsgBox(QObject::tr("The menu of %1 could not be filled.\n%2").arg(QFileInfo(path).fileName(), read.error),
+               MsgBoxButtons::Ok, window && window->isVisible() ? window : nullptr);
         return std::nullopt;
+    }
     QStringList names;
     for (const QByteArray &record : read.records)
         names << Preset::decode(record).name();
@@ -131,8 +165,11 @@ void PresetCommands::addColor()
         return;
     preset.setColor(m_editor.hexCode());
     const QString error = RecordFile::append(dataFile(QStringLiteral("colors.crs")), preset.encode());
-    if (!error.isEmpty())
+    if (!error.isEmpty()) {
+        // The file is as it was; so is the menu.
         MsgBox(tr("The colour was not added to the list.\n%1").arg(error), MsgBoxButtons::Ok, m_window);
+        return;
+    }
     loadColorsMenu();
 }
 
@@ -149,8 +186,10 @@ void PresetCommands::addScheme()
     scheme.Vlink = tagDigits(current.Vlink);
     scheme.Alink = tagDigits(current.Alink);
     const QString error = RecordFile::append(dataFile(QStringLiteral("schemes.crs")), scheme.encode());
-    if (!error.isEmpty())
+    if (!error.isEmpty()) {
         MsgBox(tr("The scheme was not added to the list.\n%1").arg(error), MsgBoxButtons::Ok, m_window);
+        return;
+    }
     loadSchemesMenu();
 }
 
@@ -172,13 +211,13 @@ void PresetCommands::showColorsMenu()
 
 void PresetCommands::loadColorsMenu()
 {
-    if (const auto names = readNames<ColorPreset>(dataFile(QStringLiteral("colors.crs"))))
+    if (const auto names = readNames<ColorPreset>(dataFile(QStringLiteral("colors.crs")), m_window))
         rebuildMenu(m_menus.colors, m_menus.colorItems, *names, this, [this](int index) { applyColor(index); });
 }
 
 void PresetCommands::loadSchemesMenu()
 {
-    if (const auto names = readNames<SchemePreset>(dataFile(QStringLiteral("schemes.crs"))))
+    if (const auto names = readNames<SchemePreset>(dataFile(QStringLiteral("schemes.crs")), m_window))
         rebuildMenu(m_menus.schemes, m_menus.schemeItems, *names, this, [this](int index) { applyScheme(index); });
 }
 

@@ -1,4 +1,5 @@
 #include "configfile.h"
+#include "core/codepage.h"
 
 #include "core/textitems.h"
 
@@ -85,4 +86,11 @@ QByteArray WriteDefaultSetting(const DefaultSetting &setting)
     writer.text(setting.Picture);
     writer.endLine();
     return writer.bytes();
+}
+
+bool DefaultSettingCanHoldPicture(const QString &path)
+{
+    if (path.contains(u'"') || path.contains(u'\r') || path.contains(u'\n'))
+        return false;
+    return CodePage::toUnicode(CodePage::fromUnicode(path)) == path;
 }

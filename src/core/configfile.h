@@ -45,5 +45,10 @@ struct DefaultSettingRead
 // values setting had. Items after the twelfth are ignored.
 DefaultSettingRead ReadDefaultSetting(QByteArrayView bytes, DefaultSetting &setting);
 
+// True when config.crs can keep the picture path as it is. The file holds Windows-1252 text in
+// double quotes, one item a line: a path with a double quote, a line end or a character outside
+// that code page would read back as another path.
+bool DefaultSettingCanHoldPicture(const QString &path);
+
 // The file's bytes for a setting; a colour is written as its last six characters.
 QByteArray WriteDefaultSetting(const DefaultSetting &setting);

@@ -3,6 +3,7 @@
 #include "core/savefile.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -29,11 +30,23 @@ bool readAll(const QString &path, QByteArray &bytes, QString &error)
         bytes.clear();
         return true;
     }
+    // A named pipe would block the open, a device never end.
+    if (!QFileInfo(path).isFile()) {
+        error = readError(path, QStringLiteral("It is not a regular file."));
+        return false;
+    }
     if (!file.open(QIODevice::ReadOnly)) {
         error = readError(path, file.errorString());
         return false;
     }
-    bytes = file.readAll();
+    if (file.size() > RecordFile::MaxBytes) {
+        error = readError(path, QStringLiteral("It holds %1 bytes; this program reads record files of up to 1 MiB "
+                                               "(%2 bytes) and leaves larger ones as they are.")
+                                    .arg(file.size())
+                                    .arg(RecordFile::MaxBytes));
+        return false;
+    }
+    bytes = file.read(RecordFile::MaxBytes);
     if (file.error() != QFileDevice::NoError) {
         error = readError(path, file.errorString());
         return false;

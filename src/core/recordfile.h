@@ -20,8 +20,12 @@ struct ReadResult
     QString error;
 };
 
+// The largest file read: 1 MiB, some 40,000 colours or 15,000 schemes. A larger file is an error
+// for reading and appending, so it is never replaced by what was read of it.
+constexpr qint64 MaxBytes = 1024 * 1024;
+
 // Reads every whole record of recordLength bytes. A missing file is created empty; a file that
-// cannot be created, opened or read is an error.
+// cannot be created, opened or read, is not a regular file or is larger than MaxBytes is an error.
 ReadResult read(const QString &path, qsizetype recordLength);
 
 // Writes record (its size is the record length) as the record numbered by the file length

@@ -4,6 +4,7 @@
 #include "core/savefile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 
 #include <algorithm>
@@ -73,6 +74,10 @@ SettingsReadResult ReadSettingsFile(const QString &path)
         static_cast<void>(file.open(QIODevice::WriteOnly | QIODevice::NewOnly));
         return {};
     }
+    // A named pipe would block the open.
+    if (!QFileInfo(path).isFile())
+        return {{},
+                QStringLiteral("The preferences could not be read from \"%1\": It is not a regular file.").arg(path)};
     if (!file.open(QIODevice::ReadOnly))
         return {{}, QStringLiteral("The preferences could not be read from \"%1\": %2").arg(path, file.errorString())};
     const QByteArray bytes = file.read(SettingsRecord::Size);

@@ -17,6 +17,7 @@ QString Preferences::filePath() const
 QString Preferences::load()
 {
     const SettingsReadResult read = ReadSettingsFile(filePath());
+    m_stamp = FileStamp::of(filePath());
     if (!read.error.isEmpty())
         return read.error;
     m_record = read.record;
@@ -28,7 +29,15 @@ QString Preferences::save(const SettingsRecord &record)
 {
     m_record = record;
     Q_EMIT changed();
-    return WriteSettingsFile(filePath(), m_record);
+    const QString error = WriteSettingsFile(filePath(), m_record);
+    if (error.isEmpty())
+        m_stamp = FileStamp::of(filePath());
+    return error;
+}
+
+bool Preferences::fileChangedSinceRead() const
+{
+    return FileChangedSince(filePath(), m_stamp);
 }
 
 void Preferences::setForThisRun(const SettingsRecord &record)

@@ -2,6 +2,7 @@
 
 #include "core/csscolor.h"
 #include "core/schemeexport.h"
+#include "core/filestamp.h"
 #include "core/settingsrecord.h"
 
 #include <QObject>
@@ -39,6 +40,9 @@ public:
     QString save(const SettingsRecord &record);
     // Takes the preferences for this run without writing them: the next save writes them.
     void setForThisRun(const SettingsRecord &record);
+    // True when settings.crs is no longer the file this run read or wrote last: another copy of
+    // the program on the same data directory saved its preferences meanwhile.
+    bool fileChangedSinceRead() const;
 
     // Read from chromaset.ini at each call (another window may have changed it); written at once.
     // Values the program does not know read as the defaults.
@@ -53,4 +57,5 @@ private:
 
     QString m_dataDirectory;
     SettingsRecord m_record;
+    FileStamp m_stamp;
 };

@@ -1,141 +1,154 @@
 #include "pictureloader.h"
+#include "picturedecoder.h"
 
-#include <QFile>
-#include <QImageReader>
-#include <QtEndian>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTimer>
 
-#include <libwmf/api.h>
-#include <libwmf/gd.h>
+#include <cstring>
 
 namespace {
 
-// Metafiles are read whole into memory; real ones are a few hundred kilobytes at most.
-constexpr qint64 MaxMetafileBytes = 64 * 1024 * 1024;
+// The child has a few seconds of processor time; the clock stops a decoder that waits for
+// something instead. It leaves room for a large picture on a busy machine, where handing over
+// 256 MiB of pixels takes seconds of its own.
+constexpr int MaxDecodeMilliseconds = 15000;
 
-// A placeable metafile starts with its key; a plain one with its type (1 in memory, 2 on disk),
-// its header's size in 16-bit words (9) and the format's version (1.0 or 3.0).
-bool isMetafile(QByteArrayView head)
+constexpr qint64 HeaderBytes = sizeof(DecodedPictureHeader);
+
+// Sanitizer builds let the child keep no address-space limit (see picturedecoder.cpp): their own
+// allocator refuses what a real build's limit would.
+QProcessEnvironment decoderEnvironment()
 {
-    if (head.size() < 6)
-        return false;
-    if (qFromLittleEndian<quint32>(head.data()) == 0x9AC6CDD7u)
-        return true;
-    const auto type = qFromLittleEndian<quint16>(head.data());
-    const auto headerWords = qFromLittleEndian<quint16>(head.data() + 2);
-    const auto version = qFromLittleEndian<quint16>(head.data() + 4);
-    return (type == 1 || type == 2) && headerWords == 9 && (version == 0x0100 || version == 0x0300);
-}
-
-// True when a picture of this size fits the image readers' allocation limit (4 bytes a pixel).
-bool withinAllocationLimit(qint64 width, qint64 height)
-{
-    if (width <= 0 || height <= 0)
-        return false;
-    const qint64 limitMB = QImageReader::allocationLimit();
-    return limitMB <= 0 || width * height * 4 <= limitMB * 1024 * 1024;
-}
-
-// The library's picture comes out as PNG through this sink and is read back by Qt: that gives
-// exact colours, where asking the library for its raw pixels leaks the whole image every time.
-int collectPng(void *context, char *buffer, int length)
-{
-    static_cast<QByteArray *>(context)->append(buffer, length);
-    return length;
-}
-
-class Metafile
-{
-public:
-    Metafile()
-    {
-        wmfAPI_Options options{};
-        options.function = wmf_gd_function;
-        const unsigned long flags = WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
-        if (wmf_api_create(&m_api, flags, &options) != wmf_E_None) {
-            if (m_api)
-                wmf_api_destroy(m_api);
-            m_api = nullptr;
-        }
-    }
-    ~Metafile()
-    {
-        if (m_api)
-            wmf_api_destroy(m_api);
-    }
-    Metafile(const Metafile &) = delete;
-    Metafile &operator=(const Metafile &) = delete;
-
-    QImage render(QByteArray &bytes)
-    {
-        if (!m_api)
-            return {};
-        wmf_gd_t *device = WMF_GD_GetData(m_api);
-        if (!(device->flags & WMF_GD_SUPPORTS_PNG))
-            return {};
-        if (wmf_mem_open(m_api, reinterpret_cast<unsigned char *>(bytes.data()), long(bytes.size())) != wmf_E_None)
-            return {};
-        QImage picture = play(device);
-        wmf_mem_close(m_api);
-        return picture;
-    }
-
-private:
-    QImage play(wmf_gd_t *device)
-    {
-        wmfD_Rect bounds{};
-        if (wmf_scan(m_api, 0, &bounds) != wmf_E_None)
-            return {};
-        unsigned int width = 0;
-        unsigned int height = 0;
-        if (wmf_display_size(m_api, &width, &height, 96, 96) != wmf_E_None || !withinAllocationLimit(width, height))
-            return {};
-        QByteArray png;
-        device->type = wmf_gd_png;
-        device->width = width;
-        device->height = height;
-        device->bbox = bounds;
-        device->flags |= WMF_GD_OUTPUT_MEMORY | WMF_GD_OWN_BUFFER;
-        device->sink.context = &png;
-        device->sink.function = collectPng;
-        if (wmf_play(m_api, 0, &bounds) != wmf_E_None)
-            return {};
-        QImage picture;
-        picture.loadFromData(png, "PNG");
-        return picture;
-    }
-
-    wmfAPI *m_api = nullptr;
-};
-
-QImage readWithQt(QIODevice *device)
-{
-    QImageReader reader(device);
-    reader.setDecideFormatFromContent(true);
-    if (!reader.canRead())
-        return {};
-    // Readers that know the size from the header are stopped before they allocate; the others
-    // keep the limit themselves.
-    const QSize size = reader.size();
-    if (size.isValid() && !withinAllocationLimit(size.width(), size.height()))
-        return {};
-    QImage picture;
-    if (!reader.read(&picture))
-        return {};
-    return picture;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
+    if (!asan.isEmpty())
+        asan += u':';
+    asan += QStringLiteral("allocator_may_return_null=1:max_allocation_size_mb=1024:hard_rss_limit_mb=1536:"
+                           "detect_leaks=0");
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), asan);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return environment;
 }
 
 } // namespace
 
+QString PictureDecoderProgram()
+{
+    const QString named = qEnvironmentVariable("CHROMASET_PICTURE_DECODER");
+    return named.isEmpty() ? QCoreApplication::applicationFilePath() : named;
+}
+
+PictureLoad::PictureLoad(const QString &path, QObject *parent) : QObject(parent), m_path(path)
+{
+    // Refused before anything opens it: a named pipe would block, a device never end.
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        QTimer::singleShot(0, this, [this] { end(false); });
+        return;
+    }
+    m_process = new QProcess(this);
+    m_process->setProcessEnvironment(decoderEnvironment());
+    m_process->setStandardInputFile(QProcess::nullDevice());
+    m_process->setProcessChannelMode(QProcess::SeparateChannels);
+    m_process->setStandardErrorFile(QProcess::nullDevice());
+    m_process->setChildProcessModifier(LimitDecoderProcess);
+    connect(m_process, &QProcess::readyReadStandardOutput, this, &PictureLoad::readPixels);
+    connect(m_process, &QProcess::finished, this, [this](int exitCode, QProcess::ExitStatus status) {
+        readPixels();
+        end(status == QProcess::NormalExit && exitCode == 0 && m_output.size() == m_expected);
+    });
+    connect(m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            end(false);
+    });
+    m_timeout = new QTimer(this);
+    m_timeout->setSingleShot(true);
+    connect(m_timeout, &QTimer::timeout, this, [this] { end(false); });
+    m_timeout->start(MaxDecodeMilliseconds);
+    m_process->start(PictureDecoderProgram(), {QString::fromLatin1(DecodePictureOption), path});
+}
+
+PictureLoad::~PictureLoad()
+{
+    if (m_process && m_process->state() != QProcess::NotRunning) {
+        m_process->kill();
+        m_process->waitForFinished(1000);
+    }
+}
+
+// The output may not exceed what its header announces, and the header no picture larger than
+// the limit: a child that writes more is stopped at once.
+void PictureLoad::readPixels()
+{
+    if (m_finished || !m_process)
+        return;
+    m_output += m_process->readAllStandardOutput();
+    if (m_expected < 0 && m_output.size() >= HeaderBytes) {
+        DecodedPictureHeader header;
+        const DecodedPictureHeader wanted;
+        std::memcpy(&header, m_output.constData(), sizeof header);
+        const qint64 pixels = qint64(header.width) * qint64(header.height);
+        if (std::memcmp(header.tag, wanted.tag, sizeof header.tag) != 0 || header.width == 0 || header.height == 0 ||
+            header.width > quint32(MaxPicturePixels) || header.height > quint32(MaxPicturePixels) ||
+            pixels > MaxPicturePixels) {
+            end(false);
+            return;
+        }
+        m_expected = HeaderBytes + pixels * 4;
+        m_output.reserve(m_expected);
+    }
+    if ((m_expected < 0 && m_output.size() > HeaderBytes) || (m_expected >= 0 && m_output.size() > m_expected))
+        end(false);
+}
+
+QImage PictureLoad::takePicture() const
+{
+    DecodedPictureHeader header;
+    std::memcpy(&header, m_output.constData(), sizeof header);
+    QImage picture(int(header.width), int(header.height), QImage::Format_ARGB32);
+    if (picture.isNull())
+        return {};
+    const char *pixels = m_output.constData() + HeaderBytes;
+    const qsizetype rowBytes = qsizetype(header.width) * 4;
+    for (int y = 0; y < picture.height(); ++y)
+        std::memcpy(picture.scanLine(y), pixels + y * rowBytes, size_t(rowBytes));
+    return picture;
+}
+
+void PictureLoad::end(bool decoded)
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    if (m_timeout)
+        m_timeout->stop();
+    if (m_process && m_process->state() != QProcess::NotRunning) {
+        m_process->disconnect(this);
+        m_process->kill();
+        m_process->waitForFinished(1000);
+    }
+    if (decoded)
+        m_picture = takePicture();
+    m_output.clear();
+    m_output.squeeze();
+    emit finished(m_picture);
+}
+
+QImage PictureLoad::wait()
+{
+    if (!m_finished) {
+        QEventLoop loop;
+        connect(this, &PictureLoad::finished, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return m_picture;
+}
+
 QImage LoadPicture(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    if (isMetafile(file.peek(6))) {
-        if (file.size() > MaxMetafileBytes)
-            return {};
-        QByteArray bytes = file.readAll();
-        return Metafile().render(bytes);
-    }
-    return readWithQt(&file);
+    PictureLoad load(path);
+    return load.wait();
 }

@@ -1,12 +1,56 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
+#include <QObject>
 #include <QString>
 
-// Loads a picture file for showing: whatever Qt's image readers know (GIF, JPEG, BMP, ICO, PNG
-// and what the format plugins add) and Windows metafiles (WMF, drawn at 96 dots per inch, so at
-// the size they were made for). The format comes from the file's content, not its name. A null
-// image when the file is not a picture that can be read, is damaged, or would need more memory
-// than the image readers allow (QImageReader::allocationLimit, 256 MB by default: about 8000
-// by 8000 pixels); nothing larger is ever allocated.
+class QProcess;
+class QTimer;
+
+// Loads a picture file for showing, decoded in a child process (picturedecoder.h lists the formats
+// and the size limit): a file that crashes a decoder, loops in it or asks it for gigabytes costs
+// the child and a few seconds, never the program. Anything but a regular file is refused before
+// it is opened, so a named pipe cannot block the program. A null picture means "not a picture":
+// unreadable, damaged, too large, or a decoder that failed, ran out of time or memory.
+//
+// A load starts when the object is made and ends with finished(); the event loop keeps running in
+// between, so the windows stay responsive.
+class PictureLoad : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit PictureLoad(const QString &path, QObject *parent = nullptr);
+    ~PictureLoad() override;
+
+    const QString &path() const { return m_path; }
+    bool isFinished() const { return m_finished; }
+    const QImage &picture() const { return m_picture; }
+    // Runs the event loop until the load has finished; returns the picture.
+    QImage wait();
+
+signals:
+    void finished(const QImage &picture);
+
+private:
+    void readPixels();
+    void end(bool decoded);
+    QImage takePicture() const;
+
+    QString m_path;
+    QProcess *m_process = nullptr;
+    QTimer *m_timeout = nullptr;
+    QByteArray m_output;
+    qint64 m_expected = -1; // bytes of header and pixels, once the header is in
+    QImage m_picture;
+    bool m_finished = false;
+};
+
+// Loads the picture at path and waits for it, the event loop running meanwhile.
 QImage LoadPicture(const QString &path);
+
+// The program that decodes pictures when run with DecodePictureOption: this program, or the one
+// that the environment variable CHROMASET_PICTURE_DECODER names (the test programs and the
+// benchmark, which are other executables, name the program built beside them).
+QString PictureDecoderProgram();

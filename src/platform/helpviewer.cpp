@@ -18,8 +18,16 @@ void HelpViewer::show(const QString &helpFile, QWidget *owner)
         viewer->resize(640, 560);
     }
     viewer->setWindowTitle(ProgramTitle() + QCoreApplication::translate("HelpViewer", " Help"));
-    if (QFileInfo(helpFile).isFile()) {
-        viewer->setSource(QUrl::fromLocalFile(QFileInfo(helpFile).absoluteFilePath()));
+    const QFileInfo info(helpFile);
+    if (info.isFile() && info.size() > HelpViewer::MaxHelpFileBytes) {
+        // The viewer lays out the whole document at once: a file of 100 MB took a minute and
+        // gigabytes.
+        viewer->setHtml(QCoreApplication::translate("HelpViewer", "<p>The help file <b>%1</b> is too large to show (%2 bytes; at most %3).</p>")
+                            .arg(helpFile.toHtmlEscaped())
+                            .arg(info.size())
+                            .arg(HelpViewer::MaxHelpFileBytes));
+    } else if (info.isFile()) {
+        viewer->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
     } else {
         viewer->setHtml(QCoreApplication::translate("HelpViewer", "<p>The help file <b>%1</b> was not found.</p>")
                             .arg(helpFile.toHtmlEscaped()));

@@ -112,13 +112,15 @@ void OrganizeWindow::drawBorders()
     DrawSunkenBorder(m_preview);
 }
 
-void OrganizeWindow::display(bool modal, QWidget *owner)
+bool OrganizeWindow::readList(QWidget *owner)
 {
-    const RecordFile::ReadResult read = RecordFile::read(DataFilePath(m_dataDirectory, m_fileName), m_recordLength);
+    const QString path = DataFilePath(m_dataDirectory, m_fileName);
+    const RecordFile::ReadResult read = RecordFile::read(path, m_recordLength);
     if (!read.error.isEmpty()) {
         MsgBox(read.error, MsgBoxButtons::Ok, owner);
-        return;
+        return false;
     }
+    m_stamp = FileStamp::of(path);
     if (m_editing)
         endEditing();
     {
@@ -132,7 +134,13 @@ void OrganizeWindow::display(bool modal, QWidget *owner)
     m_name->clear();
     showSelected();
     m_list->setFocus();
+    return true;
+}
 
+void OrganizeWindow::display(bool modal, QWidget *owner)
+{
+    if (!readList(owner))
+        return;
     if (!modal) {
         show();
         return;
@@ -298,9 +306,21 @@ void OrganizeWindow::saveChanges()
         refuseLeavingEditor();
         return;
     }
+    const QString path = DataFilePath(m_dataDirectory, m_fileName);
+    if (FileChangedSince(path, m_stamp)) {
+        // Another copy of the program on this data directory saved the list meanwhile.
+        const QString question = tr("%1 was changed by another program since this window read it.\n"
+                                    "Save this list over it? No shows the list the file holds now, without the "
+                                    "changes made here.")
+                                     .arg(m_fileName);
+        if (MsgBox(question, MsgBoxButtons::YesNo, this) != MsgBoxResult::Yes) {
+            readList(this);
+            return;
+        }
+    }
     // The file is replaced as a whole: when that fails the old file stays as it was, and the
     // window stays open with the changes, to save again or cancel.
-    const QString error = RecordFile::replace(DataFilePath(m_dataDirectory, m_fileName), recordsToSave());
+    const QString error = RecordFile::replace(path, recordsToSave());
     if (!error.isEmpty()) {
         MsgBox(tr("The changes were not saved.\n%1").arg(error), MsgBoxButtons::Ok, this);
         return;

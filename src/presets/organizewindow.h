@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/filestamp.h"
 #include "platform/twipsgeometry.h"
 
 #include <QByteArray>
@@ -101,6 +102,8 @@ private:
     void endEditing();
     // The name must be confirmed or dropped before anything else happens.
     void refuseLeavingEditor();
+    // Reads the file into the list; an error is told to owner and leaves the list as it was.
+    bool readList(QWidget *owner);
     void updateButtons();
     QList<QPushButton *> allButtons() const;
 
@@ -114,6 +117,8 @@ private:
     qsizetype m_recordLength;
     QRect m_previewGeometry;
     bool m_editing = false;
+    // The file as the list was read from it: another copy of the program may change it meanwhile.
+    FileStamp m_stamp;
     TwipsGeometry m_size{this};
 };
 

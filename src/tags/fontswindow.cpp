@@ -277,8 +277,8 @@ QString FontsWindow::fontsFile(const QString &name) const
 void FontsWindow::readChosenFaces()
 {
     FontsFileRead read = ReadFontsFile(fontsFile(QStringLiteral("Fonts.crs")));
+    QWidget *owner = isVisible() ? this : m_owner && m_owner->isVisible() ? m_owner.data() : nullptr;
     if (read.Missing) {
-        QWidget *owner = isVisible() ? this : m_owner && m_owner->isVisible() ? m_owner.data() : nullptr;
         MsgBox(tr("Selected Fonts data doesn't exist.  Press okay to fix"), MsgBoxButtons::Ok, owner);
         // The new file holds the window's own defaults: the size "Normal", the preview in the
         // first face, and no face.
@@ -287,6 +287,10 @@ void FontsWindow::readChosenFaces()
             read = ReadFontsFile(fontsFile(QStringLiteral("Fonts.crs")));
         else
             MsgBox(error, MsgBoxButtons::Ok, owner);
+    } else if (!read.Error.isEmpty()) {
+        m_unreadFile = read.Error;
+        MsgBox(tr("%1\nThe font window starts from its defaults; the file is kept as it is.").arg(read.Error),
+               MsgBoxButtons::Ok, owner);
     }
 
     // A damaged file ends the reading; what was read stays, and the window is made ready all the same.
@@ -442,6 +446,12 @@ void FontsWindow::applyPreviewFace()
 
 void FontsWindow::saveChosenFaces()
 {
+    if (!m_unreadFile.isEmpty()) {
+        const QString question = tr("%1\nReplace the file with the selection shown?").arg(m_unreadFile);
+        if (MsgBox(question, MsgBoxButtons::YesNo, this) != MsgBoxResult::Yes)
+            return;
+        m_unreadFile.clear();
+    }
     const FontSelection selection{m_size->currentIndex(), m_useFont->isChecked(), faces()};
     const QString error = WriteFontsFile(fontsFile(QStringLiteral("fonts.crs")), selection);
     if (!error.isEmpty())

@@ -67,7 +67,8 @@ private:
     void fillInstalledList();
     // Reads fonts.crs into the size, the options and the chosen faces (appending to them), then
     // applies the preview face and builds the tag. A missing file is told and created anew; a
-    // damaged one is read up to the damage. It ends with at least one face, "Times New Roman".
+    // damaged one is read up to the damage; one that cannot be read (too large, not a file) is told
+    // and kept. It ends with at least one face, "Times New Roman".
     void readChosenFaces();
     void saveChosenFaces();
     void applyPreviewFace();
@@ -87,6 +88,9 @@ private:
     QPointer<QWidget> m_owner;
     // " Size=" and the size in quotes, or empty for "Normal".
     QString m_sizeAttribute;
+    // Why fonts.crs could not be read, when it could not: the user's selection may be in it, so
+    // OK replaces it only when the user says so.
+    QString m_unreadFile;
 
     QComboBox *m_size;
     QListWidget *m_installed;

@@ -3,6 +3,7 @@
 #include "core/datafiles.h"
 #include "core/helptexts.h"
 #include "core/version.h"
+#include "pictures/pictureloader.h"
 #include "platform/colornumber.h"
 #include "platform/programend.h"
 #include "support/filesizelimit.h"
@@ -16,6 +17,8 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 #include <memory>
 
@@ -37,6 +40,10 @@ private slots:
     void shortAndLowerCaseColours();
     void missingPicture();
     void pictureThatIsNotAPicture();
+    void hostilePictureAtStartUp_data();
+    void picturePathTheFileCannotHold_data();
+    void picturePathTheFileCannotHold();
+    void hostilePictureAtStartUp();
     void missingFileEndsTheProgram_data();
     void missingFileEndsTheProgram();
     void damagedFileIsToldAndReadAsFarAsItGoes_data();
@@ -266,6 +273,84 @@ void tst_DefaultSetting::pictureThatIsNotAPicture()
     QVERIFY(!pictureShown(*form));
     QCOMPARE(picturePath(*form), QString());
     QCOMPARE(pageScheme(*form).Link.Tag, QStringLiteral("#0000FF"));
+}
+
+void tst_DefaultSetting::picturePathTheFileCannotHold_data()
+{
+    QTest::addColumn<QString>("name");
+
+    // It used to be written unescaped and read back cut short at the quote.
+    QTest::newRow("double quote") << "the \"best\" tile.png";
+    // It used to be saved as ???.png and not found at the next start.
+    QTest::newRow("Cyrillic") << "фон.png";
+}
+
+void tst_DefaultSetting::picturePathTheFileCannotHold()
+{
+    QFETCH(QString, name);
+    start();
+    // GIVEN a picture whose path config.crs cannot hold
+    const QString tile = picture(name, Qt::green);
+    QVERIFY(!tile.isEmpty());
+
+    // WHEN it is dropped, THEN it shows, and the user is told at once
+    QString message;
+    ModalAnswerer::answerMessage(message);
+    dropFiles(child<QWidget>(form, "PicBG"), {QUrl::fromLocalFile(tile)});
+    QTRY_VERIFY(!message.isEmpty());
+    QVERIFY2(message.contains(QStringLiteral("cannot be kept in the default setting")) && message.contains(tile),
+             qPrintable(message));
+    QVERIFY(pictureShown(*form));
+    QCOMPARE(picturePath(*form), tile);
+
+    // WHEN the default setting is saved, THEN it is refused, and config.crs keeps what it held
+    message.clear();
+    ModalAnswerer::answerMessage(message);
+    child<QAction>(form, "MnuSaveDefaultSetting")->trigger();
+    QTRY_VERIFY(!message.isEmpty());
+    QVERIFY2(message.contains(QStringLiteral("was not saved")), qPrintable(message));
+    QCOMPARE(config(), ShippedConfig);
+}
+
+void tst_DefaultSetting::hostilePictureAtStartUp_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("messageStart");
+
+    // libwmf draws arcs with this pen for minutes; the decoder is stopped after a few seconds.
+    QTest::newRow("WMF with a huge pen width")
+        << QFINDTESTDATA("data/hostile/pictures/pen-width.wmf") << QStringLiteral("Error 481\n");
+    // Opening it would block for ever; it is made in the data directory. Like anything that is no
+    // regular file, it counts as missing.
+    QTest::newRow("named pipe") << QStringLiteral("pipe.gif") << QStringLiteral("The background image wasn't found");
+}
+
+void tst_DefaultSetting::hostilePictureAtStartUp()
+{
+    QFETCH(QString, picture);
+    QFETCH(QString, messageStart);
+    if (QFileInfo(picture).isRelative()) {
+        picture = dataDir->filePath(picture);
+        QCOMPARE(mkfifo(QFile::encodeName(picture).constData(), 0600), 0);
+    }
+    QVERIFY(QFileInfo::exists(picture));
+    QVERIFY(WriteConfig(dataDir->path(), configWith(QStringLiteral("\"FFFFFF\",\"000000\",\"123456\",\"800080\","
+                                                                   "\"FF0000\",\"FF0000\""),
+                                                    picture)));
+    // GIVEN config.crs naming a file that is no picture a decoder survives
+    QString message;
+    ModalAnswerer::answerMessage(message);
+    // WHEN the program starts
+    form = std::make_unique<MainWindow>(TestDataDirectory());
+    form->show();
+    // THEN the window appears with the file's colours, and the picture is told as not a picture
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QCOMPARE(pageScheme(*form).Link.Tag, QStringLiteral("#123456"));
+    QTRY_VERIFY_WITH_TIMEOUT(!message.isEmpty(), 20000);
+    QVERIFY2(message.startsWith(messageStart), qPrintable(message));
+    QVERIFY(!pictureShown(*form));
+    QCOMPARE(picturePath(*form), QString());
+    QVERIFY(endings.isEmpty());
 }
 
 void tst_DefaultSetting::missingFileEndsTheProgram_data()

@@ -17,6 +17,8 @@ private slots:
     void readsTheExampleScheme();
     void faults_data();
     void faults();
+    void picturePathsTheFileCanHold_data();
+    void picturePathsTheFileCanHold();
 };
 
 namespace {
@@ -162,6 +164,39 @@ void tst_ConfigFile::faults()
     QCOMPARE(setting.TextBold, items < 1);
     QCOMPARE(setting.HoverBackColor, items >= 5 ? -2147483643 : 42);
     QCOMPARE(setting.Picture, QStringLiteral("kept.gif"));
+}
+
+void tst_ConfigFile::picturePathsTheFileCanHold_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("held");
+
+    QTest::newRow("plain") << "/home/ann/site/tile.png" << true;
+    QTest::newRow("none") << "" << true;
+    QTest::newRow("Windows-1252 letters") << "/home/ann/café/Ærø €.png" << true;
+    // Read back cut short at the quote.
+    QTest::newRow("double quote") << "/home/ann/\"best\" tile.png" << false;
+    // Written as ???.png, a file that is not there at the next start.
+    QTest::newRow("Cyrillic") << "/home/ann/фон.png" << false;
+    QTest::newRow("outside the Basic Multilingual Plane") << "/home/ann/\U0001F3A8.png" << false;
+    // The item would end at the line end.
+    QTest::newRow("line end") << "/home/ann/two\nlines.png" << false;
+}
+
+void tst_ConfigFile::picturePathsTheFileCanHold()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, held);
+
+    QCOMPARE(DefaultSettingCanHoldPicture(path), held);
+    // What the check promises: a path it accepts reads back as itself.
+    if (held) {
+        DefaultSetting written;
+        written.Picture = path;
+        DefaultSetting read;
+        QCOMPARE(ReadDefaultSetting(WriteDefaultSetting(written), read).items, DefaultSettingItems);
+        QCOMPARE(read.Picture, path);
+    }
 }
 
 QTEST_APPLESS_MAIN(tst_ConfigFile)

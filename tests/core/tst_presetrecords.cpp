@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 #include <memory>
 
 namespace {
@@ -259,6 +261,10 @@ void tst_PresetRecords::fileThatCannotBeRead_data()
     QTest::addColumn<QString>("name");
     QTest::newRow("a directory in its place") << QStringLiteral("colors.crs");
     QTest::newRow("missing and its directory too") << QStringLiteral("gone/colors.crs");
+    // Opening it would block for ever.
+    QTest::newRow("a named pipe in its place") << QStringLiteral("pipe.crs");
+    // Menus of a million records took minutes to build; such a file is left alone, not cut short.
+    QTest::newRow("larger than 1 MiB") << QStringLiteral("large.crs");
 }
 
 void tst_PresetRecords::fileThatCannotBeRead()
@@ -266,12 +272,25 @@ void tst_PresetRecords::fileThatCannotBeRead()
     QFETCH(QString, name);
     QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("colors.crs")));
     const QString file = dir->filePath(name);
+    if (name == u"pipe.crs")
+        QCOMPARE(mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    const QByteArray large = colorRecord("Sea green", "2E8B57").repeated(RecordFile::MaxBytes / ColorPreset::Size + 1);
+    if (name == u"large.crs") {
+        QFile big(file);
+        QVERIFY(big.open(QIODevice::WriteOnly) && big.write(large) == large.size());
+    }
 
     const RecordFile::ReadResult read = RecordFile::read(file, ColorPreset::Size);
     QVERIFY(!read.error.isEmpty());
     QVERIFY2(read.error.contains(file), qPrintable(read.error));
     QVERIFY(read.records.isEmpty());
     QVERIFY(!RecordFile::append(file, colorRecord("Sky", "87CEEB")).isEmpty());
+    if (name == u"large.crs") {
+        QVERIFY2(read.error.contains(QStringLiteral("1048576")), qPrintable(read.error));
+        QFile big(file);
+        QVERIFY(big.open(QIODevice::ReadOnly));
+        QCOMPARE(big.readAll(), large);
+    }
 }
 
 void tst_PresetRecords::appendAtTheRoundedRecordNumber_data()

@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 #include "core/helptexts.h"
 #include "help/infowindow.h"
+#include "platform/helpviewer.h"
 
 #include "core/codepage.h"
 #include "core/datafiles.h"
@@ -18,6 +19,8 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 #include <memory>
 
@@ -40,6 +43,8 @@ private slots:
     void helpShowsTheHelpFileOfTheDataDirectory_data();
     void helpShowsTheHelpFileOfTheDataDirectory();
     void shippedHelpNamesEveryShortcutAndDataFile();
+    void helpThatCannotBeShown_data();
+    void helpThatCannotBeShown();
 
 private:
     // What the information window showed when a command opened it; Escape then hid it.
@@ -231,6 +236,47 @@ void tst_HelpCommands::helpShowsTheHelpFileOfTheDataDirectory()
     // Read as HTML, not as plain text.
     QCOMPARE(viewer->documentTitle(), QStringLiteral("Chromaset Help"));
     QVERIFY(!viewer->toPlainText().contains(QStringLiteral("<h2>")));
+}
+
+void tst_HelpCommands::helpThatCannotBeShown_data()
+{
+    QTest::addColumn<QString>("setUp");
+    QTest::addColumn<QString>("saying");
+
+    QTest::newRow("missing") << ""
+                             << "was not found";
+    // A file of 100 MB used to take a minute and 5 GB to lay out.
+    QTest::newRow("larger than the limit") << "large"
+                                           << "is too large to show";
+    // Opening it would block for ever.
+    QTest::newRow("a named pipe") << "pipe"
+                                  << "was not found";
+}
+
+void tst_HelpCommands::helpThatCannotBeShown()
+{
+    QFETCH(QString, setUp);
+    QFETCH(QString, saying);
+
+    QVERIFY(QDir(dataDir->path()).mkpath(QStringLiteral("help")));
+    const QString path = dataDir->filePath(QStringLiteral("help/crs.hlp"));
+    QFile::remove(path);
+    if (setUp == u"large") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(HelpViewer::MaxHelpFileBytes + 1));
+    } else if (setUp == u"pipe") {
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    }
+
+    child<QAction>(form, QStringLiteral("mnuHelpHelp"))->trigger();
+
+    QTextBrowser *viewer = nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *browser = qobject_cast<QTextBrowser *>(window); browser && browser->isVisible())
+            viewer = browser;
+    }
+    QVERIFY(viewer);
+    QVERIFY2(viewer->toPlainText().contains(saying), qPrintable(viewer->toPlainText()));
 }
 
 // The help tells the user every shortcut the menus offer and every file the program keeps.

@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <memory>
 
 // The background picture: chosen or dropped, tiled over the preview with the background colour
@@ -234,6 +236,10 @@ void tst_BackgroundPicture::dropOfWhatIsNotAPicture_data()
     QTest::newRow("a text file") << QStringLiteral("text");
     QTest::newRow("a web address") << QStringLiteral("web");
     QTest::newRow("a file that is gone") << QStringLiteral("gone");
+    // Opening a named pipe used to block the program for ever.
+    QTest::newRow("a named pipe") << QStringLiteral("pipe");
+    // It used to keep libwmf busy for minutes.
+    QTest::newRow("a metafile with a huge pen") << QStringLiteral("pen");
 }
 
 void tst_BackgroundPicture::dropOfWhatIsNotAPicture()
@@ -249,6 +255,12 @@ void tst_BackgroundPicture::dropOfWhatIsNotAPicture()
         url = QUrl::fromLocalFile(file.fileName());
     } else if (what == u"web") {
         url = QUrl(QStringLiteral("https://example.org/tile.png"));
+    } else if (what == u"pipe") {
+        const QString fifo = dataDir->filePath(QStringLiteral("pipe.png"));
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        url = QUrl::fromLocalFile(fifo);
+    } else if (what == u"pen") {
+        url = QUrl::fromLocalFile(QFINDTESTDATA("data/hostile/pictures/pen-width.wmf"));
     } else {
         url = QUrl::fromLocalFile(dataDir->filePath(QStringLiteral("gone.png")));
     }

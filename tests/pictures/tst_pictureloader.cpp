@@ -1,5 +1,6 @@
 #include "pictures/pictureloader.h"
 
+#include "pictures/picturedecoder.h"
 #include "support/wmffixture.h"
 
 #include <QBuffer>
@@ -9,8 +10,11 @@
 #include <QtEndian>
 #include <QtTest>
 
-// Pictures through Qt's readers and metafiles through libwmf; files that are not pictures, and
-// pictures too large to hold, give a null image.
+#include <sys/stat.h>
+
+// Pictures through Qt's readers and metafiles through libwmf, decoded in a child process; files
+// that are not pictures, pictures too large to hold, hostile files and decoders that fail give a
+// null image, and the program goes on.
 class tst_PictureLoader : public QObject
 {
     Q_OBJECT
@@ -22,7 +26,15 @@ private slots:
     void metafileColoursAndSize();
     void notPictures_data();
     void notPictures();
-    void allocationLimitHoldsForEveryReader();
+    void sizeLimitAgreesWithTheReaders_data();
+    void sizeLimitAgreesWithTheReaders();
+    void hostileFiles_data();
+    void hostileFiles();
+    void notRegularFiles_data();
+    void notRegularFiles();
+    void failingDecoder_data();
+    void failingDecoder();
+    void windowRunsWhileDecoding();
 
 private:
     QString write(const QString &name, const QByteArray &bytes);
@@ -201,21 +213,132 @@ void tst_PictureLoader::notPictures()
     QVERIFY(LoadPicture(path).isNull());
 }
 
-void tst_PictureLoader::allocationLimitHoldsForEveryReader()
+void tst_PictureLoader::sizeLimitAgreesWithTheReaders_data()
 {
-    // 600 by 600 pixels take 1.4 MB; with a limit of 1 MB neither reader may load them.
-    const QString png = write(QStringLiteral("big.png"), encoded(halves(600, 600), "png"));
-    const QString wmf = write(QStringLiteral("big.wmf"), TwoColourMetafile(600, 600, Qt::red, Qt::blue));
-    QVERIFY(!LoadPicture(png).isNull());
-    QVERIFY(!LoadPicture(wmf).isNull());
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QSize>("size");
 
-    const int limit = QImageReader::allocationLimit();
-    QImageReader::setAllocationLimit(1);
-    const bool pngRefused = LoadPicture(png).isNull();
-    const bool wmfRefused = LoadPicture(wmf).isNull();
-    QImageReader::setAllocationLimit(limit);
-    QVERIFY(pngRefused);
-    QVERIFY(wmfRefused);
+    // 6000 by 6000 pixels take 144 MB, more than Qt's own reader limit (128 MB in Qt 6.4) but
+    // within the program's 8192 by 8192: the decoder takes them.
+    QImage plain(6000, 6000, QImage::Format_RGB32);
+    plain.fill(Qt::darkCyan);
+    QTest::newRow("PNG of 6000 by 6000") << "big.png" << encoded(plain, "png") << QSize(6000, 6000);
+    // The limit's full width (libwmf takes seconds for a large area, so a strip).
+    QTest::newRow("WMF of 8192 by 16") << "strip.wmf" << TwoColourMetafile(8192, 16, Qt::red, Qt::blue)
+                                       << QSize(8192, 16);
+    // One pixel more than the limit in either direction.
+    QTest::newRow("PNG of one pixel more") << "wide.png" << pngHeaderOnly(8192 * 8192 + 1, 1) << QSize();
+    QTest::newRow("WMF of 8193 by 8192") << "over.wmf" << TwoColourMetafile(8193, 8192, Qt::red, Qt::blue) << QSize();
+}
+
+void tst_PictureLoader::sizeLimitAgreesWithTheReaders()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QSize, size);
+
+    QCOMPARE(LoadPicture(write(name, bytes)).size(), size.isValid() ? size : QSize(0, 0));
+}
+
+// Files made to hurt the decoders: each ends as "not a picture" within the child's limits.
+void tst_PictureLoader::hostileFiles_data()
+{
+    QTest::addColumn<QString>("path");
+
+    // A pen 32000 units wide on a window one unit wide: libwmf fills circles millions of pixels
+    // across for the arcs, for minutes.
+    QTest::newRow("WMF with a huge pen width") << QFINDTESTDATA("data/hostile/pictures/pen-width.wmf");
+    // A gigabyte of spaces, gzipped: the SVG reader inflates all of it and asks for gigabytes.
+    QTest::newRow("SVGZ of whitespace") << QFINDTESTDATA("data/hostile/pictures/whitespace.svgz");
+    // A header claiming a record of 2.5 GB: libwmf allocated it before reading one (found by fuzzing).
+    QTest::newRow("WMF with a huge largest record")
+        << QFINDTESTDATA("fuzz/regressions/picture/huge-largest-record.wmf");
+    // Two million records, 28 MB: larger than any real metafile, refused before it is played.
+    QByteArray records = TwoColourMetafile(100, 100, Qt::red, Qt::blue);
+    records.chop(6); // the end record
+    QByteArray moveTo("\x05\x00\x00\x00\x14\x02\x01\x00\x01\x00", 10);
+    records += moveTo.repeated(2800000) + QByteArray("\x03\x00\x00\x00\x00\x00", 6);
+    QTest::newRow("WMF of 2.8 million records") << write(QStringLiteral("records.wmf"), records);
+}
+
+void tst_PictureLoader::hostileFiles()
+{
+    QFETCH(QString, path);
+
+    QVERIFY(QFileInfo(path).isFile());
+    QVERIFY(LoadPicture(path).isNull());
+}
+
+void tst_PictureLoader::notRegularFiles_data()
+{
+    QTest::addColumn<QString>("path");
+
+    // Opening a named pipe blocks until a writer comes, which never does.
+    const QString fifo = dir.filePath(QStringLiteral("pipe.png"));
+    QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QTest::newRow("named pipe") << fifo;
+    QTest::newRow("device without end") << QStringLiteral("/dev/zero");
+    QTest::newRow("folder") << dir.path();
+    QTest::newRow("missing file") << dir.filePath(QStringLiteral("missing.png"));
+}
+
+void tst_PictureLoader::notRegularFiles()
+{
+    QFETCH(QString, path);
+
+    QVERIFY(LoadPicture(path).isNull());
+}
+
+// A decoder that crashes, loops, sleeps, asks for gigabytes or writes the wrong amount: the
+// loader's limits and checks make each of them "not a picture".
+void tst_PictureLoader::failingDecoder_data()
+{
+    QTest::addColumn<QByteArray>("failure");
+    QTest::addColumn<bool>("picture");
+
+    QTest::newRow("a good decoder, for comparison") << QByteArray("fine") << true;
+    QTest::newRow("crash") << QByteArray("crash") << false;
+    QTest::newRow("endless loop: the processor-time limit") << QByteArray("spin") << false;
+    QTest::newRow("sleeps forever: the loader's clock") << QByteArray("sleep") << false;
+    QTest::newRow("two gigabytes: the address-space limit") << QByteArray("allocate") << false;
+    QTest::newRow("more pixels than announced") << QByteArray("flood") << false;
+    QTest::newRow("a picture over the size limit announced") << QByteArray("enormous") << false;
+    QTest::newRow("fewer pixels than announced") << QByteArray("short") << false;
+}
+
+void tst_PictureLoader::failingDecoder()
+{
+    QFETCH(QByteArray, failure);
+    QFETCH(bool, picture);
+
+    const QString path = write(QStringLiteral("standin.png"), failure + '\n');
+    const QByteArray decoder = qgetenv("CHROMASET_PICTURE_DECODER");
+    qputenv("CHROMASET_PICTURE_DECODER", DECODER_STANDIN);
+    const QImage loaded = LoadPicture(path);
+    qputenv("CHROMASET_PICTURE_DECODER", decoder);
+    QCOMPARE(!loaded.isNull(), picture);
+    if (picture)
+        QCOMPARE(loaded.pixel(0, 0), qRgb(255, 0, 0));
+}
+
+void tst_PictureLoader::windowRunsWhileDecoding()
+{
+    // GIVEN a decoder that loops until its processor time is up
+    const QString path = write(QStringLiteral("spinner.png"), "spin\n");
+    const QByteArray decoder = qgetenv("CHROMASET_PICTURE_DECODER");
+    qputenv("CHROMASET_PICTURE_DECODER", DECODER_STANDIN);
+    // WHEN a picture loads
+    int ticks = 0;
+    QTimer clock;
+    connect(&clock, &QTimer::timeout, this, [&ticks] { ++ticks; });
+    clock.start(10);
+    PictureLoad load(path);
+    const QImage loaded = load.wait();
+    qputenv("CHROMASET_PICTURE_DECODER", decoder);
+    // THEN the event loop ran meanwhile
+    QVERIFY(loaded.isNull());
+    QVERIFY2(ticks > 10, qPrintable(QString::number(ticks)));
 }
 
 QTEST_MAIN(tst_PictureLoader)

@@ -156,6 +156,8 @@ private slots:
     void removeAsksFirst();
     void removeTwoAndSave();
     void removeAllAndSave();
+    void fileChangedByAnotherCopy_data();
+    void fileChangedByAnotherCopy();
     void nothingSelectedChangesNothing();
     void cancelDropsEveryChange_data();
     void cancelDropsEveryChange();
@@ -490,6 +492,59 @@ void tst_Organize::removeTwoAndSave()
     QCOMPARE(menuItems(child<QMenu>(form, QStringLiteral("mnuColors"))),
              (QStringList{QStringLiteral("01 - Amber"), QStringLiteral("02 - Denim"), QStringLiteral("&Organi&ze")}));
     QCOMPARE(menuItems(child<QMenu>(form, QStringLiteral("mnuColors")), QStringLiteral("mnuColor")).size(), 2);
+}
+
+void tst_Organize::fileChangedByAnotherCopy_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QByteArray>("otherSaves");
+
+    // Another copy of the program adds a colour while this window is open: the same size is a
+    // change too (caught by the hash, whatever the time stamp).
+    QTest::newRow("No reloads the file") << "No" << FourColors + Amber;
+    QTest::newRow("Yes saves over it") << "Yes" << FourColors + Amber;
+    QTest::newRow("No, a change of the same size") << "No" << Denim + Cobalt + Blush + Amber;
+}
+
+// The window used to write back the list it had read, dropping what another copy of the program
+// saved meanwhile.
+void tst_Organize::fileChangedByAnotherCopy()
+{
+    QFETCH(QString, answer);
+    QFETCH(QByteArray, otherSaves);
+
+    // GIVEN the window open on four colours, one removed here
+    start(FourColors);
+    OrganizeColorsWindow &window = display();
+    control<QListWidget>(window, "lstColors")->setCurrentRow(0);
+    ModalAnswerer::clickNext(QStringLiteral("Yes"));
+    QTest::mouseClick(control<QPushButton>(window, "cmdRemoveColor"), Qt::LeftButton);
+    // AND another copy saving the file meanwhile
+    writeFile(colorsPath(), otherSaves);
+
+    // WHEN the changes are saved, THEN the user is asked
+    QString question;
+    ModalAnswerer::answerNext([&question, answer](QWidget *dialog) {
+        if (auto *box = qobject_cast<QMessageBox *>(dialog))
+            question = box->text();
+        ModalAnswerer::clickButton(dialog, answer);
+    });
+    QTest::mouseClick(control<QPushButton>(window, "cmdSaveChanges"), Qt::LeftButton);
+    QVERIFY2(question.contains(QStringLiteral("changed by another program")), qPrintable(question));
+
+    if (answer == u"Yes") {
+        QCOMPARE(readFile(colorsPath()), Blush + Cobalt + Denim);
+        QVERIFY(!window.isVisible());
+    } else {
+        // The other copy's file stays, and the window shows it
+        QCOMPARE(readFile(colorsPath()), otherSaves);
+        QVERIFY(window.isVisible());
+        QCOMPARE(control<QListWidget>(window, "lstColors")->count(), int(otherSaves.size() / 26));
+        // AND saving now writes without asking again
+        QTest::mouseClick(control<QPushButton>(window, "cmdSaveChanges"), Qt::LeftButton);
+        QVERIFY(!window.isVisible());
+        QCOMPARE(readFile(colorsPath()), otherSaves);
+    }
 }
 
 void tst_Organize::removeAllAndSave()

@@ -108,6 +108,8 @@ private slots:
     void schemeGivesFiveColorsAndSelectsBackground();
     void schemeAddedAndAppliedAgain();
     void schemeNameIsCutTo40();
+    void longListIsCompleteWhenShown();
+    void oversizedFileIsToldAndLeftAlone();
 
 private:
     void start();
@@ -311,7 +313,13 @@ void tst_PresetMenus::fileShortenedSinceTheMenuWasBuilt()
 void tst_PresetMenus::unreadableAtStartUpLeavesListOfColors()
 {
     QVERIFY(QDir(dataDir->path()).mkdir(QStringLiteral("colors.crs")));
+    // The read error is told at once; it used to pass without a word.
+    QString startMessage;
+    ModalAnswerer::answerMessage(startMessage);
     start();
+    QVERIFY2(startMessage.startsWith(QStringLiteral("The menu of colors.crs could not be filled.\n")) &&
+                 startMessage.contains(colorsPath()),
+             qPrintable(startMessage));
     QVERIFY(child<QMenu>(form, QStringLiteral("mnuColors"))->menuAction()->isEnabled());
     QCOMPARE(visibleItems(child<QMenu>(form, QStringLiteral("mnuColors"))).first(), QStringLiteral("List of Colors"));
 
@@ -416,6 +424,67 @@ void tst_PresetMenus::schemeNameIsCutTo40()
     QCOMPARE(readFile(schemesPath()).first(40), name.left(40).toLatin1());
     QCOMPARE(visibleItems(child<QMenu>(form, QStringLiteral("MnuSchemes"))).first(),
              QStringLiteral("01 - ") + name.left(40));
+}
+
+void tst_PresetMenus::longListIsCompleteWhenShown()
+{
+    // GIVEN 2500 colours, the last one unlike the others
+    QByteArray colors;
+    for (int i = 1; i < 2500; ++i)
+        colors += colorRecord(QStringLiteral("Grey %1").arg(i), QStringLiteral("808080"));
+    colors += colorRecord(QStringLiteral("Last"), QStringLiteral("123456"));
+    writeFile(colorsPath(), colors);
+    start();
+    child<QRadioButton>(form, QStringLiteral("OptText"))->setChecked(true);
+
+    // WHEN the submenu is about to show
+    auto *submenu = child<QMenu>(form, QStringLiteral("mnuColors"));
+    emit submenu->aboutToShow();
+
+    // THEN it holds every record in file order, and the last applies its own colour
+    const QList<QAction *> items = menuItems(submenu, QStringLiteral("mnuColor"));
+    QCOMPARE(items.size(), 2500);
+    QCOMPARE(items[0]->text(), QStringLiteral("01 - Grey 1"));
+    QCOMPARE(items[1234]->text(), QStringLiteral("35 - Grey 1235"));
+    QCOMPARE(items.last()->text(), QStringLiteral("00 - Last"));
+    items.last()->trigger();
+    QCOMPARE(tag(Element::Text), QStringLiteral("#123456"));
+
+    // AND a shorter file rebuilds it whole again
+    writeFile(colorsPath(), ThreeColors);
+    reloadColorsMenu(*form);
+    emit submenu->aboutToShow();
+    QCOMPARE(visibleItems(submenu), QStringList({"01 - Sky", "02 - Rose", "03 - Moss", "-", "&Organi&ze"}));
+}
+
+void tst_PresetMenus::oversizedFileIsToldAndLeftAlone()
+{
+    // GIVEN a colors.crs larger than the program reads
+    const QByteArray colors = ThreeColors.repeated(15000);
+    writeFile(colorsPath(), colors);
+    QString message;
+    ModalAnswerer::answerMessage(message);
+    // WHEN the program starts, THEN the user is told, the menu keeps only its first item
+    start();
+    QVERIFY2(message.startsWith(QStringLiteral("The menu of colors.crs could not be filled.\n")) &&
+                 message.contains(QStringLiteral("1170000 bytes")),
+             qPrintable(message));
+    QCOMPARE(menuItems(child<QMenu>(form, QStringLiteral("mnuColors")), QStringLiteral("mnuColor")).size(), 1);
+
+    // AND adding a colour is refused, the file untouched
+    message.clear();
+    ModalAnswerer::answerNext([&message](QWidget *dialog) {
+        auto *input = qobject_cast<QInputDialog *>(dialog);
+        QVERIFY(input);
+        input->setTextValue(QStringLiteral("Mine"));
+        ModalAnswerer::answerMessage(message);
+        input->accept();
+    });
+    child<QAction>(form, QStringLiteral("mnuSaveColor"))->trigger();
+    QTRY_VERIFY(message.startsWith(QStringLiteral("The colour was not added to the list.")));
+    QFile file(colorsPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), colors);
 }
 
 QTEST_MAIN(tst_PresetMenus)

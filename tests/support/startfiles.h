@@ -9,6 +9,7 @@
 
 #include "app/mainwindow.h"
 #include "core/datafiles.h"
+#include "pictures/pictureloader.h"
 
 #include <memory>
 
@@ -71,6 +72,10 @@ inline std::unique_ptr<MainWindow> showMainWindow()
     auto form = std::make_unique<MainWindow>(TestDataDirectory());
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get()))
+        return nullptr;
+    // The window appears before the background picture config.crs names is decoded; tests look
+    // at it once its load (and any message about it) is over.
+    if (!QTest::qWaitFor([&form] { return !form->document().findChild<PictureLoad *>(); }, 20000))
         return nullptr;
     return form;
 }

@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 #include "core/datafiles.h"
+#include "core/fontsfile.h"
 #include "support/filesizelimit.h"
 #include "support/find.h"
 #include "support/modalanswerer.h"
@@ -42,6 +43,8 @@ private slots:
     void okSavesWhatIsShownAndSetsThePreviewFont();
     void okWhenTheFileCannotBeWritten();
     void closeBoxDiscards();
+    void unreadableFileIsToldAndKept_data();
+    void unreadableFileIsToldAndKept();
     void copyTagAndFontName();
     void theListInUseIsWhite();
     void menuOpensTheWindowModallyWithThePageColours();
@@ -376,6 +379,50 @@ void tst_FontsWindow::okWhenTheFileCannotBeWritten()
     // The choice is applied all the same, and kept for the next try.
     QCOMPARE(child(form, "LblText")->font().family(), QStringLiteral("MS Sans Serif"));
     QCOMPARE(control<QComboBox>("cmbSize")->currentIndex(), 6);
+}
+
+void tst_FontsWindow::unreadableFileIsToldAndKept_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("replaced");
+
+    QTest::newRow("OK, then keep the file") << "No" << false;
+    QTest::newRow("OK, then replace the file") << "Yes" << true;
+}
+
+// A fonts.crs over 4 MiB used to be passed over in silence, and the next OK replaced the user's
+// selection with the defaults.
+void tst_FontsWindow::unreadableFileIsToldAndKept()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, replaced);
+
+    // GIVEN a fonts.crs larger than the program reads
+    const QByteArray big = "0,#TRUE#\r\n" + QByteArray("\"Arial\"\r\n").repeated(MaxFontsFileSize / 9 + 1);
+    QVERIFY(big.size() > MaxFontsFileSize);
+    QStringList messages;
+    answerMessage(messages);
+    // WHEN the program starts, THEN the user is told, and the preview takes the default face
+    start(big);
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages[0].contains(QStringLiteral("could not be read")) &&
+                 messages[0].contains(QStringLiteral("too large")),
+             qPrintable(messages[0]));
+    QCOMPARE(fontsFile(), big);
+
+    // WHEN OK is pressed in the font window, THEN the user is asked before the file is replaced
+    fonts()->show();
+    QString question;
+    ModalAnswerer::answerNext([&question, answer](QWidget *dialog) {
+        if (auto *box = qobject_cast<QMessageBox *>(dialog))
+            question = box->text();
+        ModalAnswerer::clickButton(dialog, answer);
+    });
+    control<QPushButton>("cmdClose")->click();
+    QVERIFY2(question.contains(QStringLiteral("Replace the file")), qPrintable(question));
+    QCOMPARE(fontsFile() == big, !replaced);
+    if (replaced)
+        QCOMPARE(fontsFile(), QByteArray("0,#TRUE#\r\n\"Times New Roman\"\r\n"));
 }
 
 void tst_FontsWindow::closeBoxDiscards()

@@ -45,6 +45,8 @@ private slots:
     void savesTheMainWindowPosition();
     void unreadableFileIsToldAndTheLastValuesStay();
     void failedSaveIsToldAndKeepsTheOldFile();
+    void fileChangedByAnotherCopy_data();
+    void fileChangedByAnotherCopy();
     void okEndsTheRootWithASeparatorAndSaves_data();
     void okEndsTheRootWithASeparatorAndSaves();
     void cancelPutsTheSavedValuesBack();
@@ -303,6 +305,54 @@ void tst_PreferencesWindow::unreadableFileIsToldAndTheLastValuesStay()
     QTest::mouseClick(control<QPushButton>("cmdOK"), Qt::LeftButton);
     QVERIFY2(lastError.contains(QStringLiteral("could not be saved")), qPrintable(lastError));
     QVERIFY(QFileInfo(settingsPath()).isDir());
+}
+
+void tst_PreferencesWindow::fileChangedByAnotherCopy_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("No reads the file again") << "No";
+    QTest::newRow("Yes saves over it") << "Yes";
+}
+
+// The main window used to save the preferences it had read, dropping what another copy of the
+// program saved meanwhile.
+void tst_PreferencesWindow::fileChangedByAnotherCopy()
+{
+    QFETCH(QString, answer);
+
+    // GIVEN the program started on settings.crs
+    SettingsRecord first;
+    first.ShowCopyMenu = 0;
+    writeFile(settingsPath(), first.encode());
+    QVERIFY(WriteStartFiles(dataDir->path()));
+    SetDataDirectory(dataDir->path());
+    std::unique_ptr<MainWindow> form = showMainWindow();
+    QVERIFY(form);
+    // AND another copy saving other preferences meanwhile
+    SettingsRecord other;
+    other.ShowCopyMenu = 1;
+    const QByteArray othersFile = other.encode();
+    writeFile(settingsPath(), othersFile);
+
+    // WHEN this copy saves its preferences, THEN the user is asked first
+    QString question;
+    ModalAnswerer::answerNext([&question, answer](QWidget *dialog) {
+        if (auto *box = qobject_cast<QMessageBox *>(dialog))
+            question = box->text();
+        ModalAnswerer::clickButton(dialog, answer);
+    });
+    form->saveAndApplyPreferences();
+    QVERIFY2(question.contains(QStringLiteral("changed by another program")), qPrintable(question));
+
+    if (answer == u"Yes") {
+        QCOMPARE(SettingsRecord::decode(readFile(settingsPath())).ShowCopyMenu, first.ShowCopyMenu);
+    } else {
+        QCOMPARE(readFile(settingsPath()), othersFile);
+        QCOMPARE(form->preferences().record().ShowCopyMenu, other.ShowCopyMenu);
+        // AND the next save goes without a question
+        form->saveAndApplyPreferences();
+        QCOMPARE(SettingsRecord::decode(readFile(settingsPath())).ShowCopyMenu, other.ShowCopyMenu);
+    }
 }
 
 void tst_PreferencesWindow::failedSaveIsToldAndKeepsTheOldFile()
