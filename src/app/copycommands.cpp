@@ -1,7 +1,9 @@
 #include "copycommands.h"
 
 #include "coloreditor.h"
-#include "mainwindow.h"
+#include "mainmenus.h"
+#include "mainwindowparts.h"
+#include "pagepreview.h"
 #include "tagpanel.h"
 
 #include "core/csscolor.h"
@@ -14,32 +16,32 @@
 #include <QCursor>
 #include <QMenu>
 
-CopyCommands::CopyCommands(MainWindow &window) : m_window(window) {}
+CopyCommands::CopyCommands(const MainWindowParts &parts) : m_parts(parts) {}
 
 void CopyCommands::copyColorCode()
 {
-    ClipboardSetText(m_window.editor().colorCode());
+    ClipboardSetText((*m_parts.editor).colorCode());
     minimizeAfterCopy();
 }
 
 void CopyCommands::copyBodyTag()
 {
-    ClipboardSetText(m_window.tagPanel().bodyTag());
+    ClipboardSetText((*m_parts.tagPanel).bodyTag());
     minimizeAfterCopy();
 }
 
 void CopyCommands::copyStyleForPage()
 {
-    const Preferences &preferences = m_window.preferences();
+    const Preferences &preferences = (*m_parts.preferences);
     ClipboardSetText(
-        PageStyleText(m_window.document(), preferences.styleChoice(), ReadSavedSchemes(preferences.dataDirectory())));
+        PageStyleText((*m_parts.document), preferences.styleChoice(), ReadSavedSchemes(preferences.dataDirectory())));
     minimizeAfterCopy();
 }
 
 void CopyCommands::pasteScheme()
 {
     const SchemeReading reading = ReadScheme(ClipboardText());
-    PageDocument &document = m_window.document();
+    PageDocument &document = (*m_parts.document);
     for (Element element :
          {Element::Text, Element::Link, Element::Vlink, Element::Alink, Element::Hover, Element::BG}) {
         if (const std::optional<Rgb> color = reading.color(element))
@@ -49,19 +51,19 @@ void CopyCommands::pasteScheme()
         document.setHoverStyle(*reading.hover);
     const QString message = SchemeReadingMessage(reading);
     if (!message.isEmpty())
-        MsgBox(message, MsgBoxButtons::Ok, &m_window);
+        MsgBox(message, MsgBoxButtons::Ok, m_parts.window);
 }
 
 void CopyCommands::minimizeAfterCopy()
 {
-    if (m_window.preferences().record().MinimizeAfterCopy)
-        m_window.showMinimized();
+    if ((*m_parts.preferences).record().MinimizeAfterCopy)
+        m_parts.window->showMinimized();
 }
 
 void CopyCommands::copyButtonPressed()
 {
-    const MainMenus &menus = m_window.menus();
-    if (m_window.preferences().record().ShowCopyMenu) {
+    const MainMenus &menus = (*m_parts.menus);
+    if ((*m_parts.preferences).record().ShowCopyMenu) {
         // The button's menu offers the copies only.
         const QList<QAction *> others = {menus.pasteScheme, menus.editSeparator, menus.makeColorSafe,
                                          menus.makeSchemeSafe};
@@ -74,10 +76,10 @@ void CopyCommands::copyButtonPressed()
     } else {
         copyColorCode();
     }
-    m_window.preview().page()->setFocus();
+    (*m_parts.preview).page()->setFocus();
 }
 
 void CopyCommands::showEditMenu()
 {
-    m_window.menus().edit->exec(QCursor::pos());
+    (*m_parts.menus).edit->exec(QCursor::pos());
 }

@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-class MainWindow;
+#include "mainwindowparts.h"
 
 // The clipboard: copying the colour code, the body tag and the page's style (from the Edit menu
 // and the Copy button), and pasting a scheme from a page's text.
@@ -11,7 +11,7 @@ class CopyCommands : public QObject
     Q_OBJECT
 
 public:
-    explicit CopyCommands(MainWindow &window);
+    explicit CopyCommands(const MainWindowParts &parts);
 
     void copyColorCode();
     void copyBodyTag();
@@ -30,5 +30,5 @@ public:
 private:
     void minimizeAfterCopy();
 
-    MainWindow &m_window;
+    MainWindowParts m_parts;
 };

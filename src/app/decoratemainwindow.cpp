@@ -1,6 +1,12 @@
 #include "decoratemainwindow.h"
 #include "coloreditor.h"
-#include "mainwindow.h"
+#include "document/preferences.h"
+#include "mainmenus.h"
+#include "mainwindowparts.h"
+#include "pagepreview.h"
+#include "platform/twipsgeometry.h"
+
+#include <QMainWindow>
 
 #include "window/decorations.h"
 
@@ -12,22 +18,22 @@
 #include <QLayout>
 #include <QScrollBar>
 
-void DecorateMainWindow(MainWindow &window)
+void DecorateMainWindow(const MainWindowParts &parts)
 {
-    Surface *surface = window.surface();
+    Surface *surface = parts.surface;
     // A hidden window lays out its client area only when shown; the drawing needs its size now.
-    if (QLayout *layout = window.layout()) {
+    if (QLayout *layout = parts.window->layout()) {
         layout->invalidate();
         layout->activate();
     }
 
-    if (window.preferences().record().GraphicalBackground)
+    if (parts.preferences->record().GraphicalBackground)
         DrawFade(surface);
     surface->setScaleMode(Surface::ScaleMode::Twips);
 
     for (Element element :
          {Element::Text, Element::Link, Element::Vlink, Element::Alink, Element::BG, Element::Hover}) {
-        OptionButton *option = window.preview().option(element);
+        OptionButton *option = parts.preview->option(element);
         const QRect box = option->geometry();
         const int32_t color = surface->pointColor(Twips::fromPixels(box.x()), Twips::fromPixels(box.y()) - 1);
         if (color < 0)
@@ -38,9 +44,9 @@ void DecorateMainWindow(MainWindow &window)
         option->setAutoFillBackground(true);
     }
 
-    if (window.menus().miniMode->isChecked())
+    if (parts.menus->miniMode->isChecked())
         return;
-    DrawSunkenBorder(window.editor().panelFrame());
-    const QRect blue = window.editor().bar(2)->geometry();
-    DrawEtchedLine(surface, 0, window.geometryInTwips().width(), Twips::fromPixels(blue.y() + blue.height()) + 135);
+    DrawSunkenBorder(parts.editor->panelFrame());
+    const QRect blue = parts.editor->bar(2)->geometry();
+    DrawEtchedLine(surface, 0, parts.geometry->width(), Twips::fromPixels(blue.y() + blue.height()) + 135);
 }

@@ -64,9 +64,11 @@ MainWindow::MainWindow(const QString &dataDirectory)
     setCentralWidget(m_surface);
     m_menus = CreateMainMenus(menuBar());
     createViews();
-    m_layout = std::make_unique<WindowLayout>(*this);
-    m_preferenceCommands = std::make_unique<PreferenceCommands>(*this);
-    m_copyCommands = std::make_unique<CopyCommands>(*this);
+    m_parts = {this, m_surface, m_editor, m_preview, m_tagPanel, &m_menus, &m_document, &m_preferences, &m_size};
+    m_layout = std::make_unique<WindowLayout>(m_parts);
+    m_preferenceCommands = std::make_unique<PreferenceCommands>(m_parts, *m_layout);
+    connect(m_layout.get(), &WindowLayout::switchedFamily, this, &MainWindow::saveAndApplyPreferences);
+    m_copyCommands = std::make_unique<CopyCommands>(m_parts);
     m_presetCommands = std::make_unique<PresetCommands>(m_document, *m_editor, m_preferences, m_menus, this);
     m_pictureCommands = std::make_unique<PictureCommands>(m_document, *m_editor, m_preferences, this);
     m_colorCommands = std::make_unique<ColorCommands>(m_document, *m_editor, this);
@@ -98,7 +100,7 @@ MainWindow::MainWindow(const QString &dataDirectory)
     m_document.refresh();
     m_presetCommands->loadColorsMenu();
     m_presetCommands->loadSchemesMenu();
-    DecorateMainWindow(*this);
+    DecorateMainWindow(m_parts);
     m_preferenceCommands->applySettings();
 }
 
@@ -191,7 +193,7 @@ ContrastWindow *MainWindow::createContrastWindow()
 
 void MainWindow::setSizeInTwips(int width, int height)
 {
-    m_size.setSize(width, height, menuBar()->isHidden() ? 0 : menuBar()->sizeHint().height());
+    SetWindowSizeInTwips(m_parts, width, height);
 }
 
 void MainWindow::saveAndApplyPreferences()

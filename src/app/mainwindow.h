@@ -5,6 +5,7 @@
 #include "document/preferences.h"
 #include "help/infowindow.h"
 #include "mainmenus.h"
+#include "mainwindowparts.h"
 #include "pagepreview.h"
 #include "platform/twipsgeometry.h"
 #include "platform/windowslot.h"
@@ -92,6 +93,7 @@ private:
     TagPanel *m_tagPanel = nullptr;
     ModifierKeys m_modifiers;
     TwipsGeometry m_size{this};
+    MainWindowParts m_parts;
 
     WindowSlot<HoverWindow> m_hoverWindow{[this] { return createHoverWindow(); }};
     WindowSlot<FontsWindow> m_fontsWindow;

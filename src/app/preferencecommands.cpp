@@ -1,7 +1,7 @@
 #include "preferencecommands.h"
 
 #include "decoratemainwindow.h"
-#include "mainwindow.h"
+#include "mainwindowparts.h"
 #include "windowlayout.h"
 
 #include "core/datafiles.h"
@@ -14,9 +14,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-PreferenceCommands::PreferenceCommands(MainWindow &window)
-    : m_window(window), m_preferencesWindow([this] {
-          auto *preferences = new PreferencesWindow(m_window.preferences(), &m_window);
+PreferenceCommands::PreferenceCommands(const MainWindowParts &parts, WindowLayout &layout)
+    : m_parts(parts), m_layout(layout), m_preferencesWindow([this] {
+          auto *preferences = new PreferencesWindow((*m_parts.preferences), m_parts.window);
           connect(preferences, &PreferencesWindow::accepted, this, [this](const SettingsRecord &record) {
               savePreferences(record);
               applySettings();
@@ -29,19 +29,19 @@ PreferenceCommands::PreferenceCommands(MainWindow &window)
 
 void PreferenceCommands::showPreferences()
 {
-    ShowModal(&*m_preferencesWindow, &m_window);
+    ShowModal(&*m_preferencesWindow, m_parts.window);
 }
 
 QWidget *PreferenceCommands::messageOwner()
 {
     if (m_preferencesWindow.isLoaded() && m_preferencesWindow->isVisible())
         return &*m_preferencesWindow;
-    return m_window.isVisible() ? &m_window : nullptr;
+    return m_parts.window->isVisible() ? m_parts.window : nullptr;
 }
 
 void PreferenceCommands::loadPreferences()
 {
-    const QString error = m_window.preferences().load();
+    const QString error = (*m_parts.preferences).load();
     if (!error.isEmpty())
         MsgBox(error, MsgBoxButtons::Ok, messageOwner());
 }
@@ -49,8 +49,8 @@ void PreferenceCommands::loadPreferences()
 // The preferences are saved with the window's position.
 void PreferenceCommands::savePreferences(SettingsRecord record)
 {
-    record.setWindowPosition(m_window.geometryInTwips().left(), m_window.geometryInTwips().top());
-    if (m_window.preferences().fileChangedSinceRead()) {
+    record.setWindowPosition((*m_parts.geometry).left(), (*m_parts.geometry).top());
+    if ((*m_parts.preferences).fileChangedSinceRead()) {
         // Another copy of the program on this data directory saved its preferences meanwhile.
         const MsgBoxResult answer =
             MsgBox(tr("settings.crs was changed by another program since Chromaset read it.\n"
@@ -61,14 +61,14 @@ void PreferenceCommands::savePreferences(SettingsRecord record)
             return;
         }
     }
-    const QString error = m_window.preferences().save(record);
+    const QString error = (*m_parts.preferences).save(record);
     if (!error.isEmpty())
         MsgBox(error, MsgBoxButtons::Ok, messageOwner());
 }
 
 void PreferenceCommands::saveAndApplyPreferences()
 {
-    SettingsRecord record = m_window.preferences().record();
+    SettingsRecord record = (*m_parts.preferences).record();
     if (!record.RootDirectory.isEmpty())
         record.RootDirectory = JoinPath(record.RootDirectory, QString());
     savePreferences(record);
@@ -77,32 +77,32 @@ void PreferenceCommands::saveAndApplyPreferences()
 
 void PreferenceCommands::applySettings()
 {
-    const SettingsRecord &record = m_window.preferences().record();
+    const SettingsRecord &record = (*m_parts.preferences).record();
     if (!record.RootDirectory.isEmpty() && !QDir::setCurrent(record.RootDirectory))
         MsgBox(tr("Invalid Path was specified for root in preferences"), MsgBoxButtons::Ok, messageOwner());
-    m_window.surface()->clear();
-    DecorateMainWindow(m_window);
+    m_parts.surface->clear();
+    DecorateMainWindow(m_parts);
     hideBodyTag();
-    const uint8_t classic = m_window.windowLayout().isClassic() ? 1 : 0;
+    const uint8_t classic = m_layout.isClassic() ? 1 : 0;
     if (classic != record.StartupClassic)
-        m_window.windowLayout().toggleClassic();
+        m_layout.toggleClassic();
 }
 
 // A position saved on a screen that is gone would put the window out of reach.
 void PreferenceCommands::applyPositionSettings()
 {
-    const SettingsRecord &record = m_window.preferences().record();
+    const SettingsRecord &record = (*m_parts.preferences).record();
     if (!record.RememberPosition)
         return;
     const QPoint corner(Twips::toPixels(record.WindowLeft), Twips::toPixels(record.WindowTop));
     if (QGuiApplication::screenAt(corner + QPoint(8, 8)))
-        m_window.geometryInTwips().move(record.WindowLeft, record.WindowTop);
+        (*m_parts.geometry).move(record.WindowLeft, record.WindowTop);
 }
 
 void PreferenceCommands::hideBodyTag()
 {
-    const WindowLayout &layout = m_window.windowLayout();
-    m_window.setSizeInTwips(m_window.geometryInTwips().width(), m_window.preferences().record().HideTagInAdvanced
-                                                                    ? layout.classicHeight()
-                                                                    : layout.advancedHeight());
+    const WindowLayout &layout = m_layout;
+    SetWindowSizeInTwips(m_parts, (*m_parts.geometry).width(),
+                         (*m_parts.preferences).record().HideTagInAdvanced ? layout.classicHeight()
+                                                                           : layout.advancedHeight());
 }

@@ -6,7 +6,9 @@
 
 #include <QObject>
 
-class MainWindow;
+#include "mainwindowparts.h"
+
+class WindowLayout;
 
 // The preferences as they shape the main window: read at start-up and on Cancel, saved with the
 // window's position, applied to the window (root directory, decoration, layout), and the
@@ -16,7 +18,7 @@ class PreferenceCommands : public QObject
     Q_OBJECT
 
 public:
-    explicit PreferenceCommands(MainWindow &window);
+    PreferenceCommands(const MainWindowParts &parts, WindowLayout &layout);
 
     void showPreferences();
     void loadPreferences();
@@ -35,6 +37,7 @@ private:
     void savePreferences(SettingsRecord record);
     QWidget *messageOwner();
 
-    MainWindow &m_window;
+    MainWindowParts m_parts;
+    WindowLayout &m_layout;
     WindowSlot<PreferencesWindow> m_preferencesWindow;
 };

@@ -3,7 +3,9 @@
 #include "coloreditor.h"
 #include "decoratemainwindow.h"
 #include "layoutplaces.h"
-#include "mainwindow.h"
+#include "mainmenus.h"
+#include "mainwindowparts.h"
+#include "pagepreview.h"
 
 #include "platform/commandbutton.h"
 #include "platform/previewlabel.h"
@@ -58,9 +60,9 @@ constexpr Element ElementsWithOptions[] = {Element::Link, Element::Vlink, Elemen
 
 } // namespace
 
-WindowLayout::WindowLayout(MainWindow &window) : m_window(window)
+WindowLayout::WindowLayout(const MainWindowParts &parts) : m_parts(parts)
 {
-    Surface *surface = window.surface();
+    Surface *surface = parts.surface;
     m_switchToFull = new QPushButton(surface);
     m_switchToFull->setObjectName(QStringLiteral("cmdSwitchtoFull"));
     m_switchToFull->setIcon(surface->style()->standardIcon(QStyle::SP_TitleBarMaxButton));
@@ -79,7 +81,7 @@ WindowLayout::WindowLayout(MainWindow &window) : m_window(window)
     connect(m_onTop, &QPushButton::toggled, this, &WindowLayout::setOnTop);
 
     placeFamily(false);
-    QPushButton *layoutButton = window.editor().layoutButton();
+    QPushButton *layoutButton = parts.editor->layoutButton();
     layoutButton->setEnabled(true);
     connect(layoutButton, &QPushButton::clicked, this, &WindowLayout::toggleClassic);
     surface->installEventFilter(this);
@@ -92,12 +94,12 @@ bool WindowLayout::isMini() const
 
 bool WindowLayout::isClassic() const
 {
-    return m_window.menus().classicMode->isChecked();
+    return (*m_parts.menus).classicMode->isChecked();
 }
 
 void WindowLayout::placeFamily(bool mini)
 {
-    ColorEditor &editor = m_window.editor();
+    ColorEditor &editor = (*m_parts.editor);
     editor.pickButton()->setFont(pickColorFont(editor.pickButton()->font(), mini));
     editor.caption(0)->setText(mini ? tr("&R") : tr("&Red"));
     editor.caption(1)->setText(mini ? tr("&G") : tr("&Green"));
@@ -105,26 +107,26 @@ void WindowLayout::placeFamily(bool mini)
     // The access keys lead to the decimal fields, or to the scroll bars where the fields are hidden.
     for (int i = 0; i < 3; ++i)
         editor.caption(i)->setBuddy(mini ? static_cast<QWidget *>(editor.bar(i)) : editor.decimalField(i));
-    const PagePreview &preview = m_window.preview();
+    const PagePreview &preview = (*m_parts.preview);
     preview.label(Element::Text)->setCaption(mini ? tr("Text Color") : tr("Text Color (ABCDEFGHIJKLMNOPQ)"));
     preview.label(Element::Link)->setCaption(mini ? tr("Link Color") : tr("Link Color (ABCDEFGHIJKLMNOPQ)"));
     preview.label(Element::Vlink)->setCaption(mini ? tr("Visited Link") : tr("Visited Link Color (ABCDEFGHIJKL)"));
     preview.label(Element::Alink)->setCaption(mini ? tr("Active Link") : tr("Active Link Color (ABCDEFGHIJKL)"));
-    PlaceControls(m_window.surface(), mini);
+    PlaceControls(m_parts.surface, mini);
     fitCaptions(editor);
     // The background colour beside a picture keeps to the preview's right edge.
-    m_window.preview().placeBackgroundStrip();
+    (*m_parts.preview).placeBackgroundStrip();
 }
 
 void WindowLayout::switchToMini()
 {
     if (isMini())
         return;
-    m_shownBeforeSwitch = m_window.isVisible();
-    m_window.hide();
+    m_shownBeforeSwitch = m_parts.window->isVisible();
+    m_parts.window->hide();
     m_classicHeight = 1650;
     m_advancedHeight = 2220;
-    m_window.setSizeInTwips(3150, 2220);
+    SetWindowSizeInTwips(m_parts, 3150, 2220);
     placeFamily(true);
     m_onTop->show();
     m_switchToFull->show();
@@ -135,11 +137,11 @@ void WindowLayout::switchToFull()
 {
     if (!isMini())
         return;
-    m_shownBeforeSwitch = m_window.isVisible();
-    m_window.hide();
+    m_shownBeforeSwitch = m_parts.window->isVisible();
+    m_parts.window->hide();
     m_classicHeight = 3510;
     m_advancedHeight = 4080;
-    m_window.setSizeInTwips(5925, m_advancedHeight);
+    SetWindowSizeInTwips(m_parts, 5925, m_advancedHeight);
     placeFamily(false);
     m_onTop->hide();
     m_switchToFull->hide();
@@ -151,13 +153,13 @@ void WindowLayout::switchToFull()
 void WindowLayout::finishSwitch()
 {
     const bool mini = isMini();
-    const MainMenus &menus = m_window.menus();
-    ColorEditor &editor = m_window.editor();
+    const MainMenus &menus = (*m_parts.menus);
+    ColorEditor &editor = (*m_parts.editor);
     menus.miniMode->setChecked(mini);
     QFont pick = editor.pickButton()->font();
     pick.setBold(!mini);
     editor.pickButton()->setFont(pick);
-    m_window.menuBar()->setVisible(!mini);
+    m_parts.window->menuBar()->setVisible(!mini);
     for (QMenu *menu : menus.barMenus())
         menu->menuAction()->setVisible(!mini);
     // The decimal fields lie beyond the mini window's right edge: hidden, they are out of the way
@@ -167,16 +169,16 @@ void WindowLayout::finishSwitch()
         control->setVisible(!mini);
     for (int i = 0; i < 3; ++i)
         editor.decimalField(i)->setVisible(!mini);
-    const PagePreview &preview = m_window.preview();
+    const PagePreview &preview = (*m_parts.preview);
     preview.label(Element::Hover)->setVisible(!mini && !preview.option(Element::Hover)->isHidden());
     // The client area takes the room of the menu bar, or gives it back.
-    m_window.setSizeInTwips(m_window.geometryInTwips().width(), m_window.geometryInTwips().height());
-    m_window.saveAndApplyPreferences();
-    DecorateMainWindow(m_window);
+    SetWindowSizeInTwips(m_parts, (*m_parts.geometry).width(), (*m_parts.geometry).height());
+    Q_EMIT switchedFamily();
+    DecorateMainWindow(m_parts);
     if (m_shownBeforeSwitch)
-        m_window.show();
+        m_parts.window->show();
     // A control that the switch hid loses the keyboard to the first scroll bar.
-    if (QWidget *focused = m_window.focusWidget(); !focused || !focused->isVisibleTo(&m_window))
+    if (QWidget *focused = m_parts.window->focusWidget(); !focused || !focused->isVisibleTo(m_parts.window))
         editor.bar(0)->setFocus(Qt::OtherFocusReason);
 }
 
@@ -191,35 +193,35 @@ void WindowLayout::toggleMiniMode()
 void WindowLayout::toggleClassic()
 {
     const bool showElements = isClassic();
-    QPushButton *layoutButton = m_window.editor().layoutButton();
+    QPushButton *layoutButton = (*m_parts.editor).layoutButton();
     if (showElements) {
-        m_window.setSizeInTwips(m_window.geometryInTwips().width(), m_advancedHeight);
+        SetWindowSizeInTwips(m_parts, (*m_parts.geometry).width(), m_advancedHeight);
         layoutButton->setText(tr("<< Classic"));
     } else {
-        m_window.setSizeInTwips(m_window.geometryInTwips().width(), m_classicHeight);
+        SetWindowSizeInTwips(m_parts, (*m_parts.geometry).width(), m_classicHeight);
         layoutButton->setText(tr("Advanced >>"));
     }
-    const PagePreview &preview = m_window.preview();
+    const PagePreview &preview = (*m_parts.preview);
     for (Element element : ElementsWithOptions) {
         preview.option(element)->setVisible(showElements);
         if (element != Element::BG && element != Element::Hover)
             preview.label(element)->setVisible(showElements);
     }
     // The mini family has no room for the hover label.
-    preview.label(Element::Hover)->setVisible(showElements && !m_window.menus().miniMode->isChecked());
+    preview.label(Element::Hover)->setVisible(showElements && !(*m_parts.menus).miniMode->isChecked());
     showLayoutChecks();
     // The layout becomes the start-up layout, and the body tag shows in it; the preferences keep
     // this until they are saved or read back.
-    SettingsRecord preferences = m_window.preferences().record();
+    SettingsRecord preferences = (*m_parts.preferences).record();
     preferences.StartupClassic = isClassic();
     preferences.HideTagInAdvanced = 0;
-    m_window.preferences().setForThisRun(preferences);
+    (*m_parts.preferences).setForThisRun(preferences);
 }
 
 void WindowLayout::showLayoutChecks()
 {
-    const MainMenus &menus = m_window.menus();
-    menus.classicMode->setChecked(m_window.geometryInTwips().height() == m_classicHeight);
+    const MainMenus &menus = (*m_parts.menus);
+    menus.classicMode->setChecked((*m_parts.geometry).height() == m_classicHeight);
     menus.advancedMode->setChecked(!menus.classicMode->isChecked());
 }
 
@@ -230,8 +232,8 @@ void WindowLayout::toggleOnTop()
 
 void WindowLayout::setOnTop(bool onTop)
 {
-    SetTopmost(&m_window, onTop);
-    m_window.menus().alwaysOnTop->setChecked(onTop);
+    SetTopmost(m_parts.window, onTop);
+    (*m_parts.menus).alwaysOnTop->setChecked(onTop);
 }
 
 // The Options menu also offers its commands while the menu bar is hidden. A press that a control
@@ -243,6 +245,6 @@ bool WindowLayout::eventFilter(QObject *watched, QEvent *event)
         return false;
     const auto *press = static_cast<QMouseEvent *>(event);
     if (press->button() == Qt::RightButton && !static_cast<QWidget *>(watched)->childAt(press->position().toPoint()))
-        m_window.menus().options->exec(QCursor::pos());
+        (*m_parts.menus).options->exec(QCursor::pos());
     return false;
 }

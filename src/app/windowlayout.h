@@ -2,7 +2,8 @@
 
 #include <QObject>
 
-class MainWindow;
+#include "mainwindowparts.h"
+
 class QPushButton;
 
 // The arrangements of the main window. Two families of positions (see layoutplaces.h): full, with
@@ -16,7 +17,7 @@ class WindowLayout : public QObject
     Q_OBJECT
 
 public:
-    explicit WindowLayout(MainWindow &window);
+    explicit WindowLayout(const MainWindowParts &parts);
 
     // Window heights of the classic and the advanced layout in the current family, in twips.
     int classicHeight() const { return m_classicHeight; }
@@ -34,6 +35,11 @@ public:
     // The check marks of the two layout items follow the window's height.
     void showLayoutChecks();
 
+Q_SIGNALS:
+    // The family has changed and the window is still hidden: the preferences are to be saved and
+    // applied now, before the window is decorated and shown again.
+    void switchedFamily();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -42,7 +48,7 @@ private:
     void finishSwitch();
     void setOnTop(bool onTop);
 
-    MainWindow &m_window;
+    MainWindowParts m_parts;
     QPushButton *m_switchToFull;
     QPushButton *m_onTop;
     int m_classicHeight = 3510;

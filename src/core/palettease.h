@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/palettefile.h"
+#include "core/palettetypes.h"
 
 // Adobe Swatch Exchange (.ase), binary, every number big-endian:
 //   "ASEF", version 1.0 (two uint16), uint32 number of blocks, then the blocks:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/palettefile.h"
+#include "core/palettetypes.h"
 
 // CSS custom properties as a palette (.css), UTF-8 text:
 //   /* Harbour */

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/palettefile.h"
+#include "core/palettetypes.h"
 
 // GIMP palettes (.gpl), UTF-8 text:
 //   GIMP Palette

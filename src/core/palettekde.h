@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/palettefile.h"
+#include "core/palettetypes.h"
 
 // KDE colour palettes, the files of ~/.config/colors/: UTF-8 text
 //   KDE RGB Palette

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/palettefile.h"
+#include "core/palettetypes.h"
 
 #include <QString>
 #include <QStringList>
