@@ -20,13 +20,13 @@ CopyCommands::CopyCommands(const MainWindowParts &parts) : m_parts(parts) {}
 
 void CopyCommands::copyColorCode()
 {
-    ClipboardSetText((*m_parts.editor).colorCode());
+    ClipboardSetText(m_parts.editor->colorCode());
     minimizeAfterCopy();
 }
 
 void CopyCommands::copyBodyTag()
 {
-    ClipboardSetText((*m_parts.tagPanel).bodyTag());
+    ClipboardSetText(m_parts.tagPanel->bodyTag());
     minimizeAfterCopy();
 }
 
@@ -56,14 +56,14 @@ void CopyCommands::pasteScheme()
 
 void CopyCommands::minimizeAfterCopy()
 {
-    if ((*m_parts.preferences).record().MinimizeAfterCopy)
+    if (m_parts.preferences->record().MinimizeAfterCopy)
         m_parts.window->showMinimized();
 }
 
 void CopyCommands::copyButtonPressed()
 {
     const MainMenus &menus = (*m_parts.menus);
-    if ((*m_parts.preferences).record().ShowCopyMenu) {
+    if (m_parts.preferences->record().ShowCopyMenu) {
         // The button's menu offers the copies only.
         const QList<QAction *> others = {menus.pasteScheme, menus.editSeparator, menus.makeColorSafe,
                                          menus.makeSchemeSafe};
@@ -76,10 +76,10 @@ void CopyCommands::copyButtonPressed()
     } else {
         copyColorCode();
     }
-    (*m_parts.preview).page()->setFocus();
+    m_parts.preview->page()->setFocus();
 }
 
 void CopyCommands::showEditMenu()
 {
-    (*m_parts.menus).edit->exec(QCursor::pos());
+    m_parts.menus->edit->exec(QCursor::pos());
 }

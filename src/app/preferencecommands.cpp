@@ -41,7 +41,7 @@ QWidget *PreferenceCommands::messageOwner()
 
 void PreferenceCommands::loadPreferences()
 {
-    const QString error = (*m_parts.preferences).load();
+    const QString error = m_parts.preferences->load();
     if (!error.isEmpty())
         MsgBox(error, MsgBoxButtons::Ok, messageOwner());
 }
@@ -49,8 +49,8 @@ void PreferenceCommands::loadPreferences()
 // The preferences are saved with the window's position.
 void PreferenceCommands::savePreferences(SettingsRecord record)
 {
-    record.setWindowPosition((*m_parts.geometry).left(), (*m_parts.geometry).top());
-    if ((*m_parts.preferences).fileChangedSinceRead()) {
+    record.setWindowPosition(m_parts.geometry->left(), m_parts.geometry->top());
+    if (m_parts.preferences->fileChangedSinceRead()) {
         // Another copy of the program on this data directory saved its preferences meanwhile.
         const MsgBoxResult answer =
             MsgBox(tr("settings.crs was changed by another program since Chromaset read it.\n"
@@ -61,14 +61,14 @@ void PreferenceCommands::savePreferences(SettingsRecord record)
             return;
         }
     }
-    const QString error = (*m_parts.preferences).save(record);
+    const QString error = m_parts.preferences->save(record);
     if (!error.isEmpty())
         MsgBox(error, MsgBoxButtons::Ok, messageOwner());
 }
 
 void PreferenceCommands::saveAndApplyPreferences()
 {
-    SettingsRecord record = (*m_parts.preferences).record();
+    SettingsRecord record = m_parts.preferences->record();
     if (!record.RootDirectory.isEmpty())
         record.RootDirectory = JoinPath(record.RootDirectory, QString());
     savePreferences(record);
@@ -77,7 +77,7 @@ void PreferenceCommands::saveAndApplyPreferences()
 
 void PreferenceCommands::applySettings()
 {
-    const SettingsRecord &record = (*m_parts.preferences).record();
+    const SettingsRecord &record = m_parts.preferences->record();
     if (!record.RootDirectory.isEmpty() && !QDir::setCurrent(record.RootDirectory))
         MsgBox(tr("Invalid Path was specified for root in preferences"), MsgBoxButtons::Ok, messageOwner());
     m_parts.surface->clear();
@@ -91,18 +91,18 @@ void PreferenceCommands::applySettings()
 // A position saved on a screen that is gone would put the window out of reach.
 void PreferenceCommands::applyPositionSettings()
 {
-    const SettingsRecord &record = (*m_parts.preferences).record();
+    const SettingsRecord &record = m_parts.preferences->record();
     if (!record.RememberPosition)
         return;
     const QPoint corner(Twips::toPixels(record.WindowLeft), Twips::toPixels(record.WindowTop));
     if (QGuiApplication::screenAt(corner + QPoint(8, 8)))
-        (*m_parts.geometry).move(record.WindowLeft, record.WindowTop);
+        m_parts.geometry->move(record.WindowLeft, record.WindowTop);
 }
 
 void PreferenceCommands::hideBodyTag()
 {
     const WindowLayout &layout = m_layout;
-    SetWindowSizeInTwips(m_parts, (*m_parts.geometry).width(),
-                         (*m_parts.preferences).record().HideTagInAdvanced ? layout.classicHeight()
+    SetWindowSizeInTwips(m_parts, m_parts.geometry->width(),
+                         m_parts.preferences->record().HideTagInAdvanced ? layout.classicHeight()
                                                                            : layout.advancedHeight());
 }

@@ -94,7 +94,7 @@ bool WindowLayout::isMini() const
 
 bool WindowLayout::isClassic() const
 {
-    return (*m_parts.menus).classicMode->isChecked();
+    return m_parts.menus->classicMode->isChecked();
 }
 
 void WindowLayout::placeFamily(bool mini)
@@ -115,7 +115,7 @@ void WindowLayout::placeFamily(bool mini)
     PlaceControls(m_parts.surface, mini);
     fitCaptions(editor);
     // The background colour beside a picture keeps to the preview's right edge.
-    (*m_parts.preview).placeBackgroundStrip();
+    m_parts.preview->placeBackgroundStrip();
 }
 
 void WindowLayout::switchToMini()
@@ -172,7 +172,7 @@ void WindowLayout::finishSwitch()
     const PagePreview &preview = (*m_parts.preview);
     preview.label(Element::Hover)->setVisible(!mini && !preview.option(Element::Hover)->isHidden());
     // The client area takes the room of the menu bar, or gives it back.
-    SetWindowSizeInTwips(m_parts, (*m_parts.geometry).width(), (*m_parts.geometry).height());
+    SetWindowSizeInTwips(m_parts, m_parts.geometry->width(), m_parts.geometry->height());
     Q_EMIT switchedFamily();
     DecorateMainWindow(m_parts);
     if (m_shownBeforeSwitch)
@@ -193,12 +193,12 @@ void WindowLayout::toggleMiniMode()
 void WindowLayout::toggleClassic()
 {
     const bool showElements = isClassic();
-    QPushButton *layoutButton = (*m_parts.editor).layoutButton();
+    QPushButton *layoutButton = m_parts.editor->layoutButton();
     if (showElements) {
-        SetWindowSizeInTwips(m_parts, (*m_parts.geometry).width(), m_advancedHeight);
+        SetWindowSizeInTwips(m_parts, m_parts.geometry->width(), m_advancedHeight);
         layoutButton->setText(tr("<< Classic"));
     } else {
-        SetWindowSizeInTwips(m_parts, (*m_parts.geometry).width(), m_classicHeight);
+        SetWindowSizeInTwips(m_parts, m_parts.geometry->width(), m_classicHeight);
         layoutButton->setText(tr("Advanced >>"));
     }
     const PagePreview &preview = (*m_parts.preview);
@@ -208,20 +208,20 @@ void WindowLayout::toggleClassic()
             preview.label(element)->setVisible(showElements);
     }
     // The mini family has no room for the hover label.
-    preview.label(Element::Hover)->setVisible(showElements && !(*m_parts.menus).miniMode->isChecked());
+    preview.label(Element::Hover)->setVisible(showElements && !m_parts.menus->miniMode->isChecked());
     showLayoutChecks();
     // The layout becomes the start-up layout, and the body tag shows in it; the preferences keep
     // this until they are saved or read back.
-    SettingsRecord preferences = (*m_parts.preferences).record();
+    SettingsRecord preferences = m_parts.preferences->record();
     preferences.StartupClassic = isClassic();
     preferences.HideTagInAdvanced = 0;
-    (*m_parts.preferences).setForThisRun(preferences);
+    m_parts.preferences->setForThisRun(preferences);
 }
 
 void WindowLayout::showLayoutChecks()
 {
     const MainMenus &menus = (*m_parts.menus);
-    menus.classicMode->setChecked((*m_parts.geometry).height() == m_classicHeight);
+    menus.classicMode->setChecked(m_parts.geometry->height() == m_classicHeight);
     menus.advancedMode->setChecked(!menus.classicMode->isChecked());
 }
 
@@ -233,7 +233,7 @@ void WindowLayout::toggleOnTop()
 void WindowLayout::setOnTop(bool onTop)
 {
     SetTopmost(m_parts.window, onTop);
-    (*m_parts.menus).alwaysOnTop->setChecked(onTop);
+    m_parts.menus->alwaysOnTop->setChecked(onTop);
 }
 
 // The Options menu also offers its commands while the menu bar is hidden. A press that a control
@@ -245,6 +245,6 @@ bool WindowLayout::eventFilter(QObject *watched, QEvent *event)
         return false;
     const auto *press = static_cast<QMouseEvent *>(event);
     if (press->button() == Qt::RightButton && !static_cast<QWidget *>(watched)->childAt(press->position().toPoint()))
-        (*m_parts.menus).options->exec(QCursor::pos());
+        m_parts.menus->options->exec(QCursor::pos());
     return false;
 }
