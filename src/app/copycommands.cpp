@@ -32,16 +32,16 @@ void CopyCommands::copyBodyTag()
 
 void CopyCommands::copyStyleForPage()
 {
-    const Preferences &preferences = (*m_parts.preferences);
+    const Preferences &preferences = *m_parts.preferences;
     ClipboardSetText(
-        PageStyleText((*m_parts.document), preferences.styleChoice(), ReadSavedSchemes(preferences.dataDirectory())));
+        PageStyleText(*m_parts.document, preferences.styleChoice(), ReadSavedSchemes(preferences.dataDirectory())));
     minimizeAfterCopy();
 }
 
 void CopyCommands::pasteScheme()
 {
     const SchemeReading reading = ReadScheme(ClipboardText());
-    PageDocument &document = (*m_parts.document);
+    PageDocument &document = *m_parts.document;
     for (Element element :
          {Element::Text, Element::Link, Element::Vlink, Element::Alink, Element::Hover, Element::BG}) {
         if (const std::optional<Rgb> color = reading.color(element))
@@ -62,7 +62,7 @@ void CopyCommands::minimizeAfterCopy()
 
 void CopyCommands::copyButtonPressed()
 {
-    const MainMenus &menus = (*m_parts.menus);
+    const MainMenus &menus = *m_parts.menus;
     if (m_parts.preferences->record().ShowCopyMenu) {
         // The button's menu offers the copies only.
         const QList<QAction *> others = {menus.pasteScheme, menus.editSeparator, menus.makeColorSafe,

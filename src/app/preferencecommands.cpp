@@ -16,7 +16,7 @@
 
 PreferenceCommands::PreferenceCommands(const MainWindowParts &parts, WindowLayout &layout)
     : m_parts(parts), m_layout(layout), m_preferencesWindow([this] {
-          auto *preferences = new PreferencesWindow((*m_parts.preferences), m_parts.window);
+          auto *preferences = new PreferencesWindow(*m_parts.preferences, m_parts.window);
           connect(preferences, &PreferencesWindow::accepted, this, [this](const SettingsRecord &record) {
               savePreferences(record);
               applySettings();

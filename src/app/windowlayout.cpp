@@ -99,7 +99,7 @@ bool WindowLayout::isClassic() const
 
 void WindowLayout::placeFamily(bool mini)
 {
-    ColorEditor &editor = (*m_parts.editor);
+    ColorEditor &editor = *m_parts.editor;
     editor.pickButton()->setFont(pickColorFont(editor.pickButton()->font(), mini));
     editor.caption(0)->setText(mini ? tr("&R") : tr("&Red"));
     editor.caption(1)->setText(mini ? tr("&G") : tr("&Green"));
@@ -107,7 +107,7 @@ void WindowLayout::placeFamily(bool mini)
     // The access keys lead to the decimal fields, or to the scroll bars where the fields are hidden.
     for (int i = 0; i < 3; ++i)
         editor.caption(i)->setBuddy(mini ? static_cast<QWidget *>(editor.bar(i)) : editor.decimalField(i));
-    const PagePreview &preview = (*m_parts.preview);
+    const PagePreview &preview = *m_parts.preview;
     preview.label(Element::Text)->setCaption(mini ? tr("Text Color") : tr("Text Color (ABCDEFGHIJKLMNOPQ)"));
     preview.label(Element::Link)->setCaption(mini ? tr("Link Color") : tr("Link Color (ABCDEFGHIJKLMNOPQ)"));
     preview.label(Element::Vlink)->setCaption(mini ? tr("Visited Link") : tr("Visited Link Color (ABCDEFGHIJKL)"));
@@ -153,8 +153,8 @@ void WindowLayout::switchToFull()
 void WindowLayout::finishSwitch()
 {
     const bool mini = isMini();
-    const MainMenus &menus = (*m_parts.menus);
-    ColorEditor &editor = (*m_parts.editor);
+    const MainMenus &menus = *m_parts.menus;
+    ColorEditor &editor = *m_parts.editor;
     menus.miniMode->setChecked(mini);
     QFont pick = editor.pickButton()->font();
     pick.setBold(!mini);
@@ -169,7 +169,7 @@ void WindowLayout::finishSwitch()
         control->setVisible(!mini);
     for (int i = 0; i < 3; ++i)
         editor.decimalField(i)->setVisible(!mini);
-    const PagePreview &preview = (*m_parts.preview);
+    const PagePreview &preview = *m_parts.preview;
     preview.label(Element::Hover)->setVisible(!mini && !preview.option(Element::Hover)->isHidden());
     // The client area takes the room of the menu bar, or gives it back.
     SetWindowSizeInTwips(m_parts, m_parts.geometry->width(), m_parts.geometry->height());
@@ -201,7 +201,7 @@ void WindowLayout::toggleClassic()
         SetWindowSizeInTwips(m_parts, m_parts.geometry->width(), m_classicHeight);
         layoutButton->setText(tr("Advanced >>"));
     }
-    const PagePreview &preview = (*m_parts.preview);
+    const PagePreview &preview = *m_parts.preview;
     for (Element element : ElementsWithOptions) {
         preview.option(element)->setVisible(showElements);
         if (element != Element::BG && element != Element::Hover)
@@ -220,7 +220,7 @@ void WindowLayout::toggleClassic()
 
 void WindowLayout::showLayoutChecks()
 {
-    const MainMenus &menus = (*m_parts.menus);
+    const MainMenus &menus = *m_parts.menus;
     menus.classicMode->setChecked(m_parts.geometry->height() == m_classicHeight);
     menus.advancedMode->setChecked(!menus.classicMode->isChecked());
 }
