@@ -13,7 +13,11 @@
 #include "platform/previewlabel.h"
 #include "tags/pagestyle.h"
 
+#include "document/pagedocument.h"
+#include "document/preferences.h"
+
 #include <QCursor>
+#include <QMainWindow>
 #include <QMenu>
 
 CopyCommands::CopyCommands(const MainWindowParts &parts) : m_parts(parts) {}

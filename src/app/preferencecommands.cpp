@@ -5,13 +5,16 @@
 #include "windowlayout.h"
 
 #include "core/datafiles.h"
+#include "document/preferences.h"
 #include "platform/dialogs.h"
 #include "platform/modal.h"
 #include "platform/surface.h"
 #include "platform/twips.h"
+#include "platform/twipsgeometry.h"
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QScreen>
 
 PreferenceCommands::PreferenceCommands(const MainWindowParts &parts, WindowLayout &layout)
@@ -104,5 +107,5 @@ void PreferenceCommands::hideBodyTag()
     const WindowLayout &layout = m_layout;
     SetWindowSizeInTwips(m_parts, m_parts.geometry->width(),
                          m_parts.preferences->record().HideTagInAdvanced ? layout.classicHeight()
-                                                                           : layout.advancedHeight());
+                                                                         : layout.advancedHeight());
 }

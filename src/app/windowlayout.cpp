@@ -7,15 +7,18 @@
 #include "mainwindowparts.h"
 #include "pagepreview.h"
 
+#include "document/preferences.h"
 #include "platform/commandbutton.h"
 #include "platform/previewlabel.h"
 #include "platform/surface.h"
 #include "platform/textbox.h"
+#include "platform/twipsgeometry.h"
 #include "window/windowflags.h"
 
 #include <QCursor>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
