@@ -22,7 +22,8 @@ struct Tag
     QString name; // lower case; "!" for <!DOCTYPE ...> and other declarations
     bool closing = false;
     QList<HtmlAttribute> attributes;
-    qsizetype end = 0; // one past its ">", or the end of the text
+    qsizetype start = 0; // its "<"
+    qsizetype end = 0;   // one past its ">", or the end of the text
 };
 
 void readAttributes(QStringView text, qsizetype &i, Tag &tag)
@@ -78,6 +79,7 @@ std::optional<Tag> readTag(QStringView text, qsizetype lessThan)
     const qsizetype size = text.size();
     qsizetype i = lessThan + 1;
     Tag tag;
+    tag.start = lessThan;
     if (i < size && text[i] == u'!' && !text.sliced(i).startsWith(u"!--")) {
         const qsizetype close = text.indexOf(u'>', i);
         tag.name = QStringLiteral("!");
@@ -99,20 +101,23 @@ std::optional<Tag> readTag(QStringView text, qsizetype lessThan)
     return tag;
 }
 
+// The first tag at or after position; a "<" that starts none is text.
+std::optional<Tag> nextTag(QStringView text, qsizetype position)
+{
+    for (qsizetype lessThan; (lessThan = text.indexOf(u'<', position)) >= 0; position = lessThan + 1) {
+        if (std::optional<Tag> tag = readTag(text, lessThan))
+            return tag;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<QList<HtmlAttribute>> BodyTagAttributes(QStringView text)
 {
-    qsizetype position = 0;
-    for (qsizetype lessThan; (lessThan = text.indexOf(u'<', position)) >= 0;) {
-        const std::optional<Tag> tag = readTag(text, lessThan);
-        if (!tag) {
-            position = lessThan + 1;
-            continue;
-        }
+    for (std::optional<Tag> tag = nextTag(text, 0); tag; tag = nextTag(text, tag->end)) {
         if (!tag->closing && tag->name == u"body")
             return tag->attributes;
-        position = tag->end;
     }
     return std::nullopt;
 }
@@ -123,13 +128,8 @@ QString StyleSheetText(QStringView text)
     bool anySheet = false;
     QString blanked = text.toString();
     qsizetype position = 0;
-    for (qsizetype lessThan; (lessThan = text.indexOf(u'<', position)) >= 0;) {
-        const std::optional<Tag> tag = readTag(text, lessThan);
-        if (!tag) {
-            position = lessThan + 1;
-            continue;
-        }
-        for (qsizetype i = lessThan; i < tag->end; ++i)
+    while (const std::optional<Tag> tag = nextTag(text, position)) {
+        for (qsizetype i = tag->start; i < tag->end; ++i)
             blanked[i] = u' ';
         position = tag->end;
         if (tag->closing || tag->name != u"style")

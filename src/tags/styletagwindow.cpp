@@ -65,7 +65,8 @@ void StyleTagWindow::loadChoice()
     m_notation->setCurrentIndex(int(choice.notation));
     m_darkScheme->clear();
     m_darkScheme->addItem(tr("(none)"));
-    for (const NamedScheme &named : ReadSavedSchemes(m_preferences.dataDirectory()))
+    m_savedSchemes = ReadSavedSchemes(m_preferences.dataDirectory());
+    for (const NamedScheme &named : std::as_const(m_savedSchemes))
         m_darkScheme->addItem(named.name);
     const int dark = choice.darkScheme.isEmpty() ? 0 : m_darkScheme->findText(choice.darkScheme);
     m_darkScheme->setCurrentIndex(qMax(0, dark));
@@ -91,7 +92,7 @@ void StyleTagWindow::showStyle()
     const bool css = choice.format != ExportFormat::StyleBlock;
     m_notation->setEnabled(css);
     m_darkScheme->setEnabled(css);
-    m_text->setText(PageStyleText(m_document, choice, ReadSavedSchemes(m_preferences.dataDirectory())));
+    m_text->setText(PageStyleText(m_document, choice, m_savedSchemes));
     m_text->selectAll();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pagestyle.h"
 #include "platform/twipsgeometry.h"
 
 #include <QDialog>
@@ -37,6 +38,7 @@ private:
     QComboBox *m_notation;
     QComboBox *m_darkScheme;
     InfoTextBox *m_text;
+    QList<NamedScheme> m_savedSchemes; // read each time the window is shown
     TwipsGeometry m_size{this};
     bool m_loading = false;
 };
