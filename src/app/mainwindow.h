@@ -47,23 +47,14 @@ public:
     Preferences &preferences() { return m_preferences; }
     const Preferences &preferences() const { return m_preferences; }
 
-    ColorEditor &editor() const { return *m_editor; }
     PagePreview &preview() const { return *m_preview; }
-    TagPanel &tagPanel() const { return *m_tagPanel; }
-    const MainMenus &menus() const { return m_menus; }
     WindowLayout &windowLayout() const { return *m_layout; }
-    PreferenceCommands &preferenceCommands() const { return *m_preferenceCommands; }
     PresetCommands &presetCommands() const { return *m_presetCommands; }
-    VisionCommands &visionCommands() const { return *m_visionCommands; }
     // The window's own drawing surface, under its controls.
     Surface *surface() const { return m_surface; }
 
     // Outer place and size in twips; the height follows the layout, the width the family.
-    TwipsGeometry &geometryInTwips() { return m_size; }
     const TwipsGeometry &geometryInTwips() const { return m_size; }
-    // Sets the outer size in twips; the client area leaves room for the menu bar while it shows.
-    void setSizeInTwips(int width, int height);
-
     // The modifier keys held at the last key press in the window, cleared at every key release.
     const ModifierKeys &modifierKeys() const { return m_modifiers; }
 
@@ -76,6 +67,8 @@ protected:
 
 private:
     void createViews();
+    // Sets the outer size in twips; the client area leaves room for the menu bar while it shows.
+    void setSizeInTwips(int width, int height);
     void connectCommands();
     void rememberModifierKeys(const QKeyEvent *event);
     bool isMenuShortcut(const QKeyEvent *event) const;
