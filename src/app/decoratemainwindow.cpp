@@ -48,5 +48,5 @@ void DecorateMainWindow(const MainWindowParts &parts)
         return;
     DrawSunkenBorder(parts.editor->panelFrame());
     const QRect blue = parts.editor->bar(2)->geometry();
-    DrawEtchedLine(surface, 0, parts.geometry->width(), Twips::fromPixels(blue.y() + blue.height()) + 135);
+    DrawEtchedLine(surface, 0, parts.geometry->outerWidth(), Twips::fromPixels(blue.y() + blue.height()) + 135);
 }

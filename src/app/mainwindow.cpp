@@ -90,7 +90,7 @@ MainWindow::MainWindow(const QString &dataDirectory)
     if (startMini)
         m_layout->switchToMini();
     setWindowTitle(MainWindowTitle());
-    setSizeInTwips(m_size.width(), m_layout->advancedHeight());
+    setSizeInTwips(m_size.outerWidth(), m_layout->advancedHeight());
     // Without config.crs the program ends here. The window does not wait for the background picture.
     if (!loadDefaultSetting(PictureTiming::Later))
         return;

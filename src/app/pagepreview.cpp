@@ -151,7 +151,7 @@ void PagePreview::setVisionMode(VisionMode mode)
     showPicture(); // the background colour too
 }
 
-QColor PagePreview::seen(const QColor &color) const
+QColor PagePreview::shownColor(const QColor &color) const
 {
     if (m_visionMode == VisionMode::Normal)
         return color;
@@ -161,7 +161,7 @@ QColor PagePreview::seen(const QColor &color) const
 
 void PagePreview::showElementColor(Element element)
 {
-    const QColor color = seen(m_document.elementColor(element));
+    const QColor color = shownColor(m_document.elementColor(element));
     if (element == Element::BG)
         backgroundBox()->setBackColor(color);
     else
@@ -194,7 +194,7 @@ void PagePreview::showHoverStyle()
     hover->setFontBold(style.Bold);
     hover->setFontUnderline(style.Underline);
     hover->setOpaque(style.BackStyle != 0);
-    hover->setBackColor(seen(ColorNumber::toColor(style.BackColor)));
+    hover->setBackColor(shownColor(ColorNumber::toColor(style.BackColor)));
 }
 
 // The background colour moves with the picture: to the strip while one is shown, else to the
@@ -215,7 +215,7 @@ void PagePreview::showPicture()
     }
     m_page->setTilePicture(tile);
     m_strip->setVisible(shown);
-    backgroundBox()->setBackColor(seen(m_document.elementColor(Element::BG)));
+    backgroundBox()->setBackColor(shownColor(m_document.elementColor(Element::BG)));
 }
 
 void PagePreview::showPreviewFace()

@@ -76,7 +76,7 @@ private:
     void showHoverStyle();
     void showPicture();
     void showPreviewFace();
-    QColor seen(const QColor &color) const;
+    QColor shownColor(const QColor &color) const;
 
     PageDocument &m_document;
     const ModifierKeys &m_modifiers;

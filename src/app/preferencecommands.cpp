@@ -105,7 +105,7 @@ void PreferenceCommands::applyPositionSettings()
 void PreferenceCommands::hideBodyTag()
 {
     const WindowLayout &layout = m_layout;
-    SetWindowSizeInTwips(m_parts, m_parts.geometry->width(),
+    SetWindowSizeInTwips(m_parts, m_parts.geometry->outerWidth(),
                          m_parts.preferences->record().HideTagInAdvanced ? layout.classicHeight()
                                                                          : layout.advancedHeight());
 }

@@ -175,7 +175,7 @@ void WindowLayout::finishSwitch()
     const PagePreview &preview = *m_parts.preview;
     preview.label(Element::Hover)->setVisible(!mini && !preview.option(Element::Hover)->isHidden());
     // The client area takes the room of the menu bar, or gives it back.
-    SetWindowSizeInTwips(m_parts, m_parts.geometry->width(), m_parts.geometry->height());
+    SetWindowSizeInTwips(m_parts, m_parts.geometry->outerWidth(), m_parts.geometry->outerHeight());
     Q_EMIT switchedFamily();
     DecorateMainWindow(m_parts);
     if (m_shownBeforeSwitch)
@@ -198,10 +198,10 @@ void WindowLayout::toggleClassic()
     const bool showElements = isClassic();
     QPushButton *layoutButton = m_parts.editor->layoutButton();
     if (showElements) {
-        SetWindowSizeInTwips(m_parts, m_parts.geometry->width(), m_advancedHeight);
+        SetWindowSizeInTwips(m_parts, m_parts.geometry->outerWidth(), m_advancedHeight);
         layoutButton->setText(tr("<< Classic"));
     } else {
-        SetWindowSizeInTwips(m_parts, m_parts.geometry->width(), m_classicHeight);
+        SetWindowSizeInTwips(m_parts, m_parts.geometry->outerWidth(), m_classicHeight);
         layoutButton->setText(tr("Advanced >>"));
     }
     const PagePreview &preview = *m_parts.preview;
@@ -224,7 +224,7 @@ void WindowLayout::toggleClassic()
 void WindowLayout::showLayoutChecks()
 {
     const MainMenus &menus = *m_parts.menus;
-    menus.classicMode->setChecked(m_parts.geometry->height() == m_classicHeight);
+    menus.classicMode->setChecked(m_parts.geometry->outerHeight() == m_classicHeight);
     menus.advancedMode->setChecked(!menus.classicMode->isChecked());
 }
 

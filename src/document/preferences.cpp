@@ -9,15 +9,15 @@ Preferences::Preferences(const QString &dataDirectory, QObject *parent)
 {
 }
 
-QString Preferences::filePath() const
+QString Preferences::settingsFilePath() const
 {
     return DataFilePath(m_dataDirectory, QStringLiteral("settings.crs"));
 }
 
 QString Preferences::load()
 {
-    const SettingsReadResult read = ReadSettingsFile(filePath());
-    m_stamp = FileStamp::of(filePath());
+    const SettingsReadResult read = ReadSettingsFile(settingsFilePath());
+    m_stamp = FileStamp::of(settingsFilePath());
     if (!read.error.isEmpty())
         return read.error;
     m_record = read.record;
@@ -29,15 +29,15 @@ QString Preferences::save(const SettingsRecord &record)
 {
     m_record = record;
     Q_EMIT changed();
-    const QString error = WriteSettingsFile(filePath(), m_record);
+    const QString error = WriteSettingsFile(settingsFilePath(), m_record);
     if (error.isEmpty())
-        m_stamp = FileStamp::of(filePath());
+        m_stamp = FileStamp::of(settingsFilePath());
     return error;
 }
 
 bool Preferences::fileChangedSinceRead() const
 {
-    return FileChangedSince(filePath(), m_stamp);
+    return FileChangedSince(settingsFilePath(), m_stamp);
 }
 
 void Preferences::setForThisRun(const SettingsRecord &record)

@@ -53,7 +53,7 @@ Q_SIGNALS:
     void changed();
 
 private:
-    QString filePath() const;
+    QString settingsFilePath() const;
 
     QString m_dataDirectory;
     SettingsRecord m_record;

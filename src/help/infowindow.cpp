@@ -35,7 +35,7 @@ InfoWindow::InfoWindow(QWidget *parent) : QDialog(parent)
     m_text->setAccessibleName(windowTitle());
     m_size.setSize(6000, 4500);
     // The border is fixed, so the text box is laid out once.
-    Twips::place(m_text, 0, 0, m_size.width() - 100, m_size.height() - 380);
+    Twips::place(m_text, 0, 0, m_size.outerWidth() - 100, m_size.outerHeight() - 380);
 }
 
 void InfoTextBox::keyPressEvent(QKeyEvent *event)

@@ -54,7 +54,7 @@ void ColorSamplerWindow::showPicture(const QImage &picture, const QString &name)
 
 QRect ColorSamplerWindow::twipsGeometry() const
 {
-    return QRect(m_size.left(), m_size.top(), m_size.width(), m_size.height());
+    return QRect(m_size.left(), m_size.top(), m_size.outerWidth(), m_size.outerHeight());
 }
 
 void ColorSamplerWindow::keyPressEvent(QKeyEvent *event)

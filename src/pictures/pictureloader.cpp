@@ -46,7 +46,7 @@ PictureLoad::PictureLoad(const QString &path, QObject *parent) : QObject(parent)
 {
     // Refused before anything opens it: a named pipe would block, a device never end.
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
-        QTimer::singleShot(0, this, [this] { end(false); });
+        QTimer::singleShot(0, this, [this] { conclude(false); });
         return;
     }
     m_process = new QProcess(this);
@@ -58,15 +58,15 @@ PictureLoad::PictureLoad(const QString &path, QObject *parent) : QObject(parent)
     connect(m_process, &QProcess::readyReadStandardOutput, this, &PictureLoad::readPixels);
     connect(m_process, &QProcess::finished, this, [this](int exitCode, QProcess::ExitStatus status) {
         readPixels();
-        end(status == QProcess::NormalExit && exitCode == 0 && m_output.size() == m_expected);
+        conclude(status == QProcess::NormalExit && exitCode == 0 && m_output.size() == m_expected);
     });
     connect(m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
-            end(false);
+            conclude(false);
     });
     m_timeout = new QTimer(this);
     m_timeout->setSingleShot(true);
-    connect(m_timeout, &QTimer::timeout, this, [this] { end(false); });
+    connect(m_timeout, &QTimer::timeout, this, [this] { conclude(false); });
     m_timeout->start(MaxDecodeMilliseconds);
     m_process->start(PictureDecoderProgram(), {QString::fromLatin1(DecodePictureOption), path});
 }
@@ -94,14 +94,14 @@ void PictureLoad::readPixels()
         if (std::memcmp(header.tag, wanted.tag, sizeof header.tag) != 0 || header.width == 0 || header.height == 0 ||
             header.width > quint32(MaxPicturePixels) || header.height > quint32(MaxPicturePixels) ||
             pixels > MaxPicturePixels) {
-            end(false);
+            conclude(false);
             return;
         }
         m_expected = HeaderBytes + pixels * 4;
         m_output.reserve(m_expected);
     }
     if ((m_expected < 0 && m_output.size() > HeaderBytes) || (m_expected >= 0 && m_output.size() > m_expected))
-        end(false);
+        conclude(false);
 }
 
 QImage PictureLoad::takePicture() const
@@ -118,7 +118,7 @@ QImage PictureLoad::takePicture() const
     return picture;
 }
 
-void PictureLoad::end(bool decoded)
+void PictureLoad::conclude(bool decoded)
 {
     if (m_finished)
         return;

@@ -35,7 +35,7 @@ signals:
 
 private:
     void readPixels();
-    void end(bool decoded);
+    void conclude(bool decoded);
     QImage takePicture() const;
 
     QString m_path;

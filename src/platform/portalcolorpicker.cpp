@@ -44,7 +44,7 @@ void PortalColorPicker::queryVersion()
     });
 }
 
-int PortalColorPicker::component(double value)
+int PortalColorPicker::channelByte(double value)
 {
     if (std::isnan(value))
         return 0;
@@ -70,10 +70,10 @@ void PortalColorPicker::pick(const QString &parentWindow)
         QDBusMessage::createMethodCall(PortalService, PortalPath, ScreenshotInterface, QStringLiteral("PickColor"));
     call << parentWindow << QVariantMap{{QStringLiteral("handle_token"), token}};
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call, PickTimeout), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, &PortalColorPicker::finished);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, &PortalColorPicker::requestAnswered);
 }
 
-void PortalColorPicker::finished(QDBusPendingCallWatcher *watcher)
+void PortalColorPicker::requestAnswered(QDBusPendingCallWatcher *watcher)
 {
     watcher->deleteLater();
     const QDBusPendingReply<QDBusObjectPath> reply = *watcher;
@@ -128,5 +128,5 @@ void PortalColorPicker::response(uint code, const QVariantMap &results)
         emit notPicked(tr("The desktop's answer held no color."));
         return;
     }
-    emit picked(QColor(component(rgb[0]), component(rgb[1]), component(rgb[2])));
+    emit picked(QColor(channelByte(rgb[0]), channelByte(rgb[1]), channelByte(rgb[2])));
 }

@@ -34,7 +34,7 @@ public:
 
     // A component of the portal's answer (0 to 1) as 0 to 255: rounded to nearest, a half up (0.5
     // gives 128), clamped; a value that is not a number gives 0.
-    static int component(double value);
+    static int channelByte(double value);
 
 signals:
     void versionKnown(uint version);
@@ -49,7 +49,7 @@ private slots:
 private:
     void listenTo(const QString &requestPath);
     void stopListening();
-    void finished(QDBusPendingCallWatcher *watcher);
+    void requestAnswered(QDBusPendingCallWatcher *watcher);
 
     QDBusConnection m_bus;
     QString m_requestPath; // the request object whose Response is awaited; empty while idle

@@ -11,8 +11,8 @@ class TwipsGeometry
 public:
     explicit TwipsGeometry(QWidget *window) : m_window(window) {}
 
-    int width() const { return m_width; }
-    int height() const { return m_height; }
+    int outerWidth() const { return m_width; }
+    int outerHeight() const { return m_height; }
     void setSize(int width, int height, int menuBarPixels = 0);
 
     // The outer left and top edges on the screen, in twips.

@@ -144,13 +144,13 @@ void tst_Platform::formSizeKeepsTwipsExactly()
     QWidget window;
     TwipsGeometry size(&window);
     size.setSize(5925, 4080, 20);
-    QCOMPARE(size.width(), 5925);
-    QCOMPARE(size.height(), 4080);
+    QCOMPARE(size.outerWidth(), 5925);
+    QCOMPARE(size.outerHeight(), 4080);
     // The client area is 90 twips narrower and 375 + 300 twips lower; the menu bar adds its own pixels.
     QCOMPARE(window.size(), QSize(389, 227 + 20));
 
     size.setSize(5925, 3510);
-    QCOMPARE(size.height(), 3510);
+    QCOMPARE(size.outerHeight(), 3510);
     QCOMPARE(window.height(), (3510 - 375) / 15);
     QCOMPARE(Twips::toPixels(7), 0);
     QCOMPARE(Twips::toPixels(8), 1);

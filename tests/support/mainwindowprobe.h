@@ -143,7 +143,7 @@ inline Surface *drawingSurface(const MainWindow &form)
 inline QRect twipsGeometry(const MainWindow &form)
 {
     const TwipsGeometry &size = form.geometryInTwips();
-    return QRect(size.left(), size.top(), size.width(), size.height());
+    return QRect(size.left(), size.top(), size.outerWidth(), size.outerHeight());
 }
 
 // The window heights, in twips, of the classic and the advanced layout.
