@@ -48,8 +48,7 @@ template <class Command> void bind(QWidget *window, QAction *item, Command comma
 } // namespace
 
 MainWindow::MainWindow(const QString &dataDirectory)
-    : m_preferences(dataDirectory),
-      m_fontsWindow([this] { return new FontsWindow(m_document, m_preferences.dataDirectory(), this); })
+    : m_preferences(dataDirectory)
 {
     setObjectName(QStringLiteral("MainForm"));
     InstallFontSubstitutes();
@@ -95,8 +94,9 @@ MainWindow::MainWindow(const QString &dataDirectory)
     if (!loadDefaultSetting(PictureTiming::Later))
         return;
     m_layout->showLayoutChecks();
-    // Preparing the font window reads fonts.crs and gives the preview its font.
-    m_fontsWindow.get();
+    // fonts.crs gives the preview its font; the font window is built when first shown.
+    m_startFontChoice = ReadFontChoice(m_preferences.dataDirectory(), nullptr);
+    m_document.setPreviewFace(PreviewFace(m_startFontChoice->Selection));
     m_document.refresh();
     m_presetCommands->loadColorsMenu();
     m_presetCommands->loadSchemesMenu();
@@ -189,6 +189,14 @@ ContrastWindow *MainWindow::createContrastWindow()
     window->setVisionMode(m_visionCommands->mode());
     connect(m_visionCommands.get(), &VisionCommands::modeChanged, window, &ContrastWindow::setVisionMode);
     return window;
+}
+
+// The first window shows what start-up read; one built after the close box reads fonts.crs anew.
+FontsWindow *MainWindow::createFontsWindow()
+{
+    const FontChoice choice = m_startFontChoice ? *std::exchange(m_startFontChoice, std::nullopt)
+                                                : ReadFontChoice(m_preferences.dataDirectory(), isVisible() ? this : nullptr);
+    return new FontsWindow(m_document, m_preferences.dataDirectory(), choice, this);
 }
 
 void MainWindow::setSizeInTwips(int width, int height)

@@ -9,10 +9,12 @@
 #include "pagepreview.h"
 #include "platform/twipsgeometry.h"
 #include "platform/windowslot.h"
+#include "tags/fontchoice.h"
 #include "tags/styletagwindow.h"
 
 #include <QMainWindow>
 #include <memory>
+#include <optional>
 
 class ColorCommands;
 class ColorEditor;
@@ -76,6 +78,7 @@ private:
     void saveDefaultSetting();
     HoverWindow *createHoverWindow();
     ContrastWindow *createContrastWindow();
+    FontsWindow *createFontsWindow();
 
     PageDocument m_document;
     Preferences m_preferences;
@@ -89,7 +92,9 @@ private:
     MainWindowParts m_parts;
 
     WindowSlot<HoverWindow> m_hoverWindow{[this] { return createHoverWindow(); }};
-    WindowSlot<FontsWindow> m_fontsWindow;
+    // fonts.crs as read at start-up, until the font window is first built from it.
+    std::optional<FontChoice> m_startFontChoice;
+    WindowSlot<FontsWindow> m_fontsWindow{[this] { return createFontsWindow(); }};
     WindowSlot<InfoWindow> m_info{[] { return new InfoWindow; }};
     WindowSlot<StyleTagWindow> m_styleTag{[this] { return new StyleTagWindow(m_document, m_preferences); }};
     WindowSlot<ContrastWindow> m_contrastWindow{[this] { return createContrastWindow(); }};

@@ -126,6 +126,27 @@ FontsFileContents ParseFontsFile(QByteArrayView bytes)
     return contents;
 }
 
+FontSelection SelectionFromContents(const FontsFileContents &contents)
+{
+    FontSelection selection;
+    if (contents.HasSize) {
+        selection.SizeIndex = contents.SizeIndex;
+        if (contents.HasFlag)
+            selection.UseFont = contents.UseFont;
+        selection.Faces = contents.Faces;
+    }
+    if (selection.Faces.isEmpty())
+        selection.Faces << QStringLiteral("Times New Roman");
+    return selection;
+}
+
+QString PreviewFace(const FontSelection &selection)
+{
+    if (selection.UseFont && !selection.Faces.isEmpty())
+        return selection.Faces.first();
+    return QStringLiteral("MS Sans Serif");
+}
+
 QByteArray EncodeFontsFile(const FontSelection &selection)
 {
     QByteArray bytes = QByteArray::number(selection.SizeIndex) + ',' +

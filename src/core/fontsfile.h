@@ -40,6 +40,14 @@ struct FontsFileContents
 FontsFileContents ParseFontsFile(QByteArrayView bytes);
 QByteArray EncodeFontsFile(const FontSelection &selection);
 
+// The selection that contents give: what the file said, the defaults (size "Normal", the preview
+// in the first face) for what it did not say, and "Times New Roman" when it named no face.
+FontSelection SelectionFromContents(const FontsFileContents &contents);
+
+// The face the page preview shows: the first chosen face, or "MS Sans Serif" when the user keeps
+// the default preview font.
+QString PreviewFace(const FontSelection &selection);
+
 struct FontsFileRead
 {
     bool Missing = false; // no file at the path

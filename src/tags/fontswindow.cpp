@@ -48,7 +48,6 @@ constexpr int OptionsTop = TagTop + TagHeight + 165;
 constexpr int ClientHeight = OptionsTop + 2 * 270 + Margin;
 
 const QString DefaultPreviewFont = QStringLiteral("MS Sans Serif");
-const QString DefaultFace = QStringLiteral("Times New Roman");
 
 // Two sheets, the front one marked with what the button copies.
 QIcon copyIcon(const QString &mark, const QPalette &palette)
@@ -116,7 +115,8 @@ void FontTagBox::setTag(const QString &text)
         setPlainText(text);
 }
 
-FontsWindow::FontsWindow(PageDocument &document, const QString &dataDirectory, QWidget *owner)
+FontsWindow::FontsWindow(PageDocument &document, const QString &dataDirectory, const FontChoice &choice,
+                         QWidget *owner)
     : m_document(document), m_dataDirectory(dataDirectory), m_owner(owner)
 {
     setObjectName(QStringLiteral("frmFonts"));
@@ -227,7 +227,7 @@ FontsWindow::FontsWindow(PageDocument &document, const QString &dataDirectory, Q
     m_installed->installEventFilter(this);
     m_chosen->installEventFilter(this);
 
-    readChosenFaces();
+    showChoice(choice);
 }
 
 void FontsWindow::drawBorders()
@@ -269,40 +269,13 @@ void FontsWindow::fillInstalledList()
     m_installed->addItems(families);
 }
 
-QString FontsWindow::fontsFile(const QString &name) const
+void FontsWindow::showChoice(const FontChoice &choice)
 {
-    return DataFilePath(m_dataDirectory, name);
-}
-
-void FontsWindow::readChosenFaces()
-{
-    FontsFileRead read = ReadFontsFile(fontsFile(QStringLiteral("Fonts.crs")));
-    QWidget *owner = isVisible() ? this : m_owner && m_owner->isVisible() ? m_owner.data() : nullptr;
-    if (read.Missing) {
-        MsgBox(tr("Selected Fonts data doesn't exist.  Press okay to fix"), MsgBoxButtons::Ok, owner);
-        // The new file holds the window's own defaults: the size "Normal", the preview in the
-        // first face, and no face.
-        const QString error = WriteFontsFile(fontsFile(QStringLiteral("fonts.crs")), FontSelection());
-        if (error.isEmpty())
-            read = ReadFontsFile(fontsFile(QStringLiteral("Fonts.crs")));
-        else
-            MsgBox(error, MsgBoxButtons::Ok, owner);
-    } else if (!read.Error.isEmpty()) {
-        m_unreadFile = read.Error;
-        MsgBox(tr("%1\nThe font window starts from its defaults; the file is kept as it is.").arg(read.Error),
-               MsgBoxButtons::Ok, owner);
-    }
-
-    // A damaged file ends the reading; what was read stays, and the window is made ready all the same.
-    const FontsFileContents &contents = read.Contents;
-    if (contents.HasSize) {
-        m_size->setCurrentIndex(contents.SizeIndex);
-        if (contents.HasFlag)
-            (contents.UseFont ? m_useFont : m_defaultFont)->setChecked(true);
-        m_chosen->addItems(contents.Faces);
-    }
-    if (m_chosen->count() == 0)
-        m_chosen->addItem(DefaultFace);
+    m_unreadFile = choice.UnreadFile;
+    const FontSelection &selection = choice.Selection;
+    m_size->setCurrentIndex(selection.SizeIndex);
+    (selection.UseFont ? m_useFont : m_defaultFont)->setChecked(true);
+    m_chosen->addItems(selection.Faces);
     {
         const QSignalBlocker quiet(m_chosen);
         m_chosen->setCurrentRow(0);
@@ -438,10 +411,7 @@ void FontsWindow::copyFontTag()
 
 void FontsWindow::applyPreviewFace()
 {
-    QString face = DefaultPreviewFont;
-    if (m_useFont->isChecked() && m_chosen->count() > 0)
-        face = m_chosen->item(0)->text();
-    m_document.setPreviewFace(face);
+    m_document.setPreviewFace(PreviewFace({m_size->currentIndex(), m_useFont->isChecked(), faces()}));
 }
 
 void FontsWindow::saveChosenFaces()
@@ -453,7 +423,7 @@ void FontsWindow::saveChosenFaces()
         m_unreadFile.clear();
     }
     const FontSelection selection{m_size->currentIndex(), m_useFont->isChecked(), faces()};
-    const QString error = WriteFontsFile(fontsFile(QStringLiteral("fonts.crs")), selection);
+    const QString error = WriteFontsFile(DataFilePath(m_dataDirectory, QStringLiteral("fonts.crs")), selection);
     if (!error.isEmpty())
         MsgBox(error, MsgBoxButtons::Ok, this);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fontchoice.h"
+
 #include "platform/twipsgeometry.h"
 
 #include <QDialog>
@@ -27,16 +29,17 @@ public:
 // "Select Font": builds a font tag from faces chosen among the system's fonts, an HTML size and
 // the page's text colour, shows a sample, and copies the tag or a font name. The choice is kept in
 // fonts.crs; the first chosen face (or the default font, as the user chooses) becomes the
-// document's preview face. The window is prepared hidden at the main window's start-up (which
-// reads fonts.crs) and kept between openings; OK applies and saves, the close box discards.
+// document's preview face. The window is built when first shown, from the choice read at the
+// program's start, and kept between openings; OK applies and saves, the close box discards (the
+// next opening reads fonts.crs anew).
 class FontsWindow : public QDialog
 {
     Q_OBJECT
 
 public:
-    // Reads fonts.crs of dataDirectory at once; owner: the window its messages and its showing
-    // are over.
-    FontsWindow(PageDocument &document, const QString &dataDirectory, QWidget *owner);
+    // Shows choice and gives the preview its face; OK saves to fonts.crs of dataDirectory; owner:
+    // the window its messages and its showing are over.
+    FontsWindow(PageDocument &document, const QString &dataDirectory, const FontChoice &choice, QWidget *owner);
 
     // Shows the window modally over its owner, with the page's current colours, and returns when
     // it is hidden or closed.
@@ -65,11 +68,9 @@ private:
     void fillSizeList();
     // Fills the installed list with the system's font families, in alphabetical order.
     void fillInstalledList();
-    // Reads fonts.crs into the size, the options and the chosen faces (appending to them), then
-    // applies the preview face and builds the tag. A missing file is told and created anew; a
-    // damaged one is read up to the damage; one that cannot be read (too large, not a file) is told
-    // and kept. It ends with at least one face, "Times New Roman".
-    void readChosenFaces();
+    // Shows the size, the options and the chosen faces, then applies the preview face and builds
+    // the tag.
+    void showChoice(const FontChoice &choice);
     void saveChosenFaces();
     void applyPreviewFace();
     // Rebuilds the tag from the chosen faces, the size and the page's text colour.
@@ -81,15 +82,13 @@ private:
     void addFace(const QString &name);
     void moveFace(int by);
     QStringList faces() const;
-    QString fontsFile(const QString &name) const;
 
     PageDocument &m_document;
     QString m_dataDirectory;
     QPointer<QWidget> m_owner;
     // " Size=" and the size in quotes, or empty for "Normal".
     QString m_sizeAttribute;
-    // Why fonts.crs could not be read, when it could not: the user's selection may be in it, so
-    // OK replaces it only when the user says so.
+    // Why fonts.crs could not be read, when it could not: OK replaces it only when the user says so.
     QString m_unreadFile;
 
     QComboBox *m_size;

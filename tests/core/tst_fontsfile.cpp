@@ -18,6 +18,8 @@ private slots:
     void namesSurviveAWriteAndARead_data();
     void namesSurviveAWriteAndARead();
     void thousandsOfNames();
+    void selectionAndPreviewFace_data();
+    void selectionAndPreviewFace();
     void readingAFile();
     void failedWriteKeepsTheOldFile();
     void fontTag_data();
@@ -130,6 +132,39 @@ void tst_FontsFile::thousandsOfNames()
     const FontsFileContents read = ParseFontsFile(bytes);
     QCOMPARE(read.Faces.size(), 50000);
     QCOMPARE(read.Faces.last(), QStringLiteral("Font number 49999"));
+}
+
+void tst_FontsFile::selectionAndPreviewFace_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("useFont");
+    QTest::addColumn<QStringList>("faces");
+    QTest::addColumn<QString>("previewFace");
+
+    QTest::newRow("everything said") << QByteArray("3,#TRUE#\r\n\"Arial\"\r\n\"Verdana\"\r\n") << 3 << true
+                                     << QStringList{"Arial", "Verdana"} << "Arial";
+    QTest::newRow("default preview font, no face")
+        << QByteArray("0,#FALSE#\r\n") << 0 << false << QStringList{"Times New Roman"} << "MS Sans Serif";
+    QTest::newRow("no flag: the preview takes the first face")
+        << QByteArray("5\r\n\"Arial\"\r\n") << 5 << true << QStringList{"Arial"} << "Arial";
+    QTest::newRow("damaged first line: nothing of the file")
+        << QByteArray("9,#FALSE#\r\n\"Arial\"\r\n") << 0 << true << QStringList{"Times New Roman"}
+        << "Times New Roman";
+    QTest::newRow("empty file") << QByteArray() << 0 << true << QStringList{"Times New Roman"} << "Times New Roman";
+}
+
+void tst_FontsFile::selectionAndPreviewFace()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, size);
+    QFETCH(bool, useFont);
+    QFETCH(QStringList, faces);
+    QFETCH(QString, previewFace);
+
+    const FontSelection selection = SelectionFromContents(ParseFontsFile(bytes));
+    QCOMPARE(selection, (FontSelection{size, useFont, faces}));
+    QCOMPARE(PreviewFace(selection), previewFace);
 }
 
 void tst_FontsFile::readingAFile()

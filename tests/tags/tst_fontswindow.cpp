@@ -20,8 +20,8 @@
 
 #include <memory>
 
-// The font tag window on a real main window: its preparation from fonts.crs at start-up, the
-// choice of faces and size, the tag, OK and the close box.
+// The font tag window on a real main window: fonts.crs read at start-up, the window built from it
+// when first opened, the choice of faces and size, the tag, OK and the close box.
 class tst_FontsWindow : public QObject
 {
     Q_OBJECT
@@ -50,7 +50,12 @@ private slots:
     void menuOpensTheWindowModallyWithThePageColours();
 
 private:
+    // Starts the main window on a fonts.crs of these bytes (none for a null array).
+    void launch(const QByteArray &fontsFile);
+    // Launches, then opens the font window through its menu item and hides it again, as a user
+    // who closes it with OK unchanged would leave it.
     void start(const QByteArray &fontsFile);
+    void prepareWindow();
     QByteArray fontsFile() const;
     QStringList chosen() const;
     static void click(QListWidget *list, int row, bool twice = false);
@@ -100,12 +105,41 @@ void tst_FontsWindow::cleanup()
     dataDir.reset();
 }
 
-void tst_FontsWindow::start(const QByteArray &bytes)
+void tst_FontsWindow::launch(const QByteArray &bytes)
 {
     if (!bytes.isNull())
         QVERIFY(PutFontsFile(dataDir->path(), bytes));
     form = showMainWindow();
     QVERIFY(form);
+    // The start reads fonts.crs; the window waits for its first use.
+    QVERIFY(!fonts());
+}
+
+void tst_FontsWindow::start(const QByteArray &bytes)
+{
+    launch(bytes);
+    prepareWindow();
+}
+
+void tst_FontsWindow::prepareWindow()
+{
+    // The window shows what the start read: no message comes on the way.
+    QStringList unexpected;
+    std::function<void()> hideWindow = [&] {
+        ModalAnswerer::answerNext([&](QWidget *dialog) {
+            if (dialog == fonts()) {
+                dialog->hide();
+                return;
+            }
+            unexpected << dialog->windowTitle();
+            dialog->close();
+            hideWindow();
+        });
+    };
+    hideWindow();
+    child<QAction>(form, "mnuSelectFonts")->trigger();
+    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u',')));
+    QVERIFY(fonts() && !fonts()->isVisible());
 }
 
 QByteArray tst_FontsWindow::fontsFile() const
@@ -134,11 +168,13 @@ void tst_FontsWindow::missingFileIsToldAndRepaired()
 {
     QStringList messages;
     answerMessage(messages);
-    start({});
-
+    launch({});
     QCOMPARE(messages, QStringList{QStringLiteral("Selected Fonts data doesn't exist.  Press okay to fix")});
     QCOMPARE(fontsFile(), QByteArray("0,#TRUE#\r\n"));
-    QVERIFY(!fonts()->isVisible());
+    QCOMPARE(previewFonts(form), QList<QString>(5, QStringLiteral("Times New Roman")));
+
+    prepareWindow();
+    QCOMPARE(messages.size(), 1);
     QCOMPARE(chosen(), QStringList{QStringLiteral("Times New Roman")});
     QCOMPARE(control<QListWidget>("lstSelectedFonts")->currentRow(), 0);
     QCOMPARE(control<QLabel>("lblFontName")->text(), QStringLiteral("Times New Roman"));
@@ -172,7 +208,9 @@ void tst_FontsWindow::savedDefaultFontWithoutFaces()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("0,#FALSE#\r\n");
     file.close();
-    start({});
+    launch({});
+    QCOMPARE(previewFonts(form), QList<QString>(5, QStringLiteral("MS Sans Serif")));
+    prepareWindow();
 
     QCOMPARE(control<QComboBox>("cmbSize")->currentIndex(), 0);
     QVERIFY(control<QRadioButton>("optDefaultFont")->isChecked());
@@ -480,16 +518,34 @@ void tst_FontsWindow::copyTagAndFontName()
 
 void tst_FontsWindow::theListInUseIsWhite()
 {
-    start("0,#TRUE#\r\n");
-    fonts()->show();
-    QVERIFY(QTest::qWaitForWindowActive(fonts()));
+    launch("0,#TRUE#\r\n");
+    struct Bases
+    {
+        QColor installed, chosen;
+    } installedInUse, chosenInUse;
+    const auto bases = [] {
+        return Bases{control<QListWidget>("lstFonts")->palette().color(QPalette::Base),
+                     control<QListWidget>("lstSelectedFonts")->palette().color(QPalette::Base)};
+    };
+    const auto focus = [](const char *list) {
+        control<QListWidget>(list)->setFocus();
+        QTRY_VERIFY(control<QListWidget>(list)->hasFocus());
+    };
+    ModalAnswerer::answerNext([&](QWidget *dialog) {
+        const auto hide = qScopeGuard([dialog] { dialog->hide(); });
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        focus("lstSelectedFonts");
+        focus("lstFonts");
+        installedInUse = bases();
+        focus("lstSelectedFonts");
+        chosenInUse = bases();
+    });
+    child<QAction>(form, "mnuSelectFonts")->trigger();
     const QColor white(255, 255, 255), grey(200, 200, 200);
-    control<QListWidget>("lstFonts")->setFocus();
-    QCOMPARE(control<QListWidget>("lstFonts")->palette().color(QPalette::Base), white);
-    QCOMPARE(control<QListWidget>("lstSelectedFonts")->palette().color(QPalette::Base), grey);
-    control<QListWidget>("lstSelectedFonts")->setFocus();
-    QCOMPARE(control<QListWidget>("lstFonts")->palette().color(QPalette::Base), grey);
-    QCOMPARE(control<QListWidget>("lstSelectedFonts")->palette().color(QPalette::Base), white);
+    QCOMPARE(installedInUse.installed, white);
+    QCOMPARE(installedInUse.chosen, grey);
+    QCOMPARE(chosenInUse.installed, grey);
+    QCOMPARE(chosenInUse.chosen, white);
 }
 
 void tst_FontsWindow::menuOpensTheWindowModallyWithThePageColours()
