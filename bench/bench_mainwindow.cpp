@@ -97,11 +97,13 @@ void bench_MainWindow::elementSelection()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     // Text (000000) and BG (FFFFFF) differ in all three components.
+    QRadioButton *textOption = child<QRadioButton>(form, "OptText");
+    QRadioButton *backgroundOption = child<QRadioButton>(form, "OptBG");
     bool text = false;
     QBENCHMARK
     {
         text = !text;
-        (text ? child<QRadioButton>(form, "OptText") : child<QRadioButton>(form, "OptBG"))->setChecked(true);
+        (text ? textOption : backgroundOption)->setChecked(true);
     }
     QCOMPARE(child<QLineEdit>(form, "HTMLTAG")->text(), text ? QStringLiteral("000000") : QStringLiteral("FFFFFF"));
 }
@@ -126,9 +128,10 @@ void bench_MainWindow::tiledSpacerRepaint()
     if (tiled)
         dropFiles(child<QWidget>(form, "PicBG"), {QUrl::fromLocalFile(file)});
     QCOMPARE(pictureShown(form), tiled);
+    QWidget *page = child<QWidget>(form, "PicBG");
     QBENCHMARK
     {
-        child<QWidget>(form, "PicBG")->repaint();
+        page->repaint();
     }
 }
 
@@ -233,11 +236,13 @@ void bench_MainWindow::visionModeChangeOnALargePicture()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.document().setPicture(dataDir.filePath(QStringLiteral("photograph.bmp")),
                                Photograph(size.width(), size.height()));
+    QAction *protanopiaItem = child<QAction>(form, "mnuVisionProtanopia");
+    QAction *deuteranopiaItem = child<QAction>(form, "mnuVisionDeuteranopia");
     bool protanopia = false;
     QBENCHMARK
     {
         protanopia = !protanopia;
-        child<QAction>(form, protanopia ? "mnuVisionProtanopia" : "mnuVisionDeuteranopia")->trigger();
+        (protanopia ? protanopiaItem : deuteranopiaItem)->trigger();
     }
     QVERIFY(
         form.windowTitle().endsWith(protanopia ? QStringLiteral("[Protanopia]") : QStringLiteral("[Deuteranopia]")));

@@ -30,9 +30,11 @@ void PageDocument::setComponent(int channel, int value)
 
 void PageDocument::setEditedColor(const QColor &color)
 {
-    setComponent(0, color.red());
-    setComponent(1, color.green());
-    setComponent(2, color.blue());
+    const std::array<int, 3> edited{color.red(), color.green(), color.blue()};
+    if (edited == m_edited)
+        return;
+    m_edited = edited;
+    refresh();
 }
 
 // The colour is held aside first: each component that moves refreshes, and the refresh stores
@@ -42,7 +44,9 @@ void PageDocument::select(Element element)
     m_selected = element;
     m_held = elementColor(element);
     Q_EMIT selectionChanged();
-    setEditedColor(m_held);
+    setComponent(0, m_held.red());
+    setComponent(1, m_held.green());
+    setComponent(2, m_held.blue());
 }
 
 void PageDocument::clearSelection()

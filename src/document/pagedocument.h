@@ -37,7 +37,7 @@ public:
     // The editing road.
     // One component of the colour being edited; refreshes when it changes.
     void setComponent(int channel, int value);
-    // Red, green and blue one after the other, each as setComponent.
+    // All three components at once; refreshes once when any of them changes.
     void setEditedColor(const QColor &color);
     // Selects an element (again, if it is selected) and loads its colour onto the colour being edited.
     void select(Element element);

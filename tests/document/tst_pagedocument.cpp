@@ -147,6 +147,11 @@ void tst_PageDocument::unchangedComponentDoesNotRefresh()
     document.setComponent(1, 10);
     QCOMPARE(refreshes.count(), 1);
     QCOMPARE(document.scheme().Text.Tag, QStringLiteral("#000A00"));
+
+    // A whole colour (a move over a sampled picture) refreshes once, however many components move.
+    document.setEditedColor(QColor(1, 2, 3));
+    QCOMPARE(refreshes.count(), 2);
+    QCOMPARE(document.scheme().Text.Tag, QStringLiteral("#010203"));
 }
 
 void tst_PageDocument::dragBetweenElements_data()
