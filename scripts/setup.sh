@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 build_dir=${1:-build}
 shift || true
 
-bash scripts/install-packages.sh g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-image-formats-plugins libgl-dev fonts-dejavu-core libwmf-dev fonts-urw-base35
+bash scripts/install-packages.sh g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-image-formats-plugins libgl-dev libfontconfig-dev fonts-dejavu-core libwmf-dev fonts-urw-base35
 # The screen-picking tests start their own message bus and X server.
 bash scripts/install-packages.sh dbus xvfb
 

@@ -5,6 +5,7 @@
 #include "help/programicon.h"
 #include "pictures/picturedecoder.h"
 #include "platform/dialogs.h"
+#include "platform/startupwarmup.h"
 #include "platform/programend.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@ int main(int argc, char *argv[])
     // Under a file-size limit a save that grows a file past it fails with an error the program
     // tells the user, instead of the signal ending the program without a word.
     std::signal(SIGXFSZ, SIG_IGN);
+    BeginFontWarmUp();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("chromaset"));
     QApplication::setApplicationVersion(VersionString());
@@ -50,6 +52,7 @@ int main(int argc, char *argv[])
         MsgBox(dataDir.error);
         return 2;
     }
+    BeginPictureFormatWarmUp();
     MainWindow window(dataDir.path);
     if (ProgramEndRequested())
         return ProgramExitStatus();

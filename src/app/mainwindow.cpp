@@ -17,6 +17,7 @@
 #include "contrast/contrastwindow.h"
 #include "platform/commandbutton.h"
 #include "platform/fontsubstitutes.h"
+#include "platform/startupwarmup.h"
 #include "platform/previewlabel.h"
 #include "platform/programend.h"
 #include "platform/surface.h"
@@ -61,6 +62,7 @@ MainWindow::MainWindow(const QString &dataDirectory)
     font.setBold(true);
     m_surface->setFont(font);
     setCentralWidget(m_surface);
+    FinishStartUpWarmUp();
     m_menus = CreateMainMenus(menuBar());
     createViews();
     m_parts = {this, m_surface, m_editor, m_preview, m_tagPanel, &m_menus, &m_document, &m_preferences, &m_size};

@@ -72,7 +72,6 @@ void PagePreview::createLabels()
         label->setObjectName(QLatin1String(entry.name));
         label->setForeColor(entry.color);
         label->setFontUnderline(entry.element != Element::Text);
-        label->resize(label->sizeHint());
         connect(label->mouse(), &MouseSignals::pressed, this,
                 [this, element = entry.element](Qt::MouseButton button) { elementPressed(element, button); });
         connect(label->mouse(), &MouseSignals::moved, this, &PagePreview::mouseMoved);

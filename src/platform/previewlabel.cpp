@@ -7,15 +7,23 @@
 
 PreviewLabel::PreviewLabel(const QString &caption, QWidget *parent) : QWidget(parent), m_caption(caption)
 {
-    resize(sizeHint());
+    fitToCaption();
 }
 
 void PreviewLabel::setCaption(const QString &caption)
 {
     m_caption = caption;
-    if (m_autoSize)
-        resize(sizeHint());
+    fitToCaption();
     update();
+}
+
+void PreviewLabel::fitToCaption()
+{
+    if (!m_autoSize)
+        return;
+    m_fitPending = !isVisible();
+    if (!m_fitPending)
+        resize(sizeHint());
 }
 
 void PreviewLabel::setFixedSizeAlignment(Qt::Alignment alignment)
@@ -78,13 +86,18 @@ QSize PreviewLabel::sizeHint() const
 
 void PreviewLabel::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::FontChange && m_autoSize)
-        resize(sizeHint());
+    if (event->type() == QEvent::FontChange)
+        fitToCaption();
     QWidget::changeEvent(event);
 }
 
 bool PreviewLabel::event(QEvent *event)
 {
+    if (event->type() == QEvent::Show && m_fitPending) {
+        m_fitPending = false;
+        if (m_autoSize)
+            resize(sizeHint());
+    }
     return m_mouse.handle(this, event) || QWidget::event(event);
 }
 

@@ -9,7 +9,9 @@
 
 // A label of a page preview: its caption in an element's colour, drawn straight onto the page
 // (transparent) or on a background colour of its own (opaque), bold and underlined as the page
-// would show it. It sizes itself to its caption unless told otherwise.
+// would show it. It sizes itself to its caption unless told otherwise; a hidden label does so when
+// it is shown, so that the fonts it passes through before (its parent's, bold, the preview face)
+// are never loaded.
 class PreviewLabel : public QWidget
 {
     Q_OBJECT
@@ -48,11 +50,14 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void fitToCaption();
+
     QString m_caption;
     QColor m_foreColor = Qt::black;
     QColor m_backColor = Qt::black;
     bool m_opaque = false;
     bool m_autoSize = true;
+    bool m_fitPending = false; // sized while hidden: fitted at the showing
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
     MouseSignals m_mouse;
 };

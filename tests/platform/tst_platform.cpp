@@ -1,5 +1,6 @@
 #include "platform/dialogs.h"
 #include "platform/optionbutton.h"
+#include "platform/startupwarmup.h"
 #include "platform/textbox.h"
 #include "platform/twips.h"
 #include "platform/twipsgeometry.h"
@@ -32,6 +33,7 @@ private slots:
     void nameFilters();
     void openDialogListsWhatItsFilterMatches_data();
     void openDialogListsWhatItsFilterMatches();
+    void startUpWarmUpLeavesFontsAndPicturesUsable();
 };
 
 void tst_Platform::optionGroupKeepsAtMostOneOn()
@@ -296,6 +298,26 @@ void tst_Platform::openDialogListsWhatItsFilterMatches()
                               filterIndex, nullptr),
              QString());
     QCOMPARE(shown, listed);
+}
+
+// The warm-ups load on threads of their own what the window's thread uses next: a font, and a
+// picture format that only a plugin reads.
+void tst_Platform::startUpWarmUpLeavesFontsAndPicturesUsable()
+{
+    BeginFontWarmUp();
+    BeginPictureFormatWarmUp();
+    FinishStartUpWarmUp();
+    FinishStartUpWarmUp(); // nothing left to wait for
+
+    QFont bold;
+    bold.setBold(true);
+    QVERIFY(QFontMetrics(bold).horizontalAdvance(QStringLiteral("Green")) > 0);
+    QImage picture(3, 2, QImage::Format_ARGB32);
+    picture.fill(QColor(10, 20, 30));
+    QBuffer bytes;
+    QVERIFY(bytes.open(QIODevice::ReadWrite));
+    QVERIFY(picture.save(&bytes, "ICO"));
+    QCOMPARE(QImage::fromData(bytes.data(), "ICO").pixelColor(2, 1), QColor(10, 20, 30));
 }
 
 QTEST_MAIN(tst_Platform)
