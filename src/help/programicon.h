@@ -10,7 +10,11 @@ inline QString ProgramIconResource()
     return QStringLiteral(":/icons/org.example.chromaset.svg");
 }
 
+// The window icon: the SVG drawn at build time in the sizes the window system asks a window for.
 inline QIcon ProgramIcon()
 {
-    return QIcon(ProgramIconResource());
+    QIcon icon;
+    for (const int size : {16, 32, 64, 128})
+        icon.addFile(QStringLiteral(":/icons/chromaset-%1.png").arg(size), QSize(size, size));
+    return icon;
 }

@@ -119,8 +119,12 @@ void tst_AboutWindow::showsVersionAndCaption()
     QCOMPARE(aboutChild("MyWebSite")->text(), QStringLiteral("Click Here To Visit My Web Site"));
     QCOMPARE(aboutChild<QPushButton>("cmdLicense")->text(), QStringLiteral("License Information"));
 
-    // The artwork is drawn from the program's own icon, which every window shows.
-    QVERIFY(!ProgramIcon().pixmap(32).isNull());
+    // The artwork is drawn from the program's own icon, which every window shows in the sizes
+    // drawn from it at build time: the colour wheel's red segment at the top, the white hub.
+    QCOMPARE(ProgramIcon().availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {64, 64}, {128, 128}}));
+    const QImage windowIcon = ProgramIcon().pixmap(128).toImage();
+    QCOMPARE(windowIcon.pixelColor(64, 64), QColor(Qt::white));
+    QCOMPARE(windowIcon.pixelColor(64, 30), QColor(0xF4, 0x25, 0x25));
     const QImage artwork = aboutChild("Picture1")->pixmap().toImage();
     QVERIFY(!artwork.isNull());
     QCOMPARE(aboutChild("Picture1")->size(), artwork.size() / artwork.devicePixelRatio());
