@@ -62,9 +62,10 @@ MainWindow::MainWindow(const QString &dataDirectory)
     font.setBold(true);
     m_surface->setFont(font);
     setCentralWidget(m_surface);
-    FinishStartUpWarmUp();
-    m_menus = CreateMainMenus(menuBar());
+    FinishFontWarmUp();
     createViews();
+    FinishPictureFormatWarmUp();
+    m_menus = CreateMainMenus(menuBar());
     m_parts = {this, m_surface, m_editor, m_preview, m_tagPanel, &m_menus, &m_document, &m_preferences, &m_size};
     m_layout = std::make_unique<WindowLayout>(m_parts);
     m_preferenceCommands = std::make_unique<PreferenceCommands>(m_parts, *m_layout);

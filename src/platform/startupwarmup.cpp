@@ -60,8 +60,12 @@ void BeginPictureFormatWarmUp()
 
 // Joined before Qt reads the font configuration itself: two threads that both find it unread
 // would each read it whole.
-void FinishStartUpWarmUp()
+void FinishFontWarmUp()
 {
     fonts().finish();
+}
+
+void FinishPictureFormatWarmUp()
+{
     pictureFormats().finish();
 }

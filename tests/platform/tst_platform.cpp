@@ -306,8 +306,9 @@ void tst_Platform::startUpWarmUpLeavesFontsAndPicturesUsable()
 {
     BeginFontWarmUp();
     BeginPictureFormatWarmUp();
-    FinishStartUpWarmUp();
-    FinishStartUpWarmUp(); // nothing left to wait for
+    FinishFontWarmUp();
+    FinishPictureFormatWarmUp();
+    FinishPictureFormatWarmUp(); // nothing left to wait for
 
     QFont bold;
     bold.setBold(true);
