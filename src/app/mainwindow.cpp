@@ -17,9 +17,9 @@
 #include "contrast/contrastwindow.h"
 #include "platform/commandbutton.h"
 #include "platform/fontsubstitutes.h"
-#include "platform/startupwarmup.h"
 #include "platform/previewlabel.h"
 #include "platform/programend.h"
+#include "platform/startupwarmup.h"
 #include "platform/surface.h"
 #include "tags/fontswindow.h"
 #include "tags/hoverwindow.h"
@@ -30,6 +30,8 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+
+#include <utility>
 
 namespace {
 
@@ -48,8 +50,7 @@ template <class Command> void bind(QWidget *window, QAction *item, Command comma
 
 } // namespace
 
-MainWindow::MainWindow(const QString &dataDirectory)
-    : m_preferences(dataDirectory)
+MainWindow::MainWindow(const QString &dataDirectory) : m_preferences(dataDirectory)
 {
     setObjectName(QStringLiteral("MainForm"));
     InstallFontSubstitutes();
@@ -62,6 +63,7 @@ MainWindow::MainWindow(const QString &dataDirectory)
     font.setBold(true);
     m_surface->setFont(font);
     setCentralWidget(m_surface);
+    // The views measure their captions, the menu bar reads its icons: each waits for its warm-up.
     FinishFontWarmUp();
     createViews();
     FinishPictureFormatWarmUp();
@@ -197,9 +199,10 @@ ContrastWindow *MainWindow::createContrastWindow()
 // The first window shows what start-up read; one built after the close box reads fonts.crs anew.
 FontsWindow *MainWindow::createFontsWindow()
 {
+    const QString dataDirectory = m_preferences.dataDirectory();
     const FontChoice choice = m_startFontChoice ? *std::exchange(m_startFontChoice, std::nullopt)
-                                                : ReadFontChoice(m_preferences.dataDirectory(), isVisible() ? this : nullptr);
-    return new FontsWindow(m_document, m_preferences.dataDirectory(), choice, this);
+                                                : ReadFontChoice(dataDirectory, isVisible() ? this : nullptr);
+    return new FontsWindow(m_document, dataDirectory, choice, this);
 }
 
 void MainWindow::setSizeInTwips(int width, int height)

@@ -115,8 +115,7 @@ void FontTagBox::setTag(const QString &text)
         setPlainText(text);
 }
 
-FontsWindow::FontsWindow(PageDocument &document, const QString &dataDirectory, const FontChoice &choice,
-                         QWidget *owner)
+FontsWindow::FontsWindow(PageDocument &document, const QString &dataDirectory, const FontChoice &choice, QWidget *owner)
     : m_document(document), m_dataDirectory(dataDirectory), m_owner(owner)
 {
     setObjectName(QStringLiteral("frmFonts"));

@@ -149,8 +149,7 @@ void tst_FontsFile::selectionAndPreviewFace_data()
     QTest::newRow("no flag: the preview takes the first face")
         << QByteArray("5\r\n\"Arial\"\r\n") << 5 << true << QStringList{"Arial"} << "Arial";
     QTest::newRow("damaged first line: nothing of the file")
-        << QByteArray("9,#FALSE#\r\n\"Arial\"\r\n") << 0 << true << QStringList{"Times New Roman"}
-        << "Times New Roman";
+        << QByteArray("9,#FALSE#\r\n\"Arial\"\r\n") << 0 << true << QStringList{"Times New Roman"} << "Times New Roman";
     QTest::newRow("empty file") << QByteArray() << 0 << true << QStringList{"Times New Roman"} << "Times New Roman";
 }
 
