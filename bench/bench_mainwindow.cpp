@@ -51,12 +51,12 @@ class bench_MainWindow : public QObject
 
 private slots:
     void initTestCase();
+    void scrollBarChange_data();
     void scrollBarChange();
     void elementSelection();
     void tiledSpacerRepaint_data();
     void tiledSpacerRepaint();
     void samplerMoveOnALargePicture();
-    void scrollBarChangeWithContrastOpen();
     void pictureRangeOnALargePhotograph_data();
     void pictureRangeOnALargePhotograph();
     void visionModeChangeOnALargePicture_data();
@@ -75,11 +75,25 @@ void bench_MainWindow::initTestCase()
     QVERIFY(WriteStartFiles(dataDir.path()));
 }
 
+// The contrast window, open, follows every change too.
+void bench_MainWindow::scrollBarChange_data()
+{
+    QTest::addColumn<bool>("contrastOpen");
+    QTest::newRow("main window alone") << false;
+    QTest::newRow("contrast window open") << true;
+}
+
 void bench_MainWindow::scrollBarChange()
 {
+    QFETCH(bool, contrastOpen);
     MainWindow form(TestDataDirectory());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
+    if (contrastOpen) {
+        child<QAction>(form, "mnuContrast")->trigger();
+        QWidget *contrast = topLevel(QStringLiteral("frmContrast"));
+        QVERIFY(contrast && QTest::qWaitForWindowExposed(contrast));
+    }
     child<QRadioButton>(form, "OptLink")->setChecked(true);
     QScrollBar *green = child<QScrollBar>(form, "hsbRGB(1)");
     int value = 0;
@@ -163,25 +177,6 @@ void bench_MainWindow::samplerMoveOnALargePicture()
         QApplication::sendEvent(box, &move);
     }
     QCOMPARE(pageScheme(form).Link.Red, step % 256);
-}
-
-void bench_MainWindow::scrollBarChangeWithContrastOpen()
-{
-    MainWindow form(TestDataDirectory());
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    child<QAction>(form, "mnuContrast")->trigger();
-    QWidget *contrast = topLevel(QStringLiteral("frmContrast"));
-    QVERIFY(contrast && QTest::qWaitForWindowExposed(contrast));
-    child<QRadioButton>(form, "OptLink")->setChecked(true);
-    QScrollBar *green = child<QScrollBar>(form, "hsbRGB(1)");
-    int value = 0;
-    QBENCHMARK
-    {
-        value = (value + 1) % 256;
-        green->setValue(value);
-    }
-    QCOMPARE(pageScheme(form).Link.Green, value);
 }
 
 // From a new picture to its range being ready on the worker thread; and how long of that the

@@ -76,6 +76,16 @@ void tst_HelpCommands::cleanup()
     }
 }
 
+// The help viewer on the screen, or nullptr.
+static QTextBrowser *shownHelp()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *browser = qobject_cast<QTextBrowser *>(window); browser && browser->isVisible())
+            return browser;
+    }
+    return nullptr;
+}
+
 tst_HelpCommands::Shown tst_HelpCommands::showInfo(QAction *command)
 {
     Shown shown;
@@ -226,11 +236,7 @@ void tst_HelpCommands::helpShowsTheHelpFileOfTheDataDirectory()
 
     child<QAction>(form, QStringLiteral("mnuHelpHelp"))->trigger();
 
-    QTextBrowser *viewer = nullptr;
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (auto *browser = qobject_cast<QTextBrowser *>(window); browser && browser->isVisible())
-            viewer = browser;
-    }
+    QTextBrowser *viewer = shownHelp();
     QVERIFY(viewer);
     QCOMPARE(QFileInfo(viewer->source().toLocalFile()).canonicalFilePath(), QFileInfo(path).canonicalFilePath());
     // Read as HTML, not as plain text.
@@ -270,11 +276,7 @@ void tst_HelpCommands::helpThatCannotBeShown()
 
     child<QAction>(form, QStringLiteral("mnuHelpHelp"))->trigger();
 
-    QTextBrowser *viewer = nullptr;
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (auto *browser = qobject_cast<QTextBrowser *>(window); browser && browser->isVisible())
-            viewer = browser;
-    }
+    QTextBrowser *viewer = shownHelp();
     QVERIFY(viewer);
     QVERIFY2(viewer->toPlainText().contains(saying), qPrintable(viewer->toPlainText()));
 }

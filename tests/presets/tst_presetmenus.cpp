@@ -66,16 +66,19 @@ QStringList visibleItems(const QMenu *menu)
     return items;
 }
 
-// Answers the next name prompt with text, or cancels it; keeps the prompt's text.
-void answerPrompt(std::optional<QString> text, QString *prompt = nullptr)
+// Answers the next name prompt with text, or cancels it; keeps the prompt's text, and the text of
+// the message box that the name brings, when asked for it.
+void answerPrompt(std::optional<QString> text, QString *prompt = nullptr, QString *message = nullptr)
 {
-    ModalAnswerer::answerNext([text, prompt](QWidget *dialog) {
+    ModalAnswerer::answerNext([text, prompt, message](QWidget *dialog) {
         auto *input = qobject_cast<QInputDialog *>(dialog);
         QVERIFY(input);
         if (prompt)
             *prompt = input->labelText();
         if (text) {
             input->setTextValue(*text);
+            if (message)
+                ModalAnswerer::answerMessage(*message);
             input->accept();
         } else {
             input->reject();
@@ -338,13 +341,7 @@ void tst_PresetMenus::addToAFileThatCannotBeWritten()
     QVERIFY(QDir(dataDir->path()).mkdir(QStringLiteral("schemes.crs")));
 
     QString message;
-    ModalAnswerer::answerNext([&message](QWidget *dialog) {
-        auto *input = qobject_cast<QInputDialog *>(dialog);
-        QVERIFY(input);
-        input->setTextValue(QStringLiteral("Mine"));
-        ModalAnswerer::answerMessage(message);
-        input->accept();
-    });
+    answerPrompt(QStringLiteral("Mine"), nullptr, &message);
     child<QAction>(form, QStringLiteral("mnuSaveCurrentScheme"))->trigger();
 
     QVERIFY2(message.contains(QStringLiteral("not added")), qPrintable(message));
@@ -473,13 +470,7 @@ void tst_PresetMenus::oversizedFileIsToldAndLeftAlone()
 
     // AND adding a colour is refused, the file untouched
     message.clear();
-    ModalAnswerer::answerNext([&message](QWidget *dialog) {
-        auto *input = qobject_cast<QInputDialog *>(dialog);
-        QVERIFY(input);
-        input->setTextValue(QStringLiteral("Mine"));
-        ModalAnswerer::answerMessage(message);
-        input->accept();
-    });
+    answerPrompt(QStringLiteral("Mine"), nullptr, &message);
     child<QAction>(form, QStringLiteral("mnuSaveColor"))->trigger();
     QTRY_VERIFY(message.startsWith(QStringLiteral("The colour was not added to the list.")));
     QFile file(colorsPath());
