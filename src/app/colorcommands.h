@@ -28,7 +28,6 @@ public:
     // Keeps the item enabled while the screen can be picked from, else disabled with the reason
     // as its tooltip and status tip.
     void followScreenPicking(QAction *item);
-    ScreenColorPicker &screenPicker() const { return *m_screenPicker; }
     void pickSafeColor();
     // All three components are read before the first field moves its scroll bar; a component that
     // is safe already leaves its field, and so the element, as it is.

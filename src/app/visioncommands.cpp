@@ -13,13 +13,18 @@ VisionCommands::VisionCommands(PagePreview &preview, const QList<QAction *> &ite
 {
 }
 
+// The preview holds the mode: it draws with it.
+VisionMode VisionCommands::mode() const
+{
+    return m_preview.visionMode();
+}
+
 void VisionCommands::setMode(VisionMode mode)
 {
     if (QAction *item = m_items.value(int(mode)))
         item->setChecked(true);
-    if (mode == m_mode)
+    if (mode == m_preview.visionMode())
         return;
-    m_mode = mode;
     m_preview.setVisionMode(mode);
     m_window->setWindowTitle(mode == VisionMode::Normal
                                  ? MainWindowTitle()

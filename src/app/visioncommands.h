@@ -21,7 +21,7 @@ public:
     // items: the menu's exclusive items, in the order of VisionMode.
     VisionCommands(PagePreview &preview, const QList<QAction *> &items, QWidget *window);
 
-    VisionMode mode() const { return m_mode; }
+    VisionMode mode() const;
     void setMode(VisionMode mode);
 
 Q_SIGNALS:
@@ -31,5 +31,4 @@ private:
     PagePreview &m_preview;
     QList<QAction *> m_items;
     QWidget *m_window;
-    VisionMode m_mode = VisionMode::Normal;
 };
