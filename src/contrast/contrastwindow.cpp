@@ -158,14 +158,14 @@ ContrastWindow::ContrastWindow(PageDocument &document, QWidget *owner)
     m_message = newLabel(QString(), QStringLiteral("lblMessage"), this);
     m_message->setWordWrap(true);
 
-    m_copyButton = new QPushButton(tr("&Copy Report"), this);
-    m_copyButton->setObjectName(QStringLiteral("cmdCopyReport"));
-    m_closeButton = new QPushButton(tr("Close"), this);
-    m_closeButton->setObjectName(QStringLiteral("cmdClose"));
+    auto *copyButton = new QPushButton(tr("&Copy Report"), this);
+    copyButton->setObjectName(QStringLiteral("cmdCopyReport"));
+    auto *closeButton = new QPushButton(tr("Close"), this);
+    closeButton->setObjectName(QStringLiteral("cmdClose"));
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(m_copyButton);
-    buttons->addWidget(m_closeButton);
+    buttons->addWidget(copyButton);
+    buttons->addWidget(closeButton);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
@@ -181,8 +181,8 @@ ContrastWindow::ContrastWindow(PageDocument &document, QWidget *owner)
     copy->setShortcut(QKeySequence::Copy);
     addAction(copy);
     connect(copy, &QAction::triggered, this, &ContrastWindow::copyReport);
-    connect(m_copyButton, &QPushButton::clicked, this, &ContrastWindow::copyReport);
-    connect(m_closeButton, &QPushButton::clicked, this, &ContrastWindow::close);
+    connect(copyButton, &QPushButton::clicked, this, &ContrastWindow::copyReport);
+    connect(closeButton, &QPushButton::clicked, this, &ContrastWindow::close);
     connect(m_level, &QComboBox::currentIndexChanged, this, &ContrastWindow::showFigures);
     connect(m_realLevels, &PictureLevels::ready, this, &ContrastWindow::showFigures);
     connect(m_seenLevels, &PictureLevels::ready, this, &ContrastWindow::showFigures);
@@ -338,11 +338,10 @@ void ContrastWindow::showFigures()
     const HoverStyle hover = ShownHoverStyle(m_document.hoverStyle());
     m_rows = ContrastAudit(m_document.scheme(), hover, m_realLevels->levels());
     const bool seeing = m_mode != VisionMode::Normal;
-    if (seeing)
-        m_seenRows = ContrastAudit(SeenScheme(m_document.scheme(), m_mode), SeenHoverStyle(hover, m_mode),
-                                   m_seenLevels->levels());
-    else
-        m_seenRows.clear();
+    const QList<ContrastRow> seenRows =
+        seeing ? ContrastAudit(SeenScheme(m_document.scheme(), m_mode), SeenHoverStyle(hover, m_mode),
+                               m_seenLevels->levels())
+               : QList<ContrastRow>();
 
     std::array<const ContrastRow *, RowCount> real{};
     std::array<const ContrastRow *, RowCount> seen{};
@@ -350,12 +349,12 @@ void ContrastWindow::showFigures()
         if (const int slot = SlotOfRow(row); slot >= 0)
             real[size_t(slot)] = &row;
     }
-    for (const ContrastRow &row : m_seenRows) {
+    for (const ContrastRow &row : seenRows) {
         if (const int slot = SlotOfRow(row); slot >= 0)
             seen[size_t(slot)] = &row;
     }
     for (int slot = 0; slot < RowCount; ++slot)
-        showRow(slot, real[size_t(slot)], seen[size_t(slot)]);
+        showRow(slot, hover, real[size_t(slot)], seen[size_t(slot)]);
 
     const bool ownBackground = hover.BackStyle == 1;
     m_pictureHeading->setVisible(m_document.hasPicture());
@@ -365,12 +364,12 @@ void ContrastWindow::showFigures()
 
 // A picture row shows while the picture does (not Hover's when the hover covers the picture with its
 // own background); until the picture has been read it shows no figures.
-void ContrastWindow::showRow(int slot, const ContrastRow *row, const ContrastRow *seen)
+void ContrastWindow::showRow(int slot, const HoverStyle &hover, const ContrastRow *row, const ContrastRow *seen)
 {
     RowControls &controls = m_controls[size_t(slot)];
     const int role = RoleOfSlot(slot);
     const bool pictureRow = slot >= PictureSlots && slot < TextSlots;
-    const bool ownBackground = role == 4 && m_document.hoverStyle().BackStyle == 1;
+    const bool ownBackground = role == 4 && hover.BackStyle == 1;
     const bool shown = !pictureRow || (m_document.hasPicture() && !ownBackground);
     for (QWidget *control : {static_cast<QWidget *>(controls.pair), static_cast<QWidget *>(controls.ratio),
                              static_cast<QWidget *>(controls.verdict)})
@@ -409,7 +408,6 @@ void ContrastWindow::showRow(int slot, const ContrastRow *row, const ContrastRow
         showFigure(controls.seenRatio, controls.seenVerdict, seen);
 
     if (controls.sample) {
-        const HoverStyle hover = ShownHoverStyle(m_document.hoverStyle());
         const Element element = RowElements[role];
         controls.sample->setForeColor(m_document.elementColor(element));
         if (element == Element::Hover)

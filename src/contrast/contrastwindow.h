@@ -68,7 +68,8 @@ private:
     void followDocument();
     void restartPictureLevels(bool real, bool seen);
     void showFigures();
-    void showRow(int slot, const ContrastRow *row, const ContrastRow *seen);
+    // hover: the hover style as the window shows it.
+    void showRow(int slot, const HoverStyle &hover, const ContrastRow *row, const ContrastRow *seen);
     void fix(int slot);
     ContrastLevel chosenLevel() const;
 
@@ -78,7 +79,6 @@ private:
     PictureLevels *m_seenLevels;
     VisionMode m_mode = VisionMode::Normal;
     QList<ContrastRow> m_rows;
-    QList<ContrastRow> m_seenRows;
     std::array<RowControls, RowCount> m_controls;
     QLabel *m_pictureHeading = nullptr;
     QLabel *m_seenHeading = nullptr;
@@ -86,7 +86,5 @@ private:
     QComboBox *m_level = nullptr;
     QCheckBox *m_webSafe = nullptr;
     QLabel *m_message = nullptr;
-    QPushButton *m_copyButton = nullptr;
-    QPushButton *m_closeButton = nullptr;
     bool m_fixing = false;
 };

@@ -9,8 +9,7 @@ void PictureLevels::setPicture(const QImage &picture, VisionMode mode)
 {
     ++m_generation;
     m_levels = {};
-    m_pending = !picture.isNull();
-    if (!m_pending)
+    if (picture.isNull())
         return;
     // The worker holds its own (shared, read-only) copy of the image and never touches this object:
     // the window may be closed while it runs.
@@ -21,7 +20,6 @@ void PictureLevels::setPicture(const QImage &picture, VisionMode mode)
         if (generation != m_generation)
             return;
         m_levels = watcher->result();
-        m_pending = false;
         Q_EMIT ready();
     });
     watcher->setFuture(QtConcurrent::run(ReadPictureLevels, picture, mode));

@@ -23,7 +23,6 @@ public:
 
     // The levels of the last picture asked for; empty while it is being read and for no picture.
     const PictureLuminances &levels() const { return m_levels; }
-    bool isPending() const { return m_pending; }
 
 Q_SIGNALS:
     // The levels of the last picture asked for are ready.
@@ -32,7 +31,6 @@ Q_SIGNALS:
 private:
     PictureLuminances m_levels;
     uint64_t m_generation = 0;
-    bool m_pending = false;
 };
 
 // The levels of a picture as mode shows it, on the calling thread.

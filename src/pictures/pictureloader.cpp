@@ -42,7 +42,7 @@ QString PictureDecoderProgram()
     return named.isEmpty() ? QCoreApplication::applicationFilePath() : named;
 }
 
-PictureLoad::PictureLoad(const QString &path, QObject *parent) : QObject(parent), m_path(path)
+PictureLoad::PictureLoad(const QString &path, QObject *parent) : QObject(parent)
 {
     // Refused before anything opens it: a named pipe would block, a device never end.
     if (path.isEmpty() || !QFileInfo(path).isFile()) {

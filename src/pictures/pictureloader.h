@@ -24,9 +24,6 @@ public:
     explicit PictureLoad(const QString &path, QObject *parent = nullptr);
     ~PictureLoad() override;
 
-    const QString &path() const { return m_path; }
-    bool isFinished() const { return m_finished; }
-    const QImage &picture() const { return m_picture; }
     // Runs the event loop until the load has finished; returns the picture.
     QImage wait();
 
@@ -38,7 +35,6 @@ private:
     void conclude(bool decoded);
     QImage takePicture() const;
 
-    QString m_path;
     QProcess *m_process = nullptr;
     QTimer *m_timeout = nullptr;
     QByteArray m_output;

@@ -24,7 +24,6 @@ public:
 
     // Shows the magnifier at the pointer and takes the pointer and the keyboard.
     void start();
-    bool isPicking() const { return m_picking; }
 
     // The colour of the screen's pixel at a point of the desktop (in the device-independent pixels
     // of Qt's global positions). On a screen with a scale factor, a point falls within one device
