@@ -37,8 +37,11 @@ void CopyCommands::copyBodyTag()
 void CopyCommands::copyStyleForPage()
 {
     const Preferences &preferences = *m_parts.preferences;
-    ClipboardSetText(
-        PageStyleText(*m_parts.document, preferences.styleChoice(), ReadSavedSchemes(preferences.dataDirectory())));
+    const StyleChoice choice = preferences.styleChoice();
+    // schemes.crs is read only for a dark variant.
+    const QList<NamedScheme> saved =
+        choice.darkScheme.isEmpty() ? QList<NamedScheme>() : ReadSavedSchemes(preferences.dataDirectory());
+    ClipboardSetText(PageStyleText(*m_parts.document, choice, saved));
     minimizeAfterCopy();
 }
 
@@ -49,7 +52,7 @@ void CopyCommands::pasteScheme()
     for (Element element :
          {Element::Text, Element::Link, Element::Vlink, Element::Alink, Element::Hover, Element::BG}) {
         if (const std::optional<Rgb> color = reading.color(element))
-            document.setElementColor(element, FormatCssColor(*color, ColorNotation::Hex).mid(1).toUpper());
+            document.setElementColor(element, HexDigits(*color));
     }
     if (reading.hover)
         document.setHoverStyle(*reading.hover);

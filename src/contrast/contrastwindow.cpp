@@ -4,6 +4,7 @@
 #include "visionmodename.h"
 
 #include "core/contrastfix.h"
+#include "core/csscolor.h"
 #include "document/pagedocument.h"
 #include "platform/clipboard.h"
 #include "platform/colornumber.h"
@@ -60,11 +61,6 @@ int SlotOfRow(const ContrastRow &row)
 Rgb ToRgb(const QColor &color)
 {
     return {color.red(), color.green(), color.blue()};
-}
-
-QString HexDigits(const Rgb &color)
-{
-    return QStringLiteral("%1").arg(color.hex(), 6, 16, QLatin1Char('0')).toUpper();
 }
 
 // The hover style with a system colour number turned into the colour it shows, which is what the
@@ -338,10 +334,9 @@ void ContrastWindow::showFigures()
     const HoverStyle hover = ShownHoverStyle(m_document.hoverStyle());
     m_rows = ContrastAudit(m_document.scheme(), hover, m_realLevels->levels());
     const bool seeing = m_mode != VisionMode::Normal;
-    const QList<ContrastRow> seenRows =
-        seeing ? ContrastAudit(SeenScheme(m_document.scheme(), m_mode), SeenHoverStyle(hover, m_mode),
-                               m_seenLevels->levels())
-               : QList<ContrastRow>();
+    const QList<ContrastRow> seenRows = seeing ? ContrastAudit(SeenScheme(m_document.scheme(), m_mode),
+                                                               SeenHoverStyle(hover, m_mode), m_seenLevels->levels())
+                                               : QList<ContrastRow>();
 
     std::array<const ContrastRow *, RowCount> real{};
     std::array<const ContrastRow *, RowCount> seen{};

@@ -312,6 +312,11 @@ std::optional<CssColorValue> fromFunction(const QString &name, std::span<const C
 
 } // namespace
 
+QString HexDigits(const Rgb &color)
+{
+    return QStringLiteral("%1").arg(color.hex(), 6, 16, QLatin1Char('0')).toUpper();
+}
+
 QString FormatCssColor(const Rgb &color, ColorNotation notation)
 {
     switch (notation) {

@@ -39,6 +39,9 @@ struct CssColorValue
 
 QString FormatCssColor(const Rgb &color, ColorNotation notation);
 
+// "RRGGBB" in capitals, as the program's tags and record files write a colour.
+QString HexDigits(const Rgb &color);
+
 // One colour, with whitespace and comments around it allowed; nullopt for anything else.
 std::optional<CssColorValue> ParseCssColor(QStringView text);
 std::optional<CssColorValue> ParseCssColor(std::span<const CssToken> tokens);

@@ -1,6 +1,7 @@
 #include "palettefileio.h"
 
 #include "core/colorvalue.h"
+#include "core/csscolor.h"
 #include "core/savefile.h"
 
 #include <algorithm>
@@ -46,7 +47,7 @@ QList<NamedColor> NameUnnamedColors(QList<NamedColor> colors)
 {
     for (NamedColor &entry : colors) {
         if (entry.name.trimmed().isEmpty())
-            entry.name = QStringLiteral("#%1").arg(entry.color.hex(), 6, 16, QLatin1Char('0')).toUpper();
+            entry.name = u'#' + HexDigits(entry.color);
     }
     return colors;
 }

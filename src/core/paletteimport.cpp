@@ -1,5 +1,7 @@
 #include "paletteimport.h"
 
+#include "core/csscolor.h"
+
 QList<ColorPreset> PaletteColorPresets(const QList<NamedColor> &colors)
 {
     QList<ColorPreset> presets;
@@ -7,7 +9,7 @@ QList<ColorPreset> PaletteColorPresets(const QList<NamedColor> &colors)
     for (const NamedColor &entry : colors) {
         ColorPreset preset;
         preset.setName(entry.name);
-        preset.setColor(QStringLiteral("%1").arg(entry.color.hex(), 6, 16, QLatin1Char('0')).toUpper());
+        preset.setColor(HexDigits(entry.color));
         presets.append(preset);
     }
     return presets;

@@ -50,14 +50,14 @@ StyleTagWindow::StyleTagWindow(const PageDocument &document, Preferences &prefer
 
 void StyleTagWindow::display(QWidget *owner)
 {
-    loadChoice();
-    showStyle();
+    showStyle(loadChoice());
     m_text->setFocus();
     ShowModal(this, owner);
 }
 
-// The saved schemes are read each time the window is shown: the list may have changed meanwhile.
-void StyleTagWindow::loadChoice()
+// Shows the saved choice and returns it. The saved schemes are read each time the window is shown:
+// the list may have changed meanwhile.
+StyleChoice StyleTagWindow::loadChoice()
 {
     const StyleChoice choice = m_preferences.styleChoice();
     m_loading = true;
@@ -71,6 +71,7 @@ void StyleTagWindow::loadChoice()
     const int dark = choice.darkScheme.isEmpty() ? 0 : m_darkScheme->findText(choice.darkScheme);
     m_darkScheme->setCurrentIndex(qMax(0, dark));
     m_loading = false;
+    return choice;
 }
 
 void StyleTagWindow::takeChoice()
@@ -82,13 +83,12 @@ void StyleTagWindow::takeChoice()
     choice.notation = ColorNotation(m_notation->currentIndex());
     choice.darkScheme = m_darkScheme->currentIndex() > 0 ? m_darkScheme->currentText() : QString();
     m_preferences.setStyleChoice(choice);
-    showStyle();
+    showStyle(choice);
 }
 
 // The style block has no notation and no dark variant: their choices rest while it is shown.
-void StyleTagWindow::showStyle()
+void StyleTagWindow::showStyle(const StyleChoice &choice)
 {
-    const StyleChoice choice = m_preferences.styleChoice();
     const bool css = choice.format != ExportFormat::StyleBlock;
     m_notation->setEnabled(css);
     m_darkScheme->setEnabled(css);

@@ -28,9 +28,9 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void loadChoice();
+    StyleChoice loadChoice();
     void takeChoice();
-    void showStyle();
+    void showStyle(const StyleChoice &choice);
 
     const PageDocument &m_document;
     Preferences &m_preferences;

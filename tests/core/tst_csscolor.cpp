@@ -73,6 +73,9 @@ void tst_CssColor::format_data()
 
 void tst_CssColor::format()
 {
+    // The program's own writing: capitals, no '#', leading zeros kept.
+    QCOMPARE(HexDigits(Rgb{10, 188, 1}), QStringLiteral("0ABC01"));
+
     QFETCH(uint, rgb);
     QFETCH(ColorNotation, notation);
     QFETCH(QString, text);
