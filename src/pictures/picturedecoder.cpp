@@ -51,8 +51,7 @@ bool plausibleRecordSize(QByteArrayView bytes)
 // (4 bytes a pixel); a test may lower the readers' limit.
 bool withinAllocationLimit(qint64 width, qint64 height)
 {
-    if (width <= 0 || height <= 0 || width > MaxPicturePixels || height > MaxPicturePixels ||
-        width * height > MaxPicturePixels)
+    if (!PictureSizeAllowed(width, height))
         return false;
     const qint64 limitMB = QImageReader::allocationLimit();
     return limitMB <= 0 || width * height * 4 <= limitMB * 1024 * 1024;

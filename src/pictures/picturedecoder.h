@@ -16,7 +16,14 @@
 // readers get the same limit in bytes (QImageReader::allocationLimit), so a PNG of 16 bits a
 // channel, 8 bytes a pixel, may have half as many.
 constexpr qint64 MaxPicturePixels = 8192LL * 8192LL;
-constexpr int ReaderAllocationLimitMB = 256;
+constexpr int ReaderAllocationLimitMB = int(MaxPicturePixels * 4 / (1024 * 1024));
+
+// True when a picture of this size is within the program's limit: both sides hold to it.
+constexpr bool PictureSizeAllowed(qint64 width, qint64 height)
+{
+    return width > 0 && height > 0 && width <= MaxPicturePixels && height <= MaxPicturePixels &&
+           width * height <= MaxPicturePixels;
+}
 // Metafiles are read whole into memory and played record by record; real ones are a few hundred
 // kilobytes.
 constexpr qint64 MaxMetafileBytes = 8 * 1024 * 1024;

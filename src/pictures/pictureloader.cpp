@@ -90,14 +90,12 @@ void PictureLoad::readPixels()
         DecodedPictureHeader header;
         const DecodedPictureHeader wanted;
         std::memcpy(&header, m_output.constData(), sizeof header);
-        const qint64 pixels = qint64(header.width) * qint64(header.height);
-        if (std::memcmp(header.tag, wanted.tag, sizeof header.tag) != 0 || header.width == 0 || header.height == 0 ||
-            header.width > quint32(MaxPicturePixels) || header.height > quint32(MaxPicturePixels) ||
-            pixels > MaxPicturePixels) {
+        if (std::memcmp(header.tag, wanted.tag, sizeof header.tag) != 0 ||
+            !PictureSizeAllowed(header.width, header.height)) {
             conclude(false);
             return;
         }
-        m_expected = HeaderBytes + pixels * 4;
+        m_expected = HeaderBytes + qint64(header.width) * qint64(header.height) * 4;
         m_output.reserve(m_expected);
     }
     if ((m_expected < 0 && m_output.size() > HeaderBytes) || (m_expected >= 0 && m_output.size() > m_expected))
