@@ -2,6 +2,7 @@
 
 #include "core/oklab.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -28,6 +29,11 @@ LinearRgb AtLightness(double lightness, const Oklch &text)
         return {0.0, 0.0, 0.0};
     if (lightness >= 1.0)
         return {1.0, 1.0, 1.0};
+    // A grey stays a grey: its three channels are one, not three values apart by rounding noise.
+    if (text.C < 1e-6) {
+        const double linear = lightness * lightness * lightness;
+        return {linear, linear, linear};
+    }
     const LinearRgb full = ToLinearRgb(ToOklab(Oklch{lightness, text.C, text.h}));
     if (InSrgbGamut(full))
         return full;
@@ -88,14 +94,43 @@ std::optional<Found> SearchTowards(double end, const Oklch &text, const PassTest
             failing = middle;
     }
 
-    for (double lightness = passing;; lightness += direction * kFineStep) {
+    // Rounding to 8 bits moves each channel by up to half a step, so a colour a little short of
+    // where the unrounded colours pass may round to one that passes, nearer to the text. Go back
+    // while rounding every channel the helpful way could still pass.
+    const auto couldPassRounded = [&](double lightness) {
+        const LinearRgb color = AtLightness(lightness, text);
+        const auto bound = [&](double linear) {
+            const double channel = std::clamp(LinearToSrgb(linear), 0.0, 1.0) * 255;
+            return ChannelToLinear(int(direction > 0 ? std::ceil(channel) : std::floor(channel)));
+        };
+        return passes(LinearLuminance({bound(color.r), bound(color.g), bound(color.b)}));
+    };
+    double start = passing;
+    for (double back = start - direction * kFineStep; (back - text.L) * direction > 0 && couldPassRounded(back);
+         back -= direction * kFineStep)
+        start = back;
+
+    const auto roundedPasses = [&](double lightness) {
+        return passes(RelativeLuminance(ToRgb(AtLightness(lightness, text))));
+    };
+    // Where two channels round over at nearly the same lightness, an 8-bit colour may last for
+    // less than a fine step: between the last failing step and the first passing one, bisection
+    // finds the first colour that passes.
+    double before = start - direction * kFineStep;
+    for (double lightness = start;; lightness += direction * kFineStep) {
         if (beyond(lightness))
             lightness = end;
-        const Rgb color = ToRgb(AtLightness(lightness, text));
-        if (passes(RelativeLuminance(color)))
+        if (roundedPasses(lightness)) {
+            for (int i = 0; i < kBisections; ++i) {
+                const double middle = (before + lightness) / 2;
+                (roundedPasses(middle) ? lightness : before) = middle;
+            }
+            const Rgb color = ToRgb(AtLightness(lightness, text));
             return Found{color, std::abs(ToOklab(color).L - text.L)};
+        }
         if (lightness == end)
             return std::nullopt;
+        before = lightness;
     }
 }
 

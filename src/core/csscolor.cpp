@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -58,8 +59,9 @@ Hsl toHsl(const Rgb &color)
     return {hue * 60, saturation * 100, lightness * 100};
 }
 
-// Hue in degrees (any), saturation and lightness 0..1.
-Rgb fromHsl(double hue, double saturation, double lightness)
+// The three channels 0..255 before rounding, for a hue in degrees (any), saturation and lightness
+// 0..1.
+std::array<double, 3> hslChannels(double hue, double saturation, double lightness)
 {
     hue = std::fmod(hue, 360.0);
     if (hue < 0)
@@ -69,34 +71,86 @@ Rgb fromHsl(double hue, double saturation, double lightness)
         const double k = std::fmod(n + hue / 30, 12.0);
         return (lightness - amount * std::max(-1.0, std::min({k - 3, 9 - k, 1.0}))) * 255;
     };
-    return {channel(component(0)), channel(component(8)), channel(component(4))};
+    return {component(0), component(8), component(4)};
 }
 
-QString hslText(const Rgb &color, int decimals)
+Rgb fromHsl(double hue, double saturation, double lightness)
+{
+    const std::array<double, 3> channels = hslChannels(hue, saturation, lightness);
+    return {channel(channels[0]), channel(channels[1]), channel(channels[2])};
+}
+
+// A colour as a text writes it, and the channels 0..255 that its figures stand for before any
+// rounding or gamut mapping, worked out from the figures as written.
+struct Written
+{
+    QString text;
+    std::array<double, 3> channels;
+};
+
+Written hslWritten(const Rgb &color, int decimals)
 {
     const Hsl hsl = toHsl(color);
-    return QStringLiteral("hsl(%1 %2% %3%)")
-        .arg(decimal(hsl.hue, decimals), decimal(hsl.saturation, decimals), decimal(hsl.lightness, decimals));
+    const QString hue = decimal(hsl.hue, decimals);
+    const QString saturation = decimal(hsl.saturation, decimals);
+    const QString lightness = decimal(hsl.lightness, decimals);
+    return {QStringLiteral("hsl(%1 %2% %3%)").arg(hue, saturation, lightness),
+            hslChannels(hue.toDouble(), saturation.toDouble() / 100, lightness.toDouble() / 100)};
 }
 
-QString oklchText(const Rgb &color, int decimals)
+Written oklchWritten(const Rgb &color, int decimals)
 {
     const Oklch lch = ToOklch(ToOklab(color));
-    return QStringLiteral("oklch(%1 %2 %3)")
-        .arg(decimal(lch.L, decimals), decimal(lch.C, decimals), decimal(lch.h, decimals - 1));
+    const QString lightness = decimal(lch.L, decimals);
+    const QString chroma = decimal(lch.C, decimals);
+    const QString hue = decimal(lch.h, decimals - 1);
+    const LinearRgb linear = ToLinearRgb(ToOklab(Oklch{lightness.toDouble(), chroma.toDouble(), hue.toDouble()}));
+    return {QStringLiteral("oklch(%1 %2 %3)").arg(lightness, chroma, hue),
+            {LinearToSrgb(linear.r) * 255, LinearToSrgb(linear.g) * 255, LinearToSrgb(linear.b) * 255}};
 }
 
-// The text with the fewest decimals, from `fewest` up, that reads back as the colour. Six more
-// than needed is far beyond what 8-bit colours call for.
-template <typename Text> QString shortestExact(const Rgb &color, int fewest, Text text)
+// How far inside its 8-bit step a written colour must land, in units of one step of 255, so that
+// every reader paints the same colour. A text whose exact value lies on a rounding tie (hsl(5 72%
+// 25%) is green 25.5 exactly) reads back either way, and readers that compute in single
+// precision or with other matrices are off by a few thousandths; oklch() has the wider margin for
+// the latter. Nor may a written colour lie outside sRGB by more than noise: readers differ in how
+// they bring such a colour back (clipping or CSS gamut mapping), and at the edges of the gamut
+// they paint different colours for it.
+struct Margins
 {
-    for (int decimals = fewest; decimals < fewest + 6; ++decimals) {
-        const QString written = text(color, decimals);
-        const std::optional<CssColorValue> back = ParseCssColor(written);
-        if (back && back->color == color)
-            return written;
+    double step;
+    double gamut;
+};
+constexpr Margins HslMargins{0.001, 1e-9};
+constexpr Margins OklchMargins{0.05, 0.01};
+
+bool landsSafely(const Written &written, const Rgb &color, const Margins &margins)
+{
+    const int target[3] = {color.red, color.green, color.blue};
+    for (int i = 0; i < 3; ++i) {
+        const double value = written.channels[i];
+        if (std::abs(value - target[i]) > 0.5 - margins.step)
+            return false;
+        if (value < -margins.gamut || value > 255 + margins.gamut)
+            return false;
     }
-    return text(color, fewest + 6);
+    return true;
+}
+
+// The text with the fewest decimals, from `fewest` up, whose figures land safely inside the
+// colour's own 8-bit step and which this program reads back as the colour. Eight more decimals
+// than the fewest bring any sRGB colour within a millionth of its exact figures.
+template <typename Writer> QString shortestExact(const Rgb &color, int fewest, const Margins &margins, Writer writer)
+{
+    for (int decimals = fewest; decimals < fewest + 8; ++decimals) {
+        const Written written = writer(color, decimals);
+        if (!landsSafely(written, color, margins))
+            continue;
+        const std::optional<CssColorValue> back = ParseCssColor(written.text);
+        if (back && back->color == color)
+            return written.text;
+    }
+    return writer(color, fewest + 8).text;
 }
 
 bool isHexText(QStringView text)
@@ -325,11 +379,11 @@ QString FormatCssColor(const Rgb &color, ColorNotation notation)
     case ColorNotation::Rgb:
         return QStringLiteral("rgb(%1 %2 %3)").arg(color.red).arg(color.green).arg(color.blue);
     case ColorNotation::Hsl:
-        return shortestExact(color, 0, hslText);
+        return shortestExact(color, 0, HslMargins, hslWritten);
     case ColorNotation::Oklch:
         break;
     }
-    return shortestExact(color, 3, oklchText);
+    return shortestExact(color, 3, OklchMargins, oklchWritten);
 }
 
 std::optional<CssColorValue> ParseCssColor(QStringView text)

@@ -11,9 +11,12 @@
 //
 // Written: "#rrggbb" in lower case; "rgb(r g b)" with whole numbers 0..255; "hsl(h s% l%)" and
 // "oklch(L C h)" (L 0..1 as a number, C as a number, h in degrees), each number with as few
-// decimals as bring back the very same 8-bit colour when the text is read again: hsl tries none
-// first, oklch three (the hue two), and both add one at a time. Greys have saturation or chroma 0
-// and hue 0. The space syntax throughout, no commas.
+// decimals as bring back the very same 8-bit colour in any reader: the exact value of the figures
+// as written lies inside the colour's 8-bit step by a margin (a thousandth of a step for hsl, so
+// never on a rounding tie; a twentieth for oklch, whose readers compute with differing matrices
+// and precision), and an oklch colour lies inside sRGB, so that no reader's gamut mapping comes
+// into it. hsl tries no decimals first, oklch three (the hue two), and both add one at a time.
+// Greys have saturation or chroma 0 and hue 0. The space syntax throughout, no commas.
 //
 // Read: #rgb, #rgba, #rrggbb, #rrggbbaa; rgb() and rgba() with numbers or percentages, in the
 // comma syntax or the space syntax with "/ alpha"; hsl() and hsla() with the hue as a number or an

@@ -68,6 +68,7 @@ private slots:
     void fixKeepsHueAndJustPasses_data();
     void fixKeepsHueAndJustPasses();
     void fixLeavesAPassingColour();
+    void fixTakesTheNearestRoundedColour();
     void fixWebSafe_data();
     void fixWebSafe();
     void nothingPassesAgainstMidGrey();
@@ -317,6 +318,51 @@ void tst_Contrast::fixLeavesAPassingColour()
     QCOMPARE(FixContrast(text, Rgb::fromHex(0xFFFFFF), ContrastLevel::AA), std::optional<Rgb>(text));
     QCOMPARE(FixContrast(Rgb::fromHex(0x777777), Rgb::fromHex(0xFFFFFF), ContrastLevel::AA),
              std::optional<Rgb>(Rgb::fromHex(0x767676)));
+}
+
+// The colour of a hue at an OKLab lightness with as much of its chroma as sRGB holds, rounded to
+// 8 bits: found by plain bisection, for the brute-force walk below.
+Rgb roundedAtLightness(const Oklch &hue, double lightness)
+{
+    double inside = 0, outside = hue.C;
+    if (InSrgbGamut(ToLinearRgb(ToOklab(Oklch{lightness, hue.C, hue.h}))))
+        inside = hue.C;
+    for (int i = 0; i < 50 && inside != hue.C; ++i) {
+        const double middle = (inside + outside) / 2;
+        (InSrgbGamut(ToLinearRgb(ToOklab(Oklch{lightness, middle, hue.h}))) ? inside : outside) = middle;
+    }
+    const LinearRgb linear = ToLinearRgb(ToOklab(Oklch{lightness, inside, hue.h}));
+    return {LinearToChannel(linear.r), LinearToChannel(linear.g), LinearToChannel(linear.b)};
+}
+
+// No 8-bit colour met on the way from the text's lightness to the fix's passes already: the fix
+// used to start its last search where the unrounded colours pass and so stepped over a rounded
+// colour short of that which passes.
+void tst_Contrast::fixTakesTheNearestRoundedColour()
+{
+    const Rgb reported = Rgb::fromHex(0x5c6c09), reportedBackground = Rgb::fromHex(0x908b37);
+    QCOMPARE(hexName(FixContrast(reported, reportedBackground, ContrastLevel::AALarge).value()), QStringLiteral("#394300"));
+
+    QRandomGenerator random(20261213);
+    int checked = 0;
+    while (checked < 40) {
+        const Rgb text = Rgb::fromHex(random.bounded(1u << 24)), background = Rgb::fromHex(random.bounded(1u << 24));
+        const ContrastLevel level = checked % 2 ? ContrastLevel::AA : ContrastLevel::AALarge;
+        const std::optional<Rgb> fixed = FixContrast(text, background, level);
+        if (!fixed || *fixed == text)
+            continue;
+        ++checked;
+        const Oklch from = ToOklch(ToOklab(text));
+        const double to = ToOklab(*fixed).L;
+        const double step = (to > from.L ? 1 : -1) * 2e-4;
+        for (double lightness = from.L + step; (to - lightness) * step > 0; lightness += step) {
+            const Rgb passed = roundedAtLightness(from, lightness);
+            const bool nearer = std::abs(ToOklab(passed).L - from.L) < std::abs(to - from.L) - 1e-9;
+            QVERIFY2(!nearer || !Passes(ContrastRatio(passed, background), level),
+                     qPrintable(QStringLiteral("%1 on %2: %3 passes before %4")
+                                    .arg(hexName(text), hexName(background), hexName(passed), hexName(*fixed))));
+        }
+    }
 }
 
 void tst_Contrast::fixWebSafe_data()

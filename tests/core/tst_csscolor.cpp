@@ -1,6 +1,7 @@
 #include "core/csscolor.h"
 #include "core/namedcolors.h"
 #include "core/oklab.h"
+#include "support/otherreaders.h"
 
 #include <QTest>
 
@@ -34,6 +35,7 @@ private slots:
     void oklchMatchesPublishedFigures();
     void everyNotationReadsBackExactly_data();
     void everyNotationReadsBackExactly();
+    void otherReadersReadTheSameColour();
     void parse_data();
     void parse();
     void parseRejects_data();
@@ -57,14 +59,19 @@ void tst_CssColor::format_data()
     // Whole percentages would give green 51, not 52.
     QTest::newRow("hsl with the decimal it needs")
         << 0x123456u << ColorNotation::Hsl << QStringLiteral("hsl(210 65.4% 20.4%)");
-    // 50% is 127.5, which rounds to 128 but not to 127.
-    QTest::newRow("hsl grey 128 reads back from 50%")
-        << 0x808080u << ColorNotation::Hsl << QStringLiteral("hsl(0 0% 50%)");
+    // 50% is 127.5 exactly, a tie that a reader may round either way.
+    QTest::newRow("hsl grey 128 steps off the tie")
+        << 0x808080u << ColorNotation::Hsl << QStringLiteral("hsl(0 0% 50.2%)");
     QTest::newRow("hsl grey 127 needs 49.8%") << 0x7F7F7Fu << ColorNotation::Hsl << QStringLiteral("hsl(0 0% 49.8%)");
+    // hsl(5 72% 25%) is green 25.5 exactly, which browsers round up to 26.
+    QTest::newRow("hsl off a tie in one channel") << 0x6E1912u << ColorNotation::Hsl << QStringLiteral("hsl(4.6 71.9% 25.1%)");
     QTest::newRow("hsl black") << 0x000000u << ColorNotation::Hsl << QStringLiteral("hsl(0 0% 0%)");
     QTest::newRow("oklch red, the published figure")
-        << 0xFF0000u << ColorNotation::Oklch << QStringLiteral("oklch(0.628 0.258 29.23)");
-    QTest::newRow("oklch blue") << 0x0000FFu << ColorNotation::Oklch << QStringLiteral("oklch(0.452 0.313 264.05)");
+        << 0xFF0000u << ColorNotation::Oklch << QStringLiteral("oklch(0.62796 0.25768 29.2339)");
+    QTest::newRow("oklch blue") << 0x0000FFu << ColorNotation::Oklch << QStringLiteral("oklch(0.452 0.3132 264.052)");
+    // Next to lime, where a reader in single precision goes wrong on fewer figures.
+    QTest::newRow("oklch near the gamut edge")
+        << 0x01FF00u << ColorNotation::Oklch << QStringLiteral("oklch(0.866475 0.294778 142.48641)");
     QTest::newRow("oklch white: no chroma, no hue")
         << 0xFFFFFFu << ColorNotation::Oklch << QStringLiteral("oklch(1 0 0)");
     QTest::newRow("oklch black") << 0x000000u << ColorNotation::Oklch << QStringLiteral("oklch(0 0 0)");
@@ -143,6 +150,25 @@ void tst_CssColor::everyNotationReadsBackExactly()
     }
     for (int level = 0; level <= 255; ++level)
         check({level, level, level});
+}
+
+// Browsers read hsl() exactly and round halves up, and some compute oklch() in single precision:
+// what we write must land on the same colour in those readers too, not only in ours. A sample of
+// the whole cube with its corners; bench/csscolorreadback checks all of it.
+void tst_CssColor::otherReadersReadTheSameColour()
+{
+    const auto check = [](const Rgb &color) {
+        const QString hsl = FormatCssColor(color, ColorNotation::Hsl);
+        const QString oklch = FormatCssColor(color, ColorNotation::Oklch);
+        if (OtherReaders::exactHsl(hsl) != color)
+            QFAIL(qPrintable(hsl + QStringLiteral(" reads back as another colour in exact arithmetic")));
+        if (OtherReaders::singlePrecisionOklch(oklch) != color)
+            QFAIL(qPrintable(oklch + QStringLiteral(" reads back as another colour in single precision")));
+    };
+    for (uint hex = 0; hex <= 0xFFFFFF; hex += 97)
+        check(Rgb::fromHex(hex));
+    for (uint hex : {0x000000u, 0xFFFFFFu, 0x808080u, 0x6E1912u, 0x01FF00u, 0xFF0000u, 0x00FF00u, 0x0000FFu})
+        check(Rgb::fromHex(hex));
 }
 
 void tst_CssColor::parse_data()

@@ -170,8 +170,8 @@ void tst_SchemeExport::wholeText_data()
                           "  }\n"
                           "}\n");
 
-    // #800080 is 25.1% light, but 25% reads back as 127.5, which rounds to 128 again; #aabbcc needs
-    // its decimal (73% gives red 169).
+    // #800080 is 25.1% light: 25% would be 127.5 exactly, a tie a reader may round either way, as
+    // is hue 30 for #ff8000; #aabbcc needs its decimal (73% gives red 169).
     QTest::newRow("Tailwind theme in hsl with a hover background")
         << classic() << 0x0080FF << everything << QStringLiteral("images/tile.gif") << ExportFormat::TailwindTheme
         << ColorNotation::Hsl << OptionalScheme()
@@ -179,9 +179,9 @@ void tst_SchemeExport::wholeText_data()
                           "  --color-page-bg: hsl(0 0% 100%);\n"
                           "  --color-page-text: hsl(0 0% 0%);\n"
                           "  --color-page-link: hsl(240 100% 50%);\n"
-                          "  --color-page-visited: hsl(300 100% 25%);\n"
+                          "  --color-page-visited: hsl(300 100% 25.1%);\n"
                           "  --color-page-active: hsl(0 100% 50%);\n"
-                          "  --color-page-hover: hsl(30 100% 50%);\n"
+                          "  --color-page-hover: hsl(30.1 100% 50%);\n"
                           "  --color-page-hover-bg: hsl(210 25% 73.3%);\n"
                           "}\n");
 
@@ -193,19 +193,19 @@ void tst_SchemeExport::wholeText_data()
         << QStringLiteral("@theme {\n"
                           "  --color-page-bg: oklch(1 0 0);\n"
                           "  --color-page-text: oklch(0 0 0);\n"
-                          "  --color-page-link: oklch(0.452 0.313 264.05);\n"
-                          "  --color-page-visited: oklch(0.452 0.313 264.05);\n"
-                          "  --color-page-active: oklch(0.628 0.258 29.23);\n"
-                          "  --color-page-hover: oklch(0.866 0.295 142.5);\n"
+                          "  --color-page-link: oklch(0.452 0.3132 264.052);\n"
+                          "  --color-page-visited: oklch(0.452 0.3132 264.052);\n"
+                          "  --color-page-active: oklch(0.62796 0.25768 29.2339);\n"
+                          "  --color-page-hover: oklch(0.8664 0.2948 142.495);\n"
                           "}\n"
                           "\n"
                           "@media (prefers-color-scheme: dark) {\n"
                           "  :root {\n"
                           "    --color-page-bg: oklch(0 0 0);\n"
                           "    --color-page-text: oklch(1 0 0);\n"
-                          "    --color-page-link: oklch(0.866 0.295 142.5);\n"
-                          "    --color-page-visited: oklch(0.628 0.258 29.23);\n"
-                          "    --color-page-active: oklch(0.452 0.313 264.05);\n"
+                          "    --color-page-link: oklch(0.8664 0.2948 142.495);\n"
+                          "    --color-page-visited: oklch(0.62796 0.25768 29.2339);\n"
+                          "    --color-page-active: oklch(0.452 0.3132 264.052);\n"
                           "  }\n"
                           "}\n");
 }
