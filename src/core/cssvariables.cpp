@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr int kMaxRounds = 16;
+constexpr int kMaxDepth = 32;
 constexpr qsizetype kMaxTokens = 10000;
 
 bool isVar(const CssToken &token)
@@ -32,54 +32,89 @@ qsizetype skipWhitespace(const QList<CssToken> &value, qsizetype i, qsizetype en
     return i;
 }
 
-// What the var() between start and close stands for.
-std::optional<QList<CssToken>> replacement(const QList<CssToken> &value, qsizetype start, qsizetype close,
-                                           const CssProperties &properties)
+// The parts of one var(): the property's name and, when given, the fallback's tokens.
+struct VarCall
+{
+    QString name;
+    std::optional<QList<CssToken>> fallback;
+};
+
+std::optional<VarCall> readVar(const QList<CssToken> &value, qsizetype start, qsizetype close)
 {
     qsizetype i = skipWhitespace(value, start + 1, close);
     if (i >= close || value[i].type != CssTokenType::Ident || !value[i].text.startsWith(u"--"))
         return std::nullopt;
-    const auto found = properties.constFind(value[i].text);
+    VarCall call{value[i].text, std::nullopt};
     i = skipWhitespace(value, i + 1, close);
-    const bool hasFallback = i < close && value[i].type == CssTokenType::Comma;
-    if (i < close && !hasFallback)
-        return std::nullopt;
-    if (found != properties.cend())
-        return *found;
-    if (!hasFallback)
+    if (i >= close)
+        return call;
+    if (value[i].type != CssTokenType::Comma)
         return std::nullopt;
     QList<CssToken> fallback = value.mid(i + 1, close - i - 1);
     while (!fallback.isEmpty() && fallback.constFirst().type == CssTokenType::Whitespace)
         fallback.removeFirst();
-    return fallback;
+    call.fallback = std::move(fallback);
+    return call;
 }
 
 } // namespace
 
-std::optional<QList<CssToken>> SubstituteCssVariables(QList<CssToken> value, const CssProperties &properties)
+CssVariableScope::CssVariableScope(CssProperties declared, const CssVariableScope *parent,
+                                   CssSubstitutionBudget &budget)
+    : m_declared(std::move(declared)), m_parent(parent), m_budget(budget)
 {
-    // Each round replaces the outermost var() calls; their results are looked at in the next.
-    for (int round = 0; round < kMaxRounds; ++round) {
-        bool replaced = false;
-        QList<CssToken> result;
-        for (qsizetype i = 0; i < value.size();) {
-            if (!isVar(value[i])) {
-                result.append(value[i++]);
-                continue;
-            }
-            const qsizetype close = closingParen(value, i);
-            const std::optional<QList<CssToken>> tokens = replacement(value, i, close, properties);
-            if (!tokens)
-                return std::nullopt;
-            result += *tokens;
-            if (result.size() > kMaxTokens)
-                return std::nullopt;
-            replaced = true;
-            i = close + 1;
+}
+
+std::optional<QList<CssToken>> CssVariableScope::substitute(const QList<CssToken> &value) const
+{
+    return substitute(value, 0);
+}
+
+std::optional<QList<CssToken>> CssVariableScope::substitute(const QList<CssToken> &value, int depth) const
+{
+    if (depth > kMaxDepth || m_budget.tokensLeft <= 0)
+        return std::nullopt;
+    QList<CssToken> result;
+    for (qsizetype i = 0; i < value.size();) {
+        if (!isVar(value[i])) {
+            result.append(value[i++]);
+            continue;
         }
-        if (!replaced)
-            return value;
-        value = std::move(result);
+        const qsizetype close = closingParen(value, i);
+        const std::optional<VarCall> call = readVar(value, i, close);
+        if (!call)
+            return std::nullopt;
+        const std::optional<QList<CssToken>> *found = computed(call->name, depth + 1);
+        std::optional<QList<CssToken>> fromFallback;
+        if (!found || !*found) {
+            if (!call->fallback)
+                return std::nullopt;
+            fromFallback = substitute(*call->fallback, depth + 1);
+            if (!fromFallback)
+                return std::nullopt;
+        }
+        const QList<CssToken> &tokens = fromFallback ? *fromFallback : **found;
+        m_budget.tokensLeft -= tokens.size();
+        if (m_budget.tokensLeft < 0 || result.size() + tokens.size() > kMaxTokens)
+            return std::nullopt;
+        result += tokens;
+        i = close + 1;
     }
-    return std::nullopt;
+    return result;
+}
+
+const std::optional<QList<CssToken>> *CssVariableScope::computed(const QString &name, int depth) const
+{
+    const auto declared = m_declared.constFind(name);
+    if (declared == m_declared.cend())
+        return m_parent ? m_parent->computed(name, depth) : nullptr;
+    const auto known = m_computed.constFind(name);
+    if (known != m_computed.cend())
+        return &known->value; // a cycle finds it not done, its value still nullopt: invalid
+    m_computed.insert(name, Computed{});
+    std::optional<QList<CssToken>> value = substitute(*declared, depth);
+    // The entry is looked up anew: the substitution may have added others and moved it.
+    Computed &entry = m_computed[name];
+    entry = Computed{true, std::move(value)};
+    return &entry.value;
 }

@@ -8,6 +8,7 @@
 #include "core/pageproperties.h"
 
 #include <QStringList>
+#include <list>
 #include <span>
 
 namespace {
@@ -48,16 +49,25 @@ std::span<const CssToken> spanOf(const QList<CssToken> &tokens)
     return {tokens.constData(), size_t(tokens.size())};
 }
 
-// Custom properties that var() can see everywhere: those of the root, of body (which every link
-// inherits from) and of a Tailwind theme.
-bool holdsProperties(const CssRule &rule)
+// The link roles a selector's rule applies to. A hovered or pressed link that has not been visited
+// still matches :link, so a:link gives the hover and active colours too, where no rule of their
+// own (of the same weight, later) says otherwise; "a" gives all four.
+QList<Element> linkRolesOf(Target target)
 {
-    if (!rule.atKeyword.isEmpty())
-        return rule.atKeyword == u"theme";
-    return std::any_of(rule.prelude.cbegin(), rule.prelude.cend(), [](const QString &selector) {
-        const Target target = targetOf(selector);
-        return target == Target::Properties || target == Target::Body;
-    });
+    switch (target) {
+    case Target::Anchor:
+        return {Element::Link, Element::Vlink, Element::Alink, Element::Hover};
+    case Target::Link:
+        return {Element::Link, Element::Alink, Element::Hover};
+    case Target::Visited:
+        return {Element::Vlink};
+    case Target::Active:
+        return {Element::Alink};
+    case Target::Hover:
+        return {Element::Hover};
+    default:
+        return {};
+    }
 }
 
 struct RoleSlot
@@ -74,7 +84,9 @@ struct Gathering
 
     SchemeReading &reading;
     std::array<RoleSlot, 6> roles;
-    CssProperties properties;
+    // What var() sees for each role: the background and the text see body's properties, each link
+    // role those its own rules set over them.
+    std::array<const CssVariableScope *, 6> scopes{};
     bool hoverRule = false;
     bool bold = false;
     bool underline = true;
@@ -104,14 +116,14 @@ struct Gathering
         }
     }
 
-    std::optional<QList<CssToken>> resolved(const QList<CssToken> &value) const
+    std::optional<QList<CssToken>> resolved(const QList<CssToken> &value, Element role) const
     {
-        return SubstituteCssVariables(value, properties);
+        return scopes[size_t(role)]->substitute(value);
     }
 
-    std::optional<CssColorValue> colorOf(const QList<CssToken> &value) const
+    std::optional<CssColorValue> colorOf(const QList<CssToken> &value, Element role) const
     {
-        const std::optional<QList<CssToken>> tokens = resolved(value);
+        const std::optional<QList<CssToken>> tokens = resolved(value, role);
         if (!tokens)
             return std::nullopt;
         return ParseCssColor(spanOf(*tokens));
@@ -126,7 +138,7 @@ struct Gathering
 
 void Gathering::hoverBackground(const QList<CssToken> &value, bool shorthand, int priority)
 {
-    const std::optional<QList<CssToken>> tokens = resolved(value);
+    const std::optional<QList<CssToken>> tokens = resolved(value, Element::Hover);
     if (!tokens)
         return;
     const CssBackground background = ReadCssBackground(spanOf(*tokens));
@@ -148,11 +160,11 @@ void Gathering::apply(Target target, const CssDeclaration &declaration)
     switch (target) {
     case Target::Body:
         if (name == u"color") {
-            setRole(Element::Text, colorOf(value), StateRule);
+            setRole(Element::Text, colorOf(value, Element::Text), StateRule);
         } else if (name == u"background-color") {
-            setRole(Element::BG, colorOf(value), StateRule);
+            setRole(Element::BG, colorOf(value, Element::BG), StateRule);
         } else if (name == u"background" || name == u"background-image") {
-            const std::optional<QList<CssToken>> tokens = resolved(value);
+            const std::optional<QList<CssToken>> tokens = resolved(value, Element::BG);
             const CssBackground background = tokens ? ReadCssBackground(spanOf(*tokens)) : CssBackground{};
             if (background.url)
                 reading.picture = background.url;
@@ -162,29 +174,21 @@ void Gathering::apply(Target target, const CssDeclaration &declaration)
         }
         break;
     case Target::Anchor:
-        if (name == u"color") {
-            for (Element element : {Element::Link, Element::Vlink, Element::Alink, Element::Hover})
-                setRole(element, colorOf(value), AnchorRule);
-        }
-        break;
     case Target::Link:
     case Target::Visited:
     case Target::Active:
-        if (name == u"color") {
-            const Element element = target == Target::Link      ? Element::Link
-                                    : target == Target::Visited ? Element::Vlink
-                                                                : Element::Alink;
-            setRole(element, colorOf(value), StateRule);
-        }
-        break;
     case Target::Hover:
-        hoverRule = true;
-        if (name == u"color")
-            setRole(Element::Hover, colorOf(value), StateRule);
-        else if (name == u"background" || name == u"background-color")
-            hoverBackground(value, name == u"background", StateRule);
-        else
-            hoverLook(name, value);
+        if (target == Target::Hover) {
+            hoverRule = true;
+            if (name == u"background" || name == u"background-color")
+                hoverBackground(value, name == u"background", StateRule);
+            else if (name != u"color")
+                hoverLook(name, value);
+        }
+        if (name == u"color") {
+            for (Element role : linkRolesOf(target))
+                setRole(role, colorOf(value, role), target == Target::Anchor ? AnchorRule : StateRule);
+        }
         break;
     case Target::Properties:
     case Target::Other:
@@ -194,7 +198,7 @@ void Gathering::apply(Target target, const CssDeclaration &declaration)
 
 void Gathering::hoverLook(const QString &name, const QList<CssToken> &value)
 {
-    const std::optional<QList<CssToken>> tokens = resolved(value);
+    const std::optional<QList<CssToken>> tokens = resolved(value, Element::Hover);
     if (!tokens)
         return;
     if (name == u"font-weight" && tokens->size() == 1) {
@@ -221,7 +225,7 @@ void Gathering::applyProperty(const QString &name, const QList<CssToken> &value)
 {
     const PageProperty property = PagePropertyOf(name);
     if (property.element)
-        setRole(*property.element, colorOf(value), Fallback);
+        setRole(*property.element, colorOf(value, Element::Text), Fallback);
     else if (property.isHoverBackground)
         hoverBackground(value, false, Fallback);
 }
@@ -286,19 +290,56 @@ SchemeReading ReadScheme(QStringView text)
     }
 
     const QList<CssRule> rules = ReadCssRules(StyleSheetText(text));
-    // Custom properties first, wherever they stand, as var() sees them all.
-    QList<const CssDeclaration *> propertyOrder;
+    // Custom properties first, wherever they stand, as var() sees them all: the root's, body's
+    // over them, and each link role's over body's, the rules for a link state over those for "a"
+    // (they weigh more), else in the order written.
+    CssProperties root, body;
+    std::array<CssProperties, 6> links;
+    QList<const CssDeclaration *> pageProperties;
     for (const CssRule &rule : rules) {
-        if (!holdsProperties(rule))
+        const auto sets = [&rule](Target target) {
+            return rule.atKeyword.isEmpty() && std::any_of(rule.prelude.cbegin(), rule.prelude.cend(),
+                                                           [target](const QString &s) { return targetOf(s) == target; });
+        };
+        const bool atRoot = rule.atKeyword == u"theme" || sets(Target::Properties);
+        const bool atBody = sets(Target::Body);
+        if (!atRoot && !atBody)
             continue;
         for (const CssDeclaration &declaration : rule.declarations) {
-            if (declaration.name.startsWith(u"--")) {
-                gathering.properties.insert(declaration.name, declaration.value);
-                propertyOrder.append(&declaration);
+            if (!declaration.name.startsWith(u"--"))
+                continue;
+            if (atRoot)
+                root.insert(declaration.name, declaration.value);
+            if (atBody)
+                body.insert(declaration.name, declaration.value);
+            pageProperties.append(&declaration);
+        }
+    }
+    for (bool states : {false, true}) {
+        for (const CssRule &rule : rules) {
+            for (const QString &selector : rule.prelude) {
+                const Target target = targetOf(selector);
+                if (!rule.atKeyword.isEmpty() || (target == Target::Anchor) == states)
+                    continue;
+                for (const CssDeclaration &declaration : rule.declarations) {
+                    if (!declaration.name.startsWith(u"--"))
+                        continue;
+                    for (Element role : linkRolesOf(target))
+                        links[size_t(role)].insert(declaration.name, declaration.value);
+                }
             }
         }
     }
-    for (const CssDeclaration *declaration : propertyOrder)
+    CssSubstitutionBudget budget;
+    const CssVariableScope rootScope(root, nullptr, budget);
+    const CssVariableScope bodyScope(body, &rootScope, budget);
+    std::list<CssVariableScope> linkScopes;
+    for (size_t i = 0; i < gathering.scopes.size(); ++i) {
+        gathering.scopes[i] = &bodyScope;
+        if (!links[i].isEmpty())
+            gathering.scopes[i] = &linkScopes.emplace_back(links[i], &bodyScope, budget);
+    }
+    for (const CssDeclaration *declaration : pageProperties)
         gathering.applyProperty(declaration->name, declaration->value);
 
     for (const CssRule &rule : rules) {

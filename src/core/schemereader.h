@@ -18,10 +18,13 @@
 //
 // Where several places give one role, a rule for a link state beats a rule for "a" (which gives
 // all four link roles), which beats a body tag attribute or a "--page-..." property; among equals
-// the later wins. A value that cannot be read never replaces one that can, as CSS drops it.
-// var() is resolved from the custom properties of :root, html, body and @theme. Other at-rules
-// (@media with its dark variant, @supports ...) describe other conditions than the page as it is
-// first shown, and are passed over.
+// the later wins. a:link counts for the hover and active colours too, as a hovered or pressed
+// link that was not visited still matches it. A value that cannot be read never replaces one that
+// can, as CSS drops it. var() sees the custom properties of :root, html and @theme, body's over
+// them, and for a link role those that its own rules set (a:hover { --link: ... }, the rules for
+// "a" under those for a state); each property is computed once, and all substitutions of one
+// reading share one budget of tokens. Other at-rules (@media with its dark variant, @supports ...)
+// describe other conditions than the page as it is first shown, and are passed over.
 
 // The longest text read, in UTF-16 code units: 1 MiB, far more than any page's style sheet.
 inline constexpr qsizetype MaxSchemeTextLength = 1024 * 1024;

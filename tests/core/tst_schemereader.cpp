@@ -173,10 +173,17 @@ void tst_SchemeReader::styleSheet_data()
         << QStringLiteral("/* page */ body /* x */ { /* y */ color: /* z */ #123456 /* w */ ; background-color:#fff }")
         << QStringLiteral("bg=#ffffff text=#123456");
     QTest::newRow("selector list in capitals")
-        << QStringLiteral("A:LINK, a:visited { color: green }") << QStringLiteral("link=#008000 visited=#008000");
+        << QStringLiteral("A:LINK, a:visited { color: green }")
+        << QStringLiteral("link=#008000 visited=#008000 active=#008000 hover=#008000");
     QTest::newRow("a gives every link state; a state rule wins whatever the order")
         << QStringLiteral("a:visited { color: red } a { color: blue }")
         << QStringLiteral("link=#0000ff visited=#ff0000 active=#0000ff hover=#0000ff");
+    QTest::newRow("a:link gives hover and active too: a hovered or pressed link still matches it")
+        << QStringLiteral("a { color: #111 } a:link { color: #222 }")
+        << QStringLiteral("link=#222222 visited=#111111 active=#222222 hover=#222222");
+    QTest::newRow("a:link written after a:hover wins for hover, as in a browser")
+        << QStringLiteral("a:hover { color: red } a:active { color: lime } a:link { color: blue }")
+        << QStringLiteral("link=#0000ff active=#0000ff hover=#0000ff look=normal/underline");
     QTest::newRow("the later of two equal rules wins")
         << QStringLiteral("body { color: red } body { color: blue }") << QStringLiteral("text=#0000ff");
     QTest::newRow("selectors for other things than the page's links")
@@ -196,6 +203,20 @@ void tst_SchemeReader::styleSheet_data()
         << QStringLiteral(":root { --ink: #222; } body { color: var(--ink); background-color: var(--none, "
                           "rgb(250 250 250)) }")
         << QStringLiteral("bg=#fafafa text=#222222");
+    // Bootstrap 5 sets the hover colour as a property in a:hover, for the colour that "a" gives.
+    QTest::newRow("a property set by a state's rule counts for that state")
+        << QStringLiteral(":root { --bs-link-color-rgb: 13, 110, 253; --bs-link-hover-color-rgb: 10, 88, 202 } "
+                          "a { color: rgba(var(--bs-link-color-rgb), var(--bs-link-opacity, 1)) } "
+                          "a:hover { --bs-link-color-rgb: var(--bs-link-hover-color-rgb) }")
+        << QStringLiteral("link=#0d6efd visited=#0d6efd active=#0d6efd hover=#0a58ca look=normal/underline");
+    QTest::newRow("body's properties over the root's, whatever the order")
+        << QStringLiteral("body { --ink: blue; color: var(--ink) } :root { --ink: red } a { color: var(--ink) }")
+        << QStringLiteral("text=#0000ff link=#0000ff visited=#0000ff active=#0000ff hover=#0000ff");
+    QTest::newRow("a property computed where it is set, not where it is used")
+        << QStringLiteral(":root { --base: red; --ink: var(--base) } a:hover { --base: blue; color: var(--ink) }")
+        << QStringLiteral("hover=#ff0000 look=normal/underline");
+    QTest::newRow("a property that refers to itself takes the fallback")
+        << QStringLiteral(":root { --a: var(--a) } body { color: var(--a, green) }") << QStringLiteral("text=#008000");
     QTest::newRow("page properties alone")
         << QStringLiteral(":root { --page-bg: #fff; --page-link: hsl(240 100% 50%) }")
         << QStringLiteral("bg=#ffffff link=#0000ff");
@@ -270,8 +291,8 @@ void tst_SchemeReader::unreadableValues_data()
     QTest::addColumn<QString>("found");
 
     QTest::newRow("five hex digits skip only their role")
-        << QStringLiteral("body { color: #12345; background-color: #fff } a:link { color: blue }")
-        << QStringLiteral("bg=#ffffff text=? link=#0000ff");
+        << QStringLiteral("body { color: #12345; background-color: #fff } a:visited { color: blue }")
+        << QStringLiteral("bg=#ffffff text=? visited=#0000ff");
     QTest::newRow("two arguments skip only their role")
         << QStringLiteral("a:visited { color: rgb(300, 0) } a:active { color: rgb(300, 0, 0) }")
         << QStringLiteral("visited=? active=#ff0000");
@@ -282,7 +303,7 @@ void tst_SchemeReader::unreadableValues_data()
     QTest::newRow("transparent is no page background")
         << QStringLiteral("body { background-color: transparent }") << QStringLiteral("bg=?");
     QTest::newRow("a colour space the program does not read")
-        << QStringLiteral("a:link { color: lab(50 20 30) }") << QStringLiteral("link=?");
+        << QStringLiteral("a:visited { color: lab(50 20 30) }") << QStringLiteral("visited=?");
     QTest::newRow("var() naming nothing")
         << QStringLiteral("body { color: var(--nothing) }") << QStringLiteral("text=?");
     QTest::newRow("a property that refers to itself")
@@ -348,38 +369,45 @@ void tst_SchemeReader::hostileTextEndsQuickly_data()
     QTest::addColumn<QString>("found");
 
     const qsizetype mebibyte = MaxSchemeTextLength;
-    const QString rule = QStringLiteral("a:link { color: blue } ");
+    const QString rule = QStringLiteral("a:visited { color: blue } ");
     QTest::newRow("unclosed comment of 1 MiB")
-        << rule + QStringLiteral("/*") + QString(mebibyte - rule.size() - 2, u'x') << QStringLiteral("link=#0000ff");
+        << rule + QStringLiteral("/*") + QString(mebibyte - rule.size() - 2, u'x') << QStringLiteral("visited=#0000ff");
     QTest::newRow("100k nested braces") << rule + QString(100000, u'{') + QString(100000, u'}')
-                                        << QStringLiteral("link=#0000ff");
+                                        << QStringLiteral("visited=#0000ff");
     QTest::newRow("100k nested braces never closed")
-        << rule + QStringLiteral("body {") + QString(100000, u'{') << QStringLiteral("link=#0000ff");
+        << rule + QStringLiteral("body {") + QString(100000, u'{') << QStringLiteral("visited=#0000ff");
     QTest::newRow("100k nested parentheses in a value")
         << rule + QStringLiteral("body { color: ") + QString(100000, u'(') + QString(100000, u')') + QStringLiteral("}")
-        << QStringLiteral("text=? link=#0000ff");
+        << QStringLiteral("text=? visited=#0000ff");
     QTest::newRow("100k nested functions in a selector")
-        << rule + QStringLiteral("a(").repeated(100000) + QStringLiteral("{}") << QStringLiteral("link=#0000ff");
+        << rule + QStringLiteral("a(").repeated(100000) + QStringLiteral("{}") << QStringLiteral("visited=#0000ff");
     QTest::newRow("100k nested var() fallbacks")
         << rule + QStringLiteral("body { color: ") + QStringLiteral("var(--x, ").repeated(100000) +
                QStringLiteral("red") + QString(100000, u')') + QStringLiteral("}")
-        << QStringLiteral("text=? link=#0000ff");
+        << QStringLiteral("text=? visited=#0000ff");
     QString doubling = QStringLiteral(":root {");
     for (int i = 0; i < 40; ++i)
         doubling += QStringLiteral(" --p%1: var(--p%2) var(--p%2);").arg(i).arg(i + 1);
     QTest::newRow("custom properties that double at every step")
         << rule + doubling + QStringLiteral(" --p40: red } body { color: var(--p0) }")
-        << QStringLiteral("text=? link=#0000ff");
+        << QStringLiteral("text=? visited=#0000ff");
+    // Each use of a property that stands for 8192 tokens once took seconds; 54,000 of them, minutes.
+    QString amplified = QStringLiteral(":root{--x0:red;");
+    for (int i = 1; i <= 13; ++i)
+        amplified += QStringLiteral("--x%1:var(--x%2) var(--x%2);").arg(i).arg(i - 1);
+    amplified += u'}' + QStringLiteral("a{color:var(--x13)}").repeated(54000);
+    QTest::newRow("custom properties that double, used by 54,000 rules")
+        << amplified << QStringLiteral("link=? visited=? active=? hover=?");
     QString attributes = QStringLiteral("<body");
     for (int i = 0; i < 100000; ++i)
         attributes += QStringLiteral(" a%1").arg(i);
     QTest::newRow("100k different attributes")
-        << rule + attributes + QStringLiteral(" text=red>") << QStringLiteral("text=#ff0000 link=#0000ff");
+        << rule + attributes + QStringLiteral(" text=red>") << QStringLiteral("text=#ff0000 visited=#0000ff");
     QTest::newRow("100k body tag openings")
-        << rule + QStringLiteral("<body ").repeated(100000) << QStringLiteral("link=#0000ff");
+        << rule + QStringLiteral("<body ").repeated(100000) << QStringLiteral("visited=#0000ff");
     QTest::newRow("100k style elements never closed")
         << QStringLiteral("<style>") + rule + QStringLiteral("<style>").repeated(100000)
-        << QStringLiteral("link=#0000ff");
+        << QStringLiteral("visited=#0000ff");
 }
 
 void tst_SchemeReader::hostileTextEndsQuickly()
