@@ -84,6 +84,8 @@ void ScreenGrabPicker::start()
     follow(QCursor::pos());
     show();
     raise();
+    if (QWindow *window = windowHandle())
+        window->installEventFilter(this);
     grabInput(50);
 }
 
@@ -119,31 +121,59 @@ void ScreenGrabPicker::follow(const QPointF &globalPosition)
     update();
 }
 
-// The widget's delivery of a mouse event rounds its global position to whole device-independent
-// pixels, which at scale factor 2 would read the pixel beside the one under the pointer; the
-// position in the widget keeps the fraction.
-QPointF ScreenGrabPicker::pointerPosition(const QMouseEvent *event) const
+// The pointer's events are taken from the window, where they carry the global position as the
+// window system gave it. The widget's delivery rounds it to whole device-independent pixels, which
+// at scale factor 2 would read the pixel beside the one under the pointer; and the position in the
+// widget cannot be mapped back, since it was measured from where the window stood when the event
+// was made, and following the pointer may have moved the window since (a click straight after a
+// motion).
+bool ScreenGrabPicker::eventFilter(QObject *watched, QEvent *event)
 {
-    return mapToGlobal(event->position());
+    if (watched != windowHandle())
+        return QWidget::eventFilter(watched, event);
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        pointerMoved(mouse->globalPosition());
+        return true;
+    case QEvent::MouseButtonPress:
+        buttonPressed(mouse->button(), mouse->globalPosition());
+        return true;
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
 }
 
+// Events sent to the widget itself rather than through its window: their global position is
+// rounded, their position in the widget measured from where it stands now.
 void ScreenGrabPicker::mouseMoveEvent(QMouseEvent *event)
 {
-    follow(pointerPosition(event));
+    pointerMoved(mapToGlobal(event->position()));
 }
 
 void ScreenGrabPicker::mousePressEvent(QMouseEvent *event)
 {
+    buttonPressed(event->button(), mapToGlobal(event->position()));
+}
+
+void ScreenGrabPicker::pointerMoved(const QPointF &globalPosition)
+{
+    if (m_picking)
+        follow(globalPosition);
+}
+
+void ScreenGrabPicker::buttonPressed(Qt::MouseButton button, const QPointF &globalPosition)
+{
     if (!m_picking)
         return;
-    if (event->button() == Qt::LeftButton) {
-        const QColor color = screenPixel(pointerPosition(event));
+    if (button == Qt::LeftButton) {
+        const QColor color = screenPixel(globalPosition);
         finish();
         if (color.isValid())
             emit picked(color);
         else
             emit cancelled();
-    } else if (event->button() == Qt::RightButton) {
+    } else if (button == Qt::RightButton) {
         finish();
         emit cancelled();
     }

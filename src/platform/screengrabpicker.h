@@ -40,13 +40,15 @@ signals:
     void cancelled();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QPointF pointerPosition(const QMouseEvent *event) const;
+    void pointerMoved(const QPointF &globalPosition);
+    void buttonPressed(Qt::MouseButton button, const QPointF &globalPosition);
     void follow(const QPointF &globalPosition);
     void grabInput(int triesLeft);
     void finish();

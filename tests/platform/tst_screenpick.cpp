@@ -521,9 +521,20 @@ void tst_ScreenPick::x11PickInChild()
     QVERIFY(!magnifier->geometry().contains(at(LineColumn).toPoint()));
     sendMouse(magnifier, QEvent::MouseMove, at(LineColumn + 3), Qt::NoButton);
     QCOMPARE(magnifier->accessibleDescription(), QStringLiteral("#123456"));
-    sendMouse(magnifier, QEvent::MouseButtonPress, at(LineColumn), Qt::LeftButton);
+
+    // A motion and a click in one go, as a quick hand or any automation makes them: the window
+    // system measured both from where the magnifier stood before the motion moved it.
+    sendMouse(magnifier, QEvent::MouseMove, at(LineColumn) + QPointF(200, 100), Qt::NoButton);
+    QWindow *window = magnifier->windowHandle();
+    const QPointF measured = window->mapFromGlobal(at(LineColumn));
+    qt_handleMouseEvent(window, measured, at(LineColumn), Qt::NoButton, Qt::NoButton, QEvent::MouseMove,
+                        Qt::NoModifier, 1000);
+    qt_handleMouseEvent(window, measured, at(LineColumn), Qt::LeftButton, Qt::LeftButton,
+                        QEvent::MouseButtonPress, Qt::NoModifier, 1001);
     QVERIFY(!magnifier->isVisible());
     QCOMPARE(fields(), (QStringList{QStringLiteral("250"), QStringLiteral("128"), QStringLiteral("7")}));
+    qt_handleMouseEvent(window, measured, at(LineColumn), Qt::NoButton, Qt::LeftButton,
+                        QEvent::MouseButtonRelease, Qt::NoModifier, 1002);
 }
 
 QTEST_MAIN(tst_ScreenPick)
