@@ -106,6 +106,7 @@ private slots:
     void rightPressOnPreviewOffersTheColors();
     void unreadableFileHidesTheSubmenu();
     void fileShortenedSinceTheMenuWasBuilt();
+    void unreadableAtStartUpLeavesListOfColors_data();
     void unreadableAtStartUpLeavesListOfColors();
     void addToAFileThatCannotBeWritten();
     void schemeGivesFiveColorsAndSelectsBackground();
@@ -313,24 +314,52 @@ void tst_PresetMenus::fileShortenedSinceTheMenuWasBuilt()
     QVERIFY(child<QMenu>(form, QStringLiteral("mnuColors"))->menuAction()->isVisible());
 }
 
+void tst_PresetMenus::unreadableAtStartUpLeavesListOfColors_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("submenu");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("missing");
+
+    QTest::newRow("colors") << QStringLiteral("colors.crs") << QStringLiteral("mnuColors")
+                            << QStringLiteral("mnuColor") << QStringLiteral("List of Colors")
+                            << QStringLiteral("Colors(colors.crs) file is missing");
+    QTest::newRow("schemes") << QStringLiteral("schemes.crs") << QStringLiteral("MnuSchemes")
+                             << QStringLiteral("mnuScheme") << QStringLiteral("List of Schemes")
+                             << QStringLiteral("Schemes(schemes.crs) file is missing");
+}
+
+// A file that cannot be read at start-up leaves the first item, which tells the user and hides the
+// submenu when chosen from the shown submenu, as a user chooses it.
 void tst_PresetMenus::unreadableAtStartUpLeavesListOfColors()
 {
-    QVERIFY(QDir(dataDir->path()).mkdir(QStringLiteral("colors.crs")));
+    QFETCH(QString, file);
+    QFETCH(QString, submenu);
+    QFETCH(QString, item);
+    QFETCH(QString, caption);
+    QFETCH(QString, missing);
+
+    QVERIFY(QDir(dataDir->path()).mkdir(file));
     // The read error is told at once; it used to pass without a word.
     QString startMessage;
     ModalAnswerer::answerMessage(startMessage);
     start();
-    QVERIFY2(startMessage.startsWith(QStringLiteral("The menu of colors.crs could not be filled.\n")) &&
-                 startMessage.contains(colorsPath()),
+    QVERIFY2(startMessage.startsWith(QStringLiteral("The menu of %1 could not be filled.\n").arg(file)) &&
+                 startMessage.contains(QDir(dataDir->path()).filePath(file)),
              qPrintable(startMessage));
-    QVERIFY(child<QMenu>(form, QStringLiteral("mnuColors"))->menuAction()->isEnabled());
-    QCOMPARE(visibleItems(child<QMenu>(form, QStringLiteral("mnuColors"))).first(), QStringLiteral("List of Colors"));
+    auto *menu = child<QMenu>(form, submenu);
+    QVERIFY(menu->menuAction()->isEnabled());
+    QCOMPARE(visibleItems(menu).first(), caption);
 
     QString message;
     ModalAnswerer::answerMessage(message);
-    menuItems(child<QMenu>(form, QStringLiteral("mnuColors")), QStringLiteral("mnuColor"))[0]->trigger();
-    QVERIFY(message.startsWith(QStringLiteral("Colors(colors.crs) file is missing")));
-    QVERIFY(!child<QMenu>(form, QStringLiteral("mnuColors"))->menuAction()->isVisible());
+    menu->popup(form->mapToGlobal(QPoint(0, 0)));
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    menu->setActiveAction(menuItems(menu, item)[0]);
+    QTest::keyClick(menu, Qt::Key_Return);
+    QTRY_VERIFY2(message.startsWith(missing), qPrintable(message));
+    QVERIFY(!menu->menuAction()->isVisible());
 }
 
 void tst_PresetMenus::addToAFileThatCannotBeWritten()
