@@ -71,6 +71,15 @@ qsizetype appendRecordNumber(qsizetype fileLength, qsizetype recordLength)
     return (whole + 1) % 2 == 0 ? whole + 1 : whole + 2;
 }
 
+// Why a write of this many records is refused, with how many fit.
+QString fullReason(qsizetype records, qsizetype recordLength)
+{
+    return QStringLiteral("It would hold %1 entries; a file of up to 1 MiB, the most this program reads, holds "
+                          "%2. Remove some first.")
+        .arg(records)
+        .arg(RecordFile::capacity(recordLength));
+}
+
 } // namespace
 
 RecordFile::ReadResult RecordFile::read(const QString &path, qsizetype recordLength)
@@ -92,7 +101,10 @@ QString RecordFile::append(const QString &path, QByteArrayView record)
     QString error;
     if (!readAll(path, bytes, error))
         return error;
-    const qsizetype offset = (appendRecordNumber(bytes.size(), record.size()) - 1) * record.size();
+    const qsizetype number = appendRecordNumber(bytes.size(), record.size());
+    const qsizetype offset = (number - 1) * record.size();
+    if (offset + record.size() > MaxBytes)
+        return writeError(path, fullReason(number, record.size()));
     if (offset < bytes.size())
         bytes.truncate(offset);
     else
@@ -104,6 +116,11 @@ QString RecordFile::append(const QString &path, QByteArrayView record)
 
 QString RecordFile::replace(const QString &path, const QList<QByteArray> &records)
 {
+    qsizetype size = 0;
+    for (const QByteArray &record : records)
+        size += record.size();
+    if (size > MaxBytes)
+        return writeError(path, fullReason(records.size(), records.first().size()));
     const QString reason = ReplaceFile(path, records.join());
     return reason.isEmpty() ? QString() : writeError(path, reason);
 }

@@ -21,8 +21,15 @@ struct ReadResult
 };
 
 // The largest file read: 1 MiB, some 40,000 colours or 15,000 schemes. A larger file is an error
-// for reading and appending, so it is never replaced by what was read of it.
+// for reading and appending, so it is never replaced by what was read of it; and no write makes
+// one, so that what is written can always be read again.
 constexpr qint64 MaxBytes = 1024 * 1024;
+
+// How many records of recordLength bytes a file holds at most.
+constexpr qsizetype capacity(qsizetype recordLength)
+{
+    return qsizetype(MaxBytes / recordLength);
+}
 
 // Reads every whole record of recordLength bytes. A missing file is created empty; a file that
 // cannot be created, opened or read, is not a regular file or is larger than MaxBytes is an error.
@@ -32,11 +39,12 @@ ReadResult read(const QString &path, qsizetype recordLength);
 // divided by the record length, plus 1, rounded (a half to the even neighbour); for an intact
 // file that is the record after the last one. Bytes from its offset on are replaced, and a gap
 // between the file's end and the record is filled with spaces, so that a kept fragment reads as
-// a record with a blank tail. Returns a message for the user, empty on success.
+// a record with a blank tail. A record that would end beyond MaxBytes is refused. Returns a message
+// for the user, empty on success; on failure the old file stays whole.
 QString append(const QString &path, QByteArrayView record);
 
-// Replaces the whole file by records, in their order. Returns a message for the user, empty on
-// success; on failure the old file stays whole.
+// Replaces the whole file by records, in their order; more than MaxBytes of them are refused.
+// Returns a message for the user, empty on success; on failure the old file stays whole.
 QString replace(const QString &path, const QList<QByteArray> &records);
 
 } // namespace RecordFile

@@ -5,6 +5,7 @@
 #include "core/colorvalue.h"
 #include "core/palettefileio.h"
 #include "core/paletteimport.h"
+#include "core/recordfile.h"
 #include "platform/colornumber.h"
 #include "platform/dialogs.h"
 #include "platform/previewlabel.h"
@@ -95,8 +96,18 @@ void OrganizeColorsWindow::importPalette()
         return;
     }
 
-    const QList<NamedColor> colors = NameUnnamedColors(read.colors);
-    if (!PaletteImportDialog::confirm(path, colors, StoredPaletteNames(colors), read.skipped, this))
+    // Only what the list can still hold: colors.crs is never written larger than it can be read.
+    const int capacity = int(RecordFile::capacity(ColorPreset::Size));
+    const int room = capacity - entryCount();
+    if (room <= 0) {
+        MsgBox(tr("The list holds %1 colors, as many as it can hold; remove some before importing more.")
+                   .arg(entryCount()),
+               MsgBoxButtons::Ok, this);
+        return;
+    }
+    const QList<NamedColor> colors = NameUnnamedColors(read.colors.first(qMin(read.colors.size(), room)));
+    const PaletteImportDialog::LeftOut leftOut{read.skipped, int(read.colors.size() - colors.size()), capacity};
+    if (!PaletteImportDialog::confirm(path, colors, StoredPaletteNames(colors), leftOut, this))
         return;
     const int first = entryCount();
     for (const ColorPreset &preset : PaletteColorPresets(colors)) {

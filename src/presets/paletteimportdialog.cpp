@@ -25,7 +25,8 @@ QIcon swatch(const Rgb &color, int size)
 } // namespace
 
 PaletteImportDialog::PaletteImportDialog(const QString &fileName, const QList<NamedColor> &colors,
-                                         const QStringList &storedNames, int skipped, QWidget *parent)
+                                         const QStringList &storedNames, const LeftOut &leftOut,
+                                         QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmImportColors"));
@@ -33,10 +34,14 @@ PaletteImportDialog::PaletteImportDialog(const QString &fileName, const QList<Na
 
     QString summary =
         tr("Colors from %1 to be added to the list: %2").arg(QFileInfo(fileName).fileName()).arg(colors.size());
-    if (skipped > 0) {
-        summary +=
-            u'\n' +
-            tr("Left out: %1 in CMYK or LAB, which have no RGB value without the file's color profile.").arg(skipped);
+    if (leftOut.withoutRgb > 0) {
+        summary += u'\n' + tr("Left out: %1 in CMYK or LAB, which have no RGB value without the file's color profile.")
+                               .arg(leftOut.withoutRgb);
+    }
+    if (leftOut.beyondRoom > 0) {
+        summary += u'\n' + tr("Left out: the last %1, for which the list has no room; it holds at most %2 colors.")
+                               .arg(leftOut.beyondRoom)
+                               .arg(leftOut.listCapacity);
     }
     m_summary = new QLabel(summary, this);
     m_summary->setObjectName(QStringLiteral("lblImport"));
@@ -66,8 +71,8 @@ PaletteImportDialog::PaletteImportDialog(const QString &fileName, const QList<Na
 }
 
 bool PaletteImportDialog::confirm(const QString &fileName, const QList<NamedColor> &colors,
-                                  const QStringList &storedNames, int skipped, QWidget *owner)
+                                  const QStringList &storedNames, const LeftOut &leftOut, QWidget *owner)
 {
-    PaletteImportDialog dialog(fileName, colors, storedNames, skipped, owner);
+    PaletteImportDialog dialog(fileName, colors, storedNames, leftOut, owner);
     return dialog.exec() == QDialog::Accepted;
 }

@@ -11,19 +11,28 @@ class QListWidget;
 
 // "Import Colors": what an import will add to the colour list, asked before anything is added.
 // Each line shows a colour and its name as the list will store it; a line above says how many
-// colours come from which file and how many the file held that have no RGB value.
+// colours come from which file, how many the file held that have no RGB value and how many the
+// list has no room for.
 class PaletteImportDialog : public QDialog
 {
     Q_OBJECT
 
 public:
+    // What is left out of the file's colours, and why.
+    struct LeftOut
+    {
+        int withoutRgb = 0; // in CMYK or LAB
+        int beyondRoom = 0; // after the colours the list can still hold
+        int listCapacity = 0;
+    };
+
     // storedNames: one for each colour, as StoredPaletteNames gives them.
     PaletteImportDialog(const QString &fileName, const QList<NamedColor> &colors, const QStringList &storedNames,
-                        int skipped, QWidget *parent = nullptr);
+                        const LeftOut &leftOut, QWidget *parent = nullptr);
 
     // Shows the preview modally; true when the user takes the colours with OK.
     static bool confirm(const QString &fileName, const QList<NamedColor> &colors, const QStringList &storedNames,
-                        int skipped, QWidget *owner);
+                        const LeftOut &leftOut, QWidget *owner);
 
 private:
     QLabel *m_summary;

@@ -82,6 +82,8 @@ private slots:
     void appendAtTheRoundedRecordNumber_data();
     void appendAtTheRoundedRecordNumber();
     void replaceWritesTheRecordsInOrder();
+    void noWriteMakesAFileTooLargeToRead_data();
+    void noWriteMakesAFileTooLargeToRead();
     void failedWriteLeavesTheOldFileWhole_data();
     void failedWriteLeavesTheOldFileWhole();
     void shippedLists_data();
@@ -355,6 +357,37 @@ void tst_PresetRecords::replaceWritesTheRecordsInOrder()
 
     QVERIFY(RecordFile::replace(path(), {}).isEmpty());
     QCOMPARE(QFileInfo(path()).size(), 0);
+}
+
+void tst_PresetRecords::noWriteMakesAFileTooLargeToRead_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<int>("fit");
+
+    QTest::newRow("colours") << colorRecord("Sky", "87CEEB") << 40329;
+    QTest::newRow("schemes") << schemeRecord(QStringLiteral("Dusk")) << 14979;
+}
+
+// A file one record over the limit could no longer be read: the whole list would be lost.
+void tst_PresetRecords::noWriteMakesAFileTooLargeToRead()
+{
+    QFETCH(QByteArray, record);
+    QFETCH(int, fit);
+    QCOMPARE(RecordFile::capacity(record.size()), fit);
+
+    const QByteArray full = record.repeated(fit);
+    writeFile(path(), full.first(full.size() - record.size()));
+    QVERIFY(RecordFile::append(path(), record).isEmpty());
+    QCOMPARE(readFile(path()), full);
+
+    const QString appendError = RecordFile::append(path(), record);
+    QVERIFY2(appendError.contains(QString::number(fit)), qPrintable(appendError));
+    QCOMPARE(readFile(path()), full);
+
+    const QString replaceError = RecordFile::replace(path(), QList<QByteArray>(fit + 1, record));
+    QVERIFY2(replaceError.contains(QString::number(fit)), qPrintable(replaceError));
+    QCOMPARE(readFile(path()), full);
+    QCOMPARE(RecordFile::read(path(), record.size()).records.size(), fit);
 }
 
 void tst_PresetRecords::failedWriteLeavesTheOldFileWhole_data()

@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 #include "core/presetrecords.h"
+#include "core/recordfile.h"
 #include "platform/previewlabel.h"
 #include "platform/windowslot.h"
 #include "presets/organizecolorswindow.h"
@@ -172,6 +173,8 @@ private slots:
     void importRefusesBadFiles();
     void importIsAChangeOfTheWindow_data();
     void importIsAChangeOfTheWindow();
+    void importTakesWhatTheListHasRoomFor_data();
+    void importTakesWhatTheListHasRoomFor();
     void exportSchemes_data();
     void exportSchemes();
 
@@ -915,6 +918,44 @@ void tst_Organize::importIsAChangeOfTheWindow()
     QTest::mouseClick(child<QPushButton>(window, closeButton), Qt::LeftButton);
     QVERIFY(!window.isVisible());
     QCOMPARE(readFile(colorsPath()), saved);
+}
+
+void tst_Organize::importTakesWhatTheListHasRoomFor_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QStringList>("previewed");
+
+    const int capacity = int(RecordFile::capacity(ColorPreset::Size));
+    QTest::newRow("room for two of five") << capacity - 2 << QStringList{QStringLiteral("A"), QStringLiteral("B")};
+    QTest::newRow("no room") << capacity << QStringList();
+}
+
+// colors.crs is never saved larger than it can be read again: the preview says before OK how many
+// colours fit and takes only those.
+void tst_Organize::importTakesWhatTheListHasRoomFor()
+{
+    QFETCH(int, stored);
+    QFETCH(QStringList, previewed);
+    const QByteArray list = colorRecord(QStringLiteral("Sky"), "87CEEB").repeated(stored);
+    start(list);
+    const QString path = dataDir->filePath(QStringLiteral("five.gpl"));
+    writeFile(path, "GIMP Palette\n1 1 1 A\n2 2 2 B\n3 3 3 C\n4 4 4 D\n5 5 5 E\n");
+    OrganizeColorsWindow &window = display();
+
+    const ImportSeen seen = useFileButton(window, "cmdImport", path);
+    const QString capacity = QString::number(RecordFile::capacity(ColorPreset::Size));
+    QCOMPARE(seen.previewed, !previewed.isEmpty());
+    QCOMPARE(seen.names, previewed);
+    const QString told = seen.previewed ? seen.summary : seen.message;
+    QVERIFY2(told.contains(seen.previewed ? QStringLiteral("Left out: the last 3") : QString::number(stored)),
+             qPrintable(told));
+    QVERIFY2(!seen.previewed || told.contains(capacity), qPrintable(told));
+
+    QTest::mouseClick(control<QPushButton>(window, "cmdSaveChanges"), Qt::LeftButton);
+    QVERIFY(!window.isVisible());
+    const QByteArray saved = readFile(colorsPath());
+    QCOMPARE(saved.size(), RecordFile::capacity(ColorPreset::Size) * ColorPreset::Size);
+    QCOMPARE(recordNames(saved.sliced(list.size())), previewed);
 }
 
 void tst_Organize::exportSchemes_data()
