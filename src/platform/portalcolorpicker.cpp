@@ -5,6 +5,7 @@
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
 #include <QDBusVariant>
 
 #include <algorithm>
@@ -25,7 +26,20 @@ constexpr int PickTimeout = 10000;
 
 } // namespace
 
-PortalColorPicker::PortalColorPicker(const QDBusConnection &bus, QObject *parent) : QObject(parent), m_bus(bus) {}
+PortalColorPicker::PortalColorPicker(const QDBusConnection &bus, QObject *parent) : QObject(parent), m_bus(bus)
+{
+    m_answerTimer.setSingleShot(true);
+    m_answerTimer.setInterval(DefaultAnswerTimeout);
+    connect(&m_answerTimer, &QTimer::timeout, this, [this] {
+        abandon();
+        emit notPicked(tr("The desktop's color picker gave no answer in time; the pick was given up."));
+    });
+    // Only a name that leaves: a call to a portal not yet running starts it, which registers it.
+    auto *watcher = new QDBusServiceWatcher(PortalService, m_bus, QDBusServiceWatcher::WatchForUnregistration, this);
+    connect(watcher, &QDBusServiceWatcher::serviceUnregistered, this, [this] {
+        answerLost(tr("The desktop's color picker stopped without an answer."));
+    });
+}
 
 void PortalColorPicker::queryVersion()
 {
@@ -46,8 +60,6 @@ void PortalColorPicker::queryVersion()
 
 int PortalColorPicker::channelByte(double value)
 {
-    if (std::isnan(value))
-        return 0;
     return int(std::lround(std::clamp(value, 0.0, 1.0) * 255));
 }
 
@@ -70,16 +82,36 @@ void PortalColorPicker::pick(const QString &parentWindow)
         QDBusMessage::createMethodCall(PortalService, PortalPath, ScreenshotInterface, QStringLiteral("PickColor"));
     call << parentWindow << QVariantMap{{QStringLiteral("handle_token"), token}};
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call, PickTimeout), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, &PortalColorPicker::requestAnswered);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, request = m_requests](QDBusPendingCallWatcher *finished) { requestAnswered(finished, request); });
+    m_answerTimer.start();
 }
 
-void PortalColorPicker::requestAnswered(QDBusPendingCallWatcher *watcher)
+void PortalColorPicker::abandon()
+{
+    if (!isPicking())
+        return;
+    m_bus.send(QDBusMessage::createMethodCall(PortalService, m_requestPath, RequestInterface, QStringLiteral("Close")));
+    stopListening();
+}
+
+void PortalColorPicker::answerLost(const QString &message)
+{
+    if (!isPicking())
+        return;
+    stopListening();
+    emit notPicked(message);
+}
+
+// The call's reply names the request object. One for a request given up since is let go.
+void PortalColorPicker::requestAnswered(QDBusPendingCallWatcher *watcher, uint request)
 {
     watcher->deleteLater();
+    if (request != m_requests || !isPicking())
+        return;
     const QDBusPendingReply<QDBusObjectPath> reply = *watcher;
     if (reply.isError()) {
-        stopListening();
-        emit notPicked(reply.error().message());
+        answerLost(reply.error().message());
         return;
     }
     // A portal older than the handle token names its request object itself.
@@ -102,6 +134,7 @@ void PortalColorPicker::stopListening()
     m_bus.disconnect(PortalService, m_requestPath, RequestInterface, QStringLiteral("Response"), this,
                      SLOT(response(uint, QVariantMap)));
     m_requestPath.clear();
+    m_answerTimer.stop();
 }
 
 void PortalColorPicker::response(uint code, const QVariantMap &results)
@@ -112,16 +145,18 @@ void PortalColorPicker::response(uint code, const QVariantMap &results)
         emit notPicked(code == 1 ? QString() : tr("The desktop could not pick a color."));
         return;
     }
+    // Read only what has the promised shape: reading a double that is not there aborts the
+    // program inside the bus library.
     const QVariant color = results.value(QStringLiteral("color"));
     double rgb[3] = {};
     bool read = false;
     if (color.canConvert<QDBusArgument>()) {
         const QDBusArgument argument = color.value<QDBusArgument>();
-        if (argument.currentType() == QDBusArgument::StructureType) {
+        if (argument.currentSignature() == QLatin1String("(ddd)")) {
             argument.beginStructure();
             argument >> rgb[0] >> rgb[1] >> rgb[2];
             argument.endStructure();
-            read = true;
+            read = std::all_of(std::begin(rgb), std::end(rgb), [](double value) { return std::isfinite(value); });
         }
     }
     if (!read) {

@@ -4,14 +4,18 @@
 #include <QDBusConnection>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <QVariantMap>
+
+#include <chrono>
 
 class QDBusPendingCallWatcher;
 
 // Picking a colour on the screen through the desktop: the XDG desktop portal's
 // org.freedesktop.portal.Screenshot.PickColor (interface version 2 or later), which Wayland
 // compositors offer and which lets the desktop show its own picker. The answer comes later as the
-// Response signal of a request object; its "color" holds three doubles 0 to 1 in sRGB.
+// Response signal of a request object; its "color" holds three doubles 0 to 1 in sRGB. A pick
+// whose answer cannot come (the portal left the bus, or gave none in time) ends with a message.
 class PortalColorPicker : public QObject
 {
     Q_OBJECT
@@ -32,8 +36,16 @@ public:
     void pick(const QString &parentWindow = {});
     bool isPicking() const { return !m_requestPath.isEmpty(); }
 
+    // Gives up the pick that is awaited and asks the desktop to close its picker; nothing follows.
+    void abandon();
+
+    // How long an answer is awaited: the user may take their time, but a portal that hangs would
+    // otherwise keep the pick waiting for ever.
+    static constexpr std::chrono::minutes DefaultAnswerTimeout{5};
+    void setAnswerTimeout(std::chrono::milliseconds timeout) { m_answerTimer.setInterval(timeout); }
+
     // A component of the portal's answer (0 to 1) as 0 to 255: rounded to nearest, a half up (0.5
-    // gives 128), clamped; a value that is not a number gives 0.
+    // gives 128), clamped. An answer with a value that is not a finite number is no colour.
     static int channelByte(double value);
 
 signals:
@@ -49,9 +61,11 @@ private slots:
 private:
     void listenTo(const QString &requestPath);
     void stopListening();
-    void requestAnswered(QDBusPendingCallWatcher *watcher);
+    void requestAnswered(QDBusPendingCallWatcher *watcher, uint request);
+    void answerLost(const QString &message);
 
     QDBusConnection m_bus;
     QString m_requestPath; // the request object whose Response is awaited; empty while idle
     uint m_requests = 0;   // for a new token each time
+    QTimer m_answerTimer;
 };

@@ -4,7 +4,7 @@
 #include "screengrabpicker.h"
 
 #include <QDBusConnection>
-
+#include <QShortcut>
 #include <QWidget>
 #include <QWindow>
 
@@ -39,6 +39,14 @@ ScreenColorPicker::ScreenColorPicker(const QString &platformName, QWidget *windo
         if (!message.isEmpty())
             emit failed(message);
     });
+    if (m_window) {
+        m_escape = new QShortcut(QKeySequence(Qt::Key_Escape), m_window);
+        m_escape->setEnabled(false);
+        connect(m_escape, &QShortcut::activated, this, &ScreenColorPicker::abandon);
+        const auto awaited = [this] { m_escape->setEnabled(m_portal->isPicking()); };
+        connect(m_portal, &PortalColorPicker::picked, m_escape, awaited);
+        connect(m_portal, &PortalColorPicker::notPicked, m_escape, awaited);
+    }
     m_portal->queryVersion();
 }
 
@@ -71,7 +79,10 @@ void ScreenColorPicker::pick()
         QString parent;
         if (m_platformName == QLatin1String("xcb") && m_window)
             parent = QStringLiteral("x11:%1").arg(m_window->window()->winId(), 0, 16);
+        m_portal->abandon();
         m_portal->pick(parent);
+        if (m_escape)
+            m_escape->setEnabled(m_portal->isPicking());
         break;
     }
     case Method::ScreenGrab:
@@ -84,4 +95,19 @@ void ScreenColorPicker::pick()
     case Method::None:
         break;
     }
+}
+
+void ScreenColorPicker::abandon()
+{
+    if (!m_portal)
+        return;
+    m_portal->abandon();
+    if (m_escape)
+        m_escape->setEnabled(false);
+}
+
+void ScreenColorPicker::setAnswerTimeout(std::chrono::milliseconds timeout)
+{
+    if (m_portal)
+        m_portal->setAnswerTimeout(timeout);
 }

@@ -4,10 +4,12 @@
 #include <QObject>
 #include <QString>
 
+#include <chrono>
 #include <memory>
 
 class PortalColorPicker;
 class ScreenGrabPicker;
+class QShortcut;
 class QWidget;
 
 // A colour from anywhere on the screen, by the best way the desktop offers: the desktop portal
@@ -34,8 +36,14 @@ public:
     // Why no colour can be picked from the screen; empty while one can.
     QString unavailableReason() const;
 
-    // Lets the user pick; picked follows, or nothing when the user cancels.
+    // Lets the user pick; picked follows, or nothing when the user cancels. A pick through the
+    // portal that is still awaited is given up for the new one: the user asks again because the
+    // desktop's picker is gone or stuck.
     void pick();
+    // Gives up a pick through the portal that is still awaited (Escape in the window does too).
+    void abandon();
+    // For a desktop that never answers.
+    void setAnswerTimeout(std::chrono::milliseconds timeout);
 
 signals:
     void picked(const QColor &color);
@@ -51,5 +59,6 @@ private:
     Method m_method = Method::None;
     bool m_portalAsked = false; // whether the portal's version is known
     PortalColorPicker *m_portal = nullptr;
+    QShortcut *m_escape = nullptr; // in the window, while the portal's answer is awaited
     std::unique_ptr<ScreenGrabPicker> m_grab; // made on the first pick
 };

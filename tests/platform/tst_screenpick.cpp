@@ -50,15 +50,58 @@ const QDBusArgument &operator>>(const QDBusArgument &argument, PortalColor &colo
     return argument;
 }
 
+// A colour of the wrong shape: a structure of one number.
+struct PortalOneNumber
+{
+    double value = 0;
+};
+
+QDBusArgument &operator<<(QDBusArgument &argument, const PortalOneNumber &number)
+{
+    argument.beginStructure();
+    argument << number.value;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument &operator>>(const QDBusArgument &argument, PortalOneNumber &number)
+{
+    argument.beginStructure();
+    argument >> number.value;
+    argument.endStructure();
+    return argument;
+}
+
+// How the fake portal answers a pick.
+enum class Answer { Color, OneNumber, Never };
+
 } // namespace
 
 Q_DECLARE_METATYPE(PortalColor)
+Q_DECLARE_METATYPE(PortalOneNumber)
+Q_DECLARE_METATYPE(Answer)
 
 namespace {
 
+// A request object that counts the program's Close calls.
+class FakeRequest : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Request")
+
+public:
+    FakeRequest(QAtomicInt &closes, QObject *parent) : QObject(parent), m_closes(closes) {}
+
+public slots:
+    void Close() { ++m_closes; }
+
+private:
+    QAtomicInt &m_closes;
+};
+
 // The desktop's side of org.freedesktop.portal.Screenshot: answers PickColor on the request
-// object a real portal uses, with the response and colour the test sets. It runs in a thread of
-// its own, as a real portal runs in a process of its own.
+// object a real portal uses, with the response and colour the test sets, or never. It runs in a
+// thread of its own, as a real portal runs in a process of its own.
 class FakePortal : public QObject, protected QDBusContext
 {
     Q_OBJECT
@@ -66,8 +109,8 @@ class FakePortal : public QObject, protected QDBusContext
     Q_PROPERTY(uint version READ version)
 
 public:
-    FakePortal(uint version, uint response, PortalColor color)
-        : m_version(version), m_response(response), m_color(color)
+    FakePortal(uint version, uint response, PortalColor color, Answer answer = Answer::Color)
+        : m_version(version), m_response(response), m_color(color), m_answer(answer)
     {
     }
 
@@ -79,6 +122,7 @@ public:
 
     mutable QAtomicInt versionQueries = 0;
     QAtomicInt picks = 0;
+    QAtomicInt closes = 0;
 
 public slots:
     QDBusObjectPath PickColor(const QString &parentWindow, const QVariantMap &options)
@@ -89,14 +133,19 @@ public slots:
         sender.replace(u'.', u'_');
         const QString path = QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2")
                                  .arg(sender, options.value(QStringLiteral("handle_token")).toString());
-        const QDBusConnection bus = connection();
+        QDBusConnection bus = connection();
+        bus.registerObject(path, new FakeRequest(closes, this), QDBusConnection::ExportAllSlots);
+        if (m_answer == Answer::Never)
+            return QDBusObjectPath(path);
         // The answer comes after the call's reply, when the user has picked.
         QTimer::singleShot(10, this, [this, bus, path] {
             QDBusMessage response = QDBusMessage::createSignal(path, QStringLiteral("org.freedesktop.portal.Request"),
                                                                QStringLiteral("Response"));
             QVariantMap results;
-            if (m_response == 0)
+            if (m_response == 0 && m_answer == Answer::Color)
                 results.insert(QStringLiteral("color"), QVariant::fromValue(m_color));
+            if (m_response == 0 && m_answer == Answer::OneNumber)
+                results.insert(QStringLiteral("color"), QVariant::fromValue(PortalOneNumber{m_color.red}));
             response << m_response << results;
             QDBusConnection(bus).send(response);
         });
@@ -107,6 +156,7 @@ private:
     uint m_version;
     uint m_response;
     PortalColor m_color;
+    Answer m_answer;
 };
 
 // A message bus of the test's own, without service activation, so that no real portal answers.
@@ -160,12 +210,13 @@ private:
 class PortalOnBus
 {
 public:
-    PortalOnBus(const QString &address, std::optional<uint> version, uint response = 0, PortalColor color = {})
+    PortalOnBus(const QString &address, std::optional<uint> version, uint response = 0, PortalColor color = {},
+                Answer answer = Answer::Color)
         : m_bus(QDBusConnection::connectToBus(address, QStringLiteral("fake-portal-%1").arg(++s_count)))
     {
         if (!version)
             return;
-        m_portal = std::make_unique<FakePortal>(*version, response, color);
+        m_portal = std::make_unique<FakePortal>(*version, response, color, answer);
         m_portal->moveToThread(&m_thread);
         m_thread.start();
         m_bus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), m_portal.get(),
@@ -182,6 +233,10 @@ public:
     }
 
     FakePortal *portal() const { return m_portal.get(); }
+
+    // The portal's name leaves the bus, as when its process ends, and comes back.
+    void leave() { m_bus.unregisterService(QStringLiteral("org.freedesktop.portal.Desktop")); }
+    void comeBack() { m_bus.registerService(QStringLiteral("org.freedesktop.portal.Desktop")); }
 
 private:
     static inline int s_count = 0;
@@ -276,6 +331,10 @@ private slots:
     void portalAnswer();
     void portalCancelOrFailure_data();
     void portalCancelOrFailure();
+    void portalAnswerWithoutAColor_data();
+    void portalAnswerWithoutAColor();
+    void portalPickGivenUp_data();
+    void portalPickGivenUp();
     void offscreenMenuItemSaysWhy();
     void x11Pick_data();
     void x11Pick();
@@ -290,6 +349,7 @@ private:
 void tst_ScreenPick::initTestCase()
 {
     qDBusRegisterMetaType<PortalColor>();
+    qDBusRegisterMetaType<PortalOneNumber>();
     if (!qEnvironmentVariableIsSet("CHROMASET_PICK_CHILD") && !m_bus.start(&m_noBus) && m_noBus.isEmpty())
         m_noBus = QStringLiteral("the private message bus did not start");
 }
@@ -399,6 +459,92 @@ void tst_ScreenPick::portalCancelOrFailure()
     QTest::qWait(300); // the answer's time
     QCOMPARE(picked.count(), 0);
     QCOMPARE(failed.count(), told ? 1 : 0);
+}
+
+void tst_ScreenPick::portalAnswerWithoutAColor_data()
+{
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<PortalColor>("color");
+
+    // Reading three numbers from it used to abort the whole program.
+    QTest::newRow("a structure of one number") << Answer::OneNumber << PortalColor{0.5, 0.5, 0.5};
+    QTest::newRow("not a number") << Answer::Color << PortalColor{std::nan(""), 0.2, 0.3};
+    QTest::newRow("infinite") << Answer::Color << PortalColor{0.1, HUGE_VAL, 0.3};
+}
+
+// A malformed answer is told, never taken as a colour.
+void tst_ScreenPick::portalAnswerWithoutAColor()
+{
+    QFETCH(Answer, answer);
+    QFETCH(PortalColor, color);
+    if (!m_noBus.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("No private message bus: ") + m_noBus));
+    PortalOnBus portal(m_bus.address(), 2, 0, color, answer);
+    ScreenColorPicker picker(QStringLiteral("wayland"), nullptr, m_bus.address());
+    QTRY_COMPARE(picker.method(), ScreenColorPicker::Method::Portal);
+
+    QSignalSpy picked(&picker, &ScreenColorPicker::picked);
+    QSignalSpy failed(&picker, &ScreenColorPicker::failed);
+    picker.pick();
+    QVERIFY(failed.wait(5000));
+    QVERIFY2(failed.first().first().toString().contains(QStringLiteral("no color")),
+             qPrintable(failed.first().first().toString()));
+    QCOMPARE(picked.count(), 0);
+}
+
+void tst_ScreenPick::portalPickGivenUp_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("told"); // empty: nothing is said
+    QTest::addColumn<int>("closes");   // Close calls that reach the request
+
+    QTest::newRow("the portal leaves the bus") << QStringLiteral("leave") << QStringLiteral("stopped") << 0;
+    QTest::newRow("no answer in time") << QStringLiteral("wait") << QStringLiteral("in time") << 1;
+    QTest::newRow("Escape in the window") << QStringLiteral("escape") << QString() << 1;
+    QTest::newRow("F3 again starts a new pick") << QStringLiteral("again") << QString() << 1;
+}
+
+// A portal that takes the request and never answers leaves the pick waiting; it is given up, and
+// the next pick goes out.
+void tst_ScreenPick::portalPickGivenUp()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, told);
+    QFETCH(int, closes);
+    if (!m_noBus.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("No private message bus: ") + m_noBus));
+    PortalOnBus portal(m_bus.address(), 2, 0, {}, Answer::Never);
+    QWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    ScreenColorPicker picker(QStringLiteral("wayland"), &window, m_bus.address());
+    QTRY_COMPARE(picker.method(), ScreenColorPicker::Method::Portal);
+    picker.setAnswerTimeout(std::chrono::milliseconds(how == u"wait" ? 300 : 60000));
+
+    QSignalSpy failed(&picker, &ScreenColorPicker::failed);
+    picker.pick();
+    QTRY_COMPARE(portal.portal()->picks.loadRelaxed(), 1);
+    if (how == u"again") {
+        picker.pick();
+        QTRY_COMPARE(portal.portal()->picks.loadRelaxed(), 2);
+    } else if (how == u"leave")
+        portal.leave();
+    else if (how == u"escape")
+        QTest::keyClick(&window, Qt::Key_Escape);
+    if (told.isEmpty()) {
+        QTest::qWait(200);
+        QCOMPARE(failed.count(), 0);
+    } else {
+        QVERIFY(failed.wait(5000));
+        QVERIFY2(failed.first().first().toString().contains(told), qPrintable(failed.first().first().toString()));
+    }
+    QTRY_COMPARE(portal.portal()->closes.loadRelaxed(), closes);
+
+    if (how == u"leave")
+        portal.comeBack();
+    const int picks = portal.portal()->picks.loadRelaxed();
+    picker.pick();
+    QTRY_COMPARE(portal.portal()->picks.loadRelaxed(), picks + 1);
 }
 
 // Without a screen the item cannot work: it is disabled and tells why.
