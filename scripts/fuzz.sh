@@ -9,8 +9,8 @@ build_dir=${1:-build-fuzz}
 seconds=${2:-60}
 
 bash scripts/install-packages.sh clang libclang-rt-14-dev
-targets=(configfile fontsfile settingsfile colorsfile schemesfile releasenotes codepage palettefile helpfile picture
-         metafile)
+targets=(configfile fontsfile settingsfile colorsfile schemesfile releasenotes codepage palettefile schemereader
+         helpfile picture metafile)
 
 CC=clang CXX=clang++ cmake -S . -B "$build_dir" -G Ninja -DCHROMASET_FUZZ=ON -DBUILD_TESTING=OFF \
     -DCHROMASET_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -29,6 +29,10 @@ for target in "${targets[@]}"; do
     # tested by the suite, the fuzzer looks for faults inside them.
     limits=(-timeout=10 -rss_limit_mb=2048)
     case $target in
+    schemereader)
+        # Pasted text is read on the editing road: an input that takes a second is a finding.
+        limits=(-timeout=1 -rss_limit_mb=2048)
+        ;;
     picture | metafile)
         # The decoders (libwmf above all) loop and ask for gigabytes on many inputs; the program
         # runs them in a child with 4 s of processor time and 1 GiB, so here too time and memory
