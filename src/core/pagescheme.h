@@ -14,6 +14,8 @@ struct ElementColor
     int Green = 0;
     int Blue = 0;
     QString Tag;
+
+    bool operator==(const ElementColor &) const = default;
 };
 
 struct PageScheme
@@ -22,6 +24,8 @@ struct PageScheme
 
     ElementColor &operator[](Element element);
     const ElementColor &operator[](Element element) const;
+
+    bool operator==(const PageScheme &) const = default;
 };
 
 // The body tag of the page: the five page colours and, when there is a background picture, its

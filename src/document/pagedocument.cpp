@@ -162,3 +162,53 @@ void PageDocument::clearPicture()
 {
     setPicture({}, {});
 }
+
+bool PageDocument::Page::samePageAs(const Page &other) const
+{
+    for (Element element : {Element::Text, Element::Link, Element::Vlink, Element::Alink, Element::Hover, Element::BG}) {
+        const ElementColor &mine = scheme[element], &theirs = other.scheme[element];
+        if (mine.Red != theirs.Red || mine.Green != theirs.Green || mine.Blue != theirs.Blue)
+            return false;
+    }
+    return textBold == other.textBold && hover == other.hover && picturePath == other.picturePath &&
+           picture.cacheKey() == other.picture.cacheKey();
+}
+
+bool PageDocument::Page::operator==(const Page &other) const
+{
+    return samePageAs(other) && scheme == other.scheme && bodyTag == other.bodyTag && selected == other.selected && edited == other.edited && held == other.held &&
+           selectedTag == other.selectedTag;
+}
+
+PageDocument::Page PageDocument::page() const
+{
+    return {m_scheme, m_selected,   m_edited,       m_held,    m_textBold,
+            m_hover,  m_picturePath, m_picture, m_bodyTag, m_selectedTag};
+}
+
+void PageDocument::restorePage(const Page &page)
+{
+    const bool pictureMoved = page.picturePath != m_picturePath || page.picture.cacheKey() != m_picture.cacheKey();
+    const bool boldMoved = page.textBold != m_textBold;
+    const bool hoverMoved = !(page.hover == m_hover);
+    m_scheme = page.scheme;
+    m_selected = page.selected;
+    m_edited = page.edited;
+    m_held = page.held;
+    m_textBold = page.textBold;
+    m_hover = page.hover;
+    m_picturePath = page.picturePath;
+    m_picture = page.picture;
+    m_bodyTag = page.bodyTag;
+    m_selectedTag = page.selectedTag;
+    Q_EMIT selectionChanged();
+    for (Element element : {Element::Text, Element::Link, Element::Vlink, Element::Alink, Element::Hover, Element::BG})
+        Q_EMIT elementColorChanged(element);
+    if (boldMoved)
+        Q_EMIT textBoldChanged();
+    if (hoverMoved)
+        Q_EMIT hoverStyleChanged();
+    if (pictureMoved)
+        Q_EMIT pictureChanged();
+    Q_EMIT refreshed();
+}

@@ -83,6 +83,32 @@ public:
     void setWebRoot(const QString &root) { m_webRoot = root; }
     // The picture's path relative to the web site's root, "/" between folders; empty without one.
     QString pictureWebPath() const;
+    // Everything undo brings back: what the author gets (colours, tags as written, the body tag
+    // byte for byte, bold, hover style, picture) and where the editing stood (the selected
+    // element, the colour being edited and the colour a drag carries).
+    struct Page
+    {
+        PageScheme scheme;
+        std::optional<Element> selected;
+        std::array<int, 3> edited{};
+        QColor held;
+        bool textBold = false;
+        HoverStyle hover;
+        QString picturePath;
+        QImage picture;
+        QString bodyTag;
+        QString selectedTag;
+
+        // The same colours, bold, hover style and picture: where the editing stood may differ, and
+        // so may the tags' spelling, which selecting an element rewrites in capitals.
+        bool samePageAs(const Page &other) const;
+        // Everything the same, the picture's pixels compared by identity.
+        bool operator==(const Page &other) const;
+    };
+    Page page() const;
+    // Puts everything back as it was and tells the views, as one refresh does.
+    void restorePage(const Page &page);
+
     // The body tag as the last refresh built it.
     QString bodyTag() const { return m_bodyTag; }
     // The selected element's tag as the last refresh left it; empty with no element selected.
