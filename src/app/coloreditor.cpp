@@ -3,13 +3,18 @@
 #include "core/colorvalue.h"
 #include "core/decimalfield.h"
 #include "document/pagedocument.h"
+#include "document/pagehistory.h"
 #include "platform/commandbutton.h"
 #include "platform/scrollbar.h"
 #include "platform/textbox.h"
 
+#include <QKeyEvent>
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QPushButton>
 #include <QScrollBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -24,7 +29,8 @@ QLabel *newLabel(const QString &caption, const char *name, QWidget *parent)
 } // namespace
 
 // Controls are created in the order the keyboard visits them.
-ColorEditor::ColorEditor(PageDocument &document, QWidget *surface) : QObject(surface), m_document(document)
+ColorEditor::ColorEditor(PageDocument &document, PageHistory &history, QWidget *surface)
+    : QObject(surface), m_document(document), m_history(history)
 {
     // The frame of the colour-code panel lies under the controls it frames.
     m_panelFrame = newLabel(QString(), "lblBorder", surface);
@@ -46,7 +52,8 @@ ColorEditor::ColorEditor(PageDocument &document, QWidget *surface) : QObject(sur
         bar->setValue(255);
         bar->setFocusPolicy(Qt::TabFocus);
         bar->setAccessibleName(barAccessibleNames[i]);
-        connect(bar, &QScrollBar::valueChanged, this, [this, i](int value) { m_document.setComponent(i, value); });
+        bar->installEventFilter(this);
+        connect(bar, &QScrollBar::valueChanged, this, [this, i](int value) { barMoved(i, value); });
 
         TextBox *field = m_fields[size_t(i)] = new TextBox(surface);
         field->setObjectName(QLatin1String(fieldNames[i]));
@@ -126,20 +133,53 @@ void ColorEditor::enterColor(int red, int green, int blue)
     m_fields[2]->setText(QString::number(blue));
 }
 
+void ColorEditor::barMoved(int channel, int value)
+{
+    if (m_showing) {
+        m_document.setComponent(channel, value);
+        return;
+    }
+    PageHistory::Step step(m_history, {}, PageHistory::Merge::WithinGesture);
+    m_document.setComponent(channel, value);
+}
+
 // The field's value moves the colour; out of range, the field is clamped first, and its new text
 // comes back here.
 void ColorEditor::decimalFieldChanged(int channel)
 {
     TextBox *field = m_fields[size_t(channel)];
     const DecimalEntry entry = ReadDecimalEntry(channel, field->text());
-    if (entry.replaceText)
+    if (entry.replaceText) {
         field->setText(entry.text);
-    else
+    } else if (m_showing) {
         m_document.setComponent(channel, entry.value);
+    } else {
+        PageHistory::Step step(m_history, {}, PageHistory::Merge::WithinGesture);
+        m_document.setComponent(channel, entry.value);
+    }
+}
+
+// A press on a bar, a key pressed on it (not one repeated while held) and entering a field start a
+// new gesture; the wheel goes on with the last one.
+bool ColorEditor::startsGesture(QObject *watched, const QEvent *event) const
+{
+    const bool bar = std::find(m_bars.begin(), m_bars.end(), watched) != m_bars.end();
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        return bar;
+    case QEvent::KeyPress:
+        return bar && !static_cast<const QKeyEvent *>(event)->isAutoRepeat();
+    case QEvent::FocusIn:
+        return !bar;
+    default:
+        return false;
+    }
 }
 
 bool ColorEditor::eventFilter(QObject *watched, QEvent *event)
 {
+    if (startsGesture(watched, event))
+        m_history.startGesture();
     if (event->type() != QEvent::KeyPress)
         return false;
     const int typed = TypedCharacter(static_cast<QKeyEvent *>(event));
@@ -160,6 +200,9 @@ bool ColorEditor::decimalKeyPress(TextBox *field, int typed)
     if (typed < '0' || typed > '9')
         return false;
     const int start = field->hasSelectedText() ? field->selectionStart() : field->cursorPosition();
+    // A number typed from its first digit is a colour of its own.
+    if (start == 0)
+        m_history.startGesture();
     field->setSelection(start, 1);
     field->insert(QString(QChar(typed)));
     return true;
@@ -174,6 +217,8 @@ bool ColorEditor::hexKeyPress(int typed)
         m_hexField->setText(CompleteHexEntry(m_hexField->text()));
         clsColors colors;
         colors.setHTMLColor(m_hexField->text());
+        m_history.startGesture();
+        PageHistory::Step step(m_history, {});
         enterColor(colors.Red(), colors.Green(), colors.Blue());
         m_hexField->selectAll();
         return true;
@@ -192,6 +237,7 @@ bool ColorEditor::hexKeyPress(int typed)
 // selected element's colour, and the field its code.
 void ColorEditor::showDocument()
 {
+    const QScopedValueRollback showing(m_showing, true);
     for (int i = 0; i < 3; ++i) {
         if (m_bars[size_t(i)]->value() != m_document.component(i))
             m_bars[size_t(i)]->setValue(m_document.component(i));

@@ -5,6 +5,7 @@
 #include <array>
 
 class PageDocument;
+class PageHistory;
 class CommandButton;
 class QLabel;
 class QPushButton;
@@ -14,13 +15,15 @@ class TextBox;
 // The colour editor: three scroll bars with their captions and decimal fields, and the colour-code
 // panel (the three components as hexadecimal digits and the hexadecimal field in its frame). Its
 // controls stand on the window's surface, where the layouts place them; it keeps them showing the
-// colour being edited and hands every entry to the document.
+// colour being edited and hands every entry to the document, as one step of the page's history per
+// gesture: a drag or a click on a bar, an arrow key held on it, the digits of one number typed into
+// a field, a code entered in the hexadecimal field.
 class ColorEditor : public QObject
 {
     Q_OBJECT
 
 public:
-    ColorEditor(PageDocument &document, QWidget *surface);
+    ColorEditor(PageDocument &document, PageHistory &history, QWidget *surface);
 
     QScrollBar *bar(int channel) const { return m_bars[size_t(channel)]; }
     TextBox *decimalField(int channel) const { return m_fields[size_t(channel)]; }
@@ -48,7 +51,9 @@ public:
     void enterColor(int red, int green, int blue);
 
 private:
+    void barMoved(int channel, int value);
     void decimalFieldChanged(int channel);
+    bool startsGesture(QObject *watched, const QEvent *event) const;
     bool eventFilter(QObject *watched, QEvent *event) override;
     // Handle a character typed into a field; true when the field must not see the key.
     bool decimalKeyPress(TextBox *field, int typed);
@@ -56,6 +61,8 @@ private:
     void showDocument();
 
     PageDocument &m_document;
+    PageHistory &m_history;
+    bool m_showing = false; // the controls are being set to what the document holds
     std::array<QScrollBar *, 3> m_bars{};
     std::array<TextBox *, 3> m_fields{};
     std::array<QLabel *, 3> m_captions{};

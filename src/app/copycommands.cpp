@@ -72,8 +72,12 @@ void CopyCommands::copyButtonPressed()
     const MainMenus &menus = *m_parts.menus;
     if (m_parts.preferences->record().ShowCopyMenu) {
         // The button's menu offers the copies only.
-        const QList<QAction *> others = {menus.pasteScheme, menus.editSeparator, menus.makeColorSafe,
-                                         menus.makeSchemeSafe};
+        QList<QAction *> others;
+        for (QAction *item : menus.edit->actions()) {
+            if (item != menus.copyColorCode && item != menus.copyBodyTag && item != menus.copyStyleForPage &&
+                item->isVisible())
+                others.append(item);
+        }
         for (QAction *item : others)
             item->setVisible(false);
         menus.edit->exec(QCursor::pos());

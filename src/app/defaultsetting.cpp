@@ -157,6 +157,11 @@ std::optional<DefaultSetting> LoadDefaultSetting(PageDocument &document, const Q
     return setting;
 }
 
+PictureLoad *PendingDefaultPictureLoad(PageDocument &document)
+{
+    return document.findChild<PictureLoad *>(DefaultPictureLoadName, Qt::FindDirectChildrenOnly);
+}
+
 void SaveDefaultSetting(const PageDocument &document, const QString &dataDirectory, QWidget *owner)
 {
     const QString path = DataFilePath(dataDirectory, ConfigFileName);

@@ -5,6 +5,7 @@
 #include <optional>
 
 class PageDocument;
+class PictureLoad;
 class QWidget;
 
 // When the background picture named by config.crs is shown: at once (the load waits for it, the
@@ -21,6 +22,10 @@ enum class PictureTiming { Wait, Later };
 std::optional<DefaultSetting> LoadDefaultSetting(PageDocument &document, const QString &dataDirectory, QWidget *owner,
                                                  PictureTiming timing = PictureTiming::Wait,
                                                  QWidget *laterOwner = nullptr);
+
+// The load of config.crs's picture that PictureTiming::Later left running; null when none is.
+// Its finished signal comes after the picture is shown.
+PictureLoad *PendingDefaultPictureLoad(PageDocument &document);
 
 // Writes the document's page scheme to config.crs; a failure is told to the user, the old file whole.
 // A background picture whose path config.crs cannot hold (DefaultSettingCanHoldPicture) is such a

@@ -6,6 +6,7 @@
 #include "decoratemainwindow.h"
 #include "defaultsetting.h"
 #include "helpcommands.h"
+#include "historycommands.h"
 #include "mainwindowtitle.h"
 #include "picturecommands.h"
 #include "preferencecommands.h"
@@ -15,6 +16,7 @@
 #include "windowlayout.h"
 
 #include "contrast/contrastwindow.h"
+#include "pictures/pictureloader.h"
 #include "platform/commandbutton.h"
 #include "platform/fontsubstitutes.h"
 #include "platform/previewlabel.h"
@@ -35,14 +37,29 @@
 
 namespace {
 
-// Connects a menu item to its command and enables it. The command sets a check mark itself: Qt's
-// own toggle of the mark is undone first. The shortcuts work while the menu bar is hidden, too.
-template <class Command> void bind(QWidget *window, QAction *item, Command command)
+// A menu item's caption as the name of the step it makes: "Paste Scheme", without the markers of
+// its access key or a trailing ellipsis.
+QString stepName(const QAction *item)
+{
+    QString name = item->text();
+    name.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    name.remove(u'&');
+    name.replace(u'\x01', u'&');
+    if (name.endsWith(QStringLiteral("...")))
+        name.chop(3);
+    return name;
+}
+
+// Connects a menu item to its command and enables it; what the command changes in the page is one
+// step of its history, named after the item. The command sets a check mark itself: Qt's own toggle
+// of the mark is undone first. The shortcuts work while the menu bar is hidden, too.
+template <class Command> void bind(QWidget *window, PageHistory &history, QAction *item, Command command)
 {
     item->setEnabled(true);
-    QObject::connect(item, &QAction::triggered, window, [item, command] {
+    QObject::connect(item, &QAction::triggered, window, [&history, item, command] {
         if (item->isCheckable())
             item->setChecked(!item->isChecked());
+        PageHistory::Step step(history, stepName(item));
         command();
     });
     window->addAction(item);
@@ -78,6 +95,7 @@ MainWindow::MainWindow(const QString &dataDirectory) : m_preferences(dataDirecto
     m_colorCommands = std::make_unique<ColorCommands>(m_document, *m_editor, this);
     m_helpCommands = std::make_unique<HelpCommands>(m_preferences, m_info, this);
     m_visionCommands = std::make_unique<VisionCommands>(*m_preview, m_menus.visionItems, this);
+    m_historyCommands = new HistoryCommands(m_history, m_menus.edit, this);
     connectCommands();
     // The window sees every key before the focused control does.
     qApp->installEventFilter(this);
@@ -107,6 +125,11 @@ MainWindow::MainWindow(const QString &dataDirectory) : m_preferences(dataDirecto
     m_presetCommands->loadSchemesMenu();
     DecorateMainWindow(m_parts);
     m_preferenceCommands->applySettings();
+    // The page as the start-up left it is where undo ends; so is the background picture that
+    // arrives after the window shows.
+    m_history.clear();
+    if (PictureLoad *load = PendingDefaultPictureLoad(m_document))
+        connect(load, &PictureLoad::finished, this, [this] { m_history.absorbPending(); });
 }
 
 // The end of the program: the window slots take the secondary windows with them, without their
@@ -116,7 +139,7 @@ MainWindow::~MainWindow() = default;
 // The views create their controls in the order the keyboard visits them.
 void MainWindow::createViews()
 {
-    m_editor = new ColorEditor(m_document, m_surface);
+    m_editor = new ColorEditor(m_document, m_history, m_surface);
     m_preview = new PagePreview(m_document, m_modifiers, m_surface);
     m_tagPanel = new TagPanel(m_document, m_surface);
 }
@@ -124,41 +147,41 @@ void MainWindow::createViews()
 void MainWindow::connectCommands()
 {
     const MainMenus &menus = m_menus;
-    bind(this, menus.exit, [] { EndProgram(0); }); // without saving anything
-    bind(this, menus.saveDefaultSetting, [this] { saveDefaultSetting(); });
-    bind(this, menus.reset, [this] { loadDefaultSetting(); });
-    bind(this, menus.openPicture, [this] { m_pictureCommands->openPicture(); });
-    bind(this, menus.cancelPicture, [this] { m_pictureCommands->cancelPicture(); });
-    bind(this, menus.colorFromPicture, [this] { m_colorCommands->colorFromPicture(); });
-    bind(this, menus.pickFromScreen, [this] { m_colorCommands->pickFromScreen(); });
+    bind(this, m_history, menus.exit, [] { EndProgram(0); }); // without saving anything
+    bind(this, m_history, menus.saveDefaultSetting, [this] { saveDefaultSetting(); });
+    bind(this, m_history, menus.reset, [this] { loadDefaultSetting(); });
+    bind(this, m_history, menus.openPicture, [this] { m_pictureCommands->openPicture(); });
+    bind(this, m_history, menus.cancelPicture, [this] { m_pictureCommands->cancelPicture(); });
+    bind(this, m_history, menus.colorFromPicture, [this] { m_colorCommands->colorFromPicture(); });
+    bind(this, m_history, menus.pickFromScreen, [this] { m_colorCommands->pickFromScreen(); });
     m_colorCommands->followScreenPicking(menus.pickFromScreen);
-    bind(this, menus.pickSafeColor, [this] { m_colorCommands->pickSafeColor(); });
-    bind(this, menus.makeColorSafe, [this] { m_colorCommands->makeColorSafe(); });
-    bind(this, menus.makeSchemeSafe, [this] { m_colorCommands->makeSchemeSafe(); });
-    bind(this, menus.copyColorCode, [this] { m_copyCommands->copyColorCode(); });
-    bind(this, menus.copyBodyTag, [this] { m_copyCommands->copyBodyTag(); });
-    bind(this, menus.copyStyleForPage, [this] { m_copyCommands->copyStyleForPage(); });
-    bind(this, menus.pasteScheme, [this] { m_copyCommands->pasteScheme(); });
-    bind(this, menus.viewStyleTag, [this] { m_styleTag->display(this); });
-    bind(this, menus.checkContrast, [this] { m_contrastWindow->display(); });
+    bind(this, m_history, menus.pickSafeColor, [this] { m_colorCommands->pickSafeColor(); });
+    bind(this, m_history, menus.makeColorSafe, [this] { m_colorCommands->makeColorSafe(); });
+    bind(this, m_history, menus.makeSchemeSafe, [this] { m_colorCommands->makeSchemeSafe(); });
+    bind(this, m_history, menus.copyColorCode, [this] { m_copyCommands->copyColorCode(); });
+    bind(this, m_history, menus.copyBodyTag, [this] { m_copyCommands->copyBodyTag(); });
+    bind(this, m_history, menus.copyStyleForPage, [this] { m_copyCommands->copyStyleForPage(); });
+    bind(this, m_history, menus.pasteScheme, [this] { m_copyCommands->pasteScheme(); });
+    bind(this, m_history, menus.viewStyleTag, [this] { m_styleTag->display(this); });
+    bind(this, m_history, menus.checkContrast, [this] { m_contrastWindow->display(); });
     for (int mode = 0; mode < menus.visionItems.size(); ++mode)
-        bind(this, menus.visionItems[mode], [this, mode] { m_visionCommands->setMode(VisionMode(mode)); });
+        bind(this, m_history, menus.visionItems[mode], [this, mode] { m_visionCommands->setMode(VisionMode(mode)); });
     menus.vision->menuAction()->setEnabled(true);
-    bind(this, menus.showHelp, [this] { m_helpCommands->showHelp(); });
-    bind(this, menus.license, [this] { m_helpCommands->showLicense(); });
-    bind(this, menus.releaseNotes, [this] { m_helpCommands->showReleaseNotes(); });
-    bind(this, menus.mailingList, [this] { m_helpCommands->showMailingList(); });
-    bind(this, menus.about, [this] { m_helpCommands->showAbout(); });
-    bind(this, menus.addColor, [this] { m_presetCommands->addColor(); });
-    bind(this, menus.organizeColors, [this] { m_presetCommands->organizeColors(); });
-    bind(this, menus.addScheme, [this] { m_presetCommands->addScheme(); });
-    bind(this, menus.organizeSchemes, [this] { m_presetCommands->organizeSchemes(); });
-    bind(this, menus.preferences, [this] { m_preferenceCommands->showPreferences(); });
-    bind(this, menus.selectFont, [this] { m_fontsWindow->display(); });
-    bind(this, menus.alwaysOnTop, [this] { m_layout->toggleOnTop(); });
-    bind(this, menus.advancedMode, [this] { m_layout->toggleClassic(); });
-    bind(this, menus.classicMode, [this] { m_layout->toggleClassic(); });
-    bind(this, menus.miniMode, [this] { m_layout->toggleMiniMode(); });
+    bind(this, m_history, menus.showHelp, [this] { m_helpCommands->showHelp(); });
+    bind(this, m_history, menus.license, [this] { m_helpCommands->showLicense(); });
+    bind(this, m_history, menus.releaseNotes, [this] { m_helpCommands->showReleaseNotes(); });
+    bind(this, m_history, menus.mailingList, [this] { m_helpCommands->showMailingList(); });
+    bind(this, m_history, menus.about, [this] { m_helpCommands->showAbout(); });
+    bind(this, m_history, menus.addColor, [this] { m_presetCommands->addColor(); });
+    bind(this, m_history, menus.organizeColors, [this] { m_presetCommands->organizeColors(); });
+    bind(this, m_history, menus.addScheme, [this] { m_presetCommands->addScheme(); });
+    bind(this, m_history, menus.organizeSchemes, [this] { m_presetCommands->organizeSchemes(); });
+    bind(this, m_history, menus.preferences, [this] { m_preferenceCommands->showPreferences(); });
+    bind(this, m_history, menus.selectFont, [this] { m_fontsWindow->display(); });
+    bind(this, m_history, menus.alwaysOnTop, [this] { m_layout->toggleOnTop(); });
+    bind(this, m_history, menus.advancedMode, [this] { m_layout->toggleClassic(); });
+    bind(this, m_history, menus.classicMode, [this] { m_layout->toggleClassic(); });
+    bind(this, m_history, menus.miniMode, [this] { m_layout->toggleMiniMode(); });
     // The first item of each list stands for the first record; the lists add the others.
     menus.colorItems.first()->setEnabled(true);
     connect(menus.colorItems.first(), &QAction::triggered, this, [this] { m_presetCommands->applyColor(0); });
@@ -243,7 +266,7 @@ bool MainWindow::isMenuShortcut(const QKeyEvent *event) const
     const QKeySequence pressed(event->keyCombination());
     const QList<QAction *> items = findChildren<QAction *>();
     return std::any_of(items.begin(), items.end(), [&pressed](const QAction *item) {
-        return item->isEnabled() && !item->shortcut().isEmpty() && item->shortcut() == pressed;
+        return item->isEnabled() && item->shortcuts().contains(pressed);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "defaultsetting.h"
 #include "document/pagedocument.h"
+#include "document/pagehistory.h"
 #include "document/preferences.h"
 #include "help/infowindow.h"
 #include "mainmenus.h"
@@ -22,6 +23,7 @@ class ContrastWindow;
 class CopyCommands;
 class FontsWindow;
 class HelpCommands;
+class HistoryCommands;
 class HoverWindow;
 class PictureCommands;
 class PreferenceCommands;
@@ -45,6 +47,8 @@ public:
     // The page being edited; the editor, the preview and the tag panel are its views.
     PageDocument &document() { return m_document; }
     const PageDocument &document() const { return m_document; }
+    // The page's undo history.
+    PageHistory &history() { return m_history; }
     // The user's preferences, read at start-up.
     Preferences &preferences() { return m_preferences; }
     const Preferences &preferences() const { return m_preferences; }
@@ -81,6 +85,7 @@ private:
     FontsWindow *createFontsWindow();
 
     PageDocument m_document;
+    PageHistory m_history{m_document};
     Preferences m_preferences;
     Surface *m_surface = nullptr;
     MainMenus m_menus;
@@ -107,4 +112,5 @@ private:
     std::unique_ptr<ColorCommands> m_colorCommands;
     std::unique_ptr<HelpCommands> m_helpCommands;
     std::unique_ptr<VisionCommands> m_visionCommands;
+    HistoryCommands *m_historyCommands = nullptr;
 };

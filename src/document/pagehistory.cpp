@@ -98,6 +98,20 @@ void PageHistory::clear()
     m_commitPending = false;
 }
 
+void PageHistory::absorbPending()
+{
+    if (m_depth > 0)
+        return;
+    m_commitPending = false;
+    m_baseline = m_document.page();
+}
+
+const PageDocument::Page *PageHistory::pageAfter(int index) const
+{
+    const auto *step = dynamic_cast<const PageStep *>(m_stack.command(index));
+    return step ? &step->after() : nullptr;
+}
+
 PageHistory::Step::Step(PageHistory &history, const QString &text, Merge merge) : m_history(history)
 {
     m_history.begin(text, merge);

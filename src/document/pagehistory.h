@@ -34,6 +34,12 @@ public:
 
     // Forgets every step and starts from the page as it is now (after the start-up).
     void clear();
+    // A change waiting for the event loop is not a step: the page as it is now is where the next
+    // step starts (the start-up's background picture, which arrives after the window shows).
+    void absorbPending();
+
+    // The page after the step at index of the stack; null when there is none.
+    const PageDocument::Page *pageAfter(int index) const;
 
     // A new gesture starts: the next colour change of the editor does not merge with the last.
     void startGesture() { ++m_gesture; }

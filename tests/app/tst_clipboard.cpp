@@ -119,7 +119,7 @@ void tst_Clipboard::copyButtonMenuOffersTheCopies()
     ModalAnswerer::answerNext([&offered](QWidget *popup) {
         auto *menu = qobject_cast<QMenu *>(popup);
         offered = visibleItems(menu);
-        menu->actions().at(1)->trigger(); // "Copy Body tag to Clipboard"
+        menu->findChild<QAction *>(QStringLiteral("MnuCopyBodyTag"))->trigger();
         menu->close();
     });
     QTest::mouseClick(child<QPushButton>(form, "CmdCopytoClipBrd"), Qt::LeftButton);
@@ -128,7 +128,7 @@ void tst_Clipboard::copyButtonMenuOffersTheCopies()
              QStringList({QStringLiteral("&Copy Color Code to Clipboard"),
                           QStringLiteral("Copy &Body tag to Clipboard"), QStringLiteral("Copy &Style for Page")}));
     QCOMPARE(clipboard(), bodyTag(form.get()));
-    QCOMPARE(visibleItems(child<QMenu>(form, "MnuEdit")).size(), 7);
+    QCOMPARE(visibleItems(child<QMenu>(form, "MnuEdit")).size(), 11);
     // The preview is the window's focus widget (the window itself may not be the active one here).
     QTRY_COMPARE(form->focusWidget(), static_cast<QWidget *>(child<QWidget>(form, "PicBG")));
 }
@@ -169,7 +169,8 @@ void tst_Clipboard::borderOffersTheWholeEditMenu()
     // A spot of the frame that no control of the panel covers.
     QTest::mouseClick(child<QLabel>(form, "lblBorder"), Qt::RightButton, {},
                       QPoint(child<QLabel>(form, "lblBorder")->width() - 3, 3));
-    QCOMPARE(offered.size(), 7);
+    QCOMPARE(offered.size(), 11);
+    QCOMPARE(offered.first(), QStringLiteral("&Undo"));
     QCOMPARE(offered.last(), QStringLiteral("Convert &everything to Safe Colors"));
 
     // Other buttons open nothing.

@@ -118,6 +118,9 @@ void tst_MainWindow::menuBarCaptionsAndShortcuts()
         {child<QAction>(form, "mnuCopyStyleForPage"), "Copy &Style for Page",
          QKeySequence(QStringLiteral("Ctrl+Shift+C"))},
         {child<QAction>(form, "mnuPasteScheme"), "&Paste Scheme", QKeySequence(QStringLiteral("Ctrl+Shift+V"))},
+        {child<QAction>(form, "mnuUndo"), "&Undo", QKeySequence(QStringLiteral("Ctrl+Z"))},
+        {child<QAction>(form, "mnuRedo"), "&Redo", QKeySequence(QStringLiteral("Ctrl+Shift+Z"))},
+        {child<QAction>(form, "mnuHistory"), "&History", QKeySequence()},
         {child<QAction>(form, "mnuSettings"), "&Preferences", QKeySequence(QStringLiteral("F4"))},
         {child<QAction>(form, "MnuReset"), "&Reset", QKeySequence(QStringLiteral("F2"))},
         {child<QAction>(form, "MnuAlwaysOnTop"), "Always on &top", QKeySequence(QStringLiteral("F5"))},
@@ -140,7 +143,9 @@ void tst_MainWindow::menuBarCaptionsAndShortcuts()
     const QList<QAction *> file = child<QMenu>(form, "mnuFile")->actions();
     QCOMPARE(file.indexOf(child<QAction>(form, "mnuPickFromScreen")),
              file.indexOf(child<QAction>(form, "MnuGetColorPicture")) + 1);
-    QCOMPARE(child<QMenu>(form, "MnuEdit")->actions().size(), 7);
+    // Undo, Redo, History and a line come first.
+    QCOMPARE(child<QMenu>(form, "MnuEdit")->actions().size(), 11);
+    QCOMPARE(child<QMenu>(form, "MnuEdit")->actions().value(4), child<QAction>(form, "MnuCopy"));
     QCOMPARE(child<QMenu>(form, "mnuOptions")->actions().size(), 13);
     // Check Contrast and the simulations come right below View Style Tag.
     const QList<QAction *> options = child<QMenu>(form, "mnuOptions")->actions();
