@@ -8,7 +8,10 @@
 #include "support/startfiles.h"
 #include "support/userinput.h"
 
+#include <QClipboard>
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -22,7 +25,9 @@
 // with a 1 by 1 pixel background picture tiled over it; one move of the mouse over a large picture
 // in the sampler, which gives the colour under it to the selected element. With the contrast
 // window open: the scroll bar again, the contrast range over a large photograph, and a change of
-// the colour-vision simulation with a large picture tiled on the preview.
+// the colour-vision simulation with a large picture tiled on the preview. How many refreshes one
+// colour taken from the Colors list runs (the refresh rebuilds the tags and the contrast window's
+// audit: one is the goal), and an undo and a redo of Paste Scheme with the contrast window open.
 namespace {
 
 // A picture like a photograph: smooth shading with grain, so that most of its pixels differ.
@@ -63,6 +68,8 @@ private slots:
     void visionModeChangeOnALargePicture();
     void startUpWithManyRecords_data();
     void startUpWithManyRecords();
+    void refreshesPerPickedColor();
+    void undoRedoOfPasteScheme();
 
 private:
     QTemporaryDir dataDir;
@@ -269,6 +276,47 @@ void bench_MainWindow::startUpWithManyRecords()
     {
         MainWindow form(records.path());
     }
+}
+
+
+
+
+void bench_MainWindow::refreshesPerPickedColor()
+{
+    QFile colors(QDir(dataDir.path()).filePath(QStringLiteral("colors.crs")));
+    QVERIFY(colors.open(QIODevice::WriteOnly) && colors.write("Sky                 87CEEB") == 26);
+    colors.close();
+    MainWindow form(TestDataDirectory());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    child<QRadioButton>(form, "OptLink")->setChecked(true);
+    QSignalSpy refreshed(&form.document(), &PageDocument::refreshed);
+    child<QMenu>(form, "mnuColors")->actions().first()->trigger();
+    QCOMPARE(pageScheme(form).Link.Tag, QStringLiteral("#87CEEB"));
+    QTest::setBenchmarkResult(qreal(refreshed.count()), QTest::Events);
+    QVERIFY(colors.remove());
+}
+
+void bench_MainWindow::undoRedoOfPasteScheme()
+{
+    MainWindow form(TestDataDirectory());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    child<QAction>(form, "mnuContrast")->trigger();
+    QWidget *contrast = topLevel(QStringLiteral("frmContrast"));
+    QVERIFY(contrast && QTest::qWaitForWindowExposed(contrast));
+    QGuiApplication::clipboard()->setText(QStringLiteral(
+        "body { background: #fdf6e3; color: #586e75 } a { color: #268bd2 } a:visited { color: #6c71c4 }\n"
+        "a:active { color: #dc322f } a:hover { color: #cb4b16; background-color: #eee8d5; font-weight: bold }"));
+    child<QAction>(form, "mnuPasteScheme")->trigger();
+    QUndoStack &stack = form.history().stack();
+    QCOMPARE(stack.count(), 1);
+    QBENCHMARK
+    {
+        stack.undo();
+        stack.redo();
+    }
+    QCOMPARE(pageScheme(form).BG.Tag, QStringLiteral("#FDF6E3"));
 }
 
 QTEST_MAIN(bench_MainWindow)

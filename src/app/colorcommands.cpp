@@ -1,7 +1,5 @@
 #include "colorcommands.h"
 
-#include "coloreditor.h"
-
 #include "core/safecolor.h"
 #include "document/pagedocument.h"
 #include "pictures/safepalette.h"
@@ -11,22 +9,22 @@
 #include <QAction>
 #include <QGuiApplication>
 
-ColorCommands::ColorCommands(PageDocument &document, ColorEditor &editor, QWidget *window)
-    : m_document(document), m_editor(editor), m_window(window),
+ColorCommands::ColorCommands(PageDocument &document, QWidget *window)
+    : m_document(document), m_window(window),
       m_sampler([this] { return new ColorSamplerWindow(m_document, m_window); }),
       m_screenPicker(new ScreenColorPicker(QGuiApplication::platformName(), window))
 {
     m_screenPicker->setParent(this);
     connect(m_screenPicker, &ScreenColorPicker::picked, this,
-            [this](const QColor &color) { m_editor.enterColor(color.red(), color.green(), color.blue()); });
+            [this](const QColor &color) { m_document.setEditedColor(color); });
     connect(m_screenPicker, &ScreenColorPicker::failed, this,
             [this](const QString &message) { MsgBox(message, MsgBoxButtons::Ok, m_window); });
 }
 
 void ColorCommands::pickColor()
 {
-    if (const std::optional<QColor> chosen = ChooseColor(m_editor.barColor(), m_window))
-        m_editor.enterColor(chosen->red(), chosen->green(), chosen->blue());
+    if (const std::optional<QColor> chosen = ChooseColor(m_document.editedColor(), m_window))
+        m_document.setEditedColor(*chosen);
 }
 
 void ColorCommands::colorFromPicture()
@@ -59,7 +57,7 @@ void ColorCommands::pickSafeColor()
 void ColorCommands::makeColorSafe()
 {
     const int red = m_document.component(0), green = m_document.component(1), blue = m_document.component(2);
-    m_editor.enterColor(SafeValue(uint8_t(red)), SafeValue(uint8_t(green)), SafeValue(uint8_t(blue)));
+    m_document.setEditedColor(QColor(SafeValue(uint8_t(red)), SafeValue(uint8_t(green)), SafeValue(uint8_t(blue))));
 }
 
 void ColorCommands::makeSchemeSafe()

@@ -5,7 +5,6 @@
 
 #include <QObject>
 
-class ColorEditor;
 class PageDocument;
 class QAction;
 class ScreenColorPicker;
@@ -17,7 +16,7 @@ class ColorCommands : public QObject
     Q_OBJECT
 
 public:
-    ColorCommands(PageDocument &document, ColorEditor &editor, QWidget *window);
+    ColorCommands(PageDocument &document, QWidget *window);
 
     // The colour dialog opens on the colour being edited; a cancel changes nothing.
     void pickColor();
@@ -37,7 +36,6 @@ public:
 
 private:
     PageDocument &m_document;
-    ColorEditor &m_editor;
     QWidget *m_window;
     WindowSlot<ColorSamplerWindow> m_sampler;
     ScreenColorPicker *m_screenPicker;

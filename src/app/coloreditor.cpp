@@ -121,18 +121,6 @@ void ColorEditor::showHexCode(const QString &code)
     m_hexField->setText(code);
 }
 
-QColor ColorEditor::barColor() const
-{
-    return QColor(m_bars[0]->value(), m_bars[1]->value(), m_bars[2]->value());
-}
-
-void ColorEditor::enterColor(int red, int green, int blue)
-{
-    m_fields[0]->setText(QString::number(red));
-    m_fields[1]->setText(QString::number(green));
-    m_fields[2]->setText(QString::number(blue));
-}
-
 void ColorEditor::barMoved(int channel, int value)
 {
     if (m_showing) {
@@ -209,7 +197,7 @@ bool ColorEditor::decimalKeyPress(TextBox *field, int typed)
 }
 
 // Only hexadecimal digits (in upper case) and Backspace reach the field; Enter completes the entry
-// to six digits and gives that colour to the selected element, through the decimal fields.
+// to six digits and gives that colour to the selected element.
 bool ColorEditor::hexKeyPress(int typed)
 {
     const QChar upper = QChar(typed).toUpper();
@@ -219,7 +207,7 @@ bool ColorEditor::hexKeyPress(int typed)
         colors.setHTMLColor(m_hexField->text());
         m_history.startGesture();
         PageHistory::Step step(m_history, {});
-        enterColor(colors.Red(), colors.Green(), colors.Blue());
+        m_document.setEditedColor(QColor(colors.Red(), colors.Green(), colors.Blue()));
         m_hexField->selectAll();
         return true;
     }

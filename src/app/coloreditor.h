@@ -44,11 +44,6 @@ public:
     // The hexadecimal field's text, and a code shown there without entering it.
     QString hexCode() const;
     void showHexCode(const QString &code);
-    // The colour the scroll bars stand at.
-    QColor barColor() const;
-    // Types the three components into the decimal fields one after the other, as the user would:
-    // each field that changes moves its scroll bar and refreshes.
-    void enterColor(int red, int green, int blue);
 
 private:
     void barMoved(int channel, int value);

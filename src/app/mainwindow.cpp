@@ -92,7 +92,7 @@ MainWindow::MainWindow(const QString &dataDirectory) : m_preferences(dataDirecto
     m_copyCommands = std::make_unique<CopyCommands>(m_parts);
     m_presetCommands = std::make_unique<PresetCommands>(m_document, *m_editor, m_preferences, m_menus, this);
     m_pictureCommands = std::make_unique<PictureCommands>(m_document, *m_editor, m_preferences, this);
-    m_colorCommands = std::make_unique<ColorCommands>(m_document, *m_editor, this);
+    m_colorCommands = std::make_unique<ColorCommands>(m_document, this);
     m_helpCommands = std::make_unique<HelpCommands>(m_preferences, m_info, this);
     m_visionCommands = std::make_unique<VisionCommands>(*m_preview, m_menus.visionItems, this);
     m_historyCommands = new HistoryCommands(m_history, m_menus.edit, this);

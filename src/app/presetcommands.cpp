@@ -118,8 +118,7 @@ QString PresetCommands::dataFile(const QString &name) const
     return DataFilePath(m_preferences.dataDirectory(), name);
 }
 
-// The colour goes through the decimal fields, so it reaches the element selected now by the usual
-// road: fields, scroll bars, refresh.
+// The colour reaches the element selected now by the usual road, in one refresh.
 void PresetCommands::applyColor(int index)
 {
     const RecordFile::ReadResult read = RecordFile::read(dataFile(QStringLiteral("colors.crs")), ColorPreset::Size);
@@ -134,7 +133,7 @@ void PresetCommands::applyColor(int index)
     }
     clsColors colors;
     colors.setHTMLColor(ColorPreset::decode(read.records[index]).color());
-    m_editor.enterColor(colors.Red(), colors.Green(), colors.Blue());
+    m_document.setEditedColor(QColor(colors.Red(), colors.Green(), colors.Blue()));
 }
 
 // The background comes last, so it is the selected element afterwards and the editor shows it.
