@@ -114,30 +114,30 @@ const PageDocument::Page *PageHistory::pageAfter(int index) const
 
 PageHistory::Step::Step(PageHistory &history, const QString &text, Merge merge) : m_history(history)
 {
-    m_history.begin(text, merge);
+    m_history.openStep(text, merge);
 }
 
 PageHistory::Step::~Step()
 {
-    m_history.end();
+    m_history.closeStep();
 }
 
-void PageHistory::begin(const QString &text, Merge merge)
+void PageHistory::openStep(const QString &text, Merge merge)
 {
     if (m_depth++ > 0)
         return;
     // A change still waiting for the event loop is a step of its own, not part of this one.
     if (m_commitPending)
-        commit();
+        takeStep();
     m_text = text;
     m_merge = merge;
 }
 
-void PageHistory::end()
+void PageHistory::closeStep()
 {
     if (--m_depth > 0)
         return;
-    commit();
+    takeStep();
     m_text.clear();
     m_merge = Merge::Never;
 }
@@ -149,11 +149,11 @@ void PageHistory::documentChanged()
     m_commitPending = true;
     QTimer::singleShot(0, this, [this] {
         if (m_commitPending && m_depth == 0)
-            commit();
+            takeStep();
     });
 }
 
-void PageHistory::commit()
+void PageHistory::takeStep()
 {
     m_commitPending = false;
     PageDocument::Page now = m_document.page();

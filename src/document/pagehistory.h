@@ -71,10 +71,10 @@ public:
     static QString describe(const PageDocument::Page &before, const PageDocument::Page &after);
 
 private:
-    void begin(const QString &text, Merge merge);
-    void end();
+    void openStep(const QString &text, Merge merge);
+    void closeStep();
     void documentChanged();
-    void commit();
+    void takeStep();
     void restore(const PageDocument::Page &page);
 
     friend class PageStep;
