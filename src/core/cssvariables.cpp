@@ -1,5 +1,7 @@
 #include "cssvariables.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kMaxDepth = 32;
@@ -32,11 +34,12 @@ qsizetype skipWhitespace(const QList<CssToken> &value, qsizetype i, qsizetype en
     return i;
 }
 
-// The parts of one var(): the property's name and, when given, the fallback's tokens.
+// The parts of one var(): the property's name and, when given, where the fallback's tokens begin
+// (they end at the closing parenthesis).
 struct VarCall
 {
     QString name;
-    std::optional<QList<CssToken>> fallback;
+    std::optional<qsizetype> fallback;
 };
 
 std::optional<VarCall> readVar(const QList<CssToken> &value, qsizetype start, qsizetype close)
@@ -50,10 +53,7 @@ std::optional<VarCall> readVar(const QList<CssToken> &value, qsizetype start, qs
         return call;
     if (value[i].type != CssTokenType::Comma)
         return std::nullopt;
-    QList<CssToken> fallback = value.mid(i + 1, close - i - 1);
-    while (!fallback.isEmpty() && fallback.constFirst().type == CssTokenType::Whitespace)
-        fallback.removeFirst();
-    call.fallback = std::move(fallback);
+    call.fallback = skipWhitespace(value, i + 1, close);
     return call;
 }
 
@@ -67,20 +67,21 @@ CssVariableScope::CssVariableScope(CssProperties declared, const CssVariableScop
 
 std::optional<QList<CssToken>> CssVariableScope::substitute(const QList<CssToken> &value) const
 {
-    return substitute(value, 0);
+    return substitute(value, 0, value.size(), 0);
 }
 
-std::optional<QList<CssToken>> CssVariableScope::substitute(const QList<CssToken> &value, int depth) const
+std::optional<QList<CssToken>> CssVariableScope::substitute(const QList<CssToken> &value, qsizetype from,
+                                                            qsizetype to, int depth) const
 {
     if (depth > kMaxDepth || m_budget.tokensLeft <= 0)
         return std::nullopt;
     QList<CssToken> result;
-    for (qsizetype i = 0; i < value.size();) {
+    for (qsizetype i = from; i < to;) {
         if (!isVar(value[i])) {
             result.append(value[i++]);
             continue;
         }
-        const qsizetype close = closingParen(value, i);
+        const qsizetype close = std::min(closingParen(value, i), to);
         const std::optional<VarCall> call = readVar(value, i, close);
         if (!call)
             return std::nullopt;
@@ -89,7 +90,7 @@ std::optional<QList<CssToken>> CssVariableScope::substitute(const QList<CssToken
         if (!found || !*found) {
             if (!call->fallback)
                 return std::nullopt;
-            fromFallback = substitute(*call->fallback, depth + 1);
+            fromFallback = substitute(value, *call->fallback, close, depth + 1);
             if (!fromFallback)
                 return std::nullopt;
         }
@@ -112,7 +113,7 @@ const std::optional<QList<CssToken>> *CssVariableScope::computed(const QString &
     if (known != m_computed.cend())
         return &known->value; // a cycle finds it not done, its value still nullopt: invalid
     m_computed.insert(name, Computed{});
-    std::optional<QList<CssToken>> value = substitute(*declared, depth);
+    std::optional<QList<CssToken>> value = substitute(*declared, 0, declared->size(), depth);
     // The entry is looked up anew: the substitution may have added others and moved it.
     Computed &entry = m_computed[name];
     entry = Computed{true, std::move(value)};

@@ -43,7 +43,9 @@ private:
         std::optional<QList<CssToken>> value;
     };
 
-    std::optional<QList<CssToken>> substitute(const QList<CssToken> &value, int depth) const;
+    // The tokens value[from, to), without copying them first.
+    std::optional<QList<CssToken>> substitute(const QList<CssToken> &value, qsizetype from, qsizetype to,
+                                              int depth) const;
     // The property's computed value; nullptr when no scope up to the root sets it, a nullopt value
     // when it is invalid.
     const std::optional<QList<CssToken>> *computed(const QString &name, int depth) const;

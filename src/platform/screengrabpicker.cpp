@@ -131,14 +131,15 @@ bool ScreenGrabPicker::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != windowHandle())
         return QWidget::eventFilter(watched, event);
-    const auto *mouse = static_cast<QMouseEvent *>(event);
     switch (event->type()) {
     case QEvent::MouseMove:
-        pointerMoved(mouse->globalPosition());
+        pointerMoved(static_cast<QMouseEvent *>(event)->globalPosition());
         return true;
-    case QEvent::MouseButtonPress:
-        buttonPressed(mouse->button(), mouse->globalPosition());
+    case QEvent::MouseButtonPress: {
+        const auto *press = static_cast<QMouseEvent *>(event);
+        buttonPressed(press->button(), press->globalPosition());
         return true;
+    }
     default:
         return QWidget::eventFilter(watched, event);
     }
