@@ -106,11 +106,6 @@ bool ColorEditor::isPanelLabel(const QObject *object) const
     return false;
 }
 
-QString ColorEditor::colorCode() const
-{
-    return u'#' + m_hexDigits[0]->text() + m_hexDigits[1]->text() + m_hexDigits[2]->text();
-}
-
 QString ColorEditor::hexCode() const
 {
     return m_hexField->text();

@@ -39,8 +39,6 @@ public:
     CommandButton *pickButton() const { return m_pickButton; }
     QPushButton *copyButton() const { return m_copyButton; }
     QPushButton *layoutButton() const { return m_layoutButton; }
-    // The colour code the panel shows: "#" and the three components' digits.
-    QString colorCode() const;
     // The hexadecimal field's text, and a code shown there without entering it.
     QString hexCode() const;
     void showHexCode(const QString &code);

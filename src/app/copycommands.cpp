@@ -24,13 +24,13 @@ CopyCommands::CopyCommands(const MainWindowParts &parts) : m_parts(parts) {}
 
 void CopyCommands::copyColorCode()
 {
-    ClipboardSetText(m_parts.editor->colorCode());
+    ClipboardSetText(m_parts.document->colorCode());
     minimizeAfterCopy();
 }
 
 void CopyCommands::copyBodyTag()
 {
-    ClipboardSetText(m_parts.tagPanel->bodyTag());
+    ClipboardSetText(m_parts.document->bodyTag());
     minimizeAfterCopy();
 }
 

@@ -10,8 +10,3 @@ TagPanel::TagPanel(PageDocument &document, QWidget *surface)
     m_bodyTag->setAccessibleName(tr("Body tag"));
     connect(&m_document, &PageDocument::refreshed, this, [this] { m_bodyTag->setText(m_document.bodyTag()); });
 }
-
-QString TagPanel::bodyTag() const
-{
-    return m_bodyTag->Text();
-}

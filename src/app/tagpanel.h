@@ -15,7 +15,6 @@ public:
     TagPanel(PageDocument &document, QWidget *surface);
 
     MultiLineTextBox *bodyTagField() const { return m_bodyTag; }
-    QString bodyTag() const;
 
 private:
     PageDocument &m_document;

@@ -23,6 +23,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QScrollBar>
 #include <QStyle>
 
@@ -92,12 +93,12 @@ WindowLayout::WindowLayout(const MainWindowParts &parts) : m_parts(parts)
 
 bool WindowLayout::isMini() const
 {
-    return !m_switchToFull->isHidden();
+    return m_mini;
 }
 
 bool WindowLayout::isClassic() const
 {
-    return m_parts.menus->classicMode->isChecked();
+    return m_classic;
 }
 
 void WindowLayout::placeFamily(bool mini)
@@ -130,6 +131,7 @@ void WindowLayout::switchToMini()
     m_classicHeight = 1650;
     m_advancedHeight = 2220;
     SetWindowSizeInTwips(m_parts, 3150, 2220);
+    m_mini = true;
     placeFamily(true);
     m_onTop->show();
     m_switchToFull->show();
@@ -145,6 +147,7 @@ void WindowLayout::switchToFull()
     m_classicHeight = 3510;
     m_advancedHeight = 4080;
     SetWindowSizeInTwips(m_parts, 5925, m_advancedHeight);
+    m_mini = false;
     placeFamily(false);
     m_onTop->hide();
     m_switchToFull->hide();
@@ -211,7 +214,7 @@ void WindowLayout::toggleClassic()
             preview.label(element)->setVisible(showElements);
     }
     // The mini family has no room for the hover label.
-    preview.label(Element::Hover)->setVisible(showElements && !m_parts.menus->miniMode->isChecked());
+    preview.label(Element::Hover)->setVisible(showElements && !m_mini);
     showLayoutChecks();
     // The layout becomes the start-up layout, and the body tag shows in it; the preferences keep
     // this until they are saved or read back.
@@ -224,19 +227,24 @@ void WindowLayout::toggleClassic()
 void WindowLayout::showLayoutChecks()
 {
     const MainMenus &menus = *m_parts.menus;
-    menus.classicMode->setChecked(m_parts.geometry->outerHeight() == m_classicHeight);
-    menus.advancedMode->setChecked(!menus.classicMode->isChecked());
+    m_classic = m_parts.geometry->outerHeight() == m_classicHeight;
+    menus.classicMode->setChecked(m_classic);
+    menus.advancedMode->setChecked(!m_classic);
 }
 
 void WindowLayout::toggleOnTop()
 {
-    m_onTop->setChecked(!m_onTop->isChecked());
+    setOnTop(!m_alwaysOnTop);
 }
 
+// The mini family's On Top button and the menu's check mark show the state.
 void WindowLayout::setOnTop(bool onTop)
 {
+    m_alwaysOnTop = onTop;
     SetTopmost(m_parts.window, onTop);
     m_parts.menus->alwaysOnTop->setChecked(onTop);
+    const QSignalBlocker quiet(m_onTop);
+    m_onTop->setChecked(onTop);
 }
 
 // The Options menu also offers its commands while the menu bar is hidden. A press that a control

@@ -54,4 +54,8 @@ private:
     int m_classicHeight = 3510;
     int m_advancedHeight = 4080;
     bool m_shownBeforeSwitch = false;
+    // The window's state; the check marks of the menus and the On Top button mirror it.
+    bool m_mini = false;
+    bool m_classic = false;
+    bool m_alwaysOnTop = false;
 };

@@ -116,6 +116,7 @@ void PageDocument::refresh()
         colors.setBlue(int16_t(m_edited[2]));
         color.Tag = u'#' + colors.HTMLColor();
         m_selectedTag = color.Tag;
+        m_colorCode = color.Tag;
         Q_EMIT elementColorChanged(*m_selected);
     }
     m_bodyTag = BodyTag(m_scheme, BackgroundAttribute(m_picturePath, m_webRoot, QDir::separator()));
@@ -201,6 +202,8 @@ void PageDocument::restorePage(const Page &page)
     m_picture = page.picture;
     m_bodyTag = page.bodyTag;
     m_selectedTag = page.selectedTag;
+    if (!m_selectedTag.isEmpty())
+        m_colorCode = m_selectedTag;
     Q_EMIT selectionChanged();
     for (Element element : {Element::Text, Element::Link, Element::Vlink, Element::Alink, Element::Hover, Element::BG})
         Q_EMIT elementColorChanged(element);

@@ -113,6 +113,9 @@ public:
     QString bodyTag() const { return m_bodyTag; }
     // The selected element's tag as the last refresh left it; empty with no element selected.
     QString selectedTag() const { return m_selectedTag; }
+    // The colour code the editor shows and Copy copies: the tag of the element selected at the
+    // last refresh that had one ("#000000" before any).
+    QString colorCode() const { return m_colorCode; }
 
 Q_SIGNALS:
     // An element is selected (also again), or none is.
@@ -139,4 +142,5 @@ private:
     QString m_webRoot;
     QString m_bodyTag;
     QString m_selectedTag;
+    QString m_colorCode = QStringLiteral("#000000");
 };
