@@ -9,6 +9,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QColorDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -161,6 +162,23 @@ void tst_Undo::perform(const QString &action)
         QTest::mouseClick(child<QPushButton>(hover, "cmdOK"), Qt::LeftButton);
     } else if (action == u"picture dropped") {
         dropFiles(child<QWidget>(form, "PicBG"), {QUrl::fromLocalFile(QFINDTESTDATA("../data/contrast/twocolours.png"))});
+    } else if (action == u"colour dialog") {
+        ModalAnswerer::answerNext([](QWidget *widget) {
+            auto *dialog = qobject_cast<QColorDialog *>(widget);
+            QVERIFY(dialog);
+            dialog->setCurrentColor(QColor(0x33, 0x66, 0x99));
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        QTest::mouseClick(child<QPushButton>(form, "cmdPickColor"), Qt::LeftButton);
+    } else if (action == u"drag between elements") {
+        QWidget *from = child<QWidget>(form, "LblLink"), *to = child<QWidget>(form, "LblALink");
+        const QPoint start = from->rect().center();
+        const QPoint end = from->mapFromGlobal(to->mapToGlobal(to->rect().center()));
+        QTest::mousePress(from, Qt::MiddleButton, {}, start);
+        QTest::mouseMove(from, end);
+        QTest::mouseRelease(from, Qt::MiddleButton, {}, end);
+    } else if (action == u"Cancel Picture") {
+        child<QAction>(form, "MnuCancelPicture")->trigger();
     } else if (action == u"Fix in the contrast window") {
         QWidget *contrast = topLevel(QStringLiteral("frmContrast"));
         QTest::mouseClick(child<QPushButton>(contrast, "cmdFixTextOnBackground"), Qt::LeftButton);
@@ -189,6 +207,10 @@ void tst_Undo::actionIsOneStep_data()
         << QStringLiteral("whole scheme safe") << QStringLiteral("&Undo Convert everything to Safe Colors");
     QTest::newRow("Paste Scheme") << QStringLiteral("Paste Scheme") << QStringLiteral("&Undo Paste Scheme");
     QTest::newRow("hover style") << QStringLiteral("hover style") << QStringLiteral("&Undo Hover Style");
+    QTest::newRow("colour dialog") << QStringLiteral("colour dialog") << QStringLiteral("&Undo Link Color");
+    QTest::newRow("drag between elements")
+        << QStringLiteral("drag between elements") << QStringLiteral("&Undo Active Link Color");
+    QTest::newRow("Cancel Picture") << QStringLiteral("Cancel Picture") << QStringLiteral("&Undo Cancel Picture");
     QTest::newRow("picture dropped") << QStringLiteral("picture dropped") << QStringLiteral("&Undo Background Picture");
     QTest::newRow("Fix in the contrast window")
         << QStringLiteral("Fix in the contrast window") << QStringLiteral("&Undo Text Color");
@@ -202,6 +224,11 @@ void tst_Undo::actionIsOneStep()
     QFETCH(QString, undo);
     QCOMPARE(undoText(), QStringLiteral("&Undo"));
     QVERIFY(!child<QAction>(form, "mnuUndo")->isEnabled());
+    if (action == u"Cancel Picture") {
+        dropFiles(child<QWidget>(form, "PicBG"), {QUrl::fromLocalFile(QFINDTESTDATA("../data/contrast/twocolours.png"))});
+        QVERIFY(pictureShown(*form));
+        form->history().clear();
+    }
     if (action == u"Fix in the contrast window") {
         // Light grey text fails on the white page.
         setElementColor(form.get(), QStringLiteral("OptText"), QStringLiteral("AAAAAA"));
