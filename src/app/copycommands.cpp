@@ -1,10 +1,6 @@
 #include "copycommands.h"
 
-#include "coloreditor.h"
 #include "mainmenus.h"
-#include "mainwindowparts.h"
-#include "pagepreview.h"
-#include "tagpanel.h"
 
 #include "core/csscolor.h"
 #include "core/schemereader.h"
@@ -20,35 +16,40 @@
 #include <QMainWindow>
 #include <QMenu>
 
-CopyCommands::CopyCommands(const MainWindowParts &parts) : m_parts(parts) {}
+CopyCommands::CopyCommands(PageDocument &document, const Preferences &preferences, MainMenus &menus,
+                           QWidget &focusAfterCopy, QMainWindow &window)
+    : m_document(document), m_preferences(preferences), m_menus(menus), m_focusAfterCopy(focusAfterCopy),
+      m_window(window)
+{
+}
 
 void CopyCommands::copyColorCode()
 {
-    ClipboardSetText(m_parts.document->colorCode());
+    ClipboardSetText(m_document.colorCode());
     minimizeAfterCopy();
 }
 
 void CopyCommands::copyBodyTag()
 {
-    ClipboardSetText(m_parts.document->bodyTag());
+    ClipboardSetText(m_document.bodyTag());
     minimizeAfterCopy();
 }
 
 void CopyCommands::copyStyleForPage()
 {
-    const Preferences &preferences = *m_parts.preferences;
+    const Preferences &preferences = m_preferences;
     const StyleChoice choice = preferences.styleChoice();
     // schemes.crs is read only for a dark variant.
     const QList<NamedScheme> saved =
         choice.darkScheme.isEmpty() ? QList<NamedScheme>() : ReadSavedSchemes(preferences.dataDirectory());
-    ClipboardSetText(PageStyleText(*m_parts.document, choice, saved));
+    ClipboardSetText(PageStyleText(m_document, choice, saved));
     minimizeAfterCopy();
 }
 
 void CopyCommands::pasteScheme()
 {
     const SchemeReading reading = ReadScheme(ClipboardText());
-    PageDocument &document = *m_parts.document;
+    PageDocument &document = m_document;
     for (Element element :
          {Element::Text, Element::Link, Element::Vlink, Element::Alink, Element::Hover, Element::BG}) {
         if (const std::optional<Rgb> color = reading.color(element))
@@ -58,19 +59,19 @@ void CopyCommands::pasteScheme()
         document.setHoverStyle(*reading.hover);
     const QString message = SchemeReadingMessage(reading);
     if (!message.isEmpty())
-        MsgBox(message, MsgBoxButtons::Ok, m_parts.window);
+        MsgBox(message, MsgBoxButtons::Ok, &m_window);
 }
 
 void CopyCommands::minimizeAfterCopy()
 {
-    if (m_parts.preferences->record().MinimizeAfterCopy)
-        m_parts.window->showMinimized();
+    if (m_preferences.record().MinimizeAfterCopy)
+        m_window.showMinimized();
 }
 
 void CopyCommands::copyButtonPressed()
 {
-    const MainMenus &menus = *m_parts.menus;
-    if (m_parts.preferences->record().ShowCopyMenu) {
+    const MainMenus &menus = m_menus;
+    if (m_preferences.record().ShowCopyMenu) {
         // The button's menu offers the copies only.
         QList<QAction *> others;
         for (QAction *item : menus.edit->actions()) {
@@ -87,10 +88,10 @@ void CopyCommands::copyButtonPressed()
     } else {
         copyColorCode();
     }
-    m_parts.preview->page()->setFocus();
+    m_focusAfterCopy.setFocus();
 }
 
 void CopyCommands::showEditMenu()
 {
-    m_parts.menus->edit->exec(QCursor::pos());
+    m_menus.edit->exec(QCursor::pos());
 }

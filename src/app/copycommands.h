@@ -2,7 +2,11 @@
 
 #include <QObject>
 
-#include "mainwindowparts.h"
+class PageDocument;
+class Preferences;
+class QMainWindow;
+class QWidget;
+struct MainMenus;
 
 // The clipboard: copying the colour code, the body tag and the page's style (from the Edit menu
 // and the Copy button), and pasting a scheme from a page's text.
@@ -11,7 +15,9 @@ class CopyCommands : public QObject
     Q_OBJECT
 
 public:
-    explicit CopyCommands(const MainWindowParts &parts);
+    // focusAfterCopy: the control that has the keyboard after the Copy button (the preview).
+    CopyCommands(PageDocument &document, const Preferences &preferences, MainMenus &menus, QWidget &focusAfterCopy,
+                 QMainWindow &window);
 
     void copyColorCode();
     void copyBodyTag();
@@ -30,5 +36,9 @@ public:
 private:
     void minimizeAfterCopy();
 
-    MainWindowParts m_parts;
+    PageDocument &m_document;
+    const Preferences &m_preferences;
+    MainMenus &m_menus;
+    QWidget &m_focusAfterCopy;
+    QMainWindow &m_window;
 };

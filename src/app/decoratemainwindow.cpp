@@ -1,39 +1,37 @@
-#include "decoratemainwindow.h"
+// The main window's decoration, which the layout draws after every change of arrangement.
+#include "windowlayout.h"
+
 #include "coloreditor.h"
-#include "document/preferences.h"
-#include "mainmenus.h"
-#include "mainwindowparts.h"
 #include "pagepreview.h"
-#include "platform/twipsgeometry.h"
 
-#include <QMainWindow>
-
-#include "window/decorations.h"
-
+#include "document/preferences.h"
 #include "platform/colornumber.h"
 #include "platform/surface.h"
 #include "platform/twips.h"
-#include <QLabel>
+#include "platform/twipsgeometry.h"
+#include "window/decorations.h"
 
+#include <QLabel>
 #include <QLayout>
+#include <QMainWindow>
 #include <QScrollBar>
 
-void DecorateMainWindow(const MainWindowParts &parts)
+void WindowLayout::decorate()
 {
-    Surface *surface = parts.surface;
+    Surface *surface = &m_surface;
     // A hidden window lays out its client area only when shown; the drawing needs its size now.
-    if (QLayout *layout = parts.window->layout()) {
+    if (QLayout *layout = m_window.layout()) {
         layout->invalidate();
         layout->activate();
     }
 
-    if (parts.preferences->record().GraphicalBackground)
+    if (m_preferences.record().GraphicalBackground)
         DrawFade(surface);
     surface->setScaleMode(Surface::ScaleMode::Twips);
 
     for (Element element :
          {Element::Text, Element::Link, Element::Vlink, Element::Alink, Element::BG, Element::Hover}) {
-        OptionButton *option = parts.preview->option(element);
+        OptionButton *option = m_preview.option(element);
         const QRect box = option->geometry();
         const int32_t color = surface->pointColor(Twips::fromPixels(box.x()), Twips::fromPixels(box.y()) - 1);
         if (color < 0)
@@ -44,9 +42,9 @@ void DecorateMainWindow(const MainWindowParts &parts)
         option->setAutoFillBackground(true);
     }
 
-    if (parts.menus->miniMode->isChecked())
+    if (m_mini)
         return;
-    DrawSunkenBorder(parts.editor->panelFrame());
-    const QRect blue = parts.editor->bar(2)->geometry();
-    DrawEtchedLine(surface, 0, parts.geometry->outerWidth(), Twips::fromPixels(blue.y() + blue.height()) + 135);
+    DrawSunkenBorder(m_editor.panelFrame());
+    const QRect blue = m_editor.bar(2)->geometry();
+    DrawEtchedLine(surface, 0, m_geometry.outerWidth(), Twips::fromPixels(blue.y() + blue.height()) + 135);
 }

@@ -3,7 +3,6 @@
 #include "colorcommands.h"
 #include "coloreditor.h"
 #include "copycommands.h"
-#include "decoratemainwindow.h"
 #include "defaultsetting.h"
 #include "helpcommands.h"
 #include "historycommands.h"
@@ -85,11 +84,10 @@ MainWindow::MainWindow(const QString &dataDirectory) : m_preferences(dataDirecto
     createViews();
     FinishPictureFormatWarmUp();
     m_menus = CreateMainMenus(menuBar());
-    m_parts = {this, m_surface, m_editor, m_preview, m_tagPanel, &m_menus, &m_document, &m_preferences, &m_size};
-    m_layout = std::make_unique<WindowLayout>(m_parts);
-    m_preferenceCommands = std::make_unique<PreferenceCommands>(m_parts, *m_layout);
+    m_layout = std::make_unique<WindowLayout>(*this, *m_surface, *m_editor, *m_preview, m_menus, m_preferences, m_size);
+    m_preferenceCommands = std::make_unique<PreferenceCommands>(*this, *m_surface, m_preferences, m_size, *m_layout);
     connect(m_layout.get(), &WindowLayout::switchedFamily, this, &MainWindow::saveAndApplyPreferences);
-    m_copyCommands = std::make_unique<CopyCommands>(m_parts);
+    m_copyCommands = std::make_unique<CopyCommands>(m_document, m_preferences, m_menus, *m_preview->page(), *this);
     m_presetCommands = std::make_unique<PresetCommands>(m_document, *m_editor, m_preferences, m_menus, this);
     m_pictureCommands = std::make_unique<PictureCommands>(m_document, *m_editor, m_preferences, this);
     m_colorCommands = std::make_unique<ColorCommands>(m_document, this);
@@ -123,7 +121,7 @@ MainWindow::MainWindow(const QString &dataDirectory) : m_preferences(dataDirecto
     m_document.refresh();
     m_presetCommands->loadColorsMenu();
     m_presetCommands->loadSchemesMenu();
-    DecorateMainWindow(m_parts);
+    m_layout->decorate();
     m_preferenceCommands->applySettings();
     // The page as the start-up left it is where undo ends; so is the background picture that
     // arrives after the window shows.
@@ -230,7 +228,7 @@ FontsWindow *MainWindow::createFontsWindow()
 
 void MainWindow::setSizeInTwips(int width, int height)
 {
-    SetWindowSizeInTwips(m_parts, width, height);
+    m_layout->setSizeInTwips(width, height);
 }
 
 void MainWindow::saveAndApplyPreferences()

@@ -6,7 +6,6 @@
 #include "document/preferences.h"
 #include "help/infowindow.h"
 #include "mainmenus.h"
-#include "mainwindowparts.h"
 #include "pagepreview.h"
 #include "platform/twipsgeometry.h"
 #include "platform/windowslot.h"
@@ -94,7 +93,6 @@ private:
     TagPanel *m_tagPanel = nullptr;
     ModifierKeys m_modifiers;
     TwipsGeometry m_size{this};
-    MainWindowParts m_parts;
 
     WindowSlot<HoverWindow> m_hoverWindow{[this] { return createHoverWindow(); }};
     // fonts.crs as read at start-up, until the font window is first built from it.

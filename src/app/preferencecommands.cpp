@@ -1,7 +1,5 @@
 #include "preferencecommands.h"
 
-#include "decoratemainwindow.h"
-#include "mainwindowparts.h"
 #include "windowlayout.h"
 
 #include "core/datafiles.h"
@@ -17,9 +15,11 @@
 #include <QMainWindow>
 #include <QScreen>
 
-PreferenceCommands::PreferenceCommands(const MainWindowParts &parts, WindowLayout &layout)
-    : m_parts(parts), m_layout(layout), m_preferencesWindow([this] {
-          auto *preferences = new PreferencesWindow(*m_parts.preferences, m_parts.window);
+PreferenceCommands::PreferenceCommands(QMainWindow &window, Surface &surface, Preferences &preferences,
+                                       TwipsGeometry &geometry, WindowLayout &layout)
+    : m_window(window), m_surface(surface), m_preferences(preferences), m_geometry(geometry), m_layout(layout),
+      m_preferencesWindow([this] {
+          auto *preferences = new PreferencesWindow(m_preferences, &m_window);
           connect(preferences, &PreferencesWindow::accepted, this, [this](const SettingsRecord &record) {
               savePreferences(record);
               applySettings();
@@ -32,19 +32,19 @@ PreferenceCommands::PreferenceCommands(const MainWindowParts &parts, WindowLayou
 
 void PreferenceCommands::showPreferences()
 {
-    ShowModal(&*m_preferencesWindow, m_parts.window);
+    ShowModal(&*m_preferencesWindow, &m_window);
 }
 
 QWidget *PreferenceCommands::messageOwner()
 {
     if (m_preferencesWindow.isLoaded() && m_preferencesWindow->isVisible())
         return &*m_preferencesWindow;
-    return m_parts.window->isVisible() ? m_parts.window : nullptr;
+    return m_window.isVisible() ? &m_window : nullptr;
 }
 
 void PreferenceCommands::loadPreferences()
 {
-    const QString error = m_parts.preferences->load();
+    const QString error = m_preferences.load();
     if (!error.isEmpty())
         MsgBox(error, MsgBoxButtons::Ok, messageOwner());
 }
@@ -52,8 +52,8 @@ void PreferenceCommands::loadPreferences()
 // The preferences are saved with the window's position.
 void PreferenceCommands::savePreferences(SettingsRecord record)
 {
-    record.setWindowPosition(m_parts.geometry->left(), m_parts.geometry->top());
-    if (m_parts.preferences->fileChangedSinceRead()) {
+    record.setWindowPosition(m_geometry.left(), m_geometry.top());
+    if (m_preferences.fileChangedSinceRead()) {
         // Another copy of the program on this data directory saved its preferences meanwhile.
         const MsgBoxResult answer =
             MsgBox(tr("settings.crs was changed by another program since Chromaset read it.\n"
@@ -64,14 +64,14 @@ void PreferenceCommands::savePreferences(SettingsRecord record)
             return;
         }
     }
-    const QString error = m_parts.preferences->save(record);
+    const QString error = m_preferences.save(record);
     if (!error.isEmpty())
         MsgBox(error, MsgBoxButtons::Ok, messageOwner());
 }
 
 void PreferenceCommands::saveAndApplyPreferences()
 {
-    SettingsRecord record = m_parts.preferences->record();
+    SettingsRecord record = m_preferences.record();
     if (!record.RootDirectory.isEmpty())
         record.RootDirectory = JoinPath(record.RootDirectory, QString());
     savePreferences(record);
@@ -80,11 +80,11 @@ void PreferenceCommands::saveAndApplyPreferences()
 
 void PreferenceCommands::applySettings()
 {
-    const SettingsRecord &record = m_parts.preferences->record();
+    const SettingsRecord &record = m_preferences.record();
     if (!record.RootDirectory.isEmpty() && !QDir::setCurrent(record.RootDirectory))
         MsgBox(tr("Invalid Path was specified for root in preferences"), MsgBoxButtons::Ok, messageOwner());
-    m_parts.surface->clear();
-    DecorateMainWindow(m_parts);
+    m_surface.clear();
+    m_layout.decorate();
     hideBodyTag();
     const uint8_t classic = m_layout.isClassic() ? 1 : 0;
     if (classic != record.StartupClassic)
@@ -94,18 +94,17 @@ void PreferenceCommands::applySettings()
 // A position saved on a screen that is gone would put the window out of reach.
 void PreferenceCommands::applyPositionSettings()
 {
-    const SettingsRecord &record = m_parts.preferences->record();
+    const SettingsRecord &record = m_preferences.record();
     if (!record.RememberPosition)
         return;
     const QPoint corner(Twips::toPixels(record.WindowLeft), Twips::toPixels(record.WindowTop));
     if (QGuiApplication::screenAt(corner + QPoint(8, 8)))
-        m_parts.geometry->move(record.WindowLeft, record.WindowTop);
+        m_geometry.move(record.WindowLeft, record.WindowTop);
 }
 
 void PreferenceCommands::hideBodyTag()
 {
-    const WindowLayout &layout = m_layout;
-    SetWindowSizeInTwips(m_parts, m_parts.geometry->outerWidth(),
-                         m_parts.preferences->record().HideTagInAdvanced ? layout.classicHeight()
-                                                                         : layout.advancedHeight());
+    m_layout.setSizeInTwips(m_geometry.outerWidth(), m_preferences.record().HideTagInAdvanced
+                                                         ? m_layout.classicHeight()
+                                                         : m_layout.advancedHeight());
 }

@@ -6,8 +6,10 @@
 
 #include <QObject>
 
-#include "mainwindowparts.h"
-
+class Preferences;
+class QMainWindow;
+class Surface;
+class TwipsGeometry;
 class WindowLayout;
 
 // The preferences as they shape the main window: read at start-up and on Cancel, saved with the
@@ -18,7 +20,8 @@ class PreferenceCommands : public QObject
     Q_OBJECT
 
 public:
-    PreferenceCommands(const MainWindowParts &parts, WindowLayout &layout);
+    PreferenceCommands(QMainWindow &window, Surface &surface, Preferences &preferences, TwipsGeometry &geometry,
+                       WindowLayout &layout);
 
     void showPreferences();
     void loadPreferences();
@@ -37,7 +40,10 @@ private:
     void savePreferences(SettingsRecord record);
     QWidget *messageOwner();
 
-    MainWindowParts m_parts;
+    QMainWindow &m_window;
+    Surface &m_surface;
+    Preferences &m_preferences;
+    TwipsGeometry &m_geometry;
     WindowLayout &m_layout;
     WindowSlot<PreferencesWindow> m_preferencesWindow;
 };

@@ -1,10 +1,8 @@
 #include "windowlayout.h"
 
 #include "coloreditor.h"
-#include "decoratemainwindow.h"
 #include "layoutplaces.h"
 #include "mainmenus.h"
-#include "mainwindowparts.h"
 #include "pagepreview.h"
 
 #include "document/preferences.h"
@@ -64,18 +62,20 @@ constexpr Element ElementsWithOptions[] = {Element::Link, Element::Vlink, Elemen
 
 } // namespace
 
-WindowLayout::WindowLayout(const MainWindowParts &parts) : m_parts(parts)
+WindowLayout::WindowLayout(QMainWindow &window, Surface &surface, ColorEditor &editor, PagePreview &preview,
+                           MainMenus &menus, Preferences &preferences, TwipsGeometry &geometry)
+    : m_window(window), m_surface(surface), m_editor(editor), m_preview(preview), m_menus(menus),
+      m_preferences(preferences), m_geometry(geometry)
 {
-    Surface *surface = parts.surface;
-    m_switchToFull = new QPushButton(surface);
+    m_switchToFull = new QPushButton(&surface);
     m_switchToFull->setObjectName(QStringLiteral("cmdSwitchtoFull"));
-    m_switchToFull->setIcon(surface->style()->standardIcon(QStyle::SP_TitleBarMaxButton));
+    m_switchToFull->setIcon(surface.style()->standardIcon(QStyle::SP_TitleBarMaxButton));
     m_switchToFull->setToolTip(tr("Switch to Full Mode"));
     m_switchToFull->setAccessibleName(tr("Switch to Full Mode"));
     m_switchToFull->hide();
     connect(m_switchToFull, &QPushButton::clicked, this, &WindowLayout::switchToFull);
 
-    m_onTop = new QPushButton(tr("&On Top"), surface);
+    m_onTop = new QPushButton(tr("&On Top"), &surface);
     m_onTop->setObjectName(QStringLiteral("ChkOnTop"));
     m_onTop->setCheckable(true);
     QFont small = m_onTop->font();
@@ -85,10 +85,10 @@ WindowLayout::WindowLayout(const MainWindowParts &parts) : m_parts(parts)
     connect(m_onTop, &QPushButton::toggled, this, &WindowLayout::setOnTop);
 
     placeFamily(false);
-    QPushButton *layoutButton = parts.editor->layoutButton();
+    QPushButton *layoutButton = editor.layoutButton();
     layoutButton->setEnabled(true);
     connect(layoutButton, &QPushButton::clicked, this, &WindowLayout::toggleClassic);
-    surface->installEventFilter(this);
+    surface.installEventFilter(this);
 }
 
 bool WindowLayout::isMini() const
@@ -103,7 +103,7 @@ bool WindowLayout::isClassic() const
 
 void WindowLayout::placeFamily(bool mini)
 {
-    ColorEditor &editor = *m_parts.editor;
+    ColorEditor &editor = m_editor;
     editor.pickButton()->setFont(pickColorFont(editor.pickButton()->font(), mini));
     editor.caption(0)->setText(mini ? tr("&R") : tr("&Red"));
     editor.caption(1)->setText(mini ? tr("&G") : tr("&Green"));
@@ -111,26 +111,26 @@ void WindowLayout::placeFamily(bool mini)
     // The access keys lead to the decimal fields, or to the scroll bars where the fields are hidden.
     for (int i = 0; i < 3; ++i)
         editor.caption(i)->setBuddy(mini ? static_cast<QWidget *>(editor.bar(i)) : editor.decimalField(i));
-    const PagePreview &preview = *m_parts.preview;
+    const PagePreview &preview = m_preview;
     preview.label(Element::Text)->setCaption(mini ? tr("Text Color") : tr("Text Color (ABCDEFGHIJKLMNOPQ)"));
     preview.label(Element::Link)->setCaption(mini ? tr("Link Color") : tr("Link Color (ABCDEFGHIJKLMNOPQ)"));
     preview.label(Element::Vlink)->setCaption(mini ? tr("Visited Link") : tr("Visited Link Color (ABCDEFGHIJKL)"));
     preview.label(Element::Alink)->setCaption(mini ? tr("Active Link") : tr("Active Link Color (ABCDEFGHIJKL)"));
-    PlaceControls(m_parts.surface, mini);
+    PlaceControls(&m_surface, mini);
     fitCaptions(editor);
     // The background colour beside a picture keeps to the preview's right edge.
-    m_parts.preview->placeBackgroundStrip();
+    m_preview.placeBackgroundStrip();
 }
 
 void WindowLayout::switchToMini()
 {
     if (isMini())
         return;
-    m_shownBeforeSwitch = m_parts.window->isVisible();
-    m_parts.window->hide();
+    m_shownBeforeSwitch = m_window.isVisible();
+    m_window.hide();
     m_classicHeight = 1650;
     m_advancedHeight = 2220;
-    SetWindowSizeInTwips(m_parts, 3150, 2220);
+    setSizeInTwips(3150, 2220);
     m_mini = true;
     placeFamily(true);
     m_onTop->show();
@@ -142,11 +142,11 @@ void WindowLayout::switchToFull()
 {
     if (!isMini())
         return;
-    m_shownBeforeSwitch = m_parts.window->isVisible();
-    m_parts.window->hide();
+    m_shownBeforeSwitch = m_window.isVisible();
+    m_window.hide();
     m_classicHeight = 3510;
     m_advancedHeight = 4080;
-    SetWindowSizeInTwips(m_parts, 5925, m_advancedHeight);
+    setSizeInTwips(5925, m_advancedHeight);
     m_mini = false;
     placeFamily(false);
     m_onTop->hide();
@@ -159,13 +159,13 @@ void WindowLayout::switchToFull()
 void WindowLayout::finishSwitch()
 {
     const bool mini = isMini();
-    const MainMenus &menus = *m_parts.menus;
-    ColorEditor &editor = *m_parts.editor;
+    const MainMenus &menus = m_menus;
+    ColorEditor &editor = m_editor;
     menus.miniMode->setChecked(mini);
     QFont pick = editor.pickButton()->font();
     pick.setBold(!mini);
     editor.pickButton()->setFont(pick);
-    m_parts.window->menuBar()->setVisible(!mini);
+    m_window.menuBar()->setVisible(!mini);
     for (QMenu *menu : menus.barMenus())
         menu->menuAction()->setVisible(!mini);
     // The decimal fields lie beyond the mini window's right edge: hidden, they are out of the way
@@ -175,16 +175,16 @@ void WindowLayout::finishSwitch()
         control->setVisible(!mini);
     for (int i = 0; i < 3; ++i)
         editor.decimalField(i)->setVisible(!mini);
-    const PagePreview &preview = *m_parts.preview;
+    const PagePreview &preview = m_preview;
     preview.label(Element::Hover)->setVisible(!mini && !preview.option(Element::Hover)->isHidden());
     // The client area takes the room of the menu bar, or gives it back.
-    SetWindowSizeInTwips(m_parts, m_parts.geometry->outerWidth(), m_parts.geometry->outerHeight());
+    setSizeInTwips(m_geometry.outerWidth(), m_geometry.outerHeight());
     Q_EMIT switchedFamily();
-    DecorateMainWindow(m_parts);
+    decorate();
     if (m_shownBeforeSwitch)
-        m_parts.window->show();
+        m_window.show();
     // A control that the switch hid loses the keyboard to the first scroll bar.
-    if (QWidget *focused = m_parts.window->focusWidget(); !focused || !focused->isVisibleTo(m_parts.window))
+    if (QWidget *focused = m_window.focusWidget(); !focused || !focused->isVisibleTo(&m_window))
         editor.bar(0)->setFocus(Qt::OtherFocusReason);
 }
 
@@ -199,15 +199,15 @@ void WindowLayout::toggleMiniMode()
 void WindowLayout::toggleClassic()
 {
     const bool showElements = isClassic();
-    QPushButton *layoutButton = m_parts.editor->layoutButton();
+    QPushButton *layoutButton = m_editor.layoutButton();
     if (showElements) {
-        SetWindowSizeInTwips(m_parts, m_parts.geometry->outerWidth(), m_advancedHeight);
+        setSizeInTwips(m_geometry.outerWidth(), m_advancedHeight);
         layoutButton->setText(tr("<< Classic"));
     } else {
-        SetWindowSizeInTwips(m_parts, m_parts.geometry->outerWidth(), m_classicHeight);
+        setSizeInTwips(m_geometry.outerWidth(), m_classicHeight);
         layoutButton->setText(tr("Advanced >>"));
     }
-    const PagePreview &preview = *m_parts.preview;
+    const PagePreview &preview = m_preview;
     for (Element element : ElementsWithOptions) {
         preview.option(element)->setVisible(showElements);
         if (element != Element::BG && element != Element::Hover)
@@ -218,16 +218,23 @@ void WindowLayout::toggleClassic()
     showLayoutChecks();
     // The layout becomes the start-up layout, and the body tag shows in it; the preferences keep
     // this until they are saved or read back.
-    SettingsRecord preferences = m_parts.preferences->record();
+    SettingsRecord preferences = m_preferences.record();
     preferences.StartupClassic = isClassic();
     preferences.HideTagInAdvanced = 0;
-    m_parts.preferences->setForThisRun(preferences);
+    m_preferences.setForThisRun(preferences);
+}
+
+// The client area leaves room for the menu bar while it shows.
+void WindowLayout::setSizeInTwips(int width, int height)
+{
+    const QMenuBar *bar = m_window.menuBar();
+    m_geometry.setSize(width, height, bar->isHidden() ? 0 : bar->sizeHint().height());
 }
 
 void WindowLayout::showLayoutChecks()
 {
-    const MainMenus &menus = *m_parts.menus;
-    m_classic = m_parts.geometry->outerHeight() == m_classicHeight;
+    const MainMenus &menus = m_menus;
+    m_classic = m_geometry.outerHeight() == m_classicHeight;
     menus.classicMode->setChecked(m_classic);
     menus.advancedMode->setChecked(!m_classic);
 }
@@ -241,8 +248,8 @@ void WindowLayout::toggleOnTop()
 void WindowLayout::setOnTop(bool onTop)
 {
     m_alwaysOnTop = onTop;
-    SetTopmost(m_parts.window, onTop);
-    m_parts.menus->alwaysOnTop->setChecked(onTop);
+    SetTopmost(&m_window, onTop);
+    m_menus.alwaysOnTop->setChecked(onTop);
     const QSignalBlocker quiet(m_onTop);
     m_onTop->setChecked(onTop);
 }
@@ -256,6 +263,6 @@ bool WindowLayout::eventFilter(QObject *watched, QEvent *event)
         return false;
     const auto *press = static_cast<QMouseEvent *>(event);
     if (press->button() == Qt::RightButton && !static_cast<QWidget *>(watched)->childAt(press->position().toPoint()))
-        m_parts.menus->options->exec(QCursor::pos());
+        m_menus.options->exec(QCursor::pos());
     return false;
 }

@@ -2,9 +2,14 @@
 
 #include <QObject>
 
-#include "mainwindowparts.h"
-
+class ColorEditor;
+class PagePreview;
+class Preferences;
+class QMainWindow;
 class QPushButton;
+class Surface;
+class TwipsGeometry;
+struct MainMenus;
 
 // The arrangements of the main window. Two families of positions (see layoutplaces.h): full, with
 // the menu bar, and mini, a small window without it that shows "On Top" and a button back to the
@@ -17,7 +22,8 @@ class WindowLayout : public QObject
     Q_OBJECT
 
 public:
-    explicit WindowLayout(const MainWindowParts &parts);
+    WindowLayout(QMainWindow &window, Surface &surface, ColorEditor &editor, PagePreview &preview, MainMenus &menus,
+                 Preferences &preferences, TwipsGeometry &geometry);
 
     // Window heights of the classic and the advanced layout in the current family, in twips.
     int classicHeight() const { return m_classicHeight; }
@@ -34,6 +40,14 @@ public:
     void toggleOnTop();
     // The check marks of the two layout items follow the window's height.
     void showLayoutChecks();
+    // Sets the window's outer size in twips; the client area leaves room for the menu bar while it
+    // shows.
+    void setSizeInTwips(int width, int height);
+    // The window's decoration: the fade when "Use a Graphical Background" is on, the option
+    // buttons' backgrounds taken from the surface just above each button so that they blend with
+    // it, and in the full family the sunken border round the colour-code panel and the etched line
+    // under the scroll bars. It draws over what is there; the caller clears the surface first.
+    void decorate();
 
 Q_SIGNALS:
     // The family has changed and the window is still hidden: the preferences are to be saved and
@@ -48,7 +62,13 @@ private:
     void finishSwitch();
     void setOnTop(bool onTop);
 
-    MainWindowParts m_parts;
+    QMainWindow &m_window;
+    Surface &m_surface;
+    ColorEditor &m_editor;
+    PagePreview &m_preview;
+    MainMenus &m_menus;
+    Preferences &m_preferences;
+    TwipsGeometry &m_geometry;
     QPushButton *m_switchToFull;
     QPushButton *m_onTop;
     int m_classicHeight = 3510;
