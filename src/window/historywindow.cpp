@@ -75,6 +75,7 @@ HistoryWindow::HistoryWindow(PageHistory &history, QWidget *owner) : QWidget(own
     m_list->setModel(new HistoryModel(history, m_list));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setIconSize(QSize(24, 16));
+    m_list->setUniformItemSizes(true); // a reset per step stays cheap with 1,000 steps
     const auto showIndex = [this, &history] {
         const QModelIndex current = m_list->model()->index(history.stack().index(), 0);
         m_list->setCurrentIndex(current);
