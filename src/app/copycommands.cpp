@@ -1,7 +1,5 @@
 #include "copycommands.h"
 
-#include "mainmenus.h"
-
 #include "core/csscolor.h"
 #include "core/schemereader.h"
 #include "platform/clipboard.h"
@@ -16,10 +14,10 @@
 #include <QMainWindow>
 #include <QMenu>
 
-CopyCommands::CopyCommands(PageDocument &document, const Preferences &preferences, MainMenus &menus,
-                           QWidget &focusAfterCopy, QMainWindow &window)
-    : m_document(document), m_preferences(preferences), m_menus(menus), m_focusAfterCopy(focusAfterCopy),
-      m_window(window)
+CopyCommands::CopyCommands(PageDocument &document, const Preferences &preferences, QMenu &edit,
+                           const QList<QAction *> &copies, QWidget &focusAfterCopy, QMainWindow &window)
+    : m_document(document), m_preferences(preferences), m_edit(edit), m_copies(copies),
+      m_focusAfterCopy(focusAfterCopy), m_window(window)
 {
 }
 
@@ -70,18 +68,16 @@ void CopyCommands::minimizeAfterCopy()
 
 void CopyCommands::copyButtonPressed()
 {
-    const MainMenus &menus = m_menus;
     if (m_preferences.record().ShowCopyMenu) {
         // The button's menu offers the copies only.
         QList<QAction *> others;
-        for (QAction *item : menus.edit->actions()) {
-            if (item != menus.copyColorCode && item != menus.copyBodyTag && item != menus.copyStyleForPage &&
-                item->isVisible())
+        for (QAction *item : m_edit.actions()) {
+            if (!m_copies.contains(item) && item->isVisible())
                 others.append(item);
         }
         for (QAction *item : others)
             item->setVisible(false);
-        menus.edit->exec(QCursor::pos());
+        m_edit.exec(QCursor::pos());
         // The Edit menu of the menu bar is whole again as soon as the button's menu has closed.
         for (QAction *item : others)
             item->setVisible(true);
@@ -93,5 +89,5 @@ void CopyCommands::copyButtonPressed()
 
 void CopyCommands::showEditMenu()
 {
-    m_menus.edit->exec(QCursor::pos());
+    m_edit.exec(QCursor::pos());
 }

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 
 class PageDocument;
 class Preferences;
+class QAction;
 class QMainWindow;
+class QMenu;
 class QWidget;
-struct MainMenus;
 
 // The clipboard: copying the colour code, the body tag and the page's style (from the Edit menu
 // and the Copy button), and pasting a scheme from a page's text.
@@ -15,9 +17,10 @@ class CopyCommands : public QObject
     Q_OBJECT
 
 public:
+    // edit: the Edit menu, which the Copy button offers with only the copies among its items.
     // focusAfterCopy: the control that has the keyboard after the Copy button (the preview).
-    CopyCommands(PageDocument &document, const Preferences &preferences, MainMenus &menus, QWidget &focusAfterCopy,
-                 QMainWindow &window);
+    CopyCommands(PageDocument &document, const Preferences &preferences, QMenu &edit, const QList<QAction *> &copies,
+                 QWidget &focusAfterCopy, QMainWindow &window);
 
     void copyColorCode();
     void copyBodyTag();
@@ -38,7 +41,8 @@ private:
 
     PageDocument &m_document;
     const Preferences &m_preferences;
-    MainMenus &m_menus;
+    QMenu &m_edit;
+    QList<QAction *> m_copies;
     QWidget &m_focusAfterCopy;
     QMainWindow &m_window;
 };

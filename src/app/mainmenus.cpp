@@ -76,7 +76,7 @@ MainMenus CreateMainMenus(QMenuBar *bar)
                                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     menus.pasteScheme =
         newItem(menus.edit, "mnuPasteScheme", tr("&Paste Scheme"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
-    menus.editSeparator = newSeparator(menus.edit, "line8");
+    newSeparator(menus.edit, "line8");
     menus.makeColorSafe =
         newItem(menus.edit, "mnuMakeSafeColor", tr("&Make Color a Safe Color"), QKeySequence(Qt::CTRL | Qt::Key_M));
     menus.makeSchemeSafe = newItem(menus.edit, "mnuMakeSchemeSafe", tr("Convert &everything to Safe Colors"));
@@ -100,27 +100,30 @@ MainMenus CreateMainMenus(QMenuBar *bar)
     menus.visionItems.first()->setChecked(true);
     newSeparator(menus.options, "MnuLine");
     menus.reset = newItem(menus.options, "MnuReset", tr("&Reset"), QKeySequence(Qt::Key_F2));
-    menus.alwaysOnTop = newItem(menus.options, "MnuAlwaysOnTop", tr("Always on &top"), QKeySequence(Qt::Key_F5));
+    LayoutItems &layout = menus.layout;
+    layout.options = menus.options;
+    layout.alwaysOnTop = newItem(menus.options, "MnuAlwaysOnTop", tr("Always on &top"), QKeySequence(Qt::Key_F5));
     newSeparator(menus.options, "MnuLine1");
-    menus.advancedMode = newItem(menus.options, "MnuFullSize", tr("&Advanced Mode"));
-    menus.classicMode = newItem(menus.options, "MnuDefaultSize", tr("&Classic Mode"));
+    layout.advancedMode = newItem(menus.options, "MnuFullSize", tr("&Advanced Mode"));
+    layout.classicMode = newItem(menus.options, "MnuDefaultSize", tr("&Classic Mode"));
     newSeparator(menus.options, "MnuLine2");
-    menus.miniMode = newItem(menus.options, "MnuMiniMode", tr("&Switch to Mini Mode"));
-    for (QAction *checkable : {menus.alwaysOnTop, menus.advancedMode, menus.classicMode, menus.miniMode})
+    layout.miniMode = newItem(menus.options, "MnuMiniMode", tr("&Switch to Mini Mode"));
+    for (QAction *checkable : {layout.alwaysOnTop, layout.advancedMode, layout.classicMode, layout.miniMode})
         checkable->setCheckable(true);
 
     menus.presets = newMenu(bar, "MnuPreset", tr("&Presettings"));
     menus.addColor = newItem(menus.presets, "mnuSaveColor", tr("&Add Current Color to Colors List"));
-    menus.colors = newSubmenu(menus.presets, "mnuColors", tr("&Colors"));
-    menus.colorItems = {newItem(menus.colors, "mnuColor", tr("List of Colors"))};
-    newSeparator(menus.colors, "line6");
-    menus.organizeColors = newItem(menus.colors, "mnuColorsOrganize", tr("&Organi&ze"));
+    PresetMenus &lists = menus.presetLists;
+    lists.colors = newSubmenu(menus.presets, "mnuColors", tr("&Colors"));
+    lists.colorItems = {newItem(lists.colors, "mnuColor", tr("List of Colors"))};
+    newSeparator(lists.colors, "line6");
+    menus.organizeColors = newItem(lists.colors, "mnuColorsOrganize", tr("&Organi&ze"));
     newSeparator(menus.presets, "line5");
     menus.addScheme = newItem(menus.presets, "mnuSaveCurrentScheme", tr("A&dd Current Scheme to List"));
-    menus.schemes = newSubmenu(menus.presets, "MnuSchemes", tr("&Schemes"));
-    menus.schemeItems = {newItem(menus.schemes, "mnuScheme", tr("List of Schemes"))};
-    newSeparator(menus.schemes, "line7");
-    menus.organizeSchemes = newItem(menus.schemes, "mnuSchemesOrganize", tr("Organi&ze"));
+    lists.schemes = newSubmenu(menus.presets, "MnuSchemes", tr("&Schemes"));
+    lists.schemeItems = {newItem(lists.schemes, "mnuScheme", tr("List of Schemes"))};
+    newSeparator(lists.schemes, "line7");
+    menus.organizeSchemes = newItem(lists.schemes, "mnuSchemesOrganize", tr("Organi&ze"));
 
     menus.help = newMenu(bar, "mnuHelp", tr("&Help"));
     menus.showHelp = newItem(menus.help, "mnuHelpHelp", tr("&Chromaset Help"));

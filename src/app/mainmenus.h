@@ -1,5 +1,8 @@
 #pragma once
 
+#include "presetcommands.h"
+#include "windowlayout.h"
+
 #include <QList>
 
 class QAction;
@@ -16,8 +19,6 @@ struct MainMenus
     QMenu *options = nullptr;
     QMenu *presets = nullptr;
     QMenu *help = nullptr;
-    QMenu *colors = nullptr;  // under Presettings
-    QMenu *schemes = nullptr; // under Presettings
     QMenu *vision = nullptr;  // under Options
 
     QAction *saveDefaultSetting = nullptr;
@@ -32,7 +33,6 @@ struct MainMenus
     QAction *copyBodyTag = nullptr;
     QAction *copyStyleForPage = nullptr;
     QAction *pasteScheme = nullptr;
-    QAction *editSeparator = nullptr; // above the safe-colour items, which the Copy button's menu leaves out
     QAction *makeColorSafe = nullptr;
     QAction *makeSchemeSafe = nullptr;
 
@@ -41,10 +41,8 @@ struct MainMenus
     QAction *viewStyleTag = nullptr;
     QAction *checkContrast = nullptr;
     QAction *reset = nullptr;
-    QAction *alwaysOnTop = nullptr;
-    QAction *advancedMode = nullptr;
-    QAction *classicMode = nullptr;
-    QAction *miniMode = nullptr;
+    // Options' items for the layout, and the Options menu again.
+    LayoutItems layout;
 
     QAction *addColor = nullptr;
     QAction *organizeColors = nullptr;
@@ -57,14 +55,10 @@ struct MainMenus
     QAction *mailingList = nullptr;
     QAction *about = nullptr;
 
-    // The named colours and schemes: item i stands for record i + 1 of colors.crs or schemes.crs.
-    QList<QAction *> colorItems;
-    QList<QAction *> schemeItems;
+    // The Colors and Schemes submenus under Presettings, with their items.
+    PresetMenus presetLists;
     // The colour-vision simulations, one exclusive item each, in the order of VisionMode.
     QList<QAction *> visionItems;
-
-    // The five menus of the bar, left to right.
-    QList<QMenu *> barMenus() const { return {file, edit, options, presets, help}; }
 };
 
 // Builds the menus on bar, with their captions and shortcuts.

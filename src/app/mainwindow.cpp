@@ -84,11 +84,15 @@ MainWindow::MainWindow(const QString &dataDirectory) : m_preferences(dataDirecto
     createViews();
     FinishPictureFormatWarmUp();
     m_menus = CreateMainMenus(menuBar());
-    m_layout = std::make_unique<WindowLayout>(*this, *m_surface, *m_editor, *m_preview, m_menus, m_preferences, m_size);
+    m_layout = std::make_unique<WindowLayout>(*this, *m_surface, *m_editor, *m_preview, m_menus.layout, m_preferences,
+                                              m_size);
     m_preferenceCommands = std::make_unique<PreferenceCommands>(*this, *m_surface, m_preferences, m_size, *m_layout);
     connect(m_layout.get(), &WindowLayout::switchedFamily, this, &MainWindow::saveAndApplyPreferences);
-    m_copyCommands = std::make_unique<CopyCommands>(m_document, m_preferences, m_menus, *m_preview->page(), *this);
-    m_presetCommands = std::make_unique<PresetCommands>(m_document, *m_editor, m_preferences, m_menus, this);
+    m_copyCommands = std::make_unique<CopyCommands>(
+        m_document, m_preferences, *m_menus.edit,
+        QList<QAction *>{m_menus.copyColorCode, m_menus.copyBodyTag, m_menus.copyStyleForPage}, *m_preview->page(),
+        *this);
+    m_presetCommands = std::make_unique<PresetCommands>(m_document, *m_editor, m_preferences, m_menus.presetLists, this);
     m_pictureCommands = std::make_unique<PictureCommands>(m_document, *m_editor, m_preferences, this);
     m_colorCommands = std::make_unique<ColorCommands>(m_document, this);
     m_helpCommands = std::make_unique<HelpCommands>(m_preferences, m_info, this);
@@ -176,17 +180,18 @@ void MainWindow::connectCommands()
     bind(this, m_history, menus.organizeSchemes, [this] { m_presetCommands->organizeSchemes(); });
     bind(this, m_history, menus.preferences, [this] { m_preferenceCommands->showPreferences(); });
     bind(this, m_history, menus.selectFont, [this] { m_fontsWindow->display(); });
-    bind(this, m_history, menus.alwaysOnTop, [this] { m_layout->toggleOnTop(); });
-    bind(this, m_history, menus.advancedMode, [this] { m_layout->toggleClassic(); });
-    bind(this, m_history, menus.classicMode, [this] { m_layout->toggleClassic(); });
-    bind(this, m_history, menus.miniMode, [this] { m_layout->toggleMiniMode(); });
+    bind(this, m_history, menus.layout.alwaysOnTop, [this] { m_layout->toggleOnTop(); });
+    bind(this, m_history, menus.layout.advancedMode, [this] { m_layout->toggleClassic(); });
+    bind(this, m_history, menus.layout.classicMode, [this] { m_layout->toggleClassic(); });
+    bind(this, m_history, menus.layout.miniMode, [this] { m_layout->toggleMiniMode(); });
     // The first item of each list stands for the first record; the lists add the others.
-    menus.colorItems.first()->setEnabled(true);
-    connect(menus.colorItems.first(), &QAction::triggered, this, [this] { m_presetCommands->applyColor(0); });
-    menus.schemeItems.first()->setEnabled(true);
-    connect(menus.schemeItems.first(), &QAction::triggered, this, [this] { m_presetCommands->applyScheme(0); });
-    menus.colors->menuAction()->setEnabled(true);
-    menus.schemes->menuAction()->setEnabled(true);
+    const PresetMenus &lists = menus.presetLists;
+    lists.colorItems.first()->setEnabled(true);
+    connect(lists.colorItems.first(), &QAction::triggered, this, [this] { m_presetCommands->applyColor(0); });
+    lists.schemeItems.first()->setEnabled(true);
+    connect(lists.schemeItems.first(), &QAction::triggered, this, [this] { m_presetCommands->applyScheme(0); });
+    lists.colors->menuAction()->setEnabled(true);
+    lists.schemes->menuAction()->setEnabled(true);
 
     connect(m_editor->pickButton(), &QPushButton::clicked, this, [this] { m_colorCommands->pickColor(); });
     connect(m_editor->copyButton(), &QPushButton::clicked, this, [this] { m_copyCommands->copyButtonPressed(); });

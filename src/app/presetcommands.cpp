@@ -1,7 +1,6 @@
 #include "presetcommands.h"
 
 #include "coloreditor.h"
-#include "mainmenus.h"
 
 #include "core/colorvalue.h"
 #include "core/datafiles.h"
@@ -98,7 +97,7 @@ QByteArray tagDigits(const ElementColor &color)
 } // namespace
 
 PresetCommands::PresetCommands(PageDocument &document, ColorEditor &editor, const Preferences &preferences,
-                               MainMenus &menus, QWidget *window)
+                               PresetMenus &menus, QWidget *window)
     : m_document(document), m_editor(editor), m_preferences(preferences), m_menus(menus), m_window(window),
       m_organizeColors([this] {
           auto *organize = new OrganizeColorsWindow(m_preferences.dataDirectory());

@@ -9,7 +9,17 @@
 class ColorEditor;
 class PageDocument;
 class Preferences;
-struct MainMenus;
+class QAction;
+class QMenu;
+
+// The Colors and Schemes submenus: item i stands for record i + 1 of colors.crs or schemes.crs.
+struct PresetMenus
+{
+    QMenu *colors = nullptr;
+    QList<QAction *> colorItems;
+    QMenu *schemes = nullptr;
+    QList<QAction *> schemeItems;
+};
 
 // The named colours and schemes of colors.crs and schemes.crs: the Colors and Schemes submenus of
 // Presettings (one item per record, in file order, captioned "01 - Name"; a submenu is enabled
@@ -20,7 +30,8 @@ class PresetCommands : public QObject
     Q_OBJECT
 
 public:
-    PresetCommands(PageDocument &document, ColorEditor &editor, const Preferences &preferences, MainMenus &menus,
+    // The submenus are shared with the window, which connects their first items.
+    PresetCommands(PageDocument &document, ColorEditor &editor, const Preferences &preferences, PresetMenus &menus,
                    QWidget *window);
 
     // Entry index (from 0) of the list as the menu shows it.
@@ -46,7 +57,7 @@ private:
     PageDocument &m_document;
     ColorEditor &m_editor;
     const Preferences &m_preferences;
-    MainMenus &m_menus;
+    PresetMenus &m_menus;
     QWidget *m_window;
     WindowSlot<OrganizeColorsWindow> m_organizeColors;
     WindowSlot<OrganizeSchemesWindow> m_organizeSchemes;

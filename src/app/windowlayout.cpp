@@ -2,7 +2,6 @@
 
 #include "coloreditor.h"
 #include "layoutplaces.h"
-#include "mainmenus.h"
 #include "pagepreview.h"
 
 #include "document/preferences.h"
@@ -63,8 +62,8 @@ constexpr Element ElementsWithOptions[] = {Element::Link, Element::Vlink, Elemen
 } // namespace
 
 WindowLayout::WindowLayout(QMainWindow &window, Surface &surface, ColorEditor &editor, PagePreview &preview,
-                           MainMenus &menus, Preferences &preferences, TwipsGeometry &geometry)
-    : m_window(window), m_surface(surface), m_editor(editor), m_preview(preview), m_menus(menus),
+                           const LayoutItems &items, Preferences &preferences, TwipsGeometry &geometry)
+    : m_window(window), m_surface(surface), m_editor(editor), m_preview(preview), m_items(items),
       m_preferences(preferences), m_geometry(geometry)
 {
     m_switchToFull = new QPushButton(&surface);
@@ -159,15 +158,14 @@ void WindowLayout::switchToFull()
 void WindowLayout::finishSwitch()
 {
     const bool mini = isMini();
-    const MainMenus &menus = m_menus;
     ColorEditor &editor = m_editor;
-    menus.miniMode->setChecked(mini);
+    m_items.miniMode->setChecked(mini);
     QFont pick = editor.pickButton()->font();
     pick.setBold(!mini);
     editor.pickButton()->setFont(pick);
     m_window.menuBar()->setVisible(!mini);
-    for (QMenu *menu : menus.barMenus())
-        menu->menuAction()->setVisible(!mini);
+    for (QAction *menu : m_window.menuBar()->actions())
+        menu->setVisible(!mini);
     // The decimal fields lie beyond the mini window's right edge: hidden, they are out of the way
     // of the keyboard too. The hexadecimal field stays for typing a colour.
     for (QWidget *control : {editor.hexDigitsCaption(0), editor.hexDigitsCaption(1), editor.hexDigitsCaption(2),
@@ -233,10 +231,9 @@ void WindowLayout::setSizeInTwips(int width, int height)
 
 void WindowLayout::showLayoutChecks()
 {
-    const MainMenus &menus = m_menus;
     m_classic = m_geometry.outerHeight() == m_classicHeight;
-    menus.classicMode->setChecked(m_classic);
-    menus.advancedMode->setChecked(!m_classic);
+    m_items.classicMode->setChecked(m_classic);
+    m_items.advancedMode->setChecked(!m_classic);
 }
 
 void WindowLayout::toggleOnTop()
@@ -249,7 +246,7 @@ void WindowLayout::setOnTop(bool onTop)
 {
     m_alwaysOnTop = onTop;
     SetTopmost(&m_window, onTop);
-    m_menus.alwaysOnTop->setChecked(onTop);
+    m_items.alwaysOnTop->setChecked(onTop);
     const QSignalBlocker quiet(m_onTop);
     m_onTop->setChecked(onTop);
 }
@@ -263,6 +260,6 @@ bool WindowLayout::eventFilter(QObject *watched, QEvent *event)
         return false;
     const auto *press = static_cast<QMouseEvent *>(event);
     if (press->button() == Qt::RightButton && !static_cast<QWidget *>(watched)->childAt(press->position().toPoint()))
-        m_menus.options->exec(QCursor::pos());
+        m_items.options->exec(QCursor::pos());
     return false;
 }

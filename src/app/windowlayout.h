@@ -5,11 +5,23 @@
 class ColorEditor;
 class PagePreview;
 class Preferences;
+class QAction;
 class QMainWindow;
+class QMenu;
 class QPushButton;
 class Surface;
 class TwipsGeometry;
-struct MainMenus;
+
+// The Options menu's items that show the layout's state, and the menu itself, which a right press
+// on the bare surface offers.
+struct LayoutItems
+{
+    QMenu *options = nullptr;
+    QAction *alwaysOnTop = nullptr;
+    QAction *advancedMode = nullptr;
+    QAction *classicMode = nullptr;
+    QAction *miniMode = nullptr;
+};
 
 // The arrangements of the main window. Two families of positions (see layoutplaces.h): full, with
 // the menu bar, and mini, a small window without it that shows "On Top" and a button back to the
@@ -22,8 +34,8 @@ class WindowLayout : public QObject
     Q_OBJECT
 
 public:
-    WindowLayout(QMainWindow &window, Surface &surface, ColorEditor &editor, PagePreview &preview, MainMenus &menus,
-                 Preferences &preferences, TwipsGeometry &geometry);
+    WindowLayout(QMainWindow &window, Surface &surface, ColorEditor &editor, PagePreview &preview,
+                 const LayoutItems &items, Preferences &preferences, TwipsGeometry &geometry);
 
     // Window heights of the classic and the advanced layout in the current family, in twips.
     int classicHeight() const { return m_classicHeight; }
@@ -66,7 +78,7 @@ private:
     Surface &m_surface;
     ColorEditor &m_editor;
     PagePreview &m_preview;
-    MainMenus &m_menus;
+    LayoutItems m_items;
     Preferences &m_preferences;
     TwipsGeometry &m_geometry;
     QPushButton *m_switchToFull;
