@@ -109,7 +109,7 @@ void bench_MainWindow::scrollBarChange()
         value = (value + 1) % 256;
         green->setValue(value);
     }
-    QCOMPARE(pageScheme(form).Link.Green, value);
+    QCOMPARE(pageScheme(form).Link.Color.green, value);
 }
 
 void bench_MainWindow::elementSelection()
@@ -183,7 +183,7 @@ void bench_MainWindow::samplerMoveOnALargePicture()
         QMouseEvent move(QEvent::MouseMove, at, box->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(box, &move);
     }
-    QCOMPARE(pageScheme(form).Link.Red, step % 256);
+    QCOMPARE(pageScheme(form).Link.Color.red, step % 256);
 }
 
 // From a new picture to its range being ready on the worker thread; and how long of that the

@@ -82,11 +82,8 @@ PageScheme SeenScheme(PageScheme scheme, VisionMode mode)
 {
     for (Element element :
          {Element::Text, Element::Link, Element::Vlink, Element::Alink, Element::Hover, Element::BG}) {
-        ElementColor &color = scheme[element];
-        const Rgb seen = SimulateVision(Rgb{color.Red, color.Green, color.Blue}, mode);
-        color.Red = seen.red;
-        color.Green = seen.green;
-        color.Blue = seen.blue;
+        Rgb &color = scheme[element].Color;
+        color = SimulateVision(color, mode);
     }
     return scheme;
 }

@@ -6,11 +6,6 @@
 
 namespace {
 
-Rgb ToRgb(const ElementColor &color)
-{
-    return {color.Red, color.Green, color.Blue};
-}
-
 // A colour number has red in the low byte; out-of-range numbers count as black or white, as the
 // style block writes them.
 Rgb FromColorNumber(int32_t number)
@@ -37,8 +32,8 @@ constexpr Link kLinks[] = {
 QList<ContrastRow> ContrastAudit(const PageScheme &scheme, const HoverStyle &hover, const PictureLuminances &picture)
 {
     const bool hoverHasBackground = hover.BackStyle == 1;
-    const Rgb text = ToRgb(scheme.Text);
-    const Rgb background = ToRgb(scheme.BG);
+    const Rgb text = scheme.Text.Color;
+    const Rgb background = scheme.BG.Color;
 
     struct Foreground
     {
@@ -48,7 +43,7 @@ QList<ContrastRow> ContrastAudit(const PageScheme &scheme, const HoverStyle &hov
     };
     QList<Foreground> foregrounds = {{QStringLiteral("Text"), text, false}};
     for (const Link &link : kLinks)
-        foregrounds.append({QString::fromLatin1(link.name), ToRgb(scheme[link.element]),
+        foregrounds.append({QString::fromLatin1(link.name), scheme[link.element].Color,
                             link.element == Element::Hover && hoverHasBackground});
 
     QList<ContrastRow> rows;
@@ -77,7 +72,7 @@ QList<ContrastRow> ContrastAudit(const PageScheme &scheme, const HoverStyle &hov
         row.name = QString::fromLatin1(link.name);
         row.surface = QStringLiteral("text");
         row.check = ContrastCheck::AgainstText;
-        row.lowest = row.highest = ContrastRatio(ToRgb(scheme[link.element]), text);
+        row.lowest = row.highest = ContrastRatio(scheme[link.element].Color, text);
         row.underlined = link.element == Element::Hover && hover.Underline;
         rows.append(row);
     }

@@ -1,18 +1,18 @@
 #pragma once
 
+#include "core/rgb.h"
+
 #include <QString>
 #include <array>
 
 // The six colour elements of a web page.
 enum class Element { Text, Link, Vlink, Alink, Hover, BG };
 
-// One element's colour: three components 0 to 255, and its tag, "#" and six upper-case
-// hexadecimal digits of the same colour.
+// One element's colour, and its tag: "#" and six hexadecimal digits of the same colour, as the
+// last refresh wrote them (upper case) or as a stored scheme gave them.
 struct ElementColor
 {
-    int Red = 0;
-    int Green = 0;
-    int Blue = 0;
+    Rgb Color;
     QString Tag;
 
     bool operator==(const ElementColor &) const = default;

@@ -6,11 +6,6 @@
 
 namespace {
 
-Rgb rgbOf(const ElementColor &color)
-{
-    return {std::clamp(color.Red, 0, 255), std::clamp(color.Green, 0, 255), std::clamp(color.Blue, 0, 255)};
-}
-
 Rgb colorNumberRgb(int32_t number)
 {
     if (number < 0)
@@ -48,7 +43,7 @@ QString propertyLines(const PageScheme &scheme, const std::optional<Rgb> &hover,
     };
     for (Element element : PagePropertyOrder) {
         if (element != Element::Hover)
-            line(PagePropertyName(element), rgbOf(scheme[element]));
+            line(PagePropertyName(element), scheme[element].Color);
         else if (hover)
             line(PagePropertyName(element), *hover);
     }

@@ -16,7 +16,7 @@ PageDocument::PageDocument(QObject *parent) : QObject(parent)
 QColor PageDocument::elementColor(Element element) const
 {
     const ElementColor &color = m_scheme[element];
-    return QColor(color.Red, color.Green, color.Blue);
+    return QColor(color.Color.red, color.Color.green, color.Color.blue);
 }
 
 void PageDocument::setComponent(int channel, int value)
@@ -68,10 +68,7 @@ void PageDocument::setElementColor(Element element, const QString &hex)
 
 void PageDocument::dropColor(Element target)
 {
-    ElementColor &color = m_scheme[target];
-    color.Red = m_held.red();
-    color.Green = m_held.green();
-    color.Blue = m_held.blue();
+    m_scheme[target].Color = Rgb{m_held.red(), m_held.green(), m_held.blue()};
     Q_EMIT elementColorChanged(target);
     if (m_selected != target)
         select(target);
@@ -107,9 +104,7 @@ void PageDocument::refresh()
     m_selectedTag.clear();
     if (m_selected) {
         ElementColor &color = m_scheme[*m_selected];
-        color.Red = m_edited[0];
-        color.Green = m_edited[1];
-        color.Blue = m_edited[2];
+        color.Color = Rgb{m_edited[0], m_edited[1], m_edited[2]};
         clsColors colors;
         colors.setRed(int16_t(m_edited[0]));
         colors.setGreen(int16_t(m_edited[1]));
@@ -129,9 +124,7 @@ void PageDocument::loadElement(Element element, const QString &hex)
     colors.setHTMLColor(hex);
     ElementColor &color = m_scheme[element];
     color.Tag = u'#' + hex;
-    color.Red = colors.Red();
-    color.Green = colors.Green();
-    color.Blue = colors.Blue();
+    color.Color = Rgb{colors.Red(), colors.Green(), colors.Blue()};
 }
 
 void PageDocument::setTextBold(bool bold)
@@ -167,8 +160,7 @@ void PageDocument::clearPicture()
 bool PageDocument::Page::samePageAs(const Page &other) const
 {
     for (Element element : {Element::Text, Element::Link, Element::Vlink, Element::Alink, Element::Hover, Element::BG}) {
-        const ElementColor &mine = scheme[element], &theirs = other.scheme[element];
-        if (mine.Red != theirs.Red || mine.Green != theirs.Green || mine.Blue != theirs.Blue)
+        if (scheme[element].Color != other.scheme[element].Color)
             return false;
     }
     return textBold == other.textBold && hover == other.hover && picturePath == other.picturePath &&

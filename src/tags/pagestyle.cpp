@@ -14,7 +14,7 @@ ElementColor elementColor(QByteArrayView field)
 {
     clsColors colors;
     colors.setHTMLColor(ColorFieldText(field));
-    return {colors.Red(), colors.Green(), colors.Blue(), u'#' + colors.HTMLColor()};
+    return {Rgb{colors.Red(), colors.Green(), colors.Blue()}, u'#' + colors.HTMLColor()};
 }
 
 // A system colour (the hover label's starting background is the window colour) goes into the page

@@ -48,7 +48,7 @@ private:
     {
         const auto color = [&page](Element element) {
             const ElementColor &value = page.scheme[element];
-            return QColor(value.Red, value.Green, value.Blue);
+            return QColor(value.Color.red, value.Color.green, value.Color.blue);
         };
         QPixmap pixmap(24, 16);
         pixmap.fill(color(Element::BG));

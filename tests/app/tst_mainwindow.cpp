@@ -190,7 +190,7 @@ void tst_MainWindow::decimalFieldTyping()
     QTest::keyClicks(child<QLineEdit>(form, "txtGreen"), keys);
     QCOMPARE(child<QLineEdit>(form, "txtGreen")->text(), text);
     QCOMPARE(bar(1), value);
-    QCOMPARE(pageScheme(*form).BG.Green, value);
+    QCOMPARE(pageScheme(*form).BG.Color.green, value);
 }
 
 void tst_MainWindow::decimalFieldText_data()
@@ -265,7 +265,7 @@ void tst_MainWindow::scrollBarRefreshesTheSelectedElement()
     child<QScrollBar>(form, "hsbRGB(1)")->setValue(128);
 
     QCOMPARE(pageScheme(*form).Link.Tag, QStringLiteral("#008000"));
-    QCOMPARE((QList<int>{pageScheme(*form).Link.Red, pageScheme(*form).Link.Green, pageScheme(*form).Link.Blue}),
+    QCOMPARE((QList<int>{pageScheme(*form).Link.Color.red, pageScheme(*form).Link.Color.green, pageScheme(*form).Link.Color.blue}),
              (QList<int>{0, 128, 0}));
     QCOMPARE(foreColor(child<QWidget>(form, "LblLink")), 0x008000);
     QCOMPARE(child<QLineEdit>(form, "HTMLTAG")->text(), QStringLiteral("008000"));
@@ -304,7 +304,7 @@ void tst_MainWindow::selectingAnElementLoadsItsColour()
     QTest::mouseClick(child<QRadioButton>(form, "OptText"), Qt::LeftButton);
 
     // THEN its own colour is on the editor and stays its colour; the background keeps its own
-    QCOMPARE((QList<int>{bar(0), bar(1), bar(2)}), (QList<int>{text.Red, text.Green, text.Blue}));
+    QCOMPARE((QList<int>{bar(0), bar(1), bar(2)}), (QList<int>{text.Color.red, text.Color.green, text.Color.blue}));
     QCOMPARE(pageScheme(*form).Text.Tag, text.Tag);
     QCOMPARE(heldColor(*form), (std::array<int, 3>{0, 0, 0}));
     QCOMPARE(child<QLineEdit>(form, "HTMLTAG")->text(), QStringLiteral("000000"));

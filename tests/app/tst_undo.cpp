@@ -47,9 +47,9 @@ void comparePage(const MainWindow &form, const PageDocument::Page &expected)
     const PageDocument::Page page = form.document().page();
     for (Element element : {Element::Text, Element::Link, Element::Vlink, Element::Alink, Element::Hover, Element::BG}) {
         QCOMPARE(page.scheme[element].Tag, expected.scheme[element].Tag);
-        QCOMPARE(page.scheme[element].Red, expected.scheme[element].Red);
-        QCOMPARE(page.scheme[element].Green, expected.scheme[element].Green);
-        QCOMPARE(page.scheme[element].Blue, expected.scheme[element].Blue);
+        QCOMPARE(page.scheme[element].Color.red, expected.scheme[element].Color.red);
+        QCOMPARE(page.scheme[element].Color.green, expected.scheme[element].Color.green);
+        QCOMPARE(page.scheme[element].Color.blue, expected.scheme[element].Color.blue);
     }
     QCOMPARE(page.bodyTag, expected.bodyTag);
     QCOMPARE(bodyTag(&form), expected.bodyTag);

@@ -27,15 +27,15 @@ namespace {
 QString hexOf(const ElementColor &color)
 {
     return QStringLiteral("%1%2%3")
-        .arg(color.Red, 2, 16, QLatin1Char('0'))
-        .arg(color.Green, 2, 16, QLatin1Char('0'))
-        .arg(color.Blue, 2, 16, QLatin1Char('0'))
+        .arg(color.Color.red, 2, 16, QLatin1Char('0'))
+        .arg(color.Color.green, 2, 16, QLatin1Char('0'))
+        .arg(color.Color.blue, 2, 16, QLatin1Char('0'))
         .toUpper();
 }
 
 Rgb rgbOf(const ElementColor &color)
 {
-    return {color.Red, color.Green, color.Blue};
+    return {color.Color.red, color.Color.green, color.Color.blue};
 }
 
 } // namespace
@@ -355,7 +355,7 @@ void tst_ContrastWindow::fixTextColour()
     const Rgb white{255, 255, 255};
     QVERIFY(Passes(ContrastRatio(rgbOf(elementColor(*form, Element::Text)), white), levels[level]));
     if (!webSafe) {
-        const int grey = elementColor(*form, Element::Text).Red + 1;
+        const int grey = elementColor(*form, Element::Text).Color.red + 1;
         QVERIFY(!Passes(ContrastRatio(Rgb{grey, grey, grey}, white), levels[level]));
     }
     QCOMPARE(text(QStringLiteral("lblMessage")), QStringLiteral("Text is now #%1.").arg(fixed));

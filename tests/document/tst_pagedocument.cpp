@@ -187,7 +187,7 @@ void tst_PageDocument::dragBetweenElements()
     QCOMPARE(document.selectedElement(), target);
     QCOMPARE(document.editedColor(), expected);
     QVERIFY(refreshes.count() > 0); // a drop refreshes even when nothing changes
-    QCOMPARE(document.elementColor(source), QColor(before[source].Red, before[source].Green, before[source].Blue));
+    QCOMPARE(document.elementColor(source), QColor(before[source].Color.red, before[source].Color.green, before[source].Color.blue));
     QVERIFY2(document.bodyTag().contains(attribute), qPrintable(document.bodyTag()));
 }
 
