@@ -47,14 +47,15 @@ void CopyCommands::copyStyleForPage()
 void CopyCommands::pasteScheme()
 {
     const SchemeReading reading = ReadScheme(ClipboardText());
-    PageDocument &document = m_document;
+    QList<std::pair<Element, QString>> found;
     for (Element element :
          {Element::Text, Element::Link, Element::Vlink, Element::Alink, Element::Hover, Element::BG}) {
         if (const std::optional<Rgb> color = reading.color(element))
-            document.setElementColor(element, HexDigits(*color));
+            found.append({element, HexDigits(*color)});
     }
+    m_document.setElementColors(found);
     if (reading.hover)
-        document.setHoverStyle(*reading.hover);
+        m_document.setHoverStyle(*reading.hover);
     const QString message = SchemeReadingMessage(reading);
     if (!message.isEmpty())
         MsgBox(message, MsgBoxButtons::Ok, &m_window);

@@ -148,11 +148,11 @@ void PresetCommands::applyScheme(int index)
         return;
     }
     const SchemePreset scheme = SchemePreset::decode(read.records[index]);
-    m_document.setElementColor(Element::Text, ColorFieldText(scheme.Text));
-    m_document.setElementColor(Element::Link, ColorFieldText(scheme.Link));
-    m_document.setElementColor(Element::Vlink, ColorFieldText(scheme.Vlink));
-    m_document.setElementColor(Element::Alink, ColorFieldText(scheme.Alink));
-    m_document.setElementColor(Element::BG, ColorFieldText(scheme.BG));
+    m_document.setElementColors({{Element::Text, ColorFieldText(scheme.Text)},
+                                 {Element::Link, ColorFieldText(scheme.Link)},
+                                 {Element::Vlink, ColorFieldText(scheme.Vlink)},
+                                 {Element::Alink, ColorFieldText(scheme.Alink)},
+                                 {Element::BG, ColorFieldText(scheme.BG)}});
 }
 
 void PresetCommands::addColor()

@@ -103,17 +103,58 @@ void PageDocument::refresh()
 {
     m_selectedTag.clear();
     if (m_selected) {
-        ElementColor &color = m_scheme[*m_selected];
-        color.Color = Rgb{m_edited[0], m_edited[1], m_edited[2]};
-        clsColors colors;
-        colors.setRed(int16_t(m_edited[0]));
-        colors.setGreen(int16_t(m_edited[1]));
-        colors.setBlue(int16_t(m_edited[2]));
-        color.Tag = u'#' + colors.HTMLColor();
-        m_selectedTag = color.Tag;
-        m_colorCode = color.Tag;
+        storeEditedColor();
         Q_EMIT elementColorChanged(*m_selected);
     }
+    m_bodyTag = BodyTag(m_scheme, BackgroundAttribute(m_picturePath, m_webRoot, QDir::separator()));
+    Q_EMIT refreshed();
+}
+
+void PageDocument::storeEditedColor()
+{
+    ElementColor &color = m_scheme[*m_selected];
+    color.Color = Rgb{m_edited[0], m_edited[1], m_edited[2]};
+    clsColors colors;
+    colors.setRed(int16_t(m_edited[0]));
+    colors.setGreen(int16_t(m_edited[1]));
+    colors.setBlue(int16_t(m_edited[2]));
+    color.Tag = u'#' + colors.HTMLColor();
+    m_selectedTag = color.Tag;
+    m_colorCode = color.Tag;
+}
+
+// What select and setEditedColor do for each element, with the refreshes between them reduced to
+// their lasting effect: a refresh stores the colour being edited into the selected element, and
+// happens only where a component really changes.
+void PageDocument::setElementColors(const QList<std::pair<Element, QString>> &colors)
+{
+    bool selectionMoved = false;
+    QList<Element> stored;
+    const auto moveEditedColor = [this, &stored](const std::array<int, 3> &color) {
+        if (m_edited == color)
+            return;
+        m_edited = color;
+        storeEditedColor();
+        if (!stored.contains(*m_selected))
+            stored.append(*m_selected);
+    };
+    for (const auto &[element, hex] : colors) {
+        if (m_selected != element) {
+            m_selected = element;
+            m_held = elementColor(element);
+            selectionMoved = true;
+            moveEditedColor({m_held.red(), m_held.green(), m_held.blue()});
+        }
+        clsColors parsed;
+        parsed.setHTMLColor(hex);
+        moveEditedColor({parsed.Red(), parsed.Green(), parsed.Blue()});
+    }
+    if (selectionMoved)
+        Q_EMIT selectionChanged();
+    for (Element element : std::as_const(stored))
+        Q_EMIT elementColorChanged(element);
+    if (stored.isEmpty())
+        return;
     m_bodyTag = BodyTag(m_scheme, BackgroundAttribute(m_picturePath, m_webRoot, QDir::separator()));
     Q_EMIT refreshed();
 }

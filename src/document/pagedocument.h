@@ -5,9 +5,11 @@
 
 #include <QColor>
 #include <QImage>
+#include <QList>
 #include <QObject>
 #include <array>
 #include <optional>
+#include <utility>
 
 // The page being edited: the six element colours with their tags, the element selected for
 // editing, the colour being edited (three components 0 to 255, which the scroll bars show), the
@@ -46,6 +48,10 @@ public:
     // Selects the element unless it is selected already, then gives it the colour written as six
     // hexadecimal digits (as a named colour or scheme gives it).
     void setElementColor(Element element, const QString &hex);
+    // Gives each element its colour written as six hexadecimal digits, in the order given, ending
+    // exactly where setElementColor for each in turn would (colours, tags, selection, held colour,
+    // body tag), but with one refresh at the end: how a scheme or a pasted page is applied.
+    void setElementColors(const QList<std::pair<Element, QString>> &colors);
     // The target of a colour drag takes the held colour, is selected and refreshed.
     void dropColor(Element target);
     // Selects every element once, the background last, so that every tag is rebuilt from its
@@ -130,6 +136,10 @@ Q_SIGNALS:
     void previewFaceChanged();
 
 private:
+    // Stores the colour being edited into the selected element and rebuilds its tag, as a refresh
+    // does before it rebuilds the body tag.
+    void storeEditedColor();
+
     PageScheme m_scheme;
     std::optional<Element> m_selected;
     std::array<int, 3> m_edited{255, 255, 255};

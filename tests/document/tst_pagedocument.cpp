@@ -1,6 +1,7 @@
 #include "core/decimalfield.h"
 #include "document/pagedocument.h"
 
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -22,6 +23,7 @@ private slots:
     void storedSchemeShown();
     void refreshWithoutSelectionStoresNothing();
     void bodyTagNamesThePicture();
+    void schemeInOneRefreshEndsWhereOneByOneDoes();
 };
 
 namespace {
@@ -264,6 +266,63 @@ void tst_PageDocument::bodyTagNamesThePicture()
     document.refresh();
     QVERIFY(!document.hasPicture());
     QVERIFY(document.bodyTag().endsWith(QStringLiteral("alink=\"#FF0000\">")));
+}
+
+
+// Applying a scheme element by element refreshes up to three times per element; the one-refresh
+// form must end on the same page in every detail, whatever the page and the selection before: tags
+// in lower case where no refresh touched them, the selected tag, the held colour, the body tag.
+void tst_PageDocument::schemeInOneRefreshEndsWhereOneByOneDoes()
+{
+    QRandomGenerator random(20261213);
+    const Element elements[] = {Element::Text, Element::Link, Element::Vlink, Element::Alink, Element::Hover,
+                                Element::BG};
+    // Few levels, so that colours often equal the one being edited and no refresh happens.
+    const auto hex = [&random] {
+        QString digits;
+        for (int i = 0; i < 3; ++i)
+            digits += QStringLiteral("%1").arg(random.bounded(2) ? 0xff : 0x80, 2, 16, QChar(u'0'));
+        return digits;
+    };
+    for (int run = 0; run < 2000; ++run) {
+        PageDocument one, each;
+        for (PageDocument *document : {&one, &each})
+            document->setWebRoot(QStringLiteral("/site"));
+        QList<std::pair<Element, QString>> start, scheme;
+        for (Element element : elements)
+            start.append({element, hex()});
+        const int selected = random.bounded(7);
+        const QColor edited(u'#' + hex());
+        // A root changed since the last refresh shows in the body tag only at the next one.
+        const bool rootMoved = random.bounded(2) == 0;
+        for (Element element : elements) {
+            if (random.bounded(3) == 0)
+                scheme.append({element, hex().toUpper()});
+        }
+        for (PageDocument *document : {&one, &each}) {
+            for (const auto &[element, digits] : start)
+                document->loadElement(element, digits);
+            if (selected < 6)
+                document->select(elements[selected]);
+            document->setEditedColor(edited);
+            document->setPicture(QStringLiteral("/site/tile.gif"), {});
+            if (rootMoved)
+                document->setWebRoot(QStringLiteral("/other"));
+        }
+        QSignalSpy refreshed(&one, &PageDocument::refreshed);
+        one.setElementColors(scheme);
+        for (const auto &[element, digits] : scheme)
+            each.setElementColor(element, digits);
+        QVERIFY(refreshed.count() <= 1);
+        const PageDocument::Page a = one.page(), b = each.page();
+        for (Element element : elements)
+            QCOMPARE(a.scheme[element].Tag, b.scheme[element].Tag);
+        QCOMPARE(a.bodyTag, b.bodyTag);
+        QCOMPARE(a.selectedTag, b.selectedTag);
+        QCOMPARE(a.held, b.held);
+        QCOMPARE(one.colorCode(), each.colorCode());
+        QVERIFY(a == b);
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_PageDocument)
