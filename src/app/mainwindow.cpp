@@ -92,7 +92,8 @@ MainWindow::MainWindow(const QString &dataDirectory) : m_preferences(dataDirecto
         m_document, m_preferences, *m_menus.edit,
         QList<QAction *>{m_menus.copyColorCode, m_menus.copyBodyTag, m_menus.copyStyleForPage}, *m_preview->page(),
         *this);
-    m_presetCommands = std::make_unique<PresetCommands>(m_document, *m_editor, m_preferences, m_menus.presetLists, this);
+    m_presetCommands = std::make_unique<PresetCommands>(m_document, m_history, *m_editor, m_preferences,
+                                                         m_menus.presetLists, this);
     m_pictureCommands = std::make_unique<PictureCommands>(m_document, *m_editor, m_preferences, this);
     m_colorCommands = std::make_unique<ColorCommands>(m_document, this);
     m_helpCommands = std::make_unique<HelpCommands>(m_preferences, m_info, this);

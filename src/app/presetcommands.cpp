@@ -8,6 +8,7 @@
 #include "core/presetrecords.h"
 #include "core/recordfile.h"
 #include "document/pagedocument.h"
+#include "document/pagehistory.h"
 #include "document/preferences.h"
 #include "platform/dialogs.h"
 
@@ -96,9 +97,9 @@ QByteArray tagDigits(const ElementColor &color)
 
 } // namespace
 
-PresetCommands::PresetCommands(PageDocument &document, ColorEditor &editor, const Preferences &preferences,
-                               PresetMenus &menus, QWidget *window)
-    : m_document(document), m_editor(editor), m_preferences(preferences), m_menus(menus), m_window(window),
+PresetCommands::PresetCommands(PageDocument &document, PageHistory &history, ColorEditor &editor,
+                               const Preferences &preferences, PresetMenus &menus, QWidget *window)
+    : m_document(document), m_history(history), m_editor(editor), m_preferences(preferences), m_menus(menus), m_window(window),
       m_organizeColors([this] {
           auto *organize = new OrganizeColorsWindow(m_preferences.dataDirectory());
           connect(organize, &OrganizeColorsWindow::listChanged, this, &PresetCommands::loadColorsMenu);
@@ -130,8 +131,10 @@ void PresetCommands::applyColor(int index)
         loadColorsMenu();
         return;
     }
+    const ColorPreset preset = ColorPreset::decode(read.records[index]);
     clsColors colors;
-    colors.setHTMLColor(ColorPreset::decode(read.records[index]).color());
+    colors.setHTMLColor(preset.color());
+    PageHistory::Step step(m_history, preset.name().trimmed());
     m_document.setEditedColor(QColor(colors.Red(), colors.Green(), colors.Blue()));
 }
 
@@ -148,6 +151,7 @@ void PresetCommands::applyScheme(int index)
         return;
     }
     const SchemePreset scheme = SchemePreset::decode(read.records[index]);
+    PageHistory::Step step(m_history, scheme.name().trimmed());
     m_document.setElementColors({{Element::Text, ColorFieldText(scheme.Text)},
                                  {Element::Link, ColorFieldText(scheme.Link)},
                                  {Element::Vlink, ColorFieldText(scheme.Vlink)},

@@ -8,6 +8,7 @@
 
 class ColorEditor;
 class PageDocument;
+class PageHistory;
 class Preferences;
 class QAction;
 class QMenu;
@@ -30,9 +31,10 @@ class PresetCommands : public QObject
     Q_OBJECT
 
 public:
-    // The submenus are shared with the window, which connects their first items.
-    PresetCommands(PageDocument &document, ColorEditor &editor, const Preferences &preferences, PresetMenus &menus,
-                   QWidget *window);
+    // The submenus are shared with the window, which connects their first items. Applying an
+    // entry is a step of the history named after it.
+    PresetCommands(PageDocument &document, PageHistory &history, ColorEditor &editor, const Preferences &preferences,
+                   PresetMenus &menus, QWidget *window);
 
     // Entry index (from 0) of the list as the menu shows it.
     void applyColor(int index);
@@ -55,6 +57,7 @@ private:
     void reportFileError(QMenu *submenu, const QString &error, const QString &file, const QString &menu);
 
     PageDocument &m_document;
+    PageHistory &m_history;
     ColorEditor &m_editor;
     const Preferences &m_preferences;
     PresetMenus &m_menus;

@@ -199,8 +199,8 @@ void tst_Undo::actionIsOneStep_data()
         << QStringLiteral("digits typed into a field") << QStringLiteral("&Undo Link Color");
     QTest::newRow("hexadecimal code entered")
         << QStringLiteral("hexadecimal code entered") << QStringLiteral("&Undo Link Color");
-    QTest::newRow("named colour") << QStringLiteral("named colour") << QStringLiteral("&Undo Link Color");
-    QTest::newRow("scheme") << QStringLiteral("scheme") << QStringLiteral("&Undo Scheme");
+    QTest::newRow("named colour") << QStringLiteral("named colour") << QStringLiteral("&Undo Sky");
+    QTest::newRow("scheme") << QStringLiteral("scheme") << QStringLiteral("&Undo Dusk");
     QTest::newRow("Reset") << QStringLiteral("Reset") << QStringLiteral("&Undo Reset");
     QTest::newRow("safe colour") << QStringLiteral("safe colour") << QStringLiteral("&Undo Make Color a Safe Color");
     QTest::newRow("whole scheme safe")
