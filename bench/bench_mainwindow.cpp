@@ -278,9 +278,6 @@ void bench_MainWindow::startUpWithManyRecords()
     }
 }
 
-
-
-
 void bench_MainWindow::refreshesPerPickedColor()
 {
     QFile colors(QDir(dataDir.path()).filePath(QStringLiteral("colors.crs")));

@@ -62,8 +62,7 @@ void ColorCommands::makeColorSafe()
 
 void ColorCommands::makeSchemeSafe()
 {
-    for (Element element :
-         {Element::Text, Element::Link, Element::Vlink, Element::Alink, Element::Hover, Element::BG}) {
+    for (Element element : AllElements) {
         if (m_document.selectedElement() != element)
             m_document.select(element);
         makeColorSafe();

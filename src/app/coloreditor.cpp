@@ -10,11 +10,12 @@
 
 #include <QKeyEvent>
 #include <QLabel>
-#include <QScopedValueRollback>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -53,7 +54,7 @@ ColorEditor::ColorEditor(PageDocument &document, PageHistory &history, QWidget *
         bar->setFocusPolicy(Qt::TabFocus);
         bar->setAccessibleName(barAccessibleNames[i]);
         bar->installEventFilter(this);
-        connect(bar, &QScrollBar::valueChanged, this, [this, i](int value) { barMoved(i, value); });
+        connect(bar, &QScrollBar::valueChanged, this, [this, i](int value) { enterComponent(i, value); });
 
         TextBox *field = m_fields[size_t(i)] = new TextBox(surface);
         field->setObjectName(QLatin1String(fieldNames[i]));
@@ -116,13 +117,14 @@ void ColorEditor::showHexCode(const QString &code)
     m_hexField->setText(code);
 }
 
-void ColorEditor::barMoved(int channel, int value)
+// A component the user enters is a step of the page's history, merged within its gesture; the
+// document's own value coming back while the controls show it is not: opening a step there would
+// cut an operation of several refreshes into several steps.
+void ColorEditor::enterComponent(int channel, int value)
 {
-    if (m_showing) {
-        m_document.setComponent(channel, value);
-        return;
-    }
-    PageHistory::Step step(m_history, {}, PageHistory::Merge::WithinGesture);
+    std::optional<PageHistory::Step> step;
+    if (!m_showing)
+        step.emplace(m_history, QString(), PageHistory::Merge::WithinGesture);
     m_document.setComponent(channel, value);
 }
 
@@ -132,14 +134,10 @@ void ColorEditor::decimalFieldChanged(int channel)
 {
     TextBox *field = m_fields[size_t(channel)];
     const DecimalEntry entry = ReadDecimalEntry(channel, field->text());
-    if (entry.replaceText) {
+    if (entry.replaceText)
         field->setText(entry.text);
-    } else if (m_showing) {
-        m_document.setComponent(channel, entry.value);
-    } else {
-        PageHistory::Step step(m_history, {}, PageHistory::Merge::WithinGesture);
-        m_document.setComponent(channel, entry.value);
-    }
+    else
+        enterComponent(channel, entry.value);
 }
 
 // A press on a bar, a key pressed on it (not one repeated while held) and entering a field start a

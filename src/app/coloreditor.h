@@ -44,7 +44,7 @@ public:
     void showHexCode(const QString &code);
 
 private:
-    void barMoved(int channel, int value);
+    void enterComponent(int channel, int value);
     void decimalFieldChanged(int channel);
     bool startsGesture(QObject *watched, const QEvent *event) const;
     bool eventFilter(QObject *watched, QEvent *event) override;

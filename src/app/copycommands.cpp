@@ -4,7 +4,6 @@
 #include "core/schemereader.h"
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
-#include "platform/previewlabel.h"
 #include "tags/pagestyle.h"
 
 #include "document/pagedocument.h"
@@ -48,8 +47,7 @@ void CopyCommands::pasteScheme()
 {
     const SchemeReading reading = ReadScheme(ClipboardText());
     QList<std::pair<Element, QString>> found;
-    for (Element element :
-         {Element::Text, Element::Link, Element::Vlink, Element::Alink, Element::Hover, Element::BG}) {
+    for (Element element : AllElements) {
         if (const std::optional<Rgb> color = reading.color(element))
             found.append({element, HexDigits(*color)});
     }

@@ -19,7 +19,7 @@ struct MainMenus
     QMenu *options = nullptr;
     QMenu *presets = nullptr;
     QMenu *help = nullptr;
-    QMenu *vision = nullptr;  // under Options
+    QMenu *vision = nullptr; // under Options
 
     QAction *saveDefaultSetting = nullptr;
     QAction *pickSafeColor = nullptr;

@@ -84,16 +84,16 @@ MainWindow::MainWindow(const QString &dataDirectory) : m_preferences(dataDirecto
     createViews();
     FinishPictureFormatWarmUp();
     m_menus = CreateMainMenus(menuBar());
-    m_layout = std::make_unique<WindowLayout>(*this, *m_surface, *m_editor, *m_preview, m_menus.layout, m_preferences,
-                                              m_size);
+    m_layout =
+        std::make_unique<WindowLayout>(*this, *m_surface, *m_editor, *m_preview, m_menus.layout, m_preferences, m_size);
     m_preferenceCommands = std::make_unique<PreferenceCommands>(*this, *m_surface, m_preferences, m_size, *m_layout);
     connect(m_layout.get(), &WindowLayout::switchedFamily, this, &MainWindow::saveAndApplyPreferences);
     m_copyCommands = std::make_unique<CopyCommands>(
         m_document, m_preferences, *m_menus.edit,
         QList<QAction *>{m_menus.copyColorCode, m_menus.copyBodyTag, m_menus.copyStyleForPage}, *m_preview->page(),
         *this);
-    m_presetCommands = std::make_unique<PresetCommands>(m_document, m_history, *m_editor, m_preferences,
-                                                         m_menus.presetLists, this);
+    m_presetCommands =
+        std::make_unique<PresetCommands>(m_document, m_history, *m_editor, m_preferences, m_menus.presetLists, this);
     m_pictureCommands = std::make_unique<PictureCommands>(m_document, *m_editor, m_preferences, this);
     m_colorCommands = std::make_unique<ColorCommands>(m_document, this);
     m_helpCommands = std::make_unique<HelpCommands>(m_preferences, m_info, this);

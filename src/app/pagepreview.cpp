@@ -8,13 +8,6 @@
 #include <QApplication>
 #include <QPixmap>
 
-namespace {
-
-constexpr Element AllElements[] = {Element::Text,  Element::Link,  Element::Vlink,
-                                   Element::Alink, Element::Hover, Element::BG};
-
-} // namespace
-
 PagePreview::PagePreview(PageDocument &document, const ModifierKeys &modifiers, QWidget *surface)
     : QObject(surface), m_document(document), m_modifiers(modifiers)
 {

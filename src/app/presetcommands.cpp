@@ -99,8 +99,8 @@ QByteArray tagDigits(const ElementColor &color)
 
 PresetCommands::PresetCommands(PageDocument &document, PageHistory &history, ColorEditor &editor,
                                const Preferences &preferences, PresetMenus &menus, QWidget *window)
-    : m_document(document), m_history(history), m_editor(editor), m_preferences(preferences), m_menus(menus), m_window(window),
-      m_organizeColors([this] {
+    : m_document(document), m_history(history), m_editor(editor), m_preferences(preferences), m_menus(menus),
+      m_window(window), m_organizeColors([this] {
           auto *organize = new OrganizeColorsWindow(m_preferences.dataDirectory());
           connect(organize, &OrganizeColorsWindow::listChanged, this, &PresetCommands::loadColorsMenu);
           return organize;

@@ -80,8 +80,7 @@ Rgb HoverBackground(const HoverStyle &shown)
 // The scheme and the hover background as the reader of mode sees them.
 PageScheme SeenScheme(PageScheme scheme, VisionMode mode)
 {
-    for (Element element :
-         {Element::Text, Element::Link, Element::Vlink, Element::Alink, Element::Hover, Element::BG}) {
+    for (Element element : AllElements) {
         Rgb &color = scheme[element].Color;
         color = SimulateVision(color, mode);
     }

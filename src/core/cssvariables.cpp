@@ -70,8 +70,8 @@ std::optional<QList<CssToken>> CssVariableScope::substitute(const QList<CssToken
     return substitute(value, 0, value.size(), 0);
 }
 
-std::optional<QList<CssToken>> CssVariableScope::substitute(const QList<CssToken> &value, qsizetype from,
-                                                            qsizetype to, int depth) const
+std::optional<QList<CssToken>> CssVariableScope::substitute(const QList<CssToken> &value, qsizetype from, qsizetype to,
+                                                            int depth) const
 {
     if (depth > kMaxDepth || m_budget.tokensLeft <= 0)
         return std::nullopt;
@@ -111,11 +111,11 @@ const std::optional<QList<CssToken>> *CssVariableScope::computed(const QString &
         return m_parent ? m_parent->computed(name, depth) : nullptr;
     const auto known = m_computed.constFind(name);
     if (known != m_computed.cend())
-        return &known->value; // a cycle finds it not done, its value still nullopt: invalid
-    m_computed.insert(name, Computed{});
+        return &*known;
+    m_computed.insert(name, std::nullopt);
     std::optional<QList<CssToken>> value = substitute(*declared, 0, declared->size(), depth);
     // The entry is looked up anew: the substitution may have added others and moved it.
-    Computed &entry = m_computed[name];
-    entry = Computed{true, std::move(value)};
-    return &entry.value;
+    std::optional<QList<CssToken>> &entry = m_computed[name];
+    entry = std::move(value);
+    return &entry;
 }

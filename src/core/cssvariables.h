@@ -37,12 +37,6 @@ public:
     std::optional<QList<CssToken>> substitute(const QList<CssToken> &value) const;
 
 private:
-    struct Computed
-    {
-        bool done = false; // false while it is being computed: a use then is a cycle
-        std::optional<QList<CssToken>> value;
-    };
-
     // The tokens value[from, to), without copying them first.
     std::optional<QList<CssToken>> substitute(const QList<CssToken> &value, qsizetype from, qsizetype to,
                                               int depth) const;
@@ -53,5 +47,7 @@ private:
     CssProperties m_declared;
     const CssVariableScope *m_parent;
     CssSubstitutionBudget &m_budget;
-    mutable QHash<QString, Computed> m_computed;
+    // Computed values by name; nullopt for an invalid one, and while one is being computed, so that
+    // a cycle finds it invalid.
+    mutable QHash<QString, std::optional<QList<CssToken>>> m_computed;
 };

@@ -8,6 +8,10 @@
 // The six colour elements of a web page.
 enum class Element { Text, Link, Vlink, Alink, Hover, BG };
 
+// Every element, in the order of the enumeration.
+inline constexpr Element AllElements[] = {Element::Text,  Element::Link,  Element::Vlink,
+                                          Element::Alink, Element::Hover, Element::BG};
+
 // One element's colour, and its tag: "#" and six hexadecimal digits of the same colour, as the
 // last refresh wrote them (upper case) or as a stored scheme gave them.
 struct ElementColor

@@ -298,8 +298,9 @@ SchemeReading ReadScheme(QStringView text)
     QList<const CssDeclaration *> pageProperties;
     for (const CssRule &rule : rules) {
         const auto sets = [&rule](Target target) {
-            return rule.atKeyword.isEmpty() && std::any_of(rule.prelude.cbegin(), rule.prelude.cend(),
-                                                           [target](const QString &s) { return targetOf(s) == target; });
+            return rule.atKeyword.isEmpty() &&
+                   std::any_of(rule.prelude.cbegin(), rule.prelude.cend(),
+                               [target](const QString &s) { return targetOf(s) == target; });
         };
         const bool atRoot = rule.atKeyword == u"theme" || sets(Target::Properties);
         const bool atBody = sets(Target::Body);

@@ -200,7 +200,7 @@ void PageDocument::clearPicture()
 
 bool PageDocument::Page::samePageAs(const Page &other) const
 {
-    for (Element element : {Element::Text, Element::Link, Element::Vlink, Element::Alink, Element::Hover, Element::BG}) {
+    for (Element element : AllElements) {
         if (scheme[element].Color != other.scheme[element].Color)
             return false;
     }
@@ -210,13 +210,13 @@ bool PageDocument::Page::samePageAs(const Page &other) const
 
 bool PageDocument::Page::operator==(const Page &other) const
 {
-    return samePageAs(other) && scheme == other.scheme && bodyTag == other.bodyTag && selected == other.selected && edited == other.edited && held == other.held &&
-           selectedTag == other.selectedTag;
+    return samePageAs(other) && scheme == other.scheme && bodyTag == other.bodyTag && selected == other.selected &&
+           edited == other.edited && held == other.held && selectedTag == other.selectedTag;
 }
 
 PageDocument::Page PageDocument::page() const
 {
-    return {m_scheme, m_selected,   m_edited,       m_held,    m_textBold,
+    return {m_scheme, m_selected,    m_edited,  m_held,    m_textBold,
             m_hover,  m_picturePath, m_picture, m_bodyTag, m_selectedTag};
 }
 
@@ -238,7 +238,7 @@ void PageDocument::restorePage(const Page &page)
     if (!m_selectedTag.isEmpty())
         m_colorCode = m_selectedTag;
     Q_EMIT selectionChanged();
-    for (Element element : {Element::Text, Element::Link, Element::Vlink, Element::Alink, Element::Hover, Element::BG})
+    for (Element element : AllElements)
         Q_EMIT elementColorChanged(element);
     if (boldMoved)
         Q_EMIT textBoldChanged();

@@ -7,9 +7,6 @@
 
 namespace {
 
-constexpr Element Elements[] = {Element::Text, Element::Link, Element::Vlink, Element::Alink, Element::Hover,
-                                Element::BG};
-
 QString elementColorName(Element element)
 {
     switch (element) {
@@ -182,7 +179,7 @@ void PageHistory::restore(const PageDocument::Page &page)
 QString PageHistory::describe(const PageDocument::Page &before, const PageDocument::Page &after)
 {
     QList<Element> recoloured;
-    for (Element element : Elements) {
+    for (Element element : AllElements) {
         if (!(before.scheme[element] == after.scheme[element]))
             recoloured.append(element);
     }

@@ -60,13 +60,6 @@ public:
         PageHistory &m_history;
     };
 
-    // Runs action as one step named text.
-    template <class Action> void record(const QString &text, Action action)
-    {
-        Step step(*this, text);
-        action();
-    }
-
     // What a step that changed from before to after is called, when nothing names it.
     static QString describe(const PageDocument::Page &before, const PageDocument::Page &after);
 

@@ -36,9 +36,8 @@ PortalColorPicker::PortalColorPicker(const QDBusConnection &bus, QObject *parent
     });
     // Only a name that leaves: a call to a portal not yet running starts it, which registers it.
     auto *watcher = new QDBusServiceWatcher(PortalService, m_bus, QDBusServiceWatcher::WatchForUnregistration, this);
-    connect(watcher, &QDBusServiceWatcher::serviceUnregistered, this, [this] {
-        answerLost(tr("The desktop's color picker stopped without an answer."));
-    });
+    connect(watcher, &QDBusServiceWatcher::serviceUnregistered, this,
+            [this] { answerLost(tr("The desktop's color picker stopped without an answer.")); });
 }
 
 void PortalColorPicker::queryVersion()

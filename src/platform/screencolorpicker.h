@@ -59,6 +59,6 @@ private:
     Method m_method = Method::None;
     bool m_portalAsked = false; // whether the portal's version is known
     PortalColorPicker *m_portal = nullptr;
-    QShortcut *m_escape = nullptr; // in the window, while the portal's answer is awaited
+    QShortcut *m_escape = nullptr;            // in the window, while the portal's answer is awaited
     std::unique_ptr<ScreenGrabPicker> m_grab; // made on the first pick
 };

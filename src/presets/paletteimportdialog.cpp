@@ -25,8 +25,7 @@ QIcon swatch(const Rgb &color, int size)
 } // namespace
 
 PaletteImportDialog::PaletteImportDialog(const QString &fileName, const QList<NamedColor> &colors,
-                                         const QStringList &storedNames, const LeftOut &leftOut,
-                                         QWidget *parent)
+                                         const QStringList &storedNames, const LeftOut &leftOut, QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmImportColors"));

@@ -22,7 +22,6 @@ public:
             endResetModel();
         };
         connect(&history.stack(), &QUndoStack::indexChanged, this, reset);
-        connect(&history.stack(), &QUndoStack::cleanChanged, this, reset);
     }
 
     int rowCount(const QModelIndex &parent) const override

@@ -265,7 +265,8 @@ void tst_MainWindow::scrollBarRefreshesTheSelectedElement()
     child<QScrollBar>(form, "hsbRGB(1)")->setValue(128);
 
     QCOMPARE(pageScheme(*form).Link.Tag, QStringLiteral("#008000"));
-    QCOMPARE((QList<int>{pageScheme(*form).Link.Color.red, pageScheme(*form).Link.Color.green, pageScheme(*form).Link.Color.blue}),
+    QCOMPARE((QList<int>{pageScheme(*form).Link.Color.red, pageScheme(*form).Link.Color.green,
+                         pageScheme(*form).Link.Color.blue}),
              (QList<int>{0, 128, 0}));
     QCOMPARE(foreColor(child<QWidget>(form, "LblLink")), 0x008000);
     QCOMPARE(child<QLineEdit>(form, "HTMLTAG")->text(), QStringLiteral("008000"));

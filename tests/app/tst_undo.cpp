@@ -45,7 +45,7 @@ namespace {
 void comparePage(const MainWindow &form, const PageDocument::Page &expected)
 {
     const PageDocument::Page page = form.document().page();
-    for (Element element : {Element::Text, Element::Link, Element::Vlink, Element::Alink, Element::Hover, Element::BG}) {
+    for (Element element : AllElements) {
         QCOMPARE(page.scheme[element].Tag, expected.scheme[element].Tag);
         QCOMPARE(page.scheme[element].Color.red, expected.scheme[element].Color.red);
         QCOMPARE(page.scheme[element].Color.green, expected.scheme[element].Color.green);
@@ -150,8 +150,8 @@ void tst_Undo::perform(const QString &action)
     } else if (action == u"whole scheme safe") {
         child<QAction>(form, "mnuMakeSchemeSafe")->trigger();
     } else if (action == u"Paste Scheme") {
-        QGuiApplication::clipboard()->setText(
-            QStringLiteral("<body bgcolor=\"#FFFFEE\" text=\"#111111\">\na:hover { color: #00AA00; font-weight: bold }"));
+        QGuiApplication::clipboard()->setText(QStringLiteral(
+            "<body bgcolor=\"#FFFFEE\" text=\"#111111\">\na:hover { color: #00AA00; font-weight: bold }"));
         QTest::keyClick(form.get(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
     } else if (action == u"hover style") {
         QTest::mouseDClick(child(form, "lblHover"), Qt::LeftButton);
@@ -161,7 +161,8 @@ void tst_Undo::perform(const QString &action)
         QTest::mouseClick(bold, Qt::LeftButton, {}, QPoint(6, bold->height() / 2));
         QTest::mouseClick(child<QPushButton>(hover, "cmdOK"), Qt::LeftButton);
     } else if (action == u"picture dropped") {
-        dropFiles(child<QWidget>(form, "PicBG"), {QUrl::fromLocalFile(QFINDTESTDATA("../data/contrast/twocolours.png"))});
+        dropFiles(child<QWidget>(form, "PicBG"),
+                  {QUrl::fromLocalFile(QFINDTESTDATA("../data/contrast/twocolours.png"))});
     } else if (action == u"colour dialog") {
         ModalAnswerer::answerNext([](QWidget *widget) {
             auto *dialog = qobject_cast<QColorDialog *>(widget);
@@ -203,8 +204,8 @@ void tst_Undo::actionIsOneStep_data()
     QTest::newRow("scheme") << QStringLiteral("scheme") << QStringLiteral("&Undo Dusk");
     QTest::newRow("Reset") << QStringLiteral("Reset") << QStringLiteral("&Undo Reset");
     QTest::newRow("safe colour") << QStringLiteral("safe colour") << QStringLiteral("&Undo Make Color a Safe Color");
-    QTest::newRow("whole scheme safe")
-        << QStringLiteral("whole scheme safe") << QStringLiteral("&Undo Convert everything to Safe Colors");
+    QTest::newRow("whole scheme safe") << QStringLiteral("whole scheme safe")
+                                       << QStringLiteral("&Undo Convert everything to Safe Colors");
     QTest::newRow("Paste Scheme") << QStringLiteral("Paste Scheme") << QStringLiteral("&Undo Paste Scheme");
     QTest::newRow("hover style") << QStringLiteral("hover style") << QStringLiteral("&Undo Hover Style");
     QTest::newRow("colour dialog") << QStringLiteral("colour dialog") << QStringLiteral("&Undo Link Color");
@@ -225,7 +226,8 @@ void tst_Undo::actionIsOneStep()
     QCOMPARE(undoText(), QStringLiteral("&Undo"));
     QVERIFY(!child<QAction>(form, "mnuUndo")->isEnabled());
     if (action == u"Cancel Picture") {
-        dropFiles(child<QWidget>(form, "PicBG"), {QUrl::fromLocalFile(QFINDTESTDATA("../data/contrast/twocolours.png"))});
+        dropFiles(child<QWidget>(form, "PicBG"),
+                  {QUrl::fromLocalFile(QFINDTESTDATA("../data/contrast/twocolours.png"))});
         QVERIFY(pictureShown(*form));
         form->history().clear();
     }

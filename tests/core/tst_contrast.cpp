@@ -341,7 +341,8 @@ Rgb roundedAtLightness(const Oklch &hue, double lightness)
 void tst_Contrast::fixTakesTheNearestRoundedColour()
 {
     const Rgb reported = Rgb::fromHex(0x5c6c09), reportedBackground = Rgb::fromHex(0x908b37);
-    QCOMPARE(hexName(FixContrast(reported, reportedBackground, ContrastLevel::AALarge).value()), QStringLiteral("#394300"));
+    QCOMPARE(hexName(FixContrast(reported, reportedBackground, ContrastLevel::AALarge).value()),
+             QStringLiteral("#394300"));
 
     QRandomGenerator random(20261213);
     int checked = 0;

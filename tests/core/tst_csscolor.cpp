@@ -64,7 +64,8 @@ void tst_CssColor::format_data()
         << 0x808080u << ColorNotation::Hsl << QStringLiteral("hsl(0 0% 50.2%)");
     QTest::newRow("hsl grey 127 needs 49.8%") << 0x7F7F7Fu << ColorNotation::Hsl << QStringLiteral("hsl(0 0% 49.8%)");
     // hsl(5 72% 25%) is green 25.5 exactly, which browsers round up to 26.
-    QTest::newRow("hsl off a tie in one channel") << 0x6E1912u << ColorNotation::Hsl << QStringLiteral("hsl(4.6 71.9% 25.1%)");
+    QTest::newRow("hsl off a tie in one channel")
+        << 0x6E1912u << ColorNotation::Hsl << QStringLiteral("hsl(4.6 71.9% 25.1%)");
     QTest::newRow("hsl black") << 0x000000u << ColorNotation::Hsl << QStringLiteral("hsl(0 0% 0%)");
     QTest::newRow("oklch red, the published figure")
         << 0xFF0000u << ColorNotation::Oklch << QStringLiteral("oklch(0.62796 0.25768 29.2339)");

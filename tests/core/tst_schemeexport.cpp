@@ -288,7 +288,8 @@ void tst_SchemeExport::readsBackTheSameScheme()
 
         for (Element element : {Element::BG, Element::Text, Element::Link, Element::Vlink, Element::Alink}) {
             const ElementColor &expected = page[element];
-            QVERIFY2(reading.color(element) == (Rgb{expected.Color.red, expected.Color.green, expected.Color.blue}), qPrintable(context));
+            QVERIFY2(reading.color(element) == (Rgb{expected.Color.red, expected.Color.green, expected.Color.blue}),
+                     qPrintable(context));
         }
         const Rgb hoverRgb{hoverColor & 0xFF, (hoverColor >> 8) & 0xFF, (hoverColor >> 16) & 0xFF};
         QVERIFY2(reading.color(Element::Hover) == hoverRgb, qPrintable(context));

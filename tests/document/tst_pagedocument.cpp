@@ -189,7 +189,8 @@ void tst_PageDocument::dragBetweenElements()
     QCOMPARE(document.selectedElement(), target);
     QCOMPARE(document.editedColor(), expected);
     QVERIFY(refreshes.count() > 0); // a drop refreshes even when nothing changes
-    QCOMPARE(document.elementColor(source), QColor(before[source].Color.red, before[source].Color.green, before[source].Color.blue));
+    QCOMPARE(document.elementColor(source),
+             QColor(before[source].Color.red, before[source].Color.green, before[source].Color.blue));
     QVERIFY2(document.bodyTag().contains(attribute), qPrintable(document.bodyTag()));
 }
 
@@ -268,15 +269,14 @@ void tst_PageDocument::bodyTagNamesThePicture()
     QVERIFY(document.bodyTag().endsWith(QStringLiteral("alink=\"#FF0000\">")));
 }
 
-
 // Applying a scheme element by element refreshes up to three times per element; the one-refresh
 // form must end on the same page in every detail, whatever the page and the selection before: tags
 // in lower case where no refresh touched them, the selected tag, the held colour, the body tag.
 void tst_PageDocument::schemeInOneRefreshEndsWhereOneByOneDoes()
 {
     QRandomGenerator random(20261213);
-    const Element elements[] = {Element::Text, Element::Link, Element::Vlink, Element::Alink, Element::Hover,
-                                Element::BG};
+    const Element elements[] = {Element::Text,  Element::Link,  Element::Vlink,
+                                Element::Alink, Element::Hover, Element::BG};
     // Few levels, so that colours often equal the one being edited and no refresh happens.
     const auto hex = [&random] {
         QString digits;

@@ -30,6 +30,13 @@ void loadPage(PageDocument &document)
     document.refresh();
 }
 
+// Runs action as one user action named text.
+template <class Action> void inStep(PageHistory &history, const QString &text, Action action)
+{
+    PageHistory::Step step(history, text);
+    action();
+}
+
 } // namespace
 
 void tst_PageHistory::undoBringsBackThePageAsWritten()
@@ -40,7 +47,7 @@ void tst_PageHistory::undoBringsBackThePageAsWritten()
     PageHistory history(document);
     const PageDocument::Page before = document.page();
 
-    history.record(QStringLiteral("Paste Scheme"), [&] {
+    inStep(history, QStringLiteral("Paste Scheme"), [&] {
         document.setElementColor(Element::Link, QStringLiteral("123456"));
         document.setHoverStyle(HoverStyle{true, false, 1, 0x00FF00});
         document.setTextBold(true);
@@ -66,8 +73,8 @@ void tst_PageHistory::undoBringsBackThePageAsWritten()
 
 void tst_PageHistory::gestureIsOneStep_data()
 {
-    QTest::addColumn<QList<int>>("values");  // red, one change each
-    QTest::addColumn<bool>("newGesture");    // between the first change and the others
+    QTest::addColumn<QList<int>>("values"); // red, one change each
+    QTest::addColumn<bool>("newGesture");   // between the first change and the others
     QTest::addColumn<int>("steps");
 
     QTest::newRow("a drag") << QList<int>{10, 20, 30} << false << 1;
@@ -113,7 +120,8 @@ void tst_PageHistory::changeOutsideAnActionIsAStepOfItsOwn()
     PageHistory history(document);
 
     document.setEditedColor(QColor(1, 2, 3));
-    history.record(QStringLiteral("Reset"), [&] { document.setElementColor(Element::Text, QStringLiteral("FFFFFF")); });
+    inStep(history, QStringLiteral("Reset"),
+           [&] { document.setElementColor(Element::Text, QStringLiteral("FFFFFF")); });
     QCOMPARE(history.stack().count(), 2);
     QCOMPARE(history.stack().text(0), QStringLiteral("Visited Link Color"));
     QCOMPARE(history.stack().text(1), QStringLiteral("Reset"));
@@ -130,9 +138,9 @@ void tst_PageHistory::nothingChangedPushesNothing()
     loadPage(document);
     PageHistory history(document);
 
-    history.record(QStringLiteral("Select"), [&] { document.select(Element::Link); });
-    history.record(QStringLiteral("Same colour"),
-                   [&] { document.setElementColor(Element::Link, QStringLiteral("0000FF")); });
+    inStep(history, QStringLiteral("Select"), [&] { document.select(Element::Link); });
+    inStep(history, QStringLiteral("Same colour"),
+           [&] { document.setElementColor(Element::Link, QStringLiteral("0000FF")); });
     QCoreApplication::processEvents();
     QCOMPARE(history.stack().count(), 0);
     QVERIFY(!history.stack().canUndo());
@@ -145,7 +153,7 @@ void tst_PageHistory::stepLimit()
     document.select(Element::BG);
     PageHistory history(document);
     for (int i = 0; i < PageHistory::StepLimit + 5; ++i)
-        history.record(QStringLiteral("Step"), [&] { document.setComponent(0, i % 2); });
+        inStep(history, QStringLiteral("Step"), [&] { document.setComponent(0, i % 2); });
     QCOMPARE(history.stack().count(), PageHistory::StepLimit);
 }
 

@@ -5,8 +5,8 @@
 // -timeout makes a slow input a finding.
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 

@@ -673,14 +673,14 @@ void tst_ScreenPick::x11PickInChild()
     sendMouse(magnifier, QEvent::MouseMove, at(LineColumn) + QPointF(200, 100), Qt::NoButton);
     QWindow *window = magnifier->windowHandle();
     const QPointF measured = window->mapFromGlobal(at(LineColumn));
-    qt_handleMouseEvent(window, measured, at(LineColumn), Qt::NoButton, Qt::NoButton, QEvent::MouseMove,
-                        Qt::NoModifier, 1000);
-    qt_handleMouseEvent(window, measured, at(LineColumn), Qt::LeftButton, Qt::LeftButton,
-                        QEvent::MouseButtonPress, Qt::NoModifier, 1001);
+    qt_handleMouseEvent(window, measured, at(LineColumn), Qt::NoButton, Qt::NoButton, QEvent::MouseMove, Qt::NoModifier,
+                        1000);
+    qt_handleMouseEvent(window, measured, at(LineColumn), Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
+                        Qt::NoModifier, 1001);
     QVERIFY(!magnifier->isVisible());
     QCOMPARE(fields(), (QStringList{QStringLiteral("250"), QStringLiteral("128"), QStringLiteral("7")}));
-    qt_handleMouseEvent(window, measured, at(LineColumn), Qt::NoButton, Qt::LeftButton,
-                        QEvent::MouseButtonRelease, Qt::NoModifier, 1002);
+    qt_handleMouseEvent(window, measured, at(LineColumn), Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
+                        Qt::NoModifier, 1002);
 }
 
 QTEST_MAIN(tst_ScreenPick)

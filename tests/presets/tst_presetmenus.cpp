@@ -322,9 +322,8 @@ void tst_PresetMenus::unreadableAtStartUpLeavesListOfColors_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("missing");
 
-    QTest::newRow("colors") << QStringLiteral("colors.crs") << QStringLiteral("mnuColors")
-                            << QStringLiteral("mnuColor") << QStringLiteral("List of Colors")
-                            << QStringLiteral("Colors(colors.crs) file is missing");
+    QTest::newRow("colors") << QStringLiteral("colors.crs") << QStringLiteral("mnuColors") << QStringLiteral("mnuColor")
+                            << QStringLiteral("List of Colors") << QStringLiteral("Colors(colors.crs) file is missing");
     QTest::newRow("schemes") << QStringLiteral("schemes.crs") << QStringLiteral("MnuSchemes")
                              << QStringLiteral("mnuScheme") << QStringLiteral("List of Schemes")
                              << QStringLiteral("Schemes(schemes.crs) file is missing");
