@@ -53,7 +53,7 @@ void CopyCommands::pasteScheme()
     }
     m_document.setElementColors(found);
     if (reading.hover)
-        m_document.setHoverStyle(*reading.hover);
+        m_document.setHoverStyle(m_document.hoverStyle().withRule(*reading.hover));
     const QString message = SchemeReadingMessage(reading);
     if (!message.isEmpty())
         MsgBox(message, MsgBoxButtons::Ok, &m_window);

@@ -5,7 +5,6 @@
 #include "pagepreview.h"
 
 #include "document/preferences.h"
-#include "platform/colornumber.h"
 #include "platform/surface.h"
 #include "platform/twips.h"
 #include "platform/twipsgeometry.h"
@@ -33,11 +32,12 @@ void WindowLayout::decorate()
          {Element::Text, Element::Link, Element::Vlink, Element::Alink, Element::BG, Element::Hover}) {
         OptionButton *option = m_preview.option(element);
         const QRect box = option->geometry();
-        const int32_t color = surface->pointColor(Twips::fromPixels(box.x()), Twips::fromPixels(box.y()) - 1);
-        if (color < 0)
+        const std::optional<QRgb> color =
+            surface->pointColor(Twips::fromPixels(box.x()), Twips::fromPixels(box.y()) - 1);
+        if (!color)
             continue;
         QPalette palette = option->palette();
-        palette.setColor(option->backgroundRole(), ColorNumber::toColor(color));
+        palette.setColor(option->backgroundRole(), QColor(*color));
         option->setPalette(palette);
         option->setAutoFillBackground(true);
     }

@@ -78,11 +78,7 @@ DefaultSetting CurrentDefaultSetting(const PageDocument &document)
 {
     DefaultSetting setting;
     setting.TextBold = document.textBold();
-    const HoverStyle &hover = document.hoverStyle();
-    setting.HoverBold = hover.Bold;
-    setting.HoverUnderline = hover.Underline;
-    setting.HoverBackStyle = hover.BackStyle;
-    setting.HoverBackColor = hover.BackColor;
+    setting.Hover = document.hoverStyle();
     const PageScheme &scheme = document.scheme();
     setting.Colors = {scheme.BG.Tag,    scheme.Text.Tag,  scheme.Link.Tag,
                       scheme.Vlink.Tag, scheme.Alink.Tag, scheme.Hover.Tag};
@@ -117,7 +113,7 @@ std::optional<DefaultSetting> LoadDefaultSetting(PageDocument &document, const Q
     LoadError error = readConfig(path, setting, items);
 
     document.setTextBold(setting.TextBold);
-    document.setHoverStyle({setting.HoverBold, setting.HoverUnderline, setting.HoverBackStyle, setting.HoverBackColor});
+    document.setHoverStyle(setting.Hover);
 
     // The tags hold the digits as read until the elements are shown below, which rebuilds them.
     const Element elements[] = {Element::BG,    Element::Text,  Element::Link,

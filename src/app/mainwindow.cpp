@@ -248,7 +248,7 @@ bool MainWindow::loadDefaultSetting(PictureTiming timing)
     const std::optional<DefaultSetting> setting =
         LoadDefaultSetting(m_document, m_preferences.dataDirectory(), isVisible() ? this : nullptr, timing, this);
     if (setting)
-        m_hoverWindow->setRememberedColor(setting->HoverBackColor);
+        m_hoverWindow->setRememberedColor(setting->Hover.Background);
     return setting.has_value();
 }
 

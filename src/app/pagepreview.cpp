@@ -2,7 +2,8 @@
 #include "platform/previewlabel.h"
 
 #include "document/pagedocument.h"
-#include "platform/colornumber.h"
+#include "document/qtcolor.h"
+#include "platform/systemcolors.h"
 #include "platform/twips.h"
 
 #include <QApplication>
@@ -72,7 +73,7 @@ void PagePreview::createLabels()
                 [this](Qt::MouseButton, const QPoint &at) { mouseReleased(at); });
     }
     PreviewLabel *hover = label(Element::Hover);
-    hover->setBackColor(ColorNumber::toColor(ColorNumber::WindowBackground));
+    hover->setBackColor(SystemColors::window());
     hover->setOpaque(true);
     // A click on the hover line refreshes with the hover element selected.
     connect(hover->mouse(), &MouseSignals::clicked, this, [this] {
@@ -147,8 +148,7 @@ QColor PagePreview::shownColor(const QColor &color) const
 {
     if (m_visionMode == VisionMode::Normal)
         return color;
-    const Rgb shown = SimulateVision(Rgb{color.red(), color.green(), color.blue()}, m_visionMode);
-    return QColor(shown.red, shown.green, shown.blue);
+    return ToQColor(SimulateVision(ToRgb(color), m_visionMode));
 }
 
 void PagePreview::showElementColor(Element element)
@@ -185,8 +185,8 @@ void PagePreview::showHoverStyle()
     PreviewLabel *hover = label(Element::Hover);
     hover->setFontBold(style.Bold);
     hover->setFontUnderline(style.Underline);
-    hover->setOpaque(style.BackStyle != 0);
-    hover->setBackColor(shownColor(ColorNumber::toColor(style.BackColor)));
+    hover->setOpaque(style.HasBackground);
+    hover->setBackColor(shownColor(SystemColors::orWindow(style.Background)));
 }
 
 // The background colour moves with the picture: to the strip while one is shown, else to the

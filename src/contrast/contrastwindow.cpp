@@ -6,9 +6,10 @@
 #include "core/contrastfix.h"
 #include "core/csscolor.h"
 #include "document/pagedocument.h"
+#include "document/qtcolor.h"
 #include "platform/clipboard.h"
-#include "platform/colornumber.h"
 #include "platform/previewlabel.h"
+#include "platform/systemcolors.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -58,25 +59,6 @@ int SlotOfRow(const ContrastRow &row)
     return row.overPicture ? PictureSlots + role : role;
 }
 
-Rgb ToRgb(const QColor &color)
-{
-    return {color.red(), color.green(), color.blue()};
-}
-
-// The hover style with a system colour number turned into the colour it shows, which is what the
-// audit measures against.
-HoverStyle ShownHoverStyle(const HoverStyle &hover)
-{
-    HoverStyle shown = hover;
-    shown.BackColor = ColorNumber::fromColor(ColorNumber::toColor(hover.BackColor));
-    return shown;
-}
-
-Rgb HoverBackground(const HoverStyle &shown)
-{
-    return ToRgb(ColorNumber::toColor(shown.BackColor));
-}
-
 // The scheme and the hover background as the reader of mode sees them.
 PageScheme SeenScheme(PageScheme scheme, VisionMode mode)
 {
@@ -87,11 +69,11 @@ PageScheme SeenScheme(PageScheme scheme, VisionMode mode)
     return scheme;
 }
 
-HoverStyle SeenHoverStyle(HoverStyle shown, VisionMode mode)
+HoverRule SeenHoverRule(HoverRule hover, VisionMode mode)
 {
-    const Rgb seen = SimulateVision(HoverBackground(shown), mode);
-    shown.BackColor = ColorNumber::fromRGB(seen.red, seen.green, seen.blue);
-    return shown;
+    if (hover.Background)
+        hover.Background = SimulateVision(*hover.Background, mode);
+    return hover;
 }
 
 QLabel *newLabel(const QString &text, const QString &name, QWidget *parent)
@@ -327,11 +309,11 @@ void ContrastWindow::restartPictureLevels(bool real, bool seen)
 
 void ContrastWindow::showFigures()
 {
-    const HoverStyle hover = ShownHoverStyle(m_document.hoverStyle());
+    const HoverRule hover = SystemColors::hoverRule(m_document.hoverStyle());
     m_rows = ContrastAudit(m_document.scheme(), hover, m_realLevels->levels());
     const bool seeing = m_mode != VisionMode::Normal;
     const QList<ContrastRow> seenRows = seeing ? ContrastAudit(SeenScheme(m_document.scheme(), m_mode),
-                                                               SeenHoverStyle(hover, m_mode), m_seenLevels->levels())
+                                                               SeenHoverRule(hover, m_mode), m_seenLevels->levels())
                                                : QList<ContrastRow>();
 
     std::array<const ContrastRow *, RowCount> real{};
@@ -347,7 +329,7 @@ void ContrastWindow::showFigures()
     for (int slot = 0; slot < RowCount; ++slot)
         showRow(slot, hover, real[size_t(slot)], seen[size_t(slot)]);
 
-    const bool ownBackground = hover.BackStyle == 1;
+    const bool ownBackground = hover.Background.has_value();
     m_pictureHeading->setVisible(m_document.hasPicture());
     m_hoverNote->setVisible(ownBackground);
     m_seenHeading->setVisible(seeing);
@@ -355,12 +337,12 @@ void ContrastWindow::showFigures()
 
 // A picture row shows while the picture does (not Hover's when the hover covers the picture with its
 // own background); until the picture has been read it shows no figures.
-void ContrastWindow::showRow(int slot, const HoverStyle &hover, const ContrastRow *row, const ContrastRow *seen)
+void ContrastWindow::showRow(int slot, const HoverRule &hover, const ContrastRow *row, const ContrastRow *seen)
 {
     RowControls &controls = m_controls[size_t(slot)];
     const int role = RoleOfSlot(slot);
     const bool pictureRow = slot >= PictureSlots && slot < TextSlots;
-    const bool ownBackground = role == 4 && hover.BackStyle == 1;
+    const bool ownBackground = role == 4 && hover.Background;
     const bool shown = !pictureRow || (m_document.hasPicture() && !ownBackground);
     for (QWidget *control : {static_cast<QWidget *>(controls.pair), static_cast<QWidget *>(controls.ratio),
                              static_cast<QWidget *>(controls.verdict)})
@@ -406,7 +388,7 @@ void ContrastWindow::showRow(int slot, const HoverStyle &hover, const ContrastRo
         if (slot >= TextSlots)
             controls.sample->setBackColor(m_document.elementColor(Element::Text));
         else if (ownBackground)
-            controls.sample->setBackColor(ColorNumber::toColor(hover.BackColor));
+            controls.sample->setBackColor(ToQColor(*hover.Background));
         else
             controls.sample->setBackColor(m_document.elementColor(Element::BG));
     }
@@ -434,10 +416,10 @@ void ContrastWindow::fix(int slot)
 {
     const int role = RoleOfSlot(slot);
     const Element element = RowElements[role];
-    const HoverStyle hover = ShownHoverStyle(m_document.hoverStyle());
+    const HoverRule hover = SystemColors::hoverRule(m_document.hoverStyle());
     const bool againstText = slot >= TextSlots;
     const bool overPicture = !againstText && slot >= PictureSlots;
-    const bool ownBackground = !againstText && !overPicture && element == Element::Hover && hover.BackStyle == 1;
+    const bool ownBackground = !againstText && !overPicture && element == Element::Hover && hover.Background;
     const ContrastLevel level = againstText ? ContrastLevel::AALarge : chosenLevel();
     const Rgb color = ToRgb(m_document.elementColor(element));
     const bool webSafe = m_webSafe->isChecked();
@@ -446,7 +428,7 @@ void ContrastWindow::fix(int slot)
         const PictureLuminances &picture = m_realLevels->levels();
         fixed = webSafe ? FixContrastWebSafe(color, picture, level) : FixContrast(color, picture, level);
     } else {
-        const Rgb under = ownBackground ? HoverBackground(hover)
+        const Rgb under = ownBackground ? *hover.Background
                                         : ToRgb(m_document.elementColor(againstText ? Element::Text : Element::BG));
         fixed = webSafe ? FixContrastWebSafe(color, under, level) : FixContrast(color, under, level);
     }

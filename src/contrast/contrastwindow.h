@@ -69,7 +69,7 @@ private:
     void restartPictureLevels(bool real, bool seen);
     void showFigures();
     // hover: the hover style as the window shows it.
-    void showRow(int slot, const HoverStyle &hover, const ContrastRow *row, const ContrastRow *seen);
+    void showRow(int slot, const HoverRule &hover, const ContrastRow *row, const ContrastRow *seen);
     void fix(int slot);
     ContrastLevel chosenLevel() const;
 

@@ -12,6 +12,24 @@ QString itemPlace(int index, const TextItems::Item &item)
     return QStringLiteral("item %1 on line %2, \"%3\",").arg(index).arg(item.line).arg(item.text.left(40));
 }
 
+// The hover background's colour number: red + 256 * green + 65536 * blue, or with the high bit set
+// a system colour, of which the hover only ever starts on the window background.
+constexpr int32_t WindowColorNumber = int32_t(0x80000005u);
+
+std::optional<Rgb> hoverBackground(int32_t number)
+{
+    if (number < 0)
+        return std::nullopt;
+    if (number > 0xFFFFFF)
+        return Rgb{255, 255, 255};
+    return Rgb{number & 0xFF, (number >> 8) & 0xFF, (number >> 16) & 0xFF};
+}
+
+int32_t colorNumber(const std::optional<Rgb> &color)
+{
+    return color ? color->red + 256 * color->green + 65536 * color->blue : WindowColorNumber;
+}
+
 } // namespace
 
 DefaultSettingRead ReadDefaultSetting(QByteArrayView bytes, DefaultSetting &setting)
@@ -48,17 +66,17 @@ DefaultSettingRead ReadDefaultSetting(QByteArrayView bytes, DefaultSetting &sett
                 return fail(6, QStringLiteral("Overflow: %1 is out of range.").arg(itemPlace(index, *item)));
             const auto value = int32_t(*number);
             if (index == 2) {
-                setting.HoverBold = value != 0;
+                setting.Hover.Bold = value != 0;
             } else if (index == 3) {
-                setting.HoverUnderline = value != 0;
+                setting.Hover.Underline = value != 0;
             } else if (index == 4) {
                 if (value != 0 && value != 1) {
                     return fail(
                         380, QStringLiteral("Invalid property value: %1 is not 0 or 1.").arg(itemPlace(index, *item)));
                 }
-                setting.HoverBackStyle = value;
+                setting.Hover.HasBackground = value == 1;
             } else {
-                setting.HoverBackColor = value;
+                setting.Hover.Background = hoverBackground(value);
             }
         } else if (index <= 11) {
             setting.Colors[index - 6] = item->text;
@@ -75,10 +93,10 @@ QByteArray WriteDefaultSetting(const DefaultSetting &setting)
     TextItems::Writer writer;
     writer.boolean(setting.TextBold);
     writer.endLine();
-    writer.number(setting.HoverBold ? 1 : 0);
-    writer.number(setting.HoverUnderline ? 1 : 0);
-    writer.number(setting.HoverBackStyle);
-    writer.number(setting.HoverBackColor);
+    writer.number(setting.Hover.Bold ? 1 : 0);
+    writer.number(setting.Hover.Underline ? 1 : 0);
+    writer.number(setting.Hover.HasBackground ? 1 : 0);
+    writer.number(colorNumber(setting.Hover.Background));
     writer.endLine();
     for (const QString &color : setting.Colors)
         writer.text(color.right(6));

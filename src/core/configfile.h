@@ -1,24 +1,24 @@
 #pragma once
 
+#include "core/hoverstyle.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <array>
-#include <cstdint>
 
 // The default setting, as config.crs holds it: twelve items on four lines of text.
 //   1: the text's bold (#TRUE# or #FALSE#)
 //   2: the hover's bold, underline (0 or 1; any other number reads as 1), its background style
-//      (1 opaque, 0 transparent) and background colour (a signed 32-bit colour number)
+//      (1 opaque, 0 transparent) and background colour (a signed 32-bit colour number, red in the
+//      low byte; a number with the high bit set names a system colour, 0x80000005 the window
+//      background)
 //   3: the colours of BG, Text, Link, Vlink, Alink and Hover, six hexadecimal digits each
 //   4: the background picture's full path, empty for none
 struct DefaultSetting
 {
     bool TextBold = false;
-    bool HoverBold = false;
-    bool HoverUnderline = false;
-    int HoverBackStyle = 0;
-    int32_t HoverBackColor = int32_t(0x80000005u); // the system's window background
+    HoverStyle Hover{false, false, false, std::nullopt};
     // As written in the file; readers take them as clsColors::setHTMLColor does.
     std::array<QString, 6> Colors = {QStringLiteral("FFFFFF"), QStringLiteral("000000"), QStringLiteral("0000FF"),
                                      QStringLiteral("800080"), QStringLiteral("FF0000"), QStringLiteral("FF0000")};
@@ -42,7 +42,8 @@ struct DefaultSettingRead
 
 // Reads the items of the file over setting, one after the other, and stops at the first one
 // that is missing or of the wrong kind: the items read before it are kept, the others keep the
-// values setting had. Items after the twelfth are ignored.
+// values setting had. Items after the twelfth are ignored. Any system colour reads as the window
+// colour, a number above 0xFFFFFF as white.
 DefaultSettingRead ReadDefaultSetting(QByteArrayView bytes, DefaultSetting &setting);
 
 // True when config.crs can keep the picture path as it is. The file holds Windows-1252 text in
@@ -50,5 +51,6 @@ DefaultSettingRead ReadDefaultSetting(QByteArrayView bytes, DefaultSetting &sett
 // that code page would read back as another path.
 bool DefaultSettingCanHoldPicture(const QString &path);
 
-// The file's bytes for a setting; a colour is written as its last six characters.
+// The file's bytes for a setting; a colour is written as its last six characters, the window colour
+// as 0x80000005.
 QByteArray WriteDefaultSetting(const DefaultSetting &setting);

@@ -2,17 +2,7 @@
 
 #include <QStringList>
 
-#include <algorithm>
-
 namespace {
-
-// A colour number has red in the low byte; out-of-range numbers count as black or white, as the
-// style block writes them.
-Rgb FromColorNumber(int32_t number)
-{
-    const uint32_t value = uint32_t(std::clamp<int32_t>(number, 0, 0xFFFFFF));
-    return {int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF)};
-}
 
 struct Link
 {
@@ -29,9 +19,8 @@ constexpr Link kLinks[] = {
 
 } // namespace
 
-QList<ContrastRow> ContrastAudit(const PageScheme &scheme, const HoverStyle &hover, const PictureLuminances &picture)
+QList<ContrastRow> ContrastAudit(const PageScheme &scheme, const HoverRule &hover, const PictureLuminances &picture)
 {
-    const bool hoverHasBackground = hover.BackStyle == 1;
     const Rgb text = scheme.Text.Color;
     const Rgb background = scheme.BG.Color;
 
@@ -44,7 +33,7 @@ QList<ContrastRow> ContrastAudit(const PageScheme &scheme, const HoverStyle &hov
     QList<Foreground> foregrounds = {{QStringLiteral("Text"), text, false}};
     for (const Link &link : kLinks)
         foregrounds.append({QString::fromLatin1(link.name), scheme[link.element].Color,
-                            link.element == Element::Hover && hoverHasBackground});
+                            link.element == Element::Hover && hover.Background});
 
     QList<ContrastRow> rows;
     for (const Foreground &foreground : foregrounds) {
@@ -52,7 +41,7 @@ QList<ContrastRow> ContrastAudit(const PageScheme &scheme, const HoverStyle &hov
         row.name = foreground.name;
         row.surface = foreground.ownBackground ? QStringLiteral("hover background") : QStringLiteral("background");
         row.lowest = row.highest =
-            ContrastRatio(foreground.color, foreground.ownBackground ? FromColorNumber(hover.BackColor) : background);
+            ContrastRatio(foreground.color, foreground.ownBackground ? *hover.Background : background);
         rows.append(row);
     }
     for (const Foreground &foreground : foregrounds) {

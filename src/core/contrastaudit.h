@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/contrast.h"
+#include "core/hoverstyle.h"
 #include "core/pagescheme.h"
 #include "core/picturecontrast.h"
-#include "core/styleblock.h"
 
 #include <QList>
 #include <QString>
@@ -34,9 +34,9 @@ struct ContrastRow
 // The rows, in this order: Text, Link, Visited link, Active link and Hover on the background
 // (Hover on the hover rule's own background when it has one); when picture is not empty, the same
 // on the picture (not Hover when it has its own background, which covers the picture); then Link,
-// Visited link, Active link and Hover against the text. The hover is underlined when its style
+// Visited link, Active link and Hover against the text. The hover is underlined when its rule
 // keeps the underline.
-QList<ContrastRow> ContrastAudit(const PageScheme &scheme, const HoverStyle &hover,
+QList<ContrastRow> ContrastAudit(const PageScheme &scheme, const HoverRule &hover,
                                  const PictureLuminances &picture = {});
 
 // The ratio column: "21.00:1", or over a picture "4.48:1 to 4.69:1".

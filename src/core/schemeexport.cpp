@@ -6,15 +6,6 @@
 
 namespace {
 
-Rgb colorNumberRgb(int32_t number)
-{
-    if (number < 0)
-        return {0, 0, 0};
-    if (number > 0xFFFFFF)
-        return {255, 255, 255};
-    return {number & 0xFF, (number >> 8) & 0xFF, (number >> 16) & 0xFF};
-}
-
 // A path as a quoted CSS string: quotes and backslashes escaped, control characters (which a
 // string cannot hold as they are) as hexadecimal escapes.
 QString cssString(const QString &text)
@@ -31,10 +22,10 @@ QString cssString(const QString &text)
     return quoted + u'"';
 }
 
-// "  --<prefix>page-bg: #ffffff;" and so on, one line for each page colour (and the hover colours
-// when given), each line indented by indent.
-QString propertyLines(const PageScheme &scheme, const std::optional<Rgb> &hover, const std::optional<Rgb> &hoverBack,
-                      const QString &prefix, ColorNotation notation, const QString &indent)
+// "  --<prefix>page-bg: #ffffff;" and so on, one line for each page colour (and the hover colour and
+// the hover rule's background when a hover rule is given), each line indented by indent.
+QString propertyLines(const PageScheme &scheme, const HoverRule *hover, const QString &prefix, ColorNotation notation,
+                      const QString &indent)
 {
     QString lines;
     const auto line = [&](const QString &name, const Rgb &color) {
@@ -45,18 +36,17 @@ QString propertyLines(const PageScheme &scheme, const std::optional<Rgb> &hover,
         if (element != Element::Hover)
             line(PagePropertyName(element), scheme[element].Color);
         else if (hover)
-            line(PagePropertyName(element), *hover);
+            line(PagePropertyName(element), scheme.Hover.Color);
     }
-    if (hoverBack)
-        line(HoverBackgroundPropertyName(), *hoverBack);
+    if (hover && hover->Background)
+        line(HoverBackgroundPropertyName(), *hover->Background);
     return lines;
 }
 
 QString darkBlock(const PageScheme &dark, const QString &prefix, ColorNotation notation)
 {
     return QStringLiteral("\n@media (prefers-color-scheme: dark) {\n  :root {\n") +
-           propertyLines(dark, std::nullopt, std::nullopt, prefix, notation, QStringLiteral("    ")) +
-           QStringLiteral("  }\n}\n");
+           propertyLines(dark, nullptr, prefix, notation, QStringLiteral("    ")) + QStringLiteral("  }\n}\n");
 }
 
 QString rule(const QString &selector, const QStringList &declarations)
@@ -67,10 +57,9 @@ QString rule(const QString &selector, const QStringList &declarations)
     return text + QStringLiteral("}\n");
 }
 
-QString customProperties(const PageScheme &scheme, int32_t hoverColor, const HoverStyle &hover,
-                         const QString &picturePath, const ExportOptions &options)
+QString customProperties(const PageScheme &scheme, const HoverRule &hover, const QString &picturePath,
+                         const ExportOptions &options)
 {
-    const bool hoverBack = hover.BackStyle == 1;
     const auto var = [](const QString &name) { return QStringLiteral("var(--%1)").arg(name); };
 
     QStringList body = {QStringLiteral("background-color: ") + var(PagePropertyName(Element::BG)),
@@ -79,7 +68,7 @@ QString customProperties(const PageScheme &scheme, int32_t hoverColor, const Hov
         body.append(QStringLiteral("background-image: url(%1)").arg(cssString(picturePath)));
 
     QStringList hoverRule = {QStringLiteral("color: ") + var(PagePropertyName(Element::Hover))};
-    if (hoverBack)
+    if (hover.Background)
         hoverRule.append(QStringLiteral("background-color: ") + var(HoverBackgroundPropertyName()));
     if (hover.Bold)
         hoverRule.append(QStringLiteral("font-weight: bold"));
@@ -91,9 +80,7 @@ QString customProperties(const PageScheme &scheme, int32_t hoverColor, const Hov
     };
     const QStringList rules = {
         QStringLiteral(":root {\n") +
-            propertyLines(scheme, colorNumberRgb(hoverColor),
-                          hoverBack ? std::optional(colorNumberRgb(hover.BackColor)) : std::nullopt,
-                          QStringLiteral("--"), options.notation, QStringLiteral("  ")) +
+            propertyLines(scheme, &hover, QStringLiteral("--"), options.notation, QStringLiteral("  ")) +
             QStringLiteral("}\n"),
         rule(QStringLiteral("body"), body),
         rule(QStringLiteral("a:link"), color(Element::Link)),
@@ -109,14 +96,11 @@ QString customProperties(const PageScheme &scheme, int32_t hoverColor, const Hov
     return text;
 }
 
-QString tailwindTheme(const PageScheme &scheme, int32_t hoverColor, const HoverStyle &hover,
-                      const ExportOptions &options)
+QString tailwindTheme(const PageScheme &scheme, const HoverRule &hover, const ExportOptions &options)
 {
     const QString prefix = QStringLiteral("--color-");
     QString text = QStringLiteral("@theme {\n") +
-                   propertyLines(scheme, colorNumberRgb(hoverColor),
-                                 hover.BackStyle == 1 ? std::optional(colorNumberRgb(hover.BackColor)) : std::nullopt,
-                                 prefix, options.notation, QStringLiteral("  ")) +
+                   propertyLines(scheme, &hover, prefix, options.notation, QStringLiteral("  ")) +
                    QStringLiteral("}\n");
     if (options.dark)
         text += darkBlock(*options.dark, prefix, options.notation);
@@ -125,16 +109,16 @@ QString tailwindTheme(const PageScheme &scheme, int32_t hoverColor, const HoverS
 
 } // namespace
 
-QString ExportScheme(const PageScheme &scheme, int32_t hoverColor, const HoverStyle &hover, const QString &picturePath,
+QString ExportScheme(const PageScheme &scheme, const HoverRule &hover, const QString &picturePath,
                      const ExportOptions &options)
 {
     switch (options.format) {
     case ExportFormat::StyleBlock:
-        return StyleBlock(scheme, hoverColor, hover);
+        return StyleBlock(scheme, hover);
     case ExportFormat::CustomProperties:
-        return customProperties(scheme, hoverColor, hover, picturePath, options);
+        return customProperties(scheme, hover, picturePath, options);
     case ExportFormat::TailwindTheme:
         break;
     }
-    return tailwindTheme(scheme, hoverColor, hover, options);
+    return tailwindTheme(scheme, hover, options);
 }

@@ -5,7 +5,6 @@
 #include "core/styleblock.h"
 
 #include <QString>
-#include <cstdint>
 #include <optional>
 
 // The page scheme as text for a web page, in one of three formats:
@@ -30,9 +29,7 @@
 // declared "inline"); it is plain CSS, and it follows the same system setting as Tailwind's own
 // dark: variant. (@theme itself cannot stand inside @media.)
 //
-// The colours come from the elements' components, not their tags; the hover colour and the hover
-// background are colour numbers (red in the low byte), below 0 black and above 0xFFFFFF white as
-// in the style block.
+// The colours come from the elements' components, not their tags.
 
 enum class ExportFormat { StyleBlock, CustomProperties, TailwindTheme };
 
@@ -45,5 +42,5 @@ struct ExportOptions
 
 // picturePath: the background picture's path relative to the web site's root, "/" between
 // folders, empty when there is none.
-QString ExportScheme(const PageScheme &scheme, int32_t hoverColor, const HoverStyle &hover, const QString &picturePath,
+QString ExportScheme(const PageScheme &scheme, const HoverRule &hover, const QString &picturePath,
                      const ExportOptions &options);

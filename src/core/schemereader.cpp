@@ -359,11 +359,8 @@ SchemeReading ReadScheme(QStringView text)
         if (!slot.color && slot.unreadable)
             reading.skipped.append(Element(i));
     }
-    if (gathering.hoverRule || gathering.hoverBackPriority >= 0) {
-        const Rgb back = gathering.hoverBack.value_or(Rgb{});
-        reading.hover = HoverStyle{gathering.bold, gathering.underline, gathering.hoverBack ? 1 : 0,
-                                   int32_t(back.red | back.green << 8 | back.blue << 16)};
-    }
+    if (gathering.hoverRule || gathering.hoverBackPriority >= 0)
+        reading.hover = HoverRule{gathering.bold, gathering.underline, gathering.hoverBack};
     return reading;
 }
 

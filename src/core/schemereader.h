@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/hoverstyle.h"
 #include "core/pagescheme.h"
 #include "core/rgb.h"
-#include "core/styleblock.h"
 
 #include <QList>
 #include <QString>
@@ -38,9 +38,8 @@ struct SchemeReading
     // "transparent", lab() ...), in Element order.
     QList<Element> skipped;
     // From a hover rule, or from the hover background property: what the text does not say takes
-    // a link's usual look (not bold, underlined, no background). BackColor is a colour number,
-    // red in the low byte.
-    std::optional<HoverStyle> hover;
+    // a link's usual look (not bold, underlined, no background).
+    std::optional<HoverRule> hover;
     // The background picture's path as the text writes it (a web path, "/" between folders).
     std::optional<QString> picture;
     // A colour was given with an alpha below 1 and is taken as opaque.

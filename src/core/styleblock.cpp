@@ -1,23 +1,16 @@
 #include "styleblock.h"
 
-#include "core/colorvalue.h"
+#include "core/csscolor.h"
 
 #include <QStringList>
 
-QString ColorNumberTag(int32_t color)
-{
-    clsColors colors;
-    colors.setLongRGB(color);
-    return u'#' + colors.HTMLColor();
-}
-
 // The spacing is kept exactly as the program has always written it: no space after
 // "background-color:", "; color:" and in the link rule, one after "color:" in the others.
-QString StyleBlock(const PageScheme &scheme, int32_t hoverColor, const HoverStyle &hover)
+QString StyleBlock(const PageScheme &scheme, const HoverRule &hover)
 {
-    QString hoverRule = QStringLiteral("  A:Hover {color: ") + ColorNumberTag(hoverColor) + u';';
-    if (hover.BackStyle == 1)
-        hoverRule += QStringLiteral("background: ") + ColorNumberTag(hover.BackColor) + u';';
+    QString hoverRule = QStringLiteral("  A:Hover {color: #") + HexDigits(scheme.Hover.Color) + u';';
+    if (hover.Background)
+        hoverRule += QStringLiteral("background: #") + HexDigits(*hover.Background) + u';';
     if (hover.Bold)
         hoverRule += QStringLiteral("font-weight: bold;");
     if (!hover.Underline)

@@ -2,21 +2,21 @@
 
 #include "core/colorvalue.h"
 #include "core/webpath.h"
+#include "document/qtcolor.h"
 
 #include <QDir>
 
 PageDocument::PageDocument(QObject *parent) : QObject(parent)
 {
-    // The scheme stays empty (black, without tags) until a default setting is loaded.
-    m_hover.Underline = true;
-    m_hover.BackStyle = 1;
-    m_hover.BackColor = int32_t(0x80000005u); // the system's window background
+    // The scheme stays empty (black, without tags) until a default setting is loaded. The hover
+    // starts underlined on the window colour.
+    m_hover = {false, true, true, std::nullopt};
 }
 
 QColor PageDocument::elementColor(Element element) const
 {
     const ElementColor &color = m_scheme[element];
-    return QColor(color.Color.red, color.Color.green, color.Color.blue);
+    return ToQColor(color.Color);
 }
 
 void PageDocument::setComponent(int channel, int value)
@@ -68,7 +68,7 @@ void PageDocument::setElementColor(Element element, const QString &hex)
 
 void PageDocument::dropColor(Element target)
 {
-    m_scheme[target].Color = Rgb{m_held.red(), m_held.green(), m_held.blue()};
+    m_scheme[target].Color = ToRgb(m_held);
     Q_EMIT elementColorChanged(target);
     if (m_selected != target)
         select(target);

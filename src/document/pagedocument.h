@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/hoverstyle.h"
 #include "core/pagescheme.h"
-#include "core/styleblock.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,5 +1,4 @@
 #include "surface.h"
-#include "colornumber.h"
 #include "twips.h"
 
 #include <QPaintEvent>
@@ -29,32 +28,31 @@ int Surface::toPixels(double value) const
     return int(std::lround(m_scaleMode == ScaleMode::Twips ? value / Twips::PerPixel : value));
 }
 
-void Surface::drawLine(double x1, double y1, double x2, double y2, int32_t color)
+void Surface::drawLine(double x1, double y1, double x2, double y2, QRgb color)
 {
     fitImage();
     QPainter painter(&m_image);
-    painter.setPen(QPen(ColorNumber::toColor(color), 0));
+    painter.setPen(QPen(QColor(color), 0));
     painter.drawLine(toPixels(x1), toPixels(y1), toPixels(x2), toPixels(y2));
     changed();
 }
 
-void Surface::fillBox(double x1, double y1, double x2, double y2, int32_t color)
+void Surface::fillBox(double x1, double y1, double x2, double y2, QRgb color)
 {
     fitImage();
     QPainter painter(&m_image);
     const QRect box = QRect(QPoint(toPixels(x1), toPixels(y1)), QPoint(toPixels(x2), toPixels(y2))).normalized();
-    painter.fillRect(box, ColorNumber::toColor(color));
+    painter.fillRect(box, QColor(color));
     changed();
 }
 
-int32_t Surface::pointColor(double x, double y) const
+std::optional<QRgb> Surface::pointColor(double x, double y) const
 {
     fitImage();
     const QPoint at(toPixels(x), toPixels(y));
     if (!m_image.rect().contains(at))
-        return -1;
-    const QColor color = m_image.pixelColor(at);
-    return ColorNumber::fromColor(color);
+        return std::nullopt;
+    return m_image.pixelColor(at).rgb();
 }
 
 double Surface::scaleWidth() const

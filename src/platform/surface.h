@@ -2,12 +2,11 @@
 
 #include <QImage>
 #include <QWidget>
-#include <cstdint>
+#include <optional>
 
 // The drawing surface of a window or picture box: what is drawn on it lasts, under the
 // controls, until it is cleared, because it is kept in an image that each repaint shows. It
-// measures in twips, or in pixels while its scale mode says so; colours are colour numbers (red
-// in the low byte).
+// measures in twips, or in pixels while its scale mode says so.
 class Surface : public QWidget
 {
     Q_OBJECT
@@ -27,11 +26,11 @@ public:
     // Clears everything drawn.
     void clear();
     // A one-pixel line from the first point to the second, both included.
-    void drawLine(double x1, double y1, double x2, double y2, int32_t color);
+    void drawLine(double x1, double y1, double x2, double y2, QRgb color);
     // A filled box between two corners, both included.
-    void fillBox(double x1, double y1, double x2, double y2, int32_t color);
-    // The colour number of a point of the surface, or -1 outside it.
-    int32_t pointColor(double x, double y) const;
+    void fillBox(double x1, double y1, double x2, double y2, QRgb color);
+    // The colour of a point of the surface; none outside it.
+    std::optional<QRgb> pointColor(double x, double y) const;
 
     // The size of the drawing area in the current scale.
     double scaleWidth() const;

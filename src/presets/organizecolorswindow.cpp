@@ -6,7 +6,6 @@
 #include "core/palettefileio.h"
 #include "core/paletteimport.h"
 #include "core/recordfile.h"
-#include "platform/colornumber.h"
 #include "platform/dialogs.h"
 #include "platform/previewlabel.h"
 #include "platform/surface.h"

@@ -3,7 +3,6 @@
 #include "core/colorvalue.h"
 #include "core/savefile.h"
 #include "core/schemepresetcss.h"
-#include "platform/colornumber.h"
 #include "platform/dialogs.h"
 #include "platform/previewlabel.h"
 #include "platform/surface.h"

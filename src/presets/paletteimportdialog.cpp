@@ -1,5 +1,7 @@
 #include "paletteimportdialog.h"
 
+#include "document/qtcolor.h"
+
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QLabel>
@@ -14,7 +16,7 @@ namespace {
 QIcon swatch(const Rgb &color, int size)
 {
     QPixmap pixmap(size, size);
-    pixmap.fill(QColor(color.red, color.green, color.blue));
+    pixmap.fill(ToQColor(color));
     // A frame, so that a colour close to the list's background still shows its square.
     QPainter painter(&pixmap);
     painter.setPen(Qt::darkGray);

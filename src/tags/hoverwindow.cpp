@@ -1,9 +1,10 @@
 #include "hoverwindow.h"
 
 #include "document/pagedocument.h"
-#include "platform/colornumber.h"
+#include "document/qtcolor.h"
 #include "platform/dialogs.h"
 #include "platform/previewlabel.h"
+#include "platform/systemcolors.h"
 #include "platform/twips.h"
 
 #include <QCheckBox>
@@ -11,15 +12,8 @@
 #include <QPainter>
 #include <QPushButton>
 
-namespace {
-
-// The colour a window has before it is given one: the system's button face.
-constexpr int32_t ButtonFace = int32_t(0x8000000Fu);
-
-} // namespace
-
 HoverWindow::HoverWindow(PageDocument &document, QWidget *owner)
-    : m_document(document), m_owner(owner), m_pageColor(ColorNumber::toColor(ButtonFace))
+    : m_document(document), m_owner(owner), m_pageColor(SystemColors::buttonFace())
 {
     setObjectName(QStringLiteral("frmHover"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -119,10 +113,10 @@ void HoverWindow::loadFromDocument()
 {
     const HoverStyle &hover = m_document.hoverStyle();
     m_loading = true;
-    m_useBackColor->setChecked(hover.BackStyle == 1);
+    m_useBackColor->setChecked(hover.HasBackground);
     setPageColor(m_document.elementColor(Element::BG));
     m_sample->setForeColor(m_document.elementColor(Element::Hover));
-    setSampleBackColor(hover.BackColor);
+    setSampleBackColor(hover.Background);
     m_underline->setChecked(hover.Underline);
     m_bold->setChecked(hover.Bold);
     m_loading = false;
@@ -134,7 +128,7 @@ void HoverWindow::writeToDocument()
     if (!isVisible() || m_loading)
         return;
     m_document.setHoverStyle(
-        {m_bold->isChecked(), m_underline->isChecked(), m_useBackColor->isChecked() ? 1 : 0, m_sampleBackColor});
+        {m_bold->isChecked(), m_underline->isChecked(), m_useBackColor->isChecked(), m_sampleBackColor});
 }
 
 void HoverWindow::applyBold()
@@ -163,18 +157,18 @@ void HoverWindow::chooseBackColor()
     const std::optional<QColor> chosen = ChooseColor(m_sample->backColor(), this);
     if (!chosen)
         return;
-    m_rememberedColor = ColorNumber::fromColor(*chosen);
+    m_rememberedColor = ToRgb(*chosen);
     m_useBackColor->setChecked(true);
     setSampleBackColor(m_rememberedColor);
     writeToDocument();
 }
 
-// The number is what the hover style keeps (a system colour stays a system colour); the sample
-// shows the colour it stands for.
-void HoverWindow::setSampleBackColor(int32_t color)
+// The hover style keeps the window colour as the window colour; the sample shows the colour it
+// stands for on this desktop.
+void HoverWindow::setSampleBackColor(const std::optional<Rgb> &color)
 {
     m_sampleBackColor = color;
-    m_sample->setBackColor(ColorNumber::toColor(color));
+    m_sample->setBackColor(SystemColors::orWindow(color));
 }
 
 // A press on the sample selects the hover element; what the press asks of the main window (the

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "core/rgb.h"
 #include "platform/twipsgeometry.h"
 
 #include <QColor>
 #include <QDialog>
 #include <QPointer>
-#include <cstdint>
+#include <optional>
 
 class PageDocument;
 class PreviewLabel;
@@ -30,10 +31,10 @@ public:
     // without blocking the owner.
     void display();
 
-    // The colour the background check box and the colour dialog start from, as a colour number
-    // (red in the low byte); the default setting gives it.
-    int32_t rememberedColor() const { return m_rememberedColor; }
-    void setRememberedColor(int32_t color) { m_rememberedColor = color; }
+    // The colour the background check box and the colour dialog start from (none: the window
+    // colour); the default setting gives it.
+    std::optional<Rgb> rememberedColor() const { return m_rememberedColor; }
+    void setRememberedColor(const std::optional<Rgb> &color) { m_rememberedColor = color; }
 
 Q_SIGNALS:
     // The sample was pressed: the hover element is selected by then. The right button asks for
@@ -57,7 +58,7 @@ private:
     void writeToDocument();
     void setPageColor(const QColor &color);
     void pressSample(Qt::MouseButton button);
-    void setSampleBackColor(int32_t color);
+    void setSampleBackColor(const std::optional<Rgb> &color);
 
     PageDocument &m_document;
     QPointer<QWidget> m_owner;
@@ -68,8 +69,8 @@ private:
     QCheckBox *m_bold;
     QCheckBox *m_underline;
     QPushButton *m_okButton;
-    int32_t m_rememberedColor = 0; // the hover background last chosen, as a colour number
-    int32_t m_sampleBackColor = 0;
+    std::optional<Rgb> m_rememberedColor = Rgb{}; // the hover background last chosen
+    std::optional<Rgb> m_sampleBackColor = Rgb{};
     TwipsGeometry m_size{this};
     QColor m_pageColor;
     bool m_loading = false;

@@ -6,7 +6,7 @@
 #include "core/recordfile.h"
 #include "core/schemeexport.h"
 #include "document/pagedocument.h"
-#include "platform/colornumber.h"
+#include "platform/systemcolors.h"
 
 namespace {
 
@@ -15,15 +15,6 @@ ElementColor elementColor(QByteArrayView field)
     clsColors colors;
     colors.setHTMLColor(ColorFieldText(field));
     return {Rgb{colors.Red(), colors.Green(), colors.Blue()}, u'#' + colors.HTMLColor()};
-}
-
-// A system colour (the hover label's starting background is the window colour) goes into the page
-// as the colour the preview shows for it, not as the black its negative number would clamp to.
-int32_t shownColorNumber(int32_t color)
-{
-    if (color >= 0)
-        return color;
-    return ColorNumber::fromColor(ColorNumber::toColor(color));
 }
 
 } // namespace
@@ -48,8 +39,6 @@ QList<NamedScheme> ReadSavedSchemes(const QString &dataDirectory)
 
 QString PageStyleText(const PageDocument &document, const StyleChoice &choice, const QList<NamedScheme> &saved)
 {
-    HoverStyle hover = document.hoverStyle();
-    hover.BackColor = shownColorNumber(hover.BackColor);
     ExportOptions options;
     options.format = choice.format;
     options.notation = choice.notation;
@@ -61,6 +50,8 @@ QString PageStyleText(const PageDocument &document, const StyleChoice &choice, c
             }
         }
     }
-    return ExportScheme(document.scheme(), ColorNumber::fromColor(document.elementColor(Element::Hover)), hover,
-                        document.pictureWebPath(), options);
+    // The window colour (where the hover label's background starts) goes into the page as the
+    // colour the preview shows for it.
+    return ExportScheme(document.scheme(), SystemColors::hoverRule(document.hoverStyle()), document.pictureWebPath(),
+                        options);
 }

@@ -1,12 +1,11 @@
 #include "decorations.h"
 
-#include "platform/colornumber.h"
 #include "platform/surface.h"
 #include "platform/twips.h"
 
 namespace {
 
-void drawFrame(QWidget *control, int32_t topLeft, int32_t bottomRight)
+void drawFrame(QWidget *control, QRgb topLeft, QRgb bottomRight)
 {
     auto *container = dynamic_cast<Surface *>(control->parentWidget());
     if (!container)
@@ -20,7 +19,7 @@ void drawFrame(QWidget *control, int32_t topLeft, int32_t bottomRight)
 
 } // namespace
 
-std::array<BorderLine, 4> BorderLines(int left, int top, int width, int height, int32_t topLeft, int32_t bottomRight)
+std::array<BorderLine, 4> BorderLines(int left, int top, int width, int height, QRgb topLeft, QRgb bottomRight)
 {
     const int right = left + width;
     const int bottom = top + height;
@@ -45,9 +44,8 @@ void DrawRaisedBorder(QWidget *control)
 void EraseBorder(QWidget *control)
 {
     if (auto *container = dynamic_cast<Surface *>(control->parentWidget())) {
-        const QColor back = container->backColor();
-        const int32_t color = ColorNumber::fromColor(back);
-        drawFrame(control, color, color);
+        const QRgb back = container->backColor().rgb();
+        drawFrame(control, back, back);
     }
 }
 
@@ -65,7 +63,6 @@ void DrawFade(Surface *window)
     const double halfHeight = window->scaleHeight() / 2;
     for (int shade = 255; shade >= 1; shade -= 2) {
         const double f = shade / 255.0;
-        window->fillBox((1 - f) * halfWidth, 0, (1 + f) * halfWidth, 2 * halfHeight,
-                        ColorNumber::fromRGB(shade, shade, 255));
+        window->fillBox((1 - f) * halfWidth, 0, (1 + f) * halfWidth, 2 * halfHeight, qRgb(shade, shade, 255));
     }
 }

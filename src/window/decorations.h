@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QColor>
 #include <array>
-#include <cstdint>
 
 class QWidget;
 class Surface;
@@ -13,22 +13,22 @@ class Surface;
 // (R, B) to (R, T - 30), with L, T, R, B the control's edges in twips.
 
 namespace Decorations {
-constexpr int32_t BorderGrey = 127 + 256 * 127 + 65536 * 127;
-constexpr int32_t EtchedGrey = 128 + 256 * 128 + 65536 * 128;
-constexpr int32_t White = 0xFFFFFF;
+constexpr QRgb BorderGrey = qRgb(127, 127, 127);
+constexpr QRgb EtchedGrey = qRgb(128, 128, 128);
+constexpr QRgb White = qRgb(255, 255, 255);
 } // namespace Decorations
 
 // One line of a frame, from (x1, y1) to (x2, y2) in twips.
 struct BorderLine
 {
     int x1, y1, x2, y2;
-    int32_t color;
+    QRgb color;
     bool operator==(const BorderLine &) const = default;
 };
 
 // The four lines of a frame round a control at left, top, width, height (twips), in the order
 // they are drawn: top and left in the first colour, bottom and right in the second.
-std::array<BorderLine, 4> BorderLines(int left, int top, int width, int height, int32_t topLeft, int32_t bottomRight);
+std::array<BorderLine, 4> BorderLines(int left, int top, int width, int height, QRgb topLeft, QRgb bottomRight);
 
 // Grey above and left, white below and right: the control looks set into the window.
 void DrawSunkenBorder(QWidget *control);

@@ -1,6 +1,7 @@
 #include "historywindow.h"
 
 #include "document/pagehistory.h"
+#include "document/qtcolor.h"
 
 #include <QAbstractListModel>
 #include <QListView>
@@ -47,7 +48,7 @@ private:
     {
         const auto color = [&page](Element element) {
             const ElementColor &value = page.scheme[element];
-            return QColor(value.Color.red, value.Color.green, value.Color.blue);
+            return ToQColor(value.Color);
         };
         QPixmap pixmap(24, 16);
         pixmap.fill(color(Element::BG));

@@ -4,7 +4,6 @@
 #include "core/helptexts.h"
 #include "core/version.h"
 #include "pictures/pictureloader.h"
-#include "platform/colornumber.h"
 #include "platform/programend.h"
 #include "support/filesizelimit.h"
 #include "support/find.h"
@@ -123,7 +122,7 @@ void tst_DefaultSetting::saveThenResetRestoresEverything()
     setElementColor(form.get(), "optHover", QStringLiteral("DDEEFF"));
     setElementColor(form.get(), "OptBG", QStringLiteral("FEDCBA"));
     setTextBold(*form, true); // no command changes it; the file keeps what it was given
-    setHoverStyle(*form, {true, true, 1, 0x00CCFF});
+    setHoverStyle(*form, {true, true, true, numberRgb(0x00CCFF)});
     const QString tile = picture(QStringLiteral("tile.png"), Qt::green);
     dropFiles(child<QWidget>(form, "PicBG"), {QUrl::fromLocalFile(tile)});
     child<QAction>(form, "MnuSaveDefaultSetting")->trigger();
@@ -133,7 +132,7 @@ void tst_DefaultSetting::saveThenResetRestoresEverything()
     child<QAction>(form, "MnuCancelPicture")->trigger();
     for (const char *option : {"OptText", "OptLink", "OptVlink", "OptALink", "optHover", "OptBG"})
         setElementColor(form.get(), QLatin1String(option), QStringLiteral("000001"));
-    setHoverStyle(*form, {false, false, 0, 0});
+    setHoverStyle(*form, {false, false, false, numberRgb(0)});
     setElementColor(form.get(), "OptLink", QStringLiteral("999999"));
 
     // WHEN the default setting is read again
@@ -151,7 +150,7 @@ void tst_DefaultSetting::saveThenResetRestoresEverything()
     QVERIFY(child<QWidget>(form, "lblHover")->font().underline());
     QCOMPARE(backStyle(child<QWidget>(form, "lblHover")), 1);
     QCOMPARE(backColor(child<QWidget>(form, "lblHover")), 0x00CCFF);
-    QCOMPARE(hoverDialogColor(), 0x00CCFF);
+    QCOMPARE(hoverDialogColor(), std::optional(numberRgb(0x00CCFF)));
     QCOMPARE(picturePath(*form), tile);
     QVERIFY(pictureShown(*form));
     QVERIFY(!::picture(*form).isNull());
@@ -175,7 +174,7 @@ void tst_DefaultSetting::savedBytesOfTheExampleScheme()
     setElementColor(form.get(), "optHover", QStringLiteral("FF0000"));
     setElementColor(form.get(), "OptBG", QStringLiteral("FFFFFF"));
     setTextBold(*form, false);
-    setHoverStyle(*form, {false, false, 0, ColorNumber::WindowBackground});
+    setHoverStyle(*form, {false, false, false, std::nullopt}); // the window colour
 
     child<QAction>(form, "MnuSaveDefaultSetting")->trigger();
     QCOMPARE(config(), ShippedConfig);

@@ -20,7 +20,8 @@ const QString RealTitle = QStringLiteral("Chromaset V2.1.684 -- By (Tovan Marett
 
 QColor colorOf(int32_t number)
 {
-    return ColorNumber::toColor(number);
+    const Rgb color = numberRgb(number);
+    return QColor(color.red, color.green, color.blue);
 }
 
 } // namespace
@@ -130,7 +131,7 @@ void tst_VisionSimulation::previewShowsWhatTheReaderSees()
 
     // Coloured page: a green background and an orange hover background.
     setElementColor(form.get(), QStringLiteral("OptBG"), QStringLiteral("20A040"));
-    setHoverStyle(*form, {false, true, 1, ColorNumber::fromRGB(255, 160, 0)});
+    setHoverStyle(*form, {false, true, true, Rgb{255, 160, 0}});
     const QList<QColor> real = labelColors();
 
     child<QAction>(form, item)->trigger();

@@ -180,7 +180,7 @@ void tst_ContrastWindow::hoverWithABackgroundOfItsOwn()
     QCOMPARE(text(QStringLiteral("lblRatioHoverOnBackground")), QStringLiteral("4.00:1")); // red on white
 
     // GIVEN a hover rule with a black background (colour number 0)
-    setHoverStyle(*form, {false, true, 1, 0});
+    setHoverStyle(*form, {false, true, true, numberRgb(0)});
     // THEN the red hover is measured against black, and the window says so
     QCOMPARE(text(QStringLiteral("lblPairHoverOnBackground")), QStringLiteral("Hover on hover background"));
     QCOMPARE(text(QStringLiteral("lblRatioHoverOnBackground")), QStringLiteral("5.25:1"));
@@ -189,7 +189,7 @@ void tst_ContrastWindow::hoverWithABackgroundOfItsOwn()
     // The other rows keep the page's background.
     QCOMPARE(text(QStringLiteral("lblRatioAlinkOnBackground")), QStringLiteral("4.00:1"));
 
-    setHoverStyle(*form, {false, true, 0, 0});
+    setHoverStyle(*form, {false, true, false, numberRgb(0)});
     QCOMPARE(text(QStringLiteral("lblPairHoverOnBackground")), QStringLiteral("Hover on background"));
     QVERIFY(!windowChild(QStringLiteral("frmContrast"), QStringLiteral("lblHoverNote"))->isVisible());
 }
@@ -270,7 +270,7 @@ void tst_ContrastWindow::pictureRange()
     QCOMPARE(hexOf(elementColor(*form, Element::Text)), before);
 
     // A hover with its own background covers the picture: it has no row on it.
-    setHoverStyle(*form, {false, true, 1, 0});
+    setHoverStyle(*form, {false, true, true, numberRgb(0)});
     QVERIFY(!rowShown(QStringLiteral("HoverOnPicture")));
     QVERIFY(rowShown(QStringLiteral("AlinkOnPicture")));
 
@@ -347,7 +347,7 @@ void tst_ContrastWindow::fixTextColour()
     QVERIFY(child<QRadioButton>(form, "OptText")->isChecked());
     QCOMPARE(child<QLineEdit>(form, "HTMLTAG")->text(), fixed);
     QVERIFY(bodyTag(form.get()).contains(QStringLiteral("text=\"#") + fixed + u'"'));
-    QCOMPARE(foreColor(child<QWidget>(form, "LblText")), ColorNumber::fromColor(QColor(u'#' + fixed)));
+    QCOMPARE(foreColor(child<QWidget>(form, "LblText")), colorNumber(QColor(u'#' + fixed)));
     // It passes now, so the row offers no more Fix; and no lighter grey would have passed.
     QVERIFY(!fix->isVisible());
     const ContrastLevel levels[] = {ContrastLevel::AA, ContrastLevel::AALarge, ContrastLevel::AAA,

@@ -15,6 +15,8 @@ private slots:
     void writesTheExampleScheme();
     void readsWhatItWrites();
     void readsTheExampleScheme();
+    void hoverBackgroundNumbers_data();
+    void hoverBackgroundNumbers();
     void faults_data();
     void faults();
     void picturePathsTheFileCanHold_data();
@@ -77,9 +79,9 @@ void tst_ConfigFile::writesTheExampleScheme()
 
     DefaultSetting setting;
     setting.TextBold = true;
-    setting.HoverBold = true;
-    setting.HoverBackStyle = 1;
-    setting.HoverBackColor = 0x00FF80;
+    setting.Hover.Bold = true;
+    setting.Hover.HasBackground = true;
+    setting.Hover.Background = Rgb{0x80, 0xFF, 0x00};
     setting.Colors[0] = QStringLiteral("#102030"); // a tag: its "#" is left out
     setting.Picture = QStringLiteral("/home/ann/web/café.gif");
     QCOMPARE(WriteDefaultSetting(setting),
@@ -93,9 +95,9 @@ void tst_ConfigFile::readsWhatItWrites()
 {
     DefaultSetting written;
     written.TextBold = true;
-    written.HoverUnderline = true;
-    written.HoverBackStyle = 1;
-    written.HoverBackColor = -2147483643;
+    written.Hover.Underline = true;
+    written.Hover.HasBackground = true;
+    written.Hover.Background = std::nullopt; // the window colour
     written.Colors = {QStringLiteral("010203"), QStringLiteral("A0B0C0"), QStringLiteral("FFFFFF"),
                       QStringLiteral("000000"), QStringLiteral("123456"), QStringLiteral("ABCDEF")};
     written.Picture = QStringLiteral("/srv/www/images/bg 1.gif");
@@ -116,12 +118,48 @@ void tst_ConfigFile::readsTheExampleScheme()
         "#true#\n7,-1,1,255\n\"ff\",\"000000\",\"0000FF\",\"800080\",\"FF0000\",\"FF0000\"\n\"\"", setting);
     QCOMPARE(result.errorNumber, 0);
     QVERIFY(setting.TextBold);
-    QVERIFY(setting.HoverBold);
-    QVERIFY(setting.HoverUnderline);
-    QCOMPARE(setting.HoverBackStyle, 1);
-    QCOMPARE(setting.HoverBackColor, 255);
+    QVERIFY(setting.Hover.Bold);
+    QVERIFY(setting.Hover.Underline);
+    QVERIFY(setting.Hover.HasBackground);
+    QCOMPARE(setting.Hover.Background, std::optional(Rgb{255, 0, 0}));
     QCOMPARE(setting.Colors[0], QStringLiteral("ff")); // as written; the window reads it as a colour
     QCOMPARE(setting.Picture, QString());
+}
+
+void tst_ConfigFile::hoverBackgroundNumbers_data()
+{
+    QTest::addColumn<QByteArray>("number");
+    QTest::addColumn<std::optional<Rgb>>("background");
+    QTest::addColumn<QByteArray>("written");
+
+    const std::optional<Rgb> window;
+    QTest::newRow("black") << QByteArray("0") << std::optional(Rgb{0, 0, 0}) << QByteArray("0");
+    QTest::newRow("red in the low byte") << QByteArray("16744448") << std::optional(Rgb{0, 128, 255})
+                                         << QByteArray("16744448");
+    QTest::newRow("white") << QByteArray("16777215") << std::optional(Rgb{255, 255, 255}) << QByteArray("16777215");
+    QTest::newRow("above white") << QByteArray("16777216") << std::optional(Rgb{255, 255, 255})
+                                 << QByteArray("16777215");
+    QTest::newRow("the window background") << QByteArray("-2147483643") << window << QByteArray("-2147483643");
+    QTest::newRow("another system colour") << QByteArray("-2147483633") << window << QByteArray("-2147483643");
+    QTest::newRow("minus one") << QByteArray("-1") << window << QByteArray("-2147483643");
+}
+
+// The number is the file's business: the setting holds a colour or the window colour, and writes
+// back what it read wherever the number names one of them.
+void tst_ConfigFile::hoverBackgroundNumbers()
+{
+    QFETCH(QByteArray, number);
+    QFETCH(std::optional<Rgb>, background);
+    QFETCH(QByteArray, written);
+
+    DefaultSetting setting;
+    const QByteArray file = "#FALSE#\r\n0,1,1," + number +
+                            "\r\n\"FFFFFF\",\"000000\",\"0000FF\",\"800080\","
+                            "\"FF0000\",\"FF0000\"\r\n\"\"\r\n";
+    QCOMPARE(ReadDefaultSetting(file, setting).errorNumber, 0);
+    QCOMPARE(setting.Hover.Background, background);
+    QVERIFY(setting.Hover.HasBackground);
+    QVERIFY(WriteDefaultSetting(setting).contains("\r\n0,1,1," + written + "\r\n"));
 }
 
 void tst_ConfigFile::faults_data()
@@ -155,14 +193,14 @@ void tst_ConfigFile::faults()
     // The items before the fault are read, the rest keep the values they had.
     DefaultSetting setting;
     setting.TextBold = true;
-    setting.HoverBackColor = 42;
+    setting.Hover.Background = Rgb{42, 0, 0};
     setting.Picture = QStringLiteral("kept.gif");
     const DefaultSettingRead result = ReadDefaultSetting(bytes, setting);
     QCOMPARE(result.items, items);
     QCOMPARE(result.errorNumber, errorNumber);
     QVERIFY2(result.error.contains(mentions), qPrintable(result.error));
     QCOMPARE(setting.TextBold, items < 1);
-    QCOMPARE(setting.HoverBackColor, items >= 5 ? -2147483643 : 42);
+    QCOMPARE(setting.Hover.Background, items >= 5 ? std::nullopt : std::optional(Rgb{42, 0, 0}));
     QCOMPARE(setting.Picture, QStringLiteral("kept.gif"));
 }
 

@@ -10,7 +10,7 @@
 #include <cmath>
 
 Q_DECLARE_METATYPE(ContrastLevel)
-Q_DECLARE_METATYPE(HoverStyle)
+Q_DECLARE_METATYPE(HoverRule)
 
 namespace {
 
@@ -32,13 +32,9 @@ PageScheme scheme(uint32_t text, uint32_t background, uint32_t link, uint32_t vl
     return page;
 }
 
-HoverStyle hoverStyle(bool underline, bool hasBackground = false, int32_t backColor = 0)
+HoverRule hoverStyle(bool underline, std::optional<Rgb> background = std::nullopt)
 {
-    HoverStyle style;
-    style.Underline = underline;
-    style.BackStyle = hasBackground ? 1 : 0;
-    style.BackColor = backColor;
-    return style;
+    return {false, underline, background};
 }
 
 QString hexName(const Rgb &color)
@@ -496,7 +492,7 @@ void tst_Contrast::fixOverPictureWebSafe()
 void tst_Contrast::report_data()
 {
     QTest::addColumn<QList<uint32_t>>("colors"); // text, background, link, visited, active, hover
-    QTest::addColumn<HoverStyle>("hover");
+    QTest::addColumn<HoverRule>("hover");
     QTest::addColumn<QList<uint32_t>>("picture");
     QTest::addColumn<QString>("expected");
 
@@ -515,7 +511,7 @@ void tst_Contrast::report_data()
     // The hover background 0x000080 has red in the low byte: dark red, not navy (that would give 2.67).
     QTest::newRow("grey page, hover with its own background")
         << QList<uint32_t>{0x333333, 0xCCCCCC, 0x0066CC, 0x663399, 0xCC0000, 0x336699}
-        << hoverStyle(false, true, 0x000080) << QList<uint32_t>{}
+        << hoverStyle(false, Rgb{128, 0, 0}) << QList<uint32_t>{}
         << "Text on background: 7.87:1 AA AA-large AAA AAA-large\n"
            "Link on background: 3.47:1 AA-large fails AA AAA AAA-large\n"
            "Visited link on background: 5.23:1 AA AA-large AAA-large fails AAA\n"
@@ -547,7 +543,7 @@ void tst_Contrast::report_data()
 void tst_Contrast::report()
 {
     QFETCH(QList<uint32_t>, colors);
-    QFETCH(HoverStyle, hover);
+    QFETCH(HoverRule, hover);
     QFETCH(QList<uint32_t>, picture);
     QFETCH(QString, expected);
 
@@ -591,7 +587,7 @@ void tst_Contrast::hoverOwnBackgroundHidesThePicture()
     const PageScheme page = scheme(0x000000, 0xFFFFFF, 0x0000FF, 0x800080, 0xFF0000, 0xFFFFFF);
     const std::vector<uint32_t> pixels = {0xFF808080, 0xFFC0C0C0};
     const PictureLuminances picture = PreparePictureLuminances(pixels.data(), pixels.size());
-    const QList<ContrastRow> rows = ContrastAudit(page, hoverStyle(true, true, 0x000000), picture);
+    const QList<ContrastRow> rows = ContrastAudit(page, hoverStyle(true, Rgb{0, 0, 0}), picture);
 
     // THEN the hover is measured on its own background only, the others on both surfaces
     QStringList lines;

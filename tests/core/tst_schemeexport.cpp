@@ -8,7 +8,7 @@ using OptionalScheme = std::optional<PageScheme>;
 Q_DECLARE_METATYPE(ExportFormat)
 Q_DECLARE_METATYPE(ColorNotation)
 Q_DECLARE_METATYPE(PageScheme)
-Q_DECLARE_METATYPE(HoverStyle)
+Q_DECLARE_METATYPE(HoverRule)
 Q_DECLARE_METATYPE(OptionalScheme)
 
 namespace {
@@ -19,9 +19,9 @@ void setColor(ElementColor &color, uint32_t rgb)
     color = {value.red, value.green, value.blue, QStringLiteral("#%1").arg(rgb, 6, 16, QChar(u'0')).toUpper()};
 }
 
-// Background, text, link, visited, active; the hover element's own colour is not exported (the
-// hover colour is passed on its own, as the style block takes it).
-PageScheme scheme(uint32_t bg, uint32_t text, uint32_t link, uint32_t vlink, uint32_t alink)
+// Background, text, link, visited, active and hover; the hover's tag is not exported (the hover
+// rule takes its colour, as the style block does).
+PageScheme scheme(uint32_t bg, uint32_t text, uint32_t link, uint32_t vlink, uint32_t alink, uint32_t hover = 0x123456)
 {
     PageScheme page;
     setColor(page.BG, bg);
@@ -29,7 +29,8 @@ PageScheme scheme(uint32_t bg, uint32_t text, uint32_t link, uint32_t vlink, uin
     setColor(page.Link, link);
     setColor(page.Vlink, vlink);
     setColor(page.Alink, alink);
-    setColor(page.Hover, 0x123456);
+    setColor(page.Hover, hover);
+    page.Hover.Tag = QStringLiteral("#123456");
     return page;
 }
 
@@ -49,7 +50,6 @@ private slots:
     void wholeText_data();
     void wholeText();
     void styleBlockIsTodaysBlock();
-    void hoverColourNumbersClampLikeTheStyleBlock();
     void readsBackTheSameScheme_data();
     void readsBackTheSameScheme();
 };
@@ -57,20 +57,19 @@ private slots:
 void tst_SchemeExport::wholeText_data()
 {
     QTest::addColumn<PageScheme>("page");
-    QTest::addColumn<int>("hoverColor");
-    QTest::addColumn<HoverStyle>("hover");
+    QTest::addColumn<uint>("hoverColor");
+    QTest::addColumn<HoverRule>("hover");
     QTest::addColumn<QString>("picture");
     QTest::addColumn<ExportFormat>("format");
     QTest::addColumn<ColorNotation>("notation");
     QTest::addColumn<OptionalScheme>("dark");
     QTest::addColumn<QString>("text");
 
-    // Hover colour and background are colour numbers, red in the low byte: #ff8000 and #aabbcc.
-    const HoverStyle everything{true, false, 1, 0xCCBBAA};
-    const HoverStyle usual{false, true, 0, 0};
+    const HoverRule everything{true, false, Rgb::fromHex(0xAABBCC)};
+    const HoverRule usual{false, true, std::nullopt};
 
     QTest::newRow("style block, as the program has always written it")
-        << classic() << 0x0080FF << everything << QStringLiteral("images/tile.gif") << ExportFormat::StyleBlock
+        << classic() << 0xFF8000u << everything << QStringLiteral("images/tile.gif") << ExportFormat::StyleBlock
         << ColorNotation::Oklch << OptionalScheme()
         << QStringLiteral("<STYLE>\r\n"
                           "  Body {background-color:#FFFFFF; color:#000000}\r\n"
@@ -81,7 +80,7 @@ void tst_SchemeExport::wholeText_data()
                           "</STYLE>");
 
     QTest::newRow("custom properties in hex, with picture and every hover option")
-        << classic() << 0x0080FF << everything << QStringLiteral("images/tile.gif") << ExportFormat::CustomProperties
+        << classic() << 0xFF8000u << everything << QStringLiteral("images/tile.gif") << ExportFormat::CustomProperties
         << ColorNotation::Hex << OptionalScheme()
         << QStringLiteral(":root {\n"
                           "  --page-bg: #ffffff;\n"
@@ -123,7 +122,7 @@ void tst_SchemeExport::wholeText_data()
                           "}\n");
 
     QTest::newRow("custom properties in rgb, usual hover, no picture, dark variant")
-        << classic() << 0x0080FF << usual << QString() << ExportFormat::CustomProperties << ColorNotation::Rgb
+        << classic() << 0xFF8000u << usual << QString() << ExportFormat::CustomProperties << ColorNotation::Rgb
         << std::optional(scheme(0x000000, 0xFFFFFF, 0x00FF00, 0xFF00FF, 0xFFFF00))
         << QStringLiteral(":root {\n"
                           "  --page-bg: rgb(255 255 255);\n"
@@ -173,7 +172,7 @@ void tst_SchemeExport::wholeText_data()
     // #800080 is 25.1% light: 25% would be 127.5 exactly, a tie a reader may round either way, as
     // is hue 30 for #ff8000; #aabbcc needs its decimal (73% gives red 169).
     QTest::newRow("Tailwind theme in hsl with a hover background")
-        << classic() << 0x0080FF << everything << QStringLiteral("images/tile.gif") << ExportFormat::TailwindTheme
+        << classic() << 0xFF8000u << everything << QStringLiteral("images/tile.gif") << ExportFormat::TailwindTheme
         << ColorNotation::Hsl << OptionalScheme()
         << QStringLiteral("@theme {\n"
                           "  --color-page-bg: hsl(0 0% 100%);\n"
@@ -187,7 +186,7 @@ void tst_SchemeExport::wholeText_data()
 
     // The sRGB primaries, whose OKLCH figures CSS Color 4 publishes.
     QTest::newRow("Tailwind theme in oklch with a dark variant")
-        << scheme(0xFFFFFF, 0x000000, 0x0000FF, 0x0000FF, 0xFF0000) << 0x00FF00 << usual << QString()
+        << scheme(0xFFFFFF, 0x000000, 0x0000FF, 0x0000FF, 0xFF0000) << 0x00FF00u << usual << QString()
         << ExportFormat::TailwindTheme << ColorNotation::Oklch
         << std::optional(scheme(0x000000, 0xFFFFFF, 0x00FF00, 0xFF0000, 0x0000FF))
         << QStringLiteral("@theme {\n"
@@ -213,36 +212,27 @@ void tst_SchemeExport::wholeText_data()
 void tst_SchemeExport::wholeText()
 {
     QFETCH(PageScheme, page);
-    QFETCH(int, hoverColor);
-    QFETCH(HoverStyle, hover);
+    QFETCH(uint, hoverColor);
+    QFETCH(HoverRule, hover);
     QFETCH(QString, picture);
     QFETCH(ExportFormat, format);
     QFETCH(ColorNotation, notation);
     QFETCH(OptionalScheme, dark);
     QFETCH(QString, text);
 
-    QCOMPARE(ExportScheme(page, hoverColor, hover, picture, {format, notation, dark}), text);
+    page.Hover.Color = Rgb::fromHex(hoverColor);
+    QCOMPARE(ExportScheme(page, hover, picture, {format, notation, dark}), text);
 }
 
 // Notation, picture and dark variant are for the new formats; the style block stays as it was.
 void tst_SchemeExport::styleBlockIsTodaysBlock()
 {
-    const HoverStyle hover{true, true, 1, 0x00FF00};
+    const HoverRule hover{true, true, Rgb{0, 255, 0}};
     for (ColorNotation notation : {ColorNotation::Hex, ColorNotation::Rgb, ColorNotation::Hsl, ColorNotation::Oklch}) {
-        const QString text = ExportScheme(classic(), 0x0080FF, hover, QStringLiteral("a.gif"),
-                                          {ExportFormat::StyleBlock, notation, classic()});
-        QCOMPARE(text, StyleBlock(classic(), 0x0080FF, hover));
+        const QString text =
+            ExportScheme(classic(), hover, QStringLiteral("a.gif"), {ExportFormat::StyleBlock, notation, classic()});
+        QCOMPARE(text, StyleBlock(classic(), hover));
     }
-}
-
-void tst_SchemeExport::hoverColourNumbersClampLikeTheStyleBlock()
-{
-    const HoverStyle hover{false, true, 1, 0x7FFFFFFF};
-    const QString text =
-        ExportScheme(classic(), -1, hover, QString(), {ExportFormat::CustomProperties, ColorNotation::Hex, {}});
-    QVERIFY(text.contains(u"  --page-hover: #000000;\n"));
-    QVERIFY(text.contains(u"  --page-hover-bg: #ffffff;\n"));
-    QVERIFY(StyleBlock(classic(), -1, hover).contains(u"A:Hover {color: #000000;background: #FFFFFF;"));
 }
 
 void tst_SchemeExport::readsBackTheSameScheme_data()
@@ -274,15 +264,15 @@ void tst_SchemeExport::readsBackTheSameScheme()
     const QStringList pictures = {QString(), QStringLiteral("back.png"), QStringLiteral("../shared/my tile.gif"),
                                   QStringLiteral("odd \"quoted\" \\ name\twith tab.jpg")};
     for (int round = 0; round < 60; ++round) {
-        const PageScheme page = scheme(color(), color(), color(), color(), color());
-        const int32_t hoverColor = int32_t(color());
-        const HoverStyle hover{round % 2 == 0, round % 3 != 0, round % 4 < 2 ? 1 : 0, int32_t(color())};
+        const PageScheme page = scheme(color(), color(), color(), color(), color(), color());
+        const HoverRule hover{round % 2 == 0, round % 3 != 0,
+                              round % 4 < 2 ? std::optional(Rgb::fromHex(color())) : std::nullopt};
         const QString picture = pictures[round % pictures.size()];
         std::optional<PageScheme> dark;
         if (round % 5 == 0)
             dark = scheme(color(), color(), color(), color(), color());
 
-        const QString text = ExportScheme(page, hoverColor, hover, picture, {format, notation, dark});
+        const QString text = ExportScheme(page, hover, picture, {format, notation, dark});
         const SchemeReading reading = ReadScheme(text);
         const QString context = QStringLiteral("round %1:\n%2").arg(round).arg(text);
 
@@ -291,15 +281,12 @@ void tst_SchemeExport::readsBackTheSameScheme()
             QVERIFY2(reading.color(element) == (Rgb{expected.Color.red, expected.Color.green, expected.Color.blue}),
                      qPrintable(context));
         }
-        const Rgb hoverRgb{hoverColor & 0xFF, (hoverColor >> 8) & 0xFF, (hoverColor >> 16) & 0xFF};
-        QVERIFY2(reading.color(Element::Hover) == hoverRgb, qPrintable(context));
+        QVERIFY2(reading.color(Element::Hover) == page.Hover.Color, qPrintable(context));
         QVERIFY2(reading.skipped.isEmpty() && !reading.alphaIgnored, qPrintable(context));
 
-        std::optional<HoverStyle> look = hover;
-        if (hover.BackStyle == 0)
-            look->BackColor = 0; // not written, so read as none
+        std::optional<HoverRule> look = hover;
         if (format == ExportFormat::TailwindTheme)
-            look = hover.BackStyle == 1 ? std::optional(HoverStyle{false, true, 1, hover.BackColor}) : std::nullopt;
+            look = hover.Background ? std::optional(HoverRule{false, true, hover.Background}) : std::nullopt;
         QVERIFY2(reading.hover == look, qPrintable(context));
 
         const bool picturesKept = format == ExportFormat::CustomProperties && !picture.isEmpty();

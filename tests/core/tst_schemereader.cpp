@@ -1,4 +1,5 @@
 #include "core/schemereader.h"
+#include "core/styleblock.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -24,13 +25,11 @@ QString summary(const SchemeReading &reading)
         else if (reading.skipped.contains(element))
             pieces << QString::fromLatin1(name) + QStringLiteral("=?");
     }
-    if (const std::optional<HoverStyle> &look = reading.hover) {
+    if (const std::optional<HoverRule> &look = reading.hover) {
         QString text = QStringLiteral("look=") + (look->Bold ? QStringLiteral("bold") : QStringLiteral("normal")) +
                        (look->Underline ? QStringLiteral("/underline") : QStringLiteral("/plain"));
-        if (look->BackStyle == 1) {
-            const int32_t n = look->BackColor;
-            text += QStringLiteral("/back") + hex({n & 0xFF, (n >> 8) & 0xFF, (n >> 16) & 0xFF});
-        }
+        if (look->Background)
+            text += QStringLiteral("/back") + hex(*look->Background);
         pieces << text;
     }
     if (reading.picture)
@@ -135,30 +134,28 @@ void tst_SchemeReader::ownBodyTag()
 
 void tst_SchemeReader::ownStyleBlock_data()
 {
-    QTest::addColumn<int>("hoverColor");
     QTest::addColumn<bool>("bold");
     QTest::addColumn<bool>("underline");
-    QTest::addColumn<int>("backStyle");
-    QTest::addColumn<int>("backColor");
+    QTest::addColumn<std::optional<Rgb>>("background");
     QTest::addColumn<QString>("look");
 
-    QTest::newRow("plain hover") << 0x0080FF << false << true << 0 << 0 << QStringLiteral("look=normal/underline");
-    QTest::newRow("bold, not underlined") << 0x0080FF << true << false << 0 << 0 << QStringLiteral("look=bold/plain");
-    // The background is a colour number, red in the low byte.
-    QTest::newRow("with background") << 0x0080FF << false << true << 1 << 0xCCBBAA
+    const std::optional<Rgb> none;
+    QTest::newRow("plain hover") << false << true << none << QStringLiteral("look=normal/underline");
+    QTest::newRow("bold, not underlined") << true << false << none << QStringLiteral("look=bold/plain");
+    QTest::newRow("with background") << false << true << std::optional(Rgb::fromHex(0xAABBCC))
                                      << QStringLiteral("look=normal/underline/back#aabbcc");
 }
 
 void tst_SchemeReader::ownStyleBlock()
 {
-    QFETCH(int, hoverColor);
     QFETCH(bool, bold);
     QFETCH(bool, underline);
-    QFETCH(int, backStyle);
-    QFETCH(int, backColor);
+    QFETCH(std::optional<Rgb>, background);
     QFETCH(QString, look);
 
-    const QString block = StyleBlock(classicScheme(), hoverColor, {bold, underline, backStyle, backColor});
+    PageScheme scheme = classicScheme();
+    scheme.Hover.Color = Rgb::fromHex(0xFF8000);
+    const QString block = StyleBlock(scheme, {bold, underline, background});
     QCOMPARE(summary(ReadScheme(block)),
              QStringLiteral("bg=#fffff0 text=#202020 link=#0000cc visited=#663399 active=#cc0000 hover=#ff8000 ") +
                  look);

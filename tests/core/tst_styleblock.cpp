@@ -24,13 +24,13 @@ PageScheme tst_StyleBlock::scheme()
     page.Link.Tag = QStringLiteral("#0000FF");
     page.Vlink.Tag = QStringLiteral("#800080");
     page.Alink.Tag = QStringLiteral("#FF0000");
-    page.Hover.Tag = QStringLiteral("#123456"); // the rule takes the hover label's colour, not this
+    page.Hover = {Rgb{255, 128, 0}, QStringLiteral("#123456")}; // the rule takes the colour, not the tag
     return page;
 }
 
 void tst_StyleBlock::wholeBlock()
 {
-    const QString block = StyleBlock(scheme(), 0x0080FF, HoverStyle{});
+    const QString block = StyleBlock(scheme(), HoverRule{});
     QCOMPARE(block, QStringLiteral("<STYLE>\r\n"
                                    "  Body {background-color:#FFFFFF; color:#000000}\r\n"
                                    "  A:Link {color:#0000FF}\r\n"
@@ -42,45 +42,35 @@ void tst_StyleBlock::wholeBlock()
 
 void tst_StyleBlock::hoverRule_data()
 {
-    QTest::addColumn<int>("hoverColor");
     QTest::addColumn<bool>("bold");
     QTest::addColumn<bool>("underline");
-    QTest::addColumn<int>("backStyle");
-    QTest::addColumn<int>("backColor");
+    QTest::addColumn<std::optional<Rgb>>("background");
     QTest::addColumn<QString>("rule");
 
+    const std::optional<Rgb> none;
     QTest::newRow("underlined without background: colour only")
-        << 0x0080FF << false << true << 0 << 0x00FF00 << QStringLiteral("  A:Hover {color: #FF8000;}");
-    QTest::newRow("bold only") << 0x0080FF << true << true << 0 << 0
+        << false << true << none << QStringLiteral("  A:Hover {color: #FF8000;}");
+    QTest::newRow("bold only") << true << true << none
                                << QStringLiteral("  A:Hover {color: #FF8000;font-weight: bold;}");
-    QTest::newRow("not underlined") << 0x0080FF << false << false << 0 << 0
+    QTest::newRow("not underlined") << false << false << none
                                     << QStringLiteral("  A:Hover {color: #FF8000;text-decoration: none;}");
-    QTest::newRow("background only") << 0x0080FF << false << true << 1 << 0x563412
+    QTest::newRow("background only") << false << true << std::optional(Rgb{0x12, 0x34, 0x56})
                                      << QStringLiteral("  A:Hover {color: #FF8000;background: #123456;}");
     QTest::newRow("all options on: colour, background, font-weight, text-decoration")
-        << 0x0080FF << true << false << 1 << 0xCCBBAA
+        << true << false << std::optional(Rgb{0xAA, 0xBB, 0xCC})
         << QStringLiteral("  A:Hover {color: #FF8000;background: #AABBCC;font-weight: bold;text-decoration: none;}");
-    QTest::newRow("negative hover colour is black")
-        << -1 << false << true << 0 << 0 << QStringLiteral("  A:Hover {color: #000000;}");
-    QTest::newRow("oversized hover colour is white")
-        << 0x1000000 << false << true << 0 << 0 << QStringLiteral("  A:Hover {color: #FFFFFF;}");
-    QTest::newRow("negative background is black") << 0xFF << false << true << 1 << int(0x80000005u)
-                                                  << QStringLiteral("  A:Hover {color: #FF0000;background: #000000;}");
-    QTest::newRow("oversized background is white") << 0xFF << false << true << 1 << 0x7FFFFFFF
-                                                   << QStringLiteral("  A:Hover {color: #FF0000;background: #FFFFFF;}");
+    QTest::newRow("black background") << false << true << std::optional(Rgb{})
+                                      << QStringLiteral("  A:Hover {color: #FF8000;background: #000000;}");
 }
 
 void tst_StyleBlock::hoverRule()
 {
-    QFETCH(int, hoverColor);
     QFETCH(bool, bold);
     QFETCH(bool, underline);
-    QFETCH(int, backStyle);
-    QFETCH(int, backColor);
+    QFETCH(std::optional<Rgb>, background);
     QFETCH(QString, rule);
 
-    const HoverStyle hover{bold, underline, backStyle, backColor};
-    const QStringList lines = StyleBlock(scheme(), hoverColor, hover).split(QStringLiteral("\r\n"));
+    const QStringList lines = StyleBlock(scheme(), {bold, underline, background}).split(QStringLiteral("\r\n"));
     QCOMPARE(lines.size(), 7);
     QCOMPARE(lines[5], rule);
     QCOMPARE(lines[6], QStringLiteral("</STYLE>"));

@@ -49,7 +49,7 @@ void tst_PageHistory::undoBringsBackThePageAsWritten()
 
     inStep(history, QStringLiteral("Paste Scheme"), [&] {
         document.setElementColor(Element::Link, QStringLiteral("123456"));
-        document.setHoverStyle(HoverStyle{true, false, 1, 0x00FF00});
+        document.setHoverStyle(HoverStyle{true, false, true, Rgb{0, 255, 0}});
         document.setTextBold(true);
         document.setPicture(QStringLiteral("/site/tile.gif"), QImage(2, 2, QImage::Format_RGB32));
     });

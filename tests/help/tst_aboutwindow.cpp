@@ -57,7 +57,7 @@ private slots:
 
 private:
     // The colour of the about window's surface at a point given in twips.
-    int32_t pixel(int x, int y) { return child<Surface>(about(), QStringLiteral("Client"))->pointColor(x, y); }
+    QRgb pixel(int x, int y) { return child<Surface>(about(), QStringLiteral("Client"))->pointColor(x, y).value_or(0); }
     static QRect twipsRect(const QWidget *control)
     {
         const QRect box = control->geometry();
@@ -247,7 +247,7 @@ void tst_AboutWindow::blockBorderIsDrawnAgainAtEveryRepaint()
     showAbout();
     const QRect block = twipsRect(aboutChild("Label7"));
     const int middle = block.x() + block.width() / 2;
-    const int32_t back = pixel(2, 2 + aboutChild("Picture1")->height() * Twips::PerPixel);
+    const QRgb back = pixel(2, 2 + aboutChild("Picture1")->height() * Twips::PerPixel);
 
     // Raised: white above and left, grey below and right.
     QCOMPARE(pixel(middle, block.top() - 10), Decorations::White);
@@ -268,21 +268,21 @@ void tst_AboutWindow::webSiteButtonRisesAndSinksUnderThePointer()
     QLabel *button = aboutChild("MyWebSite");
     const QRect box = twipsRect(button);
     const int middle = box.x() + box.width() / 2;
-    const int32_t back = pixel(middle, box.top() - 10);
-    auto frame = [&] { return QList<int32_t>{pixel(middle, box.top() - 10), pixel(middle, box.top() + box.height())}; };
-    QCOMPARE(frame(), (QList<int32_t>{back, back}));
+    const QRgb back = pixel(middle, box.top() - 10);
+    auto frame = [&] { return QList<QRgb>{pixel(middle, box.top() - 10), pixel(middle, box.top() + box.height())}; };
+    QCOMPARE(frame(), (QList<QRgb>{back, back}));
 
     QTest::mouseMove(button, button->rect().center());
-    QTRY_COMPARE(frame(), (QList<int32_t>{Decorations::White, Decorations::BorderGrey}));
+    QTRY_COMPARE(frame(), (QList<QRgb>{Decorations::White, Decorations::BorderGrey}));
 
     QTest::mousePress(button, Qt::LeftButton, {}, button->rect().center());
-    QCOMPARE(frame(), (QList<int32_t>{Decorations::BorderGrey, Decorations::White}));
+    QCOMPARE(frame(), (QList<QRgb>{Decorations::BorderGrey, Decorations::White}));
     QTest::mouseRelease(button, Qt::LeftButton, {}, button->rect().center());
 
     // Over the bare window the button is flat again.
     QTest::mouseMove(aboutChild<Surface>("Client"),
                      QPoint(aboutChild<Surface>("Client")->width() - 3, aboutChild<Surface>("Client")->height() - 3));
-    QTRY_COMPARE(frame(), (QList<int32_t>{back, back}));
+    QTRY_COMPARE(frame(), (QList<QRgb>{back, back}));
 }
 
 QTEST_MAIN(tst_AboutWindow)

@@ -9,7 +9,6 @@
 
 #include "core/datafiles.h"
 #include "core/palettefile.h"
-#include "platform/colornumber.h"
 #include "platform/textbox.h"
 #include "support/filesizelimit.h"
 #include "support/find.h"

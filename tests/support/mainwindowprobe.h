@@ -5,7 +5,6 @@
 #include "app/windowlayout.h"
 #include "core/pagescheme.h"
 #include "pictures/colorsamplerwindow.h"
-#include "platform/colornumber.h"
 #include "platform/previewlabel.h"
 #include "platform/surface.h"
 #include "platform/textbox.h"
@@ -42,24 +41,36 @@ inline QString bodyTag(const QObject *window)
     return child<MultiLineTextBox>(window, QStringLiteral("TxtBodyTag"))->Text();
 }
 
-// The colour a preview control paints its text or its background in, as a colour number
-// (0xBBGGRR): the controls paint themselves and keep it in no palette.
+// A colour as a number, red in the low byte (0xBBGGRR), the way the tests write colours.
+inline int32_t colorNumber(const QColor &color)
+{
+    return color.red() + 256 * color.green() + 65536 * color.blue();
+}
+
+// A colour number (0xBBGGRR) as the program's colour.
+inline Rgb numberRgb(int32_t color)
+{
+    return {color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF};
+}
+
+// The colour a preview control paints its text or its background in, as a colour number: the
+// controls paint themselves and keep it in no palette.
 inline int32_t foreColor(const QWidget *previewLabel)
 {
     const auto *label = dynamic_cast<const PreviewLabel *>(previewLabel);
     if (!label)
         qFatal("foreColor: \"%s\" is no preview label", qPrintable(previewLabel->objectName()));
-    return ColorNumber::fromColor(label->foreColor());
+    return colorNumber(label->foreColor());
 }
 
 inline int32_t backColor(const QWidget *previewControl)
 {
     if (const auto *label = dynamic_cast<const PreviewLabel *>(previewControl))
-        return ColorNumber::fromColor(label->backColor());
+        return colorNumber(label->backColor());
     const auto *box = dynamic_cast<const PreviewBox *>(previewControl);
     if (!box)
         qFatal("backColor: \"%s\" is no preview control", qPrintable(previewControl->objectName()));
-    return ColorNumber::fromColor(box->backColor());
+    return colorNumber(box->backColor());
 }
 
 // The background picture: whether the preview shows it, the file it came from, and the image.
@@ -201,12 +212,12 @@ inline HoverWindow *hoverWindow()
     return window;
 }
 
-inline int32_t hoverDialogColor()
+inline std::optional<Rgb> hoverDialogColor()
 {
     return hoverWindow()->rememberedColor();
 }
 
-inline void setHoverDialogColor(int32_t color)
+inline void setHoverDialogColor(const std::optional<Rgb> &color)
 {
     hoverWindow()->setRememberedColor(color);
 }

@@ -1,6 +1,5 @@
 #include "app/mainwindow.h"
-#include "core/styleblock.h"
-#include "platform/colornumber.h"
+#include "platform/systemcolors.h"
 #include "platform/twips.h"
 #include "support/find.h"
 #include "support/mainwindowprobe.h"
@@ -59,7 +58,16 @@ private:
     template <class T = QWidget> static T *control(const char *name) { return windowChild<T>("frmHover", name); }
     // A click on the box itself: only the box and its caption take clicks.
     static void click(QCheckBox *box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2)); }
-    static HoverStyle hoverStyleOf(QWidget *label)
+    // How a label shows the hover style: bold, underlined, opaque (1) or not, its background.
+    struct Look
+    {
+        bool bold;
+        bool underline;
+        int backStyle;
+        int32_t backColor;
+        bool operator==(const Look &) const = default;
+    };
+    static Look hoverStyleOf(QWidget *label)
     {
         return {label->font().bold(), label->font().underline(), backStyle(label), backColor(label)};
     }
@@ -85,7 +93,7 @@ void tst_HoverWindow::init()
     hover = child(form, "lblHover");
     // A plain hover in orange: not bold, not underlined, no background.
     form->document().setElementColor(Element::Hover, QStringLiteral("FF8000"));
-    setHoverStyle(*form, {false, false, 0, 0x0000FF});
+    setHoverStyle(*form, {false, false, false, numberRgb(0x0000FF)});
 }
 
 void tst_HoverWindow::cleanup()
@@ -123,7 +131,7 @@ QWidget *tst_HoverWindow::display()
 void tst_HoverWindow::displayPlacesAndLoadsTheWindow()
 {
     form->document().setElementColor(Element::BG, QStringLiteral("996633"));
-    setHoverStyle(*form, {true, false, 1, 0x00FF00});
+    setHoverStyle(*form, {true, false, true, numberRgb(0x00FF00)});
 
     QWidget *window = display();
     QVERIFY(window);
@@ -140,13 +148,13 @@ void tst_HoverWindow::displayPlacesAndLoadsTheWindow()
     QVERIFY(control<QCheckBox>("chkUseBGColor")->isChecked());
     QWidget *sample = control("lblPreview");
     QCOMPARE(foreColor(sample), 0x0080FF);
-    QCOMPARE(hoverStyleOf(sample), (HoverStyle{true, false, 1, 0x00FF00}));
+    QCOMPARE(hoverStyleOf(sample), (Look{true, false, 1, 0x00FF00}));
     QCOMPARE(sample->font().family(), hover->font().family());
     // The window's own background is the page's.
     const QImage shown = window->grab().toImage();
     QCOMPARE(shown.pixelColor(shown.width() - 3, shown.height() - 3), QColor(0x99, 0x66, 0x33));
     // Loading the window left the hover label as it was.
-    QCOMPARE(hoverStyleOf(hover), (HoverStyle{true, false, 1, 0x00FF00}));
+    QCOMPARE(hoverStyleOf(hover), (Look{true, false, 1, 0x00FF00}));
 }
 
 void tst_HoverWindow::checkBoxesTakeEffectAtOnce_data()
@@ -191,19 +199,18 @@ void tst_HoverWindow::checkBoxesTakeEffectAtOnce()
 
 void tst_HoverWindow::useBackgroundTakesTheRememberedColour_data()
 {
-    QTest::addColumn<int>("remembered");
+    QTest::addColumn<std::optional<Rgb>>("remembered");
     QTest::addColumn<QString>("background");
 
-    QTest::newRow("colour from the default setting") << 0x00FFFF << QStringLiteral("#FFFF00");
+    QTest::newRow("colour from the default setting") << std::optional(numberRgb(0x00FFFF)) << QStringLiteral("#FFFF00");
     // The starting back colour of the hover label is the system's window colour: the page gets
-    // the colour the sample shows, not the black a negative number would clamp to.
-    QTest::newRow("system window colour")
-        << int(ColorNumber::WindowBackground) << ColorNumber::toColor(ColorNumber::WindowBackground).name().toUpper();
+    // the colour the sample shows.
+    QTest::newRow("system window colour") << std::optional<Rgb>() << SystemColors::window().name().toUpper();
 }
 
 void tst_HoverWindow::useBackgroundTakesTheRememberedColour()
 {
-    QFETCH(int, remembered);
+    QFETCH(std::optional<Rgb>, remembered);
     QFETCH(QString, background);
 
     setHoverDialogColor(remembered);
@@ -214,7 +221,7 @@ void tst_HoverWindow::useBackgroundTakesTheRememberedColour()
     click(control<QCheckBox>("chkUseBGColor"));
     // THEN sample and hover label show the remembered colour (a system colour as the system
     // gives it)
-    const int32_t shown = ColorNumber::fromColor(ColorNumber::toColor(remembered));
+    const int32_t shown = colorNumber(SystemColors::orWindow(remembered));
     QCOMPARE(backStyle(sample), 1);
     QCOMPARE(backColor(sample), shown);
     QCOMPARE(backStyle(hover), 1);
@@ -243,7 +250,7 @@ void tst_HoverWindow::backgroundButton()
 {
     QFETCH(bool, confirm);
 
-    setHoverDialogColor(0x00FFFF);
+    setHoverDialogColor(numberRgb(0x00FFFF));
     QVERIFY(display());
     QColor initial;
     ModalAnswerer::answerNext([&](QWidget *dialog) {
@@ -263,14 +270,14 @@ void tst_HoverWindow::backgroundButton()
     if (confirm) {
         QVERIFY(control<QCheckBox>("chkUseBGColor")->isChecked());
         QCOMPARE(backColor(control("lblPreview")), 0x996633);
-        QCOMPARE(hoverDialogColor(), 0x996633);
-        QCOMPARE(hoverStyleOf(hover), (HoverStyle{false, false, 1, 0x996633}));
+        QCOMPARE(hoverDialogColor(), std::optional(numberRgb(0x996633)));
+        QCOMPARE(hoverStyleOf(hover), (Look{false, false, 1, 0x996633}));
         QCOMPARE(hoverRule(), QStringLiteral("  A:Hover {color: #FF8000;background: #336699;text-decoration: none;}"));
     } else {
         QVERIFY(!control<QCheckBox>("chkUseBGColor")->isChecked());
         QCOMPARE(backColor(control("lblPreview")), 0x0000FF);
-        QCOMPARE(hoverDialogColor(), 0x00FFFF);
-        QCOMPARE(hoverStyleOf(hover), (HoverStyle{false, false, 0, 0x0000FF}));
+        QCOMPARE(hoverDialogColor(), std::optional(numberRgb(0x00FFFF)));
+        QCOMPARE(hoverStyleOf(hover), (Look{false, false, 0, 0x0000FF}));
     }
 }
 
@@ -288,9 +295,9 @@ void tst_HoverWindow::followsTheDocument()
     // every element again): the window takes it over, and writes none of its old settings back
     // while it loads.
     form->document().loadElement(Element::Hover, QStringLiteral("00AA00"));
-    setHoverStyle(*form, {true, true, 1, 0x112233});
+    setHoverStyle(*form, {true, true, true, numberRgb(0x112233)});
     form->document().showSchemeElements();
-    QCOMPARE(hoverStyleOf(hover), (HoverStyle{true, true, 1, 0x112233}));
+    QCOMPARE(hoverStyleOf(hover), (Look{true, true, 1, 0x112233}));
     QCOMPARE(foreColor(hover), 0x00AA00);
     QVERIFY(control<QCheckBox>("chkBold")->isChecked());
     QVERIFY(control<QCheckBox>("chkUnderline")->isChecked());
@@ -299,7 +306,7 @@ void tst_HoverWindow::followsTheDocument()
     QCOMPARE(backColor(control("lblPreview")), 0x112233);
 
     // A refresh of another element leaves the window as it is.
-    setHoverStyle(*form, {false, false, 0, 0x112233});
+    setHoverStyle(*form, {false, false, false, numberRgb(0x112233)});
     form->document().setElementColor(Element::Text, QStringLiteral("123456"));
     QVERIFY(control<QCheckBox>("chkBold")->isChecked());
 }
@@ -339,7 +346,7 @@ void tst_HoverWindow::hiddenWindowLeavesTheHoverLabel()
     control<QCheckBox>("chkUnderline")->setChecked(true);
     control<QCheckBox>("chkUseBGColor")->setChecked(true);
     QVERIFY(!control("lblPreview")->font().bold());
-    QCOMPARE(hoverStyleOf(hover), (HoverStyle{true, false, 0, 0x0000FF}));
+    QCOMPARE(hoverStyleOf(hover), (Look{true, false, 0, 0x0000FF}));
 }
 
 void tst_HoverWindow::pressOnSampleSelectsHover()

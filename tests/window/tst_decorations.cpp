@@ -16,14 +16,14 @@ private slots:
     void eraseRestoresTheBackground();
     void etchedLine();
     void fadeFromWhiteToBlue();
-    void pointOutsideIsMinusOne();
+    void pointOutsideHasNoColor();
     void closeButton();
 };
 
 namespace {
 
-constexpr int32_t Grey = Decorations::BorderGrey;
-constexpr int32_t White = Decorations::White;
+constexpr QRgb Grey = Decorations::BorderGrey;
+constexpr QRgb White = Decorations::White;
 
 // A surface of 40 by 30 pixels with a control at 105, 195 twips (7, 13 pixels), 300 by 45 twips.
 struct Fixture
@@ -36,7 +36,7 @@ struct Fixture
         surface.setBackColor(QColor(10, 20, 30));
         control.setGeometry(7, 13, 20, 3);
     }
-    int32_t pixel(int x, int y) const { return surface.pointColor(x * 15, y * 15); }
+    QRgb pixel(int x, int y) const { return surface.pointColor(x * 15, y * 15).value_or(0); }
 };
 
 } // namespace
@@ -70,7 +70,7 @@ void tst_Decorations::bordersAroundAControl()
     QCOMPARE(f.pixel(15, 16), White); // bottom
     QCOMPARE(f.pixel(27, 14), White); // right
     QCOMPARE(f.pixel(27, 11), White); // the right reaches 20 twips higher than the top
-    QCOMPARE(f.pixel(15, 14), (10 + 256 * 20 + 65536 * 30));
+    QCOMPARE(f.pixel(15, 14), qRgb(10, 20, 30));
 
     DrawRaisedBorder(&f.control);
     QCOMPARE(f.pixel(15, 12), White);
@@ -95,7 +95,7 @@ void tst_Decorations::etchedLine()
     DrawEtchedLine(&f.surface, 0, 600, 150);
     QCOMPARE(f.pixel(20, 10), Decorations::EtchedGrey);
     QCOMPARE(f.pixel(20, 11), White);
-    QCOMPARE(f.pixel(20, 12), (10 + 256 * 20 + 65536 * 30));
+    QCOMPARE(f.pixel(20, 12), qRgb(10, 20, 30));
 }
 
 void tst_Decorations::fadeFromWhiteToBlue()
@@ -104,20 +104,20 @@ void tst_Decorations::fadeFromWhiteToBlue()
     surface.resize(256, 10);
     DrawFade(&surface);
     QCOMPARE(surface.scaleMode(), Surface::ScaleMode::Pixels);
-    QCOMPARE(surface.pointColor(0, 5), White);
-    QCOMPARE(surface.pointColor(128, 5), 0xFF0101);              // (1, 1, 255) in the middle
-    QCOMPARE(surface.pointColor(128, 0), surface.pointColor(128, 9)); // the same down each column
+    QCOMPARE(surface.pointColor(0, 5), std::optional(White));
+    QCOMPARE(surface.pointColor(128, 5), std::optional(qRgb(1, 1, 255))); // in the middle
+    QCOMPARE(surface.pointColor(128, 0), surface.pointColor(128, 9));     // the same down each column
     // Blue all the way, red and green growing towards the edges.
-    const int32_t quarter = surface.pointColor(64, 5);
-    QCOMPARE(quarter >> 16, 255);
-    QVERIFY((quarter & 0xFF) > 1 && (quarter & 0xFF) < 255);
+    const QRgb quarter = surface.pointColor(64, 5).value_or(0);
+    QCOMPARE(qBlue(quarter), 255);
+    QVERIFY(qRed(quarter) > 1 && qRed(quarter) < 255);
 }
 
-void tst_Decorations::pointOutsideIsMinusOne()
+void tst_Decorations::pointOutsideHasNoColor()
 {
     Fixture f;
-    QCOMPARE(f.surface.pointColor(-15, 0), -1);
-    QCOMPARE(f.surface.pointColor(40 * 15, 0), -1);
+    QVERIFY(!f.surface.pointColor(-15, 0));
+    QVERIFY(!f.surface.pointColor(40 * 15, 0));
 }
 
 void tst_Decorations::closeButton()

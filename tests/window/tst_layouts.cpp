@@ -1,6 +1,5 @@
 #include "app/mainwindow.h"
 #include "core/datafiles.h"
-#include "platform/colornumber.h"
 #include "platform/commandbutton.h"
 #include "platform/previewlabel.h"
 #include "platform/surface.h"
