@@ -1,4 +1,5 @@
 #include "colorcommands.h"
+#include "commanditem.h"
 
 #include "core/safecolor.h"
 #include "document/pagedocument.h"
@@ -9,7 +10,7 @@
 #include <QAction>
 #include <QGuiApplication>
 
-ColorCommands::ColorCommands(PageDocument &document, QWidget *window)
+ColorCommands::ColorCommands(PageDocument &document, PageHistory &history, QWidget *window)
     : m_document(document), m_window(window),
       m_sampler([this] { return new ColorSamplerWindow(m_document, m_window); }),
       m_screenPicker(new ScreenColorPicker(QGuiApplication::platformName(), window))
@@ -19,6 +20,16 @@ ColorCommands::ColorCommands(PageDocument &document, QWidget *window)
             [this](const QColor &color) { m_document.setEditedColor(color); });
     connect(m_screenPicker, &ScreenColorPicker::failed, this,
             [this](const QString &message) { MsgBox(message, MsgBoxButtons::Ok, m_window); });
+
+    NewCommandItem(window, history, "mnuFilePickSafeColor", tr("&Pick a Safe Color"), {}, [this] { pickSafeColor(); });
+    NewCommandItem(window, history, "MnuGetColorPicture", tr("&Get Color from Picture"), {},
+                   [this] { colorFromPicture(); });
+    followScreenPicking(NewCommandItem(window, history, "mnuPickFromScreen", tr("Pick Color from Scree&n"),
+                                       QKeySequence(Qt::Key_F3), [this] { pickFromScreen(); }));
+    NewCommandItem(window, history, "mnuMakeSafeColor", tr("&Make Color a Safe Color"),
+                   QKeySequence(Qt::CTRL | Qt::Key_M), [this] { makeColorSafe(); });
+    NewCommandItem(window, history, "mnuMakeSchemeSafe", tr("Convert &everything to Safe Colors"), {},
+                   [this] { makeSchemeSafe(); });
 }
 
 void ColorCommands::pickColor()

@@ -6,17 +6,19 @@
 #include <QObject>
 
 class PageDocument;
-class QAction;
+class PageHistory;
 class ScreenColorPicker;
 
 // Colours from elsewhere for the selected element: the colour dialog, a picture, the web-safe
-// palette, and the web-safe form of the colour or of the whole scheme.
+// palette, and the web-safe form of the colour or of the whole scheme. Makes the window's items
+// for them: Pick a Safe Color, Get Color from Picture, Pick Color from Screen, Make Color a Safe
+// Color, Convert everything to Safe Colors.
 class ColorCommands : public QObject
 {
     Q_OBJECT
 
 public:
-    ColorCommands(PageDocument &document, QWidget *window);
+    ColorCommands(PageDocument &document, PageHistory &history, QWidget *window);
 
     // The colour dialog opens on the colour being edited; a cancel changes nothing.
     void pickColor();
@@ -24,9 +26,6 @@ public:
     // The pixel the user clicks anywhere on the screen goes to the selected element; a cancel
     // changes nothing.
     void pickFromScreen();
-    // Keeps the item enabled while the screen can be picked from, else disabled with the reason
-    // as its tooltip and status tip.
-    void followScreenPicking(QAction *item);
     void pickSafeColor();
     // All three components are read before the first field moves its scroll bar; a component that
     // is safe already leaves its field, and so the element, as it is.
@@ -35,6 +34,10 @@ public:
     void makeSchemeSafe();
 
 private:
+    // Keeps the item enabled while the screen can be picked from, else disabled with the reason
+    // as its tooltip and status tip.
+    void followScreenPicking(QAction *item);
+
     PageDocument &m_document;
     QWidget *m_window;
     WindowSlot<ColorSamplerWindow> m_sampler;

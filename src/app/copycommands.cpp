@@ -1,4 +1,5 @@
 #include "copycommands.h"
+#include "commanditem.h"
 
 #include "core/csscolor.h"
 #include "core/schemereader.h"
@@ -13,11 +14,18 @@
 #include <QMainWindow>
 #include <QMenu>
 
-CopyCommands::CopyCommands(PageDocument &document, const Preferences &preferences, QMenu &edit,
-                           const QList<QAction *> &copies, QWidget &focusAfterCopy, QMainWindow &window)
-    : m_document(document), m_preferences(preferences), m_edit(edit), m_copies(copies),
-      m_focusAfterCopy(focusAfterCopy), m_window(window)
+CopyCommands::CopyCommands(PageDocument &document, PageHistory &history, const Preferences &preferences, QMenu &edit,
+                           QWidget &focusAfterCopy, QMainWindow &window)
+    : m_document(document), m_preferences(preferences), m_edit(edit), m_focusAfterCopy(focusAfterCopy), m_window(window)
 {
+    m_copies = {NewCommandItem(&window, "MnuCopy", tr("&Copy Color Code to Clipboard"),
+                               QKeySequence(Qt::CTRL | Qt::Key_C), [this] { copyColorCode(); }),
+                NewCommandItem(&window, "MnuCopyBodyTag", tr("Copy &Body tag to Clipboard"),
+                               QKeySequence(Qt::CTRL | Qt::Key_B), [this] { copyBodyTag(); }),
+                NewCommandItem(&window, "mnuCopyStyleForPage", tr("Copy &Style for Page"),
+                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), [this] { copyStyleForPage(); })};
+    NewCommandItem(&window, history, "mnuPasteScheme", tr("&Paste Scheme"),
+                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), [this] { pasteScheme(); });
 }
 
 void CopyCommands::copyColorCode()

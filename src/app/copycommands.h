@@ -4,6 +4,7 @@
 #include <QObject>
 
 class PageDocument;
+class PageHistory;
 class Preferences;
 class QAction;
 class QMainWindow;
@@ -11,7 +12,8 @@ class QMenu;
 class QWidget;
 
 // The clipboard: copying the colour code, the body tag and the page's style (from the Edit menu
-// and the Copy button), and pasting a scheme from a page's text.
+// and the Copy button), and pasting a scheme from a page's text. Makes the window's items for the
+// three copies and Paste Scheme.
 class CopyCommands : public QObject
 {
     Q_OBJECT
@@ -19,7 +21,7 @@ class CopyCommands : public QObject
 public:
     // edit: the Edit menu, which the Copy button offers with only the copies among its items.
     // focusAfterCopy: the control that has the keyboard after the Copy button (the preview).
-    CopyCommands(PageDocument &document, const Preferences &preferences, QMenu &edit, const QList<QAction *> &copies,
+    CopyCommands(PageDocument &document, PageHistory &history, const Preferences &preferences, QMenu &edit,
                  QWidget &focusAfterCopy, QMainWindow &window);
 
     void copyColorCode();

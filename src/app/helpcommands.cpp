@@ -1,4 +1,5 @@
 #include "helpcommands.h"
+#include "commanditem.h"
 #include "mainwindowtitle.h"
 
 #include "core/datafiles.h"
@@ -16,6 +17,12 @@ HelpCommands::HelpCommands(const Preferences &preferences, WindowSlot<InfoWindow
           return about;
       })
 {
+    NewCommandItem(window, "mnuHelpHelp", tr("&Chromaset Help"), {}, [this] { showHelp(); });
+    NewCommandItem(window, "mnuHelpSoftwareLicense", tr("&Software License"), {}, [this] { showLicense(); });
+    NewCommandItem(window, "mnuHelpReleaseNotes", tr("&Release Notes && Version History"), {},
+                   [this] { showReleaseNotes(); });
+    NewCommandItem(window, "mnuHelpMailingList", tr("About the &Mailing List"), {}, [this] { showMailingList(); });
+    NewCommandItem(window, "mnuHelpAbout", tr("&About"), {}, [this] { showAbout(); });
 }
 
 QString HelpCommands::dataFile(const QString &name) const

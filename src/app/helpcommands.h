@@ -8,7 +8,8 @@
 
 class Preferences;
 
-// The Help menu: the help file, the licence, the release notes, the mailing list and the About box.
+// The Help menu's items and what they show: the help file, the licence, the release notes, the
+// mailing list and the About box.
 class HelpCommands : public QObject
 {
     Q_OBJECT

@@ -1,29 +1,24 @@
 #include "historycommands.h"
+#include "commanditem.h"
 
 #include "document/pagehistory.h"
 
 #include <QAction>
-#include <QMenu>
 
-HistoryCommands::HistoryCommands(PageHistory &history, QMenu *edit, QWidget *window)
+HistoryCommands::HistoryCommands(PageHistory &history, QWidget *window)
     : QObject(window), m_history(history),
       m_historyWindow([this, window] { return new HistoryWindow(m_history, window); })
 {
-    QAction *undo = history.stack().createUndoAction(edit, tr("&Undo"));
+    // The stack's own items name the step they undo or redo and are disabled without one.
+    QAction *undo = history.stack().createUndoAction(window, tr("&Undo"));
     undo->setObjectName(QStringLiteral("mnuUndo"));
     undo->setShortcut(QKeySequence::Undo);
-    QAction *redo = history.stack().createRedoAction(edit, tr("&Redo"));
+    QAction *redo = history.stack().createRedoAction(window, tr("&Redo"));
     redo->setObjectName(QStringLiteral("mnuRedo"));
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    auto *showHistory = new QAction(tr("&History"), edit);
-    showHistory->setObjectName(QStringLiteral("mnuHistory"));
-    connect(showHistory, &QAction::triggered, this, &HistoryCommands::showHistory);
-    auto *line = new QAction(edit);
-    line->setSeparator(true);
-    QAction *first = edit->actions().value(0);
-    edit->insertActions(first, {undo, redo, showHistory, line});
     // The shortcuts work while the menu bar is hidden, too.
     window->addActions({undo, redo});
+    NewCommandItem(window, "mnuHistory", tr("&History"), {}, [this] { showHistory(); });
 }
 
 void HistoryCommands::showHistory()

@@ -6,11 +6,9 @@
 #include <QObject>
 
 class PageHistory;
-class QAction;
-class QMenu;
 class QWidget;
 
-// Edit > Undo, Redo and History, at the top of the Edit menu. Undo and Redo name the step they
+// Makes the window's items Undo, Redo and History (the top of the Edit menu). Undo and Redo name the step they
 // take back or again ("Undo Paste Scheme") and are disabled when there is none; their shortcuts
 // (Ctrl+Z; Ctrl+Shift+Z and Ctrl+Y) work wherever the focus is in the window.
 class HistoryCommands : public QObject
@@ -18,7 +16,7 @@ class HistoryCommands : public QObject
     Q_OBJECT
 
 public:
-    HistoryCommands(PageHistory &history, QMenu *edit, QWidget *window);
+    HistoryCommands(PageHistory &history, QWidget *window);
 
     void showHistory();
 

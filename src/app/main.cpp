@@ -5,8 +5,8 @@
 #include "help/programicon.h"
 #include "pictures/picturedecoder.h"
 #include "platform/dialogs.h"
-#include "platform/startupwarmup.h"
 #include "platform/programend.h"
+#include "platform/startupwarmup.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -2,10 +2,12 @@
 
 #include "colorcommands.h"
 #include "coloreditor.h"
+#include "commanditem.h"
 #include "copycommands.h"
 #include "defaultsetting.h"
 #include "helpcommands.h"
 #include "historycommands.h"
+#include "mainmenus.h"
 #include "mainwindowtitle.h"
 #include "picturecommands.h"
 #include "preferencecommands.h"
@@ -34,38 +36,6 @@
 
 #include <utility>
 
-namespace {
-
-// A menu item's caption as the name of the step it makes: "Paste Scheme", without the markers of
-// its access key or a trailing ellipsis.
-QString stepName(const QAction *item)
-{
-    QString name = item->text();
-    name.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    name.remove(u'&');
-    name.replace(u'\x01', u'&');
-    if (name.endsWith(QStringLiteral("...")))
-        name.chop(3);
-    return name;
-}
-
-// Connects a menu item to its command and enables it; what the command changes in the page is one
-// step of its history, named after the item. The command sets a check mark itself: Qt's own toggle
-// of the mark is undone first. The shortcuts work while the menu bar is hidden, too.
-template <class Command> void bind(QWidget *window, PageHistory &history, QAction *item, Command command)
-{
-    item->setEnabled(true);
-    QObject::connect(item, &QAction::triggered, window, [&history, item, command] {
-        if (item->isCheckable())
-            item->setChecked(!item->isChecked());
-        PageHistory::Step step(history, stepName(item));
-        command();
-    });
-    window->addAction(item);
-}
-
-} // namespace
-
 MainWindow::MainWindow(const QString &dataDirectory) : m_preferences(dataDirectory)
 {
     setObjectName(QStringLiteral("MainForm"));
@@ -83,23 +53,23 @@ MainWindow::MainWindow(const QString &dataDirectory) : m_preferences(dataDirecto
     FinishFontWarmUp();
     createViews();
     FinishPictureFormatWarmUp();
-    m_menus = CreateMainMenus(menuBar());
+    // The objects make the items of their commands; the menus then put them in order.
+    const MainMenus menus = CreateMainMenus(menuBar());
+    createCommandItems();
     m_layout =
-        std::make_unique<WindowLayout>(*this, *m_surface, *m_editor, *m_preview, m_menus.layout, m_preferences, m_size);
+        std::make_unique<WindowLayout>(*this, *m_surface, *m_editor, *m_preview, *menus.options, m_preferences, m_size);
     m_preferenceCommands = std::make_unique<PreferenceCommands>(*this, *m_surface, m_preferences, m_size, *m_layout);
     connect(m_layout.get(), &WindowLayout::switchedFamily, this, &MainWindow::saveAndApplyPreferences);
-    m_copyCommands = std::make_unique<CopyCommands>(
-        m_document, m_preferences, *m_menus.edit,
-        QList<QAction *>{m_menus.copyColorCode, m_menus.copyBodyTag, m_menus.copyStyleForPage}, *m_preview->page(),
-        *this);
-    m_presetCommands =
-        std::make_unique<PresetCommands>(m_document, m_history, *m_editor, m_preferences, m_menus.presetLists, this);
-    m_pictureCommands = std::make_unique<PictureCommands>(m_document, *m_editor, m_preferences, this);
-    m_colorCommands = std::make_unique<ColorCommands>(m_document, this);
+    m_copyCommands =
+        std::make_unique<CopyCommands>(m_document, m_history, m_preferences, *menus.edit, *m_preview->page(), *this);
+    m_presetCommands = std::make_unique<PresetCommands>(m_document, m_history, *m_editor, m_preferences, this);
+    m_pictureCommands = std::make_unique<PictureCommands>(m_document, m_history, *m_editor, m_preferences, this);
+    m_colorCommands = std::make_unique<ColorCommands>(m_document, m_history, this);
     m_helpCommands = std::make_unique<HelpCommands>(m_preferences, m_info, this);
-    m_visionCommands = std::make_unique<VisionCommands>(*m_preview, m_menus.visionItems, this);
-    m_historyCommands = new HistoryCommands(m_history, m_menus.edit, this);
-    connectCommands();
+    m_visionCommands = std::make_unique<VisionCommands>(*m_preview, this);
+    new HistoryCommands(m_history, this);
+    FillMainMenus(menus, this);
+    connectViews();
     // The window sees every key before the focused control does.
     qApp->installEventFilter(this);
 
@@ -147,53 +117,24 @@ void MainWindow::createViews()
     m_tagPanel = new TagPanel(m_document, m_surface);
 }
 
-void MainWindow::connectCommands()
+// The window's own commands: the default setting, the secondary windows it holds, the end.
+void MainWindow::createCommandItems()
 {
-    const MainMenus &menus = m_menus;
-    bind(this, m_history, menus.exit, [] { EndProgram(0); }); // without saving anything
-    bind(this, m_history, menus.saveDefaultSetting, [this] { saveDefaultSetting(); });
-    bind(this, m_history, menus.reset, [this] { loadDefaultSetting(); });
-    bind(this, m_history, menus.openPicture, [this] { m_pictureCommands->openPicture(); });
-    bind(this, m_history, menus.cancelPicture, [this] { m_pictureCommands->cancelPicture(); });
-    bind(this, m_history, menus.colorFromPicture, [this] { m_colorCommands->colorFromPicture(); });
-    bind(this, m_history, menus.pickFromScreen, [this] { m_colorCommands->pickFromScreen(); });
-    m_colorCommands->followScreenPicking(menus.pickFromScreen);
-    bind(this, m_history, menus.pickSafeColor, [this] { m_colorCommands->pickSafeColor(); });
-    bind(this, m_history, menus.makeColorSafe, [this] { m_colorCommands->makeColorSafe(); });
-    bind(this, m_history, menus.makeSchemeSafe, [this] { m_colorCommands->makeSchemeSafe(); });
-    bind(this, m_history, menus.copyColorCode, [this] { m_copyCommands->copyColorCode(); });
-    bind(this, m_history, menus.copyBodyTag, [this] { m_copyCommands->copyBodyTag(); });
-    bind(this, m_history, menus.copyStyleForPage, [this] { m_copyCommands->copyStyleForPage(); });
-    bind(this, m_history, menus.pasteScheme, [this] { m_copyCommands->pasteScheme(); });
-    bind(this, m_history, menus.viewStyleTag, [this] { m_styleTag->display(this); });
-    bind(this, m_history, menus.checkContrast, [this] { m_contrastWindow->display(); });
-    for (int mode = 0; mode < menus.visionItems.size(); ++mode)
-        bind(this, m_history, menus.visionItems[mode], [this, mode] { m_visionCommands->setMode(VisionMode(mode)); });
-    menus.vision->menuAction()->setEnabled(true);
-    bind(this, m_history, menus.showHelp, [this] { m_helpCommands->showHelp(); });
-    bind(this, m_history, menus.license, [this] { m_helpCommands->showLicense(); });
-    bind(this, m_history, menus.releaseNotes, [this] { m_helpCommands->showReleaseNotes(); });
-    bind(this, m_history, menus.mailingList, [this] { m_helpCommands->showMailingList(); });
-    bind(this, m_history, menus.about, [this] { m_helpCommands->showAbout(); });
-    bind(this, m_history, menus.addColor, [this] { m_presetCommands->addColor(); });
-    bind(this, m_history, menus.organizeColors, [this] { m_presetCommands->organizeColors(); });
-    bind(this, m_history, menus.addScheme, [this] { m_presetCommands->addScheme(); });
-    bind(this, m_history, menus.organizeSchemes, [this] { m_presetCommands->organizeSchemes(); });
-    bind(this, m_history, menus.preferences, [this] { m_preferenceCommands->showPreferences(); });
-    bind(this, m_history, menus.selectFont, [this] { m_fontsWindow->display(); });
-    bind(this, m_history, menus.layout.alwaysOnTop, [this] { m_layout->toggleOnTop(); });
-    bind(this, m_history, menus.layout.advancedMode, [this] { m_layout->toggleClassic(); });
-    bind(this, m_history, menus.layout.classicMode, [this] { m_layout->toggleClassic(); });
-    bind(this, m_history, menus.layout.miniMode, [this] { m_layout->toggleMiniMode(); });
-    // The first item of each list stands for the first record; the lists add the others.
-    const PresetMenus &lists = menus.presetLists;
-    lists.colorItems.first()->setEnabled(true);
-    connect(lists.colorItems.first(), &QAction::triggered, this, [this] { m_presetCommands->applyColor(0); });
-    lists.schemeItems.first()->setEnabled(true);
-    connect(lists.schemeItems.first(), &QAction::triggered, this, [this] { m_presetCommands->applyScheme(0); });
-    lists.colors->menuAction()->setEnabled(true);
-    lists.schemes->menuAction()->setEnabled(true);
+    NewCommandItem(this, m_history, "MnuSaveDefaultSetting", tr("&Save as Default Setting"), {},
+                   [this] { saveDefaultSetting(); });
+    NewCommandItem(this, "MnuExit", tr("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q),
+                   [] { EndProgram(0); }); // without saving anything
+    NewCommandItem(this, "mnuSelectFonts", tr("Select &Font"), {}, [this] { m_fontsWindow->display(); });
+    NewCommandItem(this, "mnuStyleTag", tr("&View Style Tag"), {}, [this] { m_styleTag->display(this); });
+    NewCommandItem(this, "mnuContrast", tr("Check C&ontrast"), QKeySequence(Qt::Key_F6),
+                   [this] { m_contrastWindow->display(); });
+    NewCommandItem(this, m_history, "MnuReset", tr("&Reset"), QKeySequence(Qt::Key_F2),
+                   [this] { loadDefaultSetting(); });
+}
 
+// The buttons and the preview ask for commands with signals.
+void MainWindow::connectViews()
+{
     connect(m_editor->pickButton(), &QPushButton::clicked, this, [this] { m_colorCommands->pickColor(); });
     connect(m_editor->copyButton(), &QPushButton::clicked, this, [this] { m_copyCommands->copyButtonPressed(); });
     connect(m_preview, &PagePreview::colorsMenuRequested, this, [this] { m_presetCommands->showColorsMenu(); });

@@ -5,7 +5,6 @@
 #include "document/pagehistory.h"
 #include "document/preferences.h"
 #include "help/infowindow.h"
-#include "mainmenus.h"
 #include "pagepreview.h"
 #include "platform/twipsgeometry.h"
 #include "platform/windowslot.h"
@@ -22,7 +21,6 @@ class ContrastWindow;
 class CopyCommands;
 class FontsWindow;
 class HelpCommands;
-class HistoryCommands;
 class HoverWindow;
 class PictureCommands;
 class PreferenceCommands;
@@ -74,7 +72,8 @@ private:
     void createViews();
     // Sets the outer size in twips; the client area leaves room for the menu bar while it shows.
     void setSizeInTwips(int width, int height);
-    void connectCommands();
+    void createCommandItems();
+    void connectViews();
     void rememberModifierKeys(const QKeyEvent *event);
     bool isMenuShortcut(const QKeyEvent *event) const;
     bool loadDefaultSetting(PictureTiming timing = PictureTiming::Wait);
@@ -87,7 +86,6 @@ private:
     PageHistory m_history{m_document};
     Preferences m_preferences;
     Surface *m_surface = nullptr;
-    MainMenus m_menus;
     ColorEditor *m_editor = nullptr;
     PagePreview *m_preview = nullptr;
     TagPanel *m_tagPanel = nullptr;
@@ -110,5 +108,4 @@ private:
     std::unique_ptr<ColorCommands> m_colorCommands;
     std::unique_ptr<HelpCommands> m_helpCommands;
     std::unique_ptr<VisionCommands> m_visionCommands;
-    HistoryCommands *m_historyCommands = nullptr;
 };

@@ -1,4 +1,5 @@
 #include "picturecommands.h"
+#include "commanditem.h"
 
 #include "coloreditor.h"
 #include "defaultsetting.h"
@@ -8,10 +9,12 @@
 #include "pictures/pictureloader.h"
 #include "platform/dialogs.h"
 
-PictureCommands::PictureCommands(PageDocument &document, ColorEditor &editor, const Preferences &preferences,
-                                 QWidget *window)
+PictureCommands::PictureCommands(PageDocument &document, PageHistory &history, ColorEditor &editor,
+                                 const Preferences &preferences, QWidget *window)
     : m_document(document), m_editor(editor), m_preferences(preferences), m_window(window)
 {
+    NewCommandItem(window, history, "MnuOpenPicture", tr("Get &Background Picture"), {}, [this] { openPicture(); });
+    NewCommandItem(window, history, "MnuCancelPicture", tr("&Cancel Picture"), {}, [this] { cancelPicture(); });
 }
 
 void PictureCommands::openPicture()

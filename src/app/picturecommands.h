@@ -6,17 +6,20 @@
 
 class ColorEditor;
 class PageDocument;
+class PageHistory;
 class Preferences;
 class QImage;
 
 // The background picture tiled behind the preview: chosen in the file dialog (also by a double
-// click on the page), dropped onto the page from another program, or cancelled.
+// click on the page), dropped onto the page from another program, or cancelled. Makes the window's
+// items Get Background Picture and Cancel Picture.
 class PictureCommands : public QObject
 {
     Q_OBJECT
 
 public:
-    PictureCommands(PageDocument &document, ColorEditor &editor, const Preferences &preferences, QWidget *window);
+    PictureCommands(PageDocument &document, PageHistory &history, ColorEditor &editor, const Preferences &preferences,
+                    QWidget *window);
 
     // A file that is not a picture ends the command without a word; the picture and its path stay
     // as they were.

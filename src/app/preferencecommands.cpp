@@ -1,4 +1,5 @@
 #include "preferencecommands.h"
+#include "commanditem.h"
 
 #include "windowlayout.h"
 
@@ -28,6 +29,7 @@ PreferenceCommands::PreferenceCommands(QMainWindow &window, Surface &surface, Pr
           return preferences;
       })
 {
+    NewCommandItem(&window, "mnuSettings", tr("&Preferences"), QKeySequence(Qt::Key_F4), [this] { showPreferences(); });
 }
 
 void PreferenceCommands::showPreferences()

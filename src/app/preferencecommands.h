@@ -14,7 +14,7 @@ class WindowLayout;
 
 // The preferences as they shape the main window: read at start-up and on Cancel, saved with the
 // window's position, applied to the window (root directory, decoration, layout), and the
-// preferences window itself.
+// preferences window itself, which the window's item Preferences shows.
 class PreferenceCommands : public QObject
 {
     Q_OBJECT

@@ -1,4 +1,5 @@
 #include "presetcommands.h"
+#include "commanditem.h"
 
 #include "coloreditor.h"
 
@@ -22,6 +23,15 @@ namespace {
 // items one at a time, each in time growing with the items before it, so a file of tens of
 // thousands of records would cost seconds at every start.
 constexpr qsizetype ItemsBuiltAtOnce = 1000;
+
+template <class Apply>
+QAction *newListItem(QMenu *submenu, const char *name, const QString &caption, QObject *context, Apply apply)
+{
+    QAction *item = submenu->addAction(caption);
+    item->setObjectName(QLatin1String(name));
+    QObject::connect(item, &QAction::triggered, context, apply);
+    return item;
+}
 
 // Adds the items for names[from, to) below the menu's last item, in one pass.
 template <class Apply>
@@ -98,9 +108,9 @@ QByteArray tagDigits(const ElementColor &color)
 } // namespace
 
 PresetCommands::PresetCommands(PageDocument &document, PageHistory &history, ColorEditor &editor,
-                               const Preferences &preferences, PresetMenus &menus, QWidget *window)
-    : m_document(document), m_history(history), m_editor(editor), m_preferences(preferences), m_menus(menus),
-      m_window(window), m_organizeColors([this] {
+                               const Preferences &preferences, QWidget *window)
+    : m_document(document), m_history(history), m_editor(editor), m_preferences(preferences), m_window(window),
+      m_organizeColors([this] {
           auto *organize = new OrganizeColorsWindow(m_preferences.dataDirectory());
           connect(organize, &OrganizeColorsWindow::listChanged, this, &PresetCommands::loadColorsMenu);
           return organize;
@@ -111,6 +121,21 @@ PresetCommands::PresetCommands(PageDocument &document, PageHistory &history, Col
           return organize;
       })
 {
+    NewCommandItem(window, "mnuSaveColor", tr("&Add Current Color to Colors List"), {}, [this] { addColor(); });
+    NewCommandItem(window, "mnuSaveCurrentScheme", tr("A&dd Current Scheme to List"), {}, [this] { addScheme(); });
+
+    // The first item of each list stands for the first record; the lists add the others.
+    m_colors = NewSubmenu(window, "mnuColors", tr("&Colors"));
+    m_colorItems = {newListItem(m_colors, "mnuColor", tr("List of Colors"), this, [this] { applyColor(0); })};
+    m_colors->addSeparator()->setObjectName(QStringLiteral("line6"));
+    m_colors->addAction(
+        NewCommandItem(window, "mnuColorsOrganize", tr("&Organi&ze"), {}, [this] { organizeColors(); }));
+
+    m_schemes = NewSubmenu(window, "MnuSchemes", tr("&Schemes"));
+    m_schemeItems = {newListItem(m_schemes, "mnuScheme", tr("List of Schemes"), this, [this] { applyScheme(0); })};
+    m_schemes->addSeparator()->setObjectName(QStringLiteral("line7"));
+    m_schemes->addAction(
+        NewCommandItem(window, "mnuSchemesOrganize", tr("Organi&ze"), {}, [this] { organizeSchemes(); }));
 }
 
 QString PresetCommands::dataFile(const QString &name) const
@@ -123,7 +148,7 @@ void PresetCommands::applyColor(int index)
 {
     const RecordFile::ReadResult read = RecordFile::read(dataFile(QStringLiteral("colors.crs")), ColorPreset::Size);
     if (!read.error.isEmpty()) {
-        reportFileError(m_menus.colors, read.error, tr("Colors(colors.crs)"), tr("colors"));
+        reportFileError(m_colors, read.error, tr("Colors(colors.crs)"), tr("colors"));
         return;
     }
     if (index >= read.records.size()) {
@@ -143,7 +168,7 @@ void PresetCommands::applyScheme(int index)
 {
     const RecordFile::ReadResult read = RecordFile::read(dataFile(QStringLiteral("schemes.crs")), SchemePreset::Size);
     if (!read.error.isEmpty()) {
-        reportFileError(m_menus.schemes, read.error, tr("Schemes(schemes.crs)"), tr("schemes"));
+        reportFileError(m_schemes, read.error, tr("Schemes(schemes.crs)"), tr("schemes"));
         return;
     }
     if (index >= read.records.size()) {
@@ -207,20 +232,20 @@ void PresetCommands::organizeSchemes()
 
 void PresetCommands::showColorsMenu()
 {
-    if (m_menus.colors->menuAction()->isEnabled())
-        m_menus.colors->exec(QCursor::pos());
+    if (m_colors->menuAction()->isEnabled())
+        m_colors->exec(QCursor::pos());
 }
 
 void PresetCommands::loadColorsMenu()
 {
     if (const auto names = readNames<ColorPreset>(dataFile(QStringLiteral("colors.crs")), m_window))
-        rebuildMenu(m_menus.colors, m_menus.colorItems, *names, this, [this](int index) { applyColor(index); });
+        rebuildMenu(m_colors, m_colorItems, *names, this, [this](int index) { applyColor(index); });
 }
 
 void PresetCommands::loadSchemesMenu()
 {
     if (const auto names = readNames<SchemePreset>(dataFile(QStringLiteral("schemes.crs")), m_window))
-        rebuildMenu(m_menus.schemes, m_menus.schemeItems, *names, this, [this](int index) { applyScheme(index); });
+        rebuildMenu(m_schemes, m_schemeItems, *names, this, [this](int index) { applyScheme(index); });
 }
 
 // Tells the user that the file is missing and hides the submenu for the rest of the run.

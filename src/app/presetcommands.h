@@ -13,28 +13,19 @@ class Preferences;
 class QAction;
 class QMenu;
 
-// The Colors and Schemes submenus: item i stands for record i + 1 of colors.crs or schemes.crs.
-struct PresetMenus
-{
-    QMenu *colors = nullptr;
-    QList<QAction *> colorItems;
-    QMenu *schemes = nullptr;
-    QList<QAction *> schemeItems;
-};
-
 // The named colours and schemes of colors.crs and schemes.crs: the Colors and Schemes submenus of
 // Presettings (one item per record, in file order, captioned "01 - Name"; a submenu is enabled
 // only while its file holds a record), applying an entry, adding the current colour or scheme,
-// and the windows that organize the lists.
+// and the windows that organize the lists. Makes the window's items Add Current Color to Colors
+// List and Add Current Scheme to List, and the two submenus with their Organize items.
 class PresetCommands : public QObject
 {
     Q_OBJECT
 
 public:
-    // The submenus are shared with the window, which connects their first items. Applying an
-    // entry is a step of the history named after it.
+    // Applying an entry is a step of the history named after it.
     PresetCommands(PageDocument &document, PageHistory &history, ColorEditor &editor, const Preferences &preferences,
-                   PresetMenus &menus, QWidget *window);
+                   QWidget *window);
 
     // Entry index (from 0) of the list as the menu shows it.
     void applyColor(int index);
@@ -60,7 +51,11 @@ private:
     PageHistory &m_history;
     ColorEditor &m_editor;
     const Preferences &m_preferences;
-    PresetMenus &m_menus;
+    // Item i of a submenu stands for record i + 1 of colors.crs or schemes.crs.
+    QMenu *m_colors;
+    QList<QAction *> m_colorItems;
+    QMenu *m_schemes;
+    QList<QAction *> m_schemeItems;
     QWidget *m_window;
     WindowSlot<OrganizeColorsWindow> m_organizeColors;
     WindowSlot<OrganizeSchemesWindow> m_organizeSchemes;

@@ -1,4 +1,5 @@
 #include "visioncommands.h"
+#include "commanditem.h"
 
 #include "mainwindowtitle.h"
 #include "pagepreview.h"
@@ -6,11 +7,28 @@
 #include "contrast/visionmodename.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QMenu>
 #include <QWidget>
 
-VisionCommands::VisionCommands(PagePreview &preview, const QList<QAction *> &items, QWidget *window)
-    : m_preview(preview), m_items(items), m_window(window)
+VisionCommands::VisionCommands(PagePreview &preview, QWidget *window) : m_preview(preview), m_window(window)
 {
+    QMenu *menu = NewSubmenu(window, "mnuVision", tr("Simulate Colour V&ision"));
+    const std::pair<const char *, QString> items[] = {
+        {"mnuVisionNormal", tr("&Normal Vision")},        {"mnuVisionProtanopia", tr("&Protanopia")},
+        {"mnuVisionDeuteranopia", tr("&Deuteranopia")},   {"mnuVisionTritanopia", tr("&Tritanopia")},
+        {"mnuVisionAchromatopsia", tr("&Achromatopsia")},
+    };
+    auto *group = new QActionGroup(menu);
+    for (const auto &[name, caption] : items) {
+        const auto mode = VisionMode(m_items.size());
+        QAction *item = NewCommandItem(window, name, caption, {}, [this, mode] { setMode(mode); });
+        item->setCheckable(true);
+        group->addAction(item);
+        menu->addAction(item);
+        m_items.append(item);
+    }
+    m_items.first()->setChecked(true);
 }
 
 // The preview holds the mode: it draws with it.

@@ -12,14 +12,14 @@ class QWidget;
 // Options > Simulate Colour Vision: the preview is drawn as a reader with a colour-vision
 // deficiency sees it, and the main window's caption names the simulation. Only the drawing
 // changes: the colour fields, the body tag and every copied text keep the real colours. The choice
-// lasts for the run and is not saved.
+// lasts for the run and is not saved. Makes the submenu (mnuVision) with one exclusive item per
+// simulation.
 class VisionCommands : public QObject
 {
     Q_OBJECT
 
 public:
-    // items: the menu's exclusive items, in the order of VisionMode.
-    VisionCommands(PagePreview &preview, const QList<QAction *> &items, QWidget *window);
+    VisionCommands(PagePreview &preview, QWidget *window);
 
     VisionMode mode() const;
     void setMode(VisionMode mode);
@@ -29,6 +29,6 @@ Q_SIGNALS:
 
 private:
     PagePreview &m_preview;
-    QList<QAction *> m_items;
+    QList<QAction *> m_items; // in the order of VisionMode
     QWidget *m_window;
 };

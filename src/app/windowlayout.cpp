@@ -1,6 +1,7 @@
 #include "windowlayout.h"
 
 #include "coloreditor.h"
+#include "commanditem.h"
 #include "layoutplaces.h"
 #include "pagepreview.h"
 
@@ -62,10 +63,18 @@ constexpr Element ElementsWithOptions[] = {Element::Link, Element::Vlink, Elemen
 } // namespace
 
 WindowLayout::WindowLayout(QMainWindow &window, Surface &surface, ColorEditor &editor, PagePreview &preview,
-                           const LayoutItems &items, Preferences &preferences, TwipsGeometry &geometry)
-    : m_window(window), m_surface(surface), m_editor(editor), m_preview(preview), m_items(items),
+                           QMenu &options, Preferences &preferences, TwipsGeometry &geometry)
+    : m_window(window), m_surface(surface), m_editor(editor), m_preview(preview), m_options(options),
       m_preferences(preferences), m_geometry(geometry)
 {
+    m_alwaysOnTopItem = NewCommandItem(&window, "MnuAlwaysOnTop", tr("Always on &top"), QKeySequence(Qt::Key_F5),
+                                       [this] { toggleOnTop(); });
+    m_advancedItem = NewCommandItem(&window, "MnuFullSize", tr("&Advanced Mode"), {}, [this] { toggleClassic(); });
+    m_classicItem = NewCommandItem(&window, "MnuDefaultSize", tr("&Classic Mode"), {}, [this] { toggleClassic(); });
+    m_miniItem = NewCommandItem(&window, "MnuMiniMode", tr("&Switch to Mini Mode"), {}, [this] { toggleMiniMode(); });
+    for (QAction *checkable : {m_alwaysOnTopItem, m_advancedItem, m_classicItem, m_miniItem})
+        checkable->setCheckable(true);
+
     m_switchToFull = new QPushButton(&surface);
     m_switchToFull->setObjectName(QStringLiteral("cmdSwitchtoFull"));
     m_switchToFull->setIcon(surface.style()->standardIcon(QStyle::SP_TitleBarMaxButton));
@@ -159,7 +168,7 @@ void WindowLayout::finishSwitch()
 {
     const bool mini = isMini();
     ColorEditor &editor = m_editor;
-    m_items.miniMode->setChecked(mini);
+    m_miniItem->setChecked(mini);
     QFont pick = editor.pickButton()->font();
     pick.setBold(!mini);
     editor.pickButton()->setFont(pick);
@@ -232,8 +241,8 @@ void WindowLayout::setSizeInTwips(int width, int height)
 void WindowLayout::showLayoutChecks()
 {
     m_classic = m_geometry.outerHeight() == m_classicHeight;
-    m_items.classicMode->setChecked(m_classic);
-    m_items.advancedMode->setChecked(!m_classic);
+    m_classicItem->setChecked(m_classic);
+    m_advancedItem->setChecked(!m_classic);
 }
 
 void WindowLayout::toggleOnTop()
@@ -246,7 +255,7 @@ void WindowLayout::setOnTop(bool onTop)
 {
     m_alwaysOnTop = onTop;
     SetTopmost(&m_window, onTop);
-    m_items.alwaysOnTop->setChecked(onTop);
+    m_alwaysOnTopItem->setChecked(onTop);
     const QSignalBlocker quiet(m_onTop);
     m_onTop->setChecked(onTop);
 }
@@ -260,6 +269,6 @@ bool WindowLayout::eventFilter(QObject *watched, QEvent *event)
         return false;
     const auto *press = static_cast<QMouseEvent *>(event);
     if (press->button() == Qt::RightButton && !static_cast<QWidget *>(watched)->childAt(press->position().toPoint()))
-        m_items.options->exec(QCursor::pos());
+        m_options.exec(QCursor::pos());
     return false;
 }

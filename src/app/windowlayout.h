@@ -12,30 +12,21 @@ class QPushButton;
 class Surface;
 class TwipsGeometry;
 
-// The Options menu's items that show the layout's state, and the menu itself, which a right press
-// on the bare surface offers.
-struct LayoutItems
-{
-    QMenu *options = nullptr;
-    QAction *alwaysOnTop = nullptr;
-    QAction *advancedMode = nullptr;
-    QAction *classicMode = nullptr;
-    QAction *miniMode = nullptr;
-};
-
 // The arrangements of the main window. Two families of positions (see layoutplaces.h): full, with
 // the menu bar, and mini, a small window without it that shows "On Top" and a button back to the
 // full family. In each family two layouts: classic, which cuts off the body tag and hides the
 // element option buttons and labels, and advanced, which shows them; the check mark of "Classic
 // Mode" carries the layout. Also the always-on-top switch and the Options menu on a right press on
-// the bare window surface.
+// the bare window surface. Makes the window's items that show the layout's state: Always on top,
+// Advanced Mode, Classic Mode, Switch to Mini Mode.
 class WindowLayout : public QObject
 {
     Q_OBJECT
 
 public:
-    WindowLayout(QMainWindow &window, Surface &surface, ColorEditor &editor, PagePreview &preview,
-                 const LayoutItems &items, Preferences &preferences, TwipsGeometry &geometry);
+    // options: the Options menu, which a right press on the bare surface offers.
+    WindowLayout(QMainWindow &window, Surface &surface, ColorEditor &editor, PagePreview &preview, QMenu &options,
+                 Preferences &preferences, TwipsGeometry &geometry);
 
     // Window heights of the classic and the advanced layout in the current family, in twips.
     int classicHeight() const { return m_classicHeight; }
@@ -78,7 +69,11 @@ private:
     Surface &m_surface;
     ColorEditor &m_editor;
     PagePreview &m_preview;
-    LayoutItems m_items;
+    QMenu &m_options;
+    QAction *m_alwaysOnTopItem;
+    QAction *m_advancedItem;
+    QAction *m_classicItem;
+    QAction *m_miniItem;
     Preferences &m_preferences;
     TwipsGeometry &m_geometry;
     QPushButton *m_switchToFull;

@@ -119,7 +119,10 @@ void tst_Clipboard::copyButtonMenuOffersTheCopies()
     ModalAnswerer::answerNext([&offered](QWidget *popup) {
         auto *menu = qobject_cast<QMenu *>(popup);
         offered = visibleItems(menu);
-        menu->findChild<QAction *>(QStringLiteral("MnuCopyBodyTag"))->trigger();
+        for (QAction *item : menu->actions()) {
+            if (item->objectName() == QStringLiteral("MnuCopyBodyTag"))
+                item->trigger();
+        }
         menu->close();
     });
     QTest::mouseClick(child<QPushButton>(form, "CmdCopytoClipBrd"), Qt::LeftButton);
