@@ -1,5 +1,6 @@
 #include "csscolor.h"
 
+#include "core/colorspaces.h"
 #include "core/gamutmap.h"
 #include "core/namedcolors.h"
 #include "core/oklab.h"
@@ -17,8 +18,9 @@ int channel(double value255)
     return int(std::lround(std::clamp(value255, 0.0, 255.0)));
 }
 
-// A figure with at most `decimals` decimals and no trailing zeros ("0.5", "30", never "-0").
-QString decimal(double value, int decimals)
+} // namespace
+
+QString FormatCssNumber(double value, int decimals)
 {
     QString text = QString::number(value, 'f', decimals);
     if (text.contains(u'.')) {
@@ -28,6 +30,13 @@ QString decimal(double value, int decimals)
             text.chop(1);
     }
     return text == u"-0" ? QStringLiteral("0") : text;
+}
+
+namespace {
+
+QString decimal(double value, int decimals)
+{
+    return FormatCssNumber(value, decimals);
 }
 
 struct Hsl
@@ -74,12 +83,6 @@ std::array<double, 3> hslChannels(double hue, double saturation, double lightnes
     return {component(0), component(8), component(4)};
 }
 
-Rgb fromHsl(double hue, double saturation, double lightness)
-{
-    const std::array<double, 3> channels = hslChannels(hue, saturation, lightness);
-    return {channel(channels[0]), channel(channels[1]), channel(channels[2])};
-}
-
 // A colour as a text writes it, and the channels 0..255 that its figures stand for before any
 // rounding or gamut mapping, worked out from the figures as written.
 struct Written
@@ -121,20 +124,12 @@ struct Margins
     double step;
     double gamut;
 };
-constexpr Margins HslMargins{0.001, 1e-9};
-constexpr Margins OklchMargins{0.05, 0.01};
+constexpr Margins HslMargins{SrgbStepMargin, SrgbGamutMargin};
+constexpr Margins OklchMargins{WideStepMargin, WideGamutMargin};
 
 bool landsSafely(const Written &written, const Rgb &color, const Margins &margins)
 {
-    const int target[3] = {color.red, color.green, color.blue};
-    for (int i = 0; i < 3; ++i) {
-        const double value = written.channels[i];
-        if (std::abs(value - target[i]) > 0.5 - margins.step)
-            return false;
-        if (value < -margins.gamut || value > 255 + margins.gamut)
-            return false;
-    }
-    return true;
+    return LandsSafely(written.channels, color, margins.step, margins.gamut);
 }
 
 // The text with the fewest decimals, from `fewest` up, whose figures land safely inside the
@@ -302,69 +297,237 @@ std::optional<double> alphaOf(const Arguments &arguments)
     return std::clamp(*alpha, 0.0, 1.0);
 }
 
-std::optional<Rgb> rgbFunction(const Arguments &arguments)
+// What a colour's figures stand for before any rounding or gamut mapping: sRGB channels 0..255
+// (rgb(), hsl(), hwb()), an OKLCH colour (oklch(), oklab()) or CIE XYZ with the D65 white (lab(),
+// lch(), color()).
+struct Exact
 {
-    const Accepts channelValue{true, true, false, 255};
-    int channels[3] = {};
-    for (int i = 0; i < 3; ++i) {
-        const std::optional<double> v = value(arguments.values[i], channelValue, arguments.legacy);
+    enum class Kind { Channels, Oklch, Xyz };
+    Kind kind = Kind::Channels;
+    ColorTriple value{};
+};
+
+Rgb rounded(const Exact &exact)
+{
+    switch (exact.kind) {
+    case Exact::Kind::Channels:
+        return {channel(exact.value[0]), channel(exact.value[1]), channel(exact.value[2])};
+    case Exact::Kind::Oklch:
+        return OklchToRgb({exact.value[0], exact.value[1], exact.value[2]});
+    case Exact::Kind::Xyz:
+        break;
+    }
+    return XyzD65ToRgb(exact.value);
+}
+
+ColorTriple unroundedChannels(const Exact &exact)
+{
+    switch (exact.kind) {
+    case Exact::Kind::Channels:
+        return exact.value;
+    case Exact::Kind::Oklch: {
+        const LinearRgb linear = ToLinearRgb(ToOklab(Oklch{exact.value[0], exact.value[1], exact.value[2]}));
+        return XyzD65ToChannels(LinearRgbToXyz(linear));
+    }
+    case Exact::Kind::Xyz:
+        break;
+    }
+    return XyzD65ToChannels(exact.value);
+}
+
+// The three arguments read with what each accepts; nullopt when one does not fit.
+std::optional<ColorTriple> values(const Arguments &arguments, const std::array<Accepts, 3> &accepts)
+{
+    ColorTriple result{};
+    for (size_t i = 0; i < 3; ++i) {
+        const std::optional<double> v = value(arguments.values[qsizetype(i)], accepts[i], arguments.legacy);
         if (!v)
             return std::nullopt;
-        channels[i] = channel(*v);
+        result[i] = *v;
     }
+    return result;
+}
+
+constexpr Accepts HueValue{true, false, true, 1};
+
+std::optional<Exact> rgbFunction(const Arguments &arguments)
+{
+    const Accepts channelValue{true, true, false, 255};
+    const std::optional<ColorTriple> channels = values(arguments, {channelValue, channelValue, channelValue});
+    if (!channels)
+        return std::nullopt;
     // The comma syntax takes three numbers or three percentages, never a mix.
     if (arguments.legacy && !std::all_of(arguments.values.begin(), arguments.values.end(), [&](const CssToken *token) {
             return token->type == arguments.values[0]->type;
         }))
         return std::nullopt;
-    return Rgb{channels[0], channels[1], channels[2]};
+    return Exact{Exact::Kind::Channels,
+                 {std::clamp((*channels)[0], 0.0, 255.0), std::clamp((*channels)[1], 0.0, 255.0),
+                  std::clamp((*channels)[2], 0.0, 255.0)}};
 }
 
-std::optional<Rgb> hslFunction(const Arguments &arguments)
+std::optional<Exact> hslFunction(const Arguments &arguments)
 {
-    const Accepts hueValue{true, false, true, 1};
     // Saturation and lightness are percentages; the space syntax also takes plain numbers for them.
     const Accepts percentValue{!arguments.legacy, true, false, 100};
-    const std::optional<double> hue = value(arguments.values[0], hueValue, arguments.legacy);
-    const std::optional<double> saturation = value(arguments.values[1], percentValue, arguments.legacy);
-    const std::optional<double> lightness = value(arguments.values[2], percentValue, arguments.legacy);
-    if (!hue || !saturation || !lightness)
+    const std::optional<ColorTriple> hsl = values(arguments, {HueValue, percentValue, percentValue});
+    if (!hsl)
         return std::nullopt;
-    return fromHsl(*hue, std::clamp(*saturation, 0.0, 100.0) / 100, std::clamp(*lightness, 0.0, 100.0) / 100);
+    return Exact{Exact::Kind::Channels, hslChannels((*hsl)[0], std::clamp((*hsl)[1], 0.0, 100.0) / 100,
+                                                    std::clamp((*hsl)[2], 0.0, 100.0) / 100)};
 }
 
-std::optional<Rgb> oklchFunction(const Arguments &arguments)
+// hwb(): the hue's pure colour mixed with white and black; whiteness and blackness that add up to
+// 100% or more give the grey of their ratio.
+std::optional<Exact> hwbFunction(const Arguments &arguments)
+{
+    const Accepts percentValue{true, true, false, 100};
+    const std::optional<ColorTriple> hwb =
+        arguments.legacy ? std::nullopt : values(arguments, {HueValue, percentValue, percentValue});
+    if (!hwb)
+        return std::nullopt;
+    const double white = std::clamp((*hwb)[1], 0.0, 100.0) / 100;
+    const double black = std::clamp((*hwb)[2], 0.0, 100.0) / 100;
+    if (white + black >= 1) {
+        const double grey = white / (white + black) * 255;
+        return Exact{Exact::Kind::Channels, {grey, grey, grey}};
+    }
+    ColorTriple channels = hslChannels((*hwb)[0], 1, 0.5);
+    for (double &c : channels)
+        c = c * (1 - white - black) + white * 255;
+    return Exact{Exact::Kind::Channels, channels};
+}
+
+std::optional<Exact> oklchFunction(const Arguments &arguments, bool polar)
 {
     if (arguments.legacy)
         return std::nullopt;
-    const std::optional<double> lightness = value(arguments.values[0], {true, true, false, 1}, false);
-    const std::optional<double> chroma = value(arguments.values[1], {true, true, false, 0.4}, false);
-    const std::optional<double> hue = value(arguments.values[2], {true, false, true, 1}, false);
-    if (!lightness || !chroma || !hue)
+    const Accepts lightness{true, true, false, 1};
+    const Accepts second{true, true, false, 0.4};
+    const std::optional<ColorTriple> figures = values(arguments, {lightness, second, polar ? HueValue : second});
+    if (!figures)
         return std::nullopt;
-    return OklchToRgb({std::clamp(*lightness, 0.0, 1.0), std::max(*chroma, 0.0), *hue});
+    const double L = std::clamp((*figures)[0], 0.0, 1.0);
+    if (polar)
+        return Exact{Exact::Kind::Oklch, {L, std::max((*figures)[1], 0.0), (*figures)[2]}};
+    const Oklch lch = ToOklch(Oklab{L, (*figures)[1], (*figures)[2]});
+    return Exact{Exact::Kind::Oklch, {lch.L, lch.C, lch.h}};
 }
 
-std::optional<CssColorValue> fromFunction(const QString &name, std::span<const CssToken> inside)
+std::optional<Exact> labFunction(const Arguments &arguments, bool polar)
 {
+    if (arguments.legacy)
+        return std::nullopt;
+    const Accepts lightness{true, true, false, 100};
+    const Accepts second{true, true, false, polar ? 150.0 : 125.0};
+    const Accepts third{true, true, false, 125};
+    const std::optional<ColorTriple> figures = values(arguments, {lightness, second, polar ? HueValue : third});
+    if (!figures)
+        return std::nullopt;
+    ColorTriple lab = {std::clamp((*figures)[0], 0.0, 100.0), (*figures)[1], (*figures)[2]};
+    if (polar)
+        lab = FromPolar({lab[0], std::max(lab[1], 0.0), lab[2]});
+    return Exact{Exact::Kind::Xyz, LabToXyzD65(lab)};
+}
+
+struct ExactValue
+{
+    Exact exact;
+    double alpha = 1;
+};
+
+std::optional<ExactValue> colorFunction(std::span<const CssToken> inside)
+{
+    while (!inside.empty() && inside.front().type == CssTokenType::Whitespace)
+        inside = inside.subspan(1);
+    if (inside.empty() || inside.front().type != CssTokenType::Ident)
+        return std::nullopt;
+    const std::optional<CssColorSpace> space = CssColorSpaceNamed(inside.front().text);
+    const std::optional<Arguments> arguments = readArguments(inside.subspan(1));
+    if (!space || !arguments || arguments->legacy)
+        return std::nullopt;
+    const Accepts component{true, true, false, 1};
+    const std::optional<ColorTriple> components = values(*arguments, {component, component, component});
+    const std::optional<double> alpha = alphaOf(*arguments);
+    if (!components || !alpha)
+        return std::nullopt;
+    // sRGB's own figures inside its gamut need no trip through XYZ, whose rounding would move a
+    // channel that lies on a half (0.5 is 127.5) off its tie.
+    const ColorTriple &c = *components;
+    const bool inGamut = std::all_of(c.begin(), c.end(), [](double v) { return v >= 0 && v <= 1; });
+    if (inGamut && *space == CssColorSpace::Srgb)
+        return ExactValue{{Exact::Kind::Channels, {c[0] * 255, c[1] * 255, c[2] * 255}}, *alpha};
+    if (inGamut && *space == CssColorSpace::SrgbLinear)
+        return ExactValue{
+            {Exact::Kind::Channels, {LinearToSrgb(c[0]) * 255, LinearToSrgb(c[1]) * 255, LinearToSrgb(c[2]) * 255}},
+            *alpha};
+    return ExactValue{{Exact::Kind::Xyz, ToXyzD65(*space, c)}, *alpha};
+}
+
+std::optional<ExactValue> fromFunction(const QString &name, std::span<const CssToken> inside)
+{
+    const QString function = name.toLower();
+    if (function == u"color")
+        return colorFunction(inside);
     const std::optional<Arguments> arguments = readArguments(inside);
     if (!arguments)
         return std::nullopt;
-    const QString function = name.toLower();
-    std::optional<Rgb> color;
+    std::optional<Exact> exact;
     if (function == u"rgb" || function == u"rgba")
-        color = rgbFunction(*arguments);
+        exact = rgbFunction(*arguments);
     else if (function == u"hsl" || function == u"hsla")
-        color = hslFunction(*arguments);
-    else if (function == u"oklch")
-        color = oklchFunction(*arguments);
+        exact = hslFunction(*arguments);
+    else if (function == u"hwb")
+        exact = hwbFunction(*arguments);
+    else if (function == u"oklch" || function == u"oklab")
+        exact = oklchFunction(*arguments, function == u"oklch");
+    else if (function == u"lab" || function == u"lch")
+        exact = labFunction(*arguments, function == u"lch");
     const std::optional<double> alpha = alphaOf(*arguments);
-    if (!color || !alpha)
+    if (!exact || !alpha)
         return std::nullopt;
-    return CssColorValue{*color, *alpha};
+    return ExactValue{*exact, *alpha};
+}
+
+std::optional<ExactValue> exactColor(std::span<const CssToken> tokens)
+{
+    while (!tokens.empty() && tokens.front().type == CssTokenType::Whitespace)
+        tokens = tokens.subspan(1);
+    while (!tokens.empty() && tokens.back().type == CssTokenType::Whitespace)
+        tokens = tokens.first(tokens.size() - 1);
+    if (tokens.size() == 1) {
+        const CssToken &only = tokens.front();
+        std::optional<CssColorValue> color;
+        if (only.type == CssTokenType::Hash)
+            color = fromHash(only.text);
+        else if (only.type == CssTokenType::Ident)
+            if (const std::optional<Rgb> named = NamedCssColor(only.text))
+                color = CssColorValue{*named};
+        if (!color)
+            return std::nullopt;
+        const Rgb &c = color->color;
+        return ExactValue{{Exact::Kind::Channels, {double(c.red), double(c.green), double(c.blue)}}, color->alpha};
+    }
+    if (tokens.size() < 2 || tokens.front().type != CssTokenType::Function ||
+        tokens.back().type != CssTokenType::CloseParen)
+        return std::nullopt;
+    return fromFunction(tokens.front().text, tokens.subspan(1, tokens.size() - 2));
 }
 
 } // namespace
+
+bool LandsSafely(const ColorTriple &channels, const Rgb &color, double stepMargin, double gamutMargin)
+{
+    const int target[3] = {color.red, color.green, color.blue};
+    for (size_t i = 0; i < 3; ++i) {
+        const double value = channels[i];
+        if (std::abs(value - target[i]) > 0.5 - stepMargin)
+            return false;
+        if (value < -gamutMargin || value > 255 + gamutMargin)
+            return false;
+    }
+    return true;
+}
 
 QString HexDigits(const Rgb &color)
 {
@@ -394,22 +557,16 @@ std::optional<CssColorValue> ParseCssColor(QStringView text)
 
 std::optional<CssColorValue> ParseCssColor(std::span<const CssToken> tokens)
 {
-    while (!tokens.empty() && tokens.front().type == CssTokenType::Whitespace)
-        tokens = tokens.subspan(1);
-    while (!tokens.empty() && tokens.back().type == CssTokenType::Whitespace)
-        tokens = tokens.first(tokens.size() - 1);
-    if (tokens.size() == 1) {
-        const CssToken &only = tokens.front();
-        if (only.type == CssTokenType::Hash)
-            return fromHash(only.text);
-        if (only.type == CssTokenType::Ident) {
-            if (const std::optional<Rgb> named = NamedCssColor(only.text))
-                return CssColorValue{*named};
-        }
+    const std::optional<ExactValue> value = exactColor(tokens);
+    if (!value)
         return std::nullopt;
-    }
-    if (tokens.size() < 2 || tokens.front().type != CssTokenType::Function ||
-        tokens.back().type != CssTokenType::CloseParen)
+    return CssColorValue{rounded(value->exact), value->alpha};
+}
+
+std::optional<ColorTriple> CssColorChannels(std::span<const CssToken> tokens)
+{
+    const std::optional<ExactValue> value = exactColor(tokens);
+    if (!value)
         return std::nullopt;
-    return fromFunction(tokens.front().text, tokens.subspan(1, tokens.size() - 2));
+    return unroundedChannels(value->exact);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/colorspaces.h"
 #include "core/csstokenizer.h"
 #include "core/rgb.h"
 
@@ -20,15 +21,19 @@
 //
 // Read: #rgb, #rgba, #rrggbb, #rrggbbaa; rgb() and rgba() with numbers or percentages, in the
 // comma syntax or the space syntax with "/ alpha"; hsl() and hsla() with the hue as a number or an
-// angle (deg, grad, rad, turn); oklch() with L and C as numbers or percentages (100% is 1 and 0.4);
-// "none" in the space syntax; the named colours. Names, units and hex digits in any case.
-// A number out of range inside an otherwise valid colour is clamped as CSS clamps it: channels to
-// 0..255, saturation and lightness to 0..100%, L to 0..1, chroma to 0 and above, alpha to 0..1;
-// hues wrap around; an oklch() colour beyond sRGB is gamut-mapped (see gamutmap.h). Channels are
-// rounded to nearest. Anything else is no colour: a wrong number of digits or arguments, commas
-// mixed with spaces, numbers mixed with percentages in the comma syntax of rgb(), unknown units,
-// infinite numbers, nested functions such as calc(), "transparent", "currentcolor", and colour
-// functions of other spaces (lab(), color() ...).
+// angle (deg, grad, rad, turn); the space syntax of hwb() (whiteness and blackness as percentages
+// or numbers of percent), oklch() and oklab() (L as a number or a percentage, 100% being 1; C, a
+// and b with 100% being 0.4), lab() and lch() (L 0..100, 100% being 100; a and b with 100% being
+// 125, C with 100% being 150) and color() with the predefined spaces of colorspaces.h (components
+// as numbers or percentages, 100% being 1); "none" in the space syntax; the named colours. Names,
+// units and hex digits in any case. A number out of range inside an otherwise valid colour is
+// clamped as CSS clamps it: channels to 0..255, saturation, lightness, whiteness and blackness to
+// 0..100%, L to 0..1 (0..100 for lab), chroma to 0 and above, alpha to 0..1; hues wrap around; a
+// colour beyond sRGB is gamut-mapped (see gamutmap.h). Channels are rounded to nearest. Anything
+// else is no colour: a wrong number of digits or arguments, commas mixed with spaces (and commas in
+// the newer functions), numbers mixed with percentages in the comma syntax of rgb(), unknown units
+// or colour spaces, infinite numbers, nested functions such as calc(), "transparent",
+// "currentcolor", color-mix() and relative colours.
 
 enum class ColorNotation { Hex, Rgb, Hsl, Oklch };
 
@@ -42,9 +47,25 @@ struct CssColorValue
 
 QString FormatCssColor(const Rgb &color, ColorNotation notation);
 
+// A figure with at most `decimals` decimals and no trailing zeros ("0.5", "30", never "-0").
+QString FormatCssNumber(double value, int decimals);
+
+// Whether figures whose exact channels (0..255, unrounded) are these land inside the colour's own
+// 8-bit step by stepMargin of a step, and inside sRGB but for gamutMargin: then every reader,
+// whatever its precision, paints the colour.
+bool LandsSafely(const ColorTriple &channels, const Rgb &color, double stepMargin, double gamutMargin);
+inline constexpr double SrgbStepMargin = 0.001;
+inline constexpr double SrgbGamutMargin = 1e-9;
+inline constexpr double WideStepMargin = 0.05;
+inline constexpr double WideGamutMargin = 0.01;
+
 // "RRGGBB" in capitals, as the program's tags and record files write a colour.
 QString HexDigits(const Rgb &color);
 
 // One colour, with whitespace and comments around it allowed; nullopt for anything else.
 std::optional<CssColorValue> ParseCssColor(QStringView text);
 std::optional<CssColorValue> ParseCssColor(std::span<const CssToken> tokens);
+
+// The sRGB channels 0..255 that a colour's figures stand for, before rounding and gamut mapping
+// (out of 0..255 for a colour beyond sRGB): what a writer checks its figures against.
+std::optional<ColorTriple> CssColorChannels(std::span<const CssToken> tokens);

@@ -86,6 +86,18 @@ LinearRgb ToLinearRgb(int red, int green, int blue)
     return {ChannelToLinear(red), ChannelToLinear(green), ChannelToLinear(blue)};
 }
 
+std::array<double, 3> LinearRgbToXyz(const LinearRgb &rgb)
+{
+    const Vector xyz = multiply(kLinearToXyz, {rgb.r, rgb.g, rgb.b});
+    return {xyz.x, xyz.y, xyz.z};
+}
+
+LinearRgb XyzToLinearRgb(const std::array<double, 3> &xyz)
+{
+    const Vector rgb = multiply(kXyzToLinear, {xyz[0], xyz[1], xyz[2]});
+    return {rgb.x, rgb.y, rgb.z};
+}
+
 Oklab ToOklab(const LinearRgb &rgb)
 {
     const Vector lms = multiply(kXyzToLms, multiply(kLinearToXyz, {rgb.r, rgb.g, rgb.b}));
@@ -106,9 +118,9 @@ Oklab ToOklab(const Rgb &color)
 LinearRgb ToLinearRgb(const Oklab &lab)
 {
     const Vector root = multiply(kOklabToLms, {lab.L, lab.a, lab.b});
-    const Vector rgb = multiply(kXyzToLinear,
-                                multiply(kLmsToXyz, {root.x * root.x * root.x, root.y * root.y * root.y,
-                                                     root.z * root.z * root.z}));
+    const Vector rgb =
+        multiply(kXyzToLinear,
+                 multiply(kLmsToXyz, {root.x * root.x * root.x, root.y * root.y * root.y, root.z * root.z * root.z}));
     return {rgb.x, rgb.y, rgb.z};
 }
 
@@ -132,12 +144,12 @@ Oklab ToOklab(const Oklch &lch)
 bool InSrgbGamut(const LinearRgb &rgb)
 {
     constexpr double slack = 1e-9;
-    return rgb.r >= -slack && rgb.r <= 1 + slack && rgb.g >= -slack && rgb.g <= 1 + slack && rgb.b >= -slack
-           && rgb.b <= 1 + slack;
+    return rgb.r >= -slack && rgb.r <= 1 + slack && rgb.g >= -slack && rgb.g <= 1 + slack && rgb.b >= -slack &&
+           rgb.b <= 1 + slack;
 }
 
 double OklabDistance(const Oklab &first, const Oklab &second)
 {
-    return std::sqrt((first.L - second.L) * (first.L - second.L) + (first.a - second.a) * (first.a - second.a)
-                     + (first.b - second.b) * (first.b - second.b));
+    return std::sqrt((first.L - second.L) * (first.L - second.L) + (first.a - second.a) * (first.a - second.a) +
+                     (first.b - second.b) * (first.b - second.b));
 }

@@ -2,6 +2,8 @@
 
 #include "core/rgb.h"
 
+#include <array>
+
 // sRGB, linear-light sRGB and the OKLab / OKLCH spaces, with the matrices of CSS Color 4 (through
 // CIE XYZ, D65 white), so figures agree with what browsers compute for oklch().
 
@@ -39,6 +41,9 @@ double LinearToSrgb(double linear);
 double ChannelToLinear(int channel);
 
 LinearRgb ToLinearRgb(int red, int green, int blue);
+// Linear-light sRGB to CIE XYZ with the D65 white, and back.
+std::array<double, 3> LinearRgbToXyz(const LinearRgb &rgb);
+LinearRgb XyzToLinearRgb(const std::array<double, 3> &xyz);
 Oklab ToOklab(const LinearRgb &rgb);
 Oklab ToOklab(int red, int green, int blue);
 Oklab ToOklab(const Rgb &color);

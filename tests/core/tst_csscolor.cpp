@@ -206,6 +206,29 @@ void tst_CssColor::parse_data()
     QTest::newRow("oklch lightness above 1 is white") << QStringLiteral("oklch(1.5 0.2 30)") << 0xFFFFFFu << 1.0;
     QTest::newRow("oklch negative chroma is grey") << QStringLiteral("oklch(0.5 -0.1 30)") << 0x636363u << 1.0;
     QTest::newRow("oklch with alpha") << QStringLiteral("oklch(0 0 0 / 0.3)") << 0x000000u << 0.3;
+    QTest::newRow("hwb: green half black") << QStringLiteral("hwb(120 0% 50%)") << 0x008000u << 1.0;
+    QTest::newRow("hwb: numbers are percent, and whiteness and blackness past 100% give their grey")
+        << QStringLiteral("hwb(0 60 60 / 0.5)") << 0x808080u << 0.5;
+    // CSS Color 4 gives sRGB red as lab(54.29% 80.82 69.91) and lch(54.29% 106.84 40.85).
+    QTest::newRow("lab: sRGB red") << QStringLiteral("lab(54.29 80.82 69.91)") << 0xFF0000u << 1.0;
+    QTest::newRow("lab: L 100% is 100, a grey") << QStringLiteral("lab(50% 0 0)") << 0x777777u << 1.0;
+    QTest::newRow("lab: a and b 100% is 125") << QStringLiteral("LAB(54.29% 64.656% 55.928%)") << 0xFF0000u << 1.0;
+    QTest::newRow("lch: sRGB red") << QStringLiteral("lch(54.29% 106.84 40.85deg)") << 0xFF0000u << 1.0;
+    QTest::newRow("lch: chroma 100% is 150") << QStringLiteral("lch(54.29 71.227% 40.85)") << 0xFF0000u << 1.0;
+    QTest::newRow("lab: lightness above 100 is white") << QStringLiteral("lab(120 0 0)") << 0xFFFFFFu << 1.0;
+    QTest::newRow("oklab: sRGB red") << QStringLiteral("oklab(0.628 0.2249 0.1258)") << 0xFF0000u << 1.0;
+    QTest::newRow("oklab percentages: a and b 100% is 0.4")
+        << QStringLiteral("oklab(62.8% 56.22% 31.45% / 40%)") << 0xFF0000u << 0.4;
+    QTest::newRow("color(srgb)") << QStringLiteral("color(srgb 1 0.5 0)") << 0xFF8000u << 1.0;
+    QTest::newRow("color(srgb-linear)") << QStringLiteral("color(srgb-linear 100% 50% 0%)") << 0xFFBC00u << 1.0;
+    QTest::newRow("color(xyz) is D65 white") << QStringLiteral("color(xyz 0.9505 1 1.089)") << 0xFFFFFFu << 1.0;
+    QTest::newRow("color(xyz-d50) white") << QStringLiteral("color(xyz-d50 0.9642 1 0.8252)") << 0xFFFFFFu << 1.0;
+    QTest::newRow("color(display-p3): sRGB red inside P3")
+        << QStringLiteral("color(display-p3 0.9175 0.2003 0.1386)") << 0xFF0000u << 1.0;
+    QTest::newRow("color(a98-rgb) white") << QStringLiteral("color(a98-rgb 1 1 1)") << 0xFFFFFFu << 1.0;
+    QTest::newRow("color(prophoto-rgb) white") << QStringLiteral("color(prophoto-rgb 1 1 1)") << 0xFFFFFFu << 1.0;
+    QTest::newRow("color(rec2020) black, with alpha")
+        << QStringLiteral("color(Rec2020 0 0 0 / 0.5)") << 0x000000u << 0.5;
     QTest::newRow("named colour in mixed case") << QStringLiteral("RebeccaPurple") << 0x663399u << 1.0;
     QTest::newRow("grey spelt with e") << QStringLiteral("grey") << 0x808080u << 1.0;
     QTest::newRow("grey spelt with a") << QStringLiteral("gray") << 0x808080u << 1.0;
@@ -250,7 +273,12 @@ void tst_CssColor::parseRejects_data()
     QTest::newRow("unclosed function") << QStringLiteral("rgb(1 2 3");
     QTest::newRow("transparent is no page colour") << QStringLiteral("transparent");
     QTest::newRow("currentcolor is no page colour") << QStringLiteral("currentColor");
-    QTest::newRow("another colour space") << QStringLiteral("lab(50 20 30)");
+    QTest::newRow("lab has no comma syntax") << QStringLiteral("lab(50, 20, 30)");
+    QTest::newRow("hwb has no comma syntax") << QStringLiteral("hwb(120, 0%, 50%)");
+    QTest::newRow("an unknown colour space") << QStringLiteral("color(cmyk 0 0 0)");
+    QTest::newRow("color() without a space") << QStringLiteral("color(1 0 0)");
+    QTest::newRow("color-mix() is no colour of its own") << QStringLiteral("color-mix(in srgb, red, blue)");
+    QTest::newRow("a relative colour") << QStringLiteral("rgb(from red r g b)");
     QTest::newRow("unknown word") << QStringLiteral("notacolor");
     QTest::newRow("two colours") << QStringLiteral("#fff #000");
     QTest::newRow("empty") << QString();

@@ -299,8 +299,8 @@ void tst_SchemeReader::unreadableValues_data()
         << QStringLiteral("body { color: #12 } body { color: lime }") << QStringLiteral("text=#00ff00");
     QTest::newRow("transparent is no page background")
         << QStringLiteral("body { background-color: transparent }") << QStringLiteral("bg=?");
-    QTest::newRow("a colour space the program does not read")
-        << QStringLiteral("a:visited { color: lab(50 20 30) }") << QStringLiteral("visited=?");
+    QTest::newRow("a colour the program does not read")
+        << QStringLiteral("a:visited { color: color-mix(in srgb, red, blue) }") << QStringLiteral("visited=?");
     QTest::newRow("var() naming nothing")
         << QStringLiteral("body { color: var(--nothing) }") << QStringLiteral("text=?");
     QTest::newRow("a property that refers to itself")
