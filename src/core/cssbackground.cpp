@@ -68,6 +68,8 @@ CssBackground ReadCssBackground(std::span<const CssToken> value)
         } else if (looksLikeColor(piece)) {
             background.hasColor = true;
             background.color = ParseCssColor(piece);
+            background.colorFrom = qsizetype(i - piece.size());
+            background.colorTo = qsizetype(i);
         }
     }
     return background;

@@ -16,6 +16,9 @@ struct CssBackground
     std::optional<CssColorValue> color; // unset with hasColor when the colour cannot be read
     bool transparent = false;           // "transparent" is written
     std::optional<QString> url;         // the picture's address as written
+    // The colour's tokens, value[colorFrom, colorTo), when a readable colour is written.
+    qsizetype colorFrom = 0;
+    qsizetype colorTo = 0;
 };
 
 // tokens: the value, var() already resolved.

@@ -75,6 +75,14 @@ struct RoleSlot
     std::optional<Rgb> color;
     int priority = -1;
     bool unreadable = false;
+    std::optional<RoleSource> source;
+};
+
+// Where a colour value was found: the rule's selector and the property.
+struct Origin
+{
+    QString selector;
+    QString property;
 };
 
 // The reading as it is gathered.
@@ -93,7 +101,9 @@ struct Gathering
     int hoverBackPriority = -1;
     std::optional<Rgb> hoverBack;
 
-    void setRole(Element element, const std::optional<CssColorValue> &value, int priority)
+    // tokens: the colour as written (var() followed), where the text gives its place.
+    void setRole(Element element, const std::optional<CssColorValue> &value, int priority,
+                 std::span<const CssToken> tokens = {}, const Origin &origin = {})
     {
         RoleSlot &slot = roles[size_t(element)];
         if (!value) {
@@ -105,7 +115,22 @@ struct Gathering
         if (priority >= slot.priority) {
             slot.color = value->color;
             slot.priority = priority;
+            slot.source.reset();
+            if (!tokens.empty())
+                slot.source =
+                    RoleSource{QList<CssToken>(tokens.begin(), tokens.end()), origin.selector, origin.property};
         }
+    }
+
+    // The role's colour from a declaration's value, with where it is written.
+    void setRoleFrom(Element element, const QList<CssToken> &value, int priority, const Origin &origin)
+    {
+        const std::optional<QList<CssToken>> tokens = resolved(value, element);
+        if (!tokens) {
+            setRole(element, std::nullopt, priority);
+            return;
+        }
+        setRole(element, ParseCssColor(spanOf(*tokens)), priority, spanOf(*tokens), origin);
     }
 
     void setHoverBack(const std::optional<Rgb> &color, int priority)
@@ -121,16 +146,8 @@ struct Gathering
         return scopes[size_t(role)]->substitute(value);
     }
 
-    std::optional<CssColorValue> colorOf(const QList<CssToken> &value, Element role) const
-    {
-        const std::optional<QList<CssToken>> tokens = resolved(value, role);
-        if (!tokens)
-            return std::nullopt;
-        return ParseCssColor(spanOf(*tokens));
-    }
-
     void hoverBackground(const QList<CssToken> &value, bool shorthand, int priority);
-    void apply(Target target, const CssDeclaration &declaration);
+    void apply(Target target, const QString &selector, const CssDeclaration &declaration);
     void hoverLook(const QString &name, const QList<CssToken> &value);
     void applyProperty(const QString &name, const QList<CssToken> &value);
     void applyBodyAttribute(const HtmlAttribute &attribute);
@@ -153,24 +170,30 @@ void Gathering::hoverBackground(const QList<CssToken> &value, bool shorthand, in
     }
 }
 
-void Gathering::apply(Target target, const CssDeclaration &declaration)
+void Gathering::apply(Target target, const QString &selector, const CssDeclaration &declaration)
 {
     const QString &name = declaration.name;
     const QList<CssToken> &value = declaration.value;
+    const Origin origin{selector, name};
     switch (target) {
     case Target::Body:
         if (name == u"color") {
-            setRole(Element::Text, colorOf(value, Element::Text), StateRule);
+            setRoleFrom(Element::Text, value, StateRule, origin);
         } else if (name == u"background-color") {
-            setRole(Element::BG, colorOf(value, Element::BG), StateRule);
+            setRoleFrom(Element::BG, value, StateRule, origin);
         } else if (name == u"background" || name == u"background-image") {
             const std::optional<QList<CssToken>> tokens = resolved(value, Element::BG);
             const CssBackground background = tokens ? ReadCssBackground(spanOf(*tokens)) : CssBackground{};
             if (background.url)
                 reading.picture = background.url;
             // background-image holds no colour; the shorthand's colour counts when written.
-            if (name == u"background" && (!tokens || background.hasColor || background.transparent))
-                setRole(Element::BG, background.color, StateRule);
+            if (name == u"background" && (!tokens || background.hasColor || background.transparent)) {
+                const std::span<const CssToken> color =
+                    background.color ? spanOf(*tokens).subspan(size_t(background.colorFrom),
+                                                               size_t(background.colorTo - background.colorFrom))
+                                     : std::span<const CssToken>();
+                setRole(Element::BG, background.color, StateRule, color, origin);
+            }
         }
         break;
     case Target::Anchor:
@@ -187,7 +210,7 @@ void Gathering::apply(Target target, const CssDeclaration &declaration)
         }
         if (name == u"color") {
             for (Element role : linkRolesOf(target))
-                setRole(role, colorOf(value, role), target == Target::Anchor ? AnchorRule : StateRule);
+                setRoleFrom(role, value, target == Target::Anchor ? AnchorRule : StateRule, origin);
         }
         break;
     case Target::Properties:
@@ -225,7 +248,7 @@ void Gathering::applyProperty(const QString &name, const QList<CssToken> &value)
 {
     const PageProperty property = PagePropertyOf(name);
     if (property.element)
-        setRole(*property.element, colorOf(value, Element::Text), Fallback);
+        setRoleFrom(*property.element, value, Fallback, {QStringLiteral(":root"), name});
     else if (property.isHoverBackground)
         hoverBackground(value, false, Fallback);
 }
@@ -268,6 +291,8 @@ QString roleName(Element element)
     return QStringLiteral("background");
 }
 
+void readStyleRules(Gathering &gathering, QStringView css);
+
 } // namespace
 
 bool SchemeReading::foundNothing() const
@@ -289,7 +314,24 @@ SchemeReading ReadScheme(QStringView text)
             gathering.applyBodyAttribute(attribute);
     }
 
-    const QList<CssRule> rules = ReadCssRules(StyleSheetText(text));
+    readStyleRules(gathering, StyleSheetText(text));
+    return reading;
+}
+
+SchemeReading ReadStyleSheetScheme(QStringView css)
+{
+    SchemeReading reading;
+    Gathering gathering(reading);
+    readStyleRules(gathering, css);
+    return reading;
+}
+
+namespace {
+
+void readStyleRules(Gathering &gathering, QStringView css)
+{
+    SchemeReading &reading = gathering.reading;
+    const QList<CssRule> rules = ReadCssRules(css);
     // Custom properties first, wherever they stand, as var() sees them all: the root's, body's
     // over them, and each link role's over body's, the rules for a link state over those for "a"
     // (they weigh more), else in the order written.
@@ -349,20 +391,22 @@ SchemeReading ReadScheme(QStringView text)
         for (const QString &selector : rule.prelude) {
             const Target target = targetOf(selector);
             for (const CssDeclaration &declaration : rule.declarations)
-                gathering.apply(target, declaration);
+                gathering.apply(target, selector, declaration);
         }
     }
 
     for (size_t i = 0; i < gathering.roles.size(); ++i) {
         const RoleSlot &slot = gathering.roles[i];
         reading.colors[i] = slot.color;
+        reading.sources[i] = slot.source;
         if (!slot.color && slot.unreadable)
             reading.skipped.append(Element(i));
     }
     if (gathering.hoverRule || gathering.hoverBackPriority >= 0)
         reading.hover = HoverRule{gathering.bold, gathering.underline, gathering.hoverBack};
-    return reading;
 }
+
+} // namespace
 
 QString SchemeReadingMessage(const SchemeReading &reading)
 {

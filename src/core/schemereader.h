@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/csstokenizer.h"
 #include "core/hoverstyle.h"
 #include "core/pagescheme.h"
 #include "core/rgb.h"
@@ -29,6 +30,16 @@
 // The longest text read, in UTF-16 code units: 1 MiB, far more than any page's style sheet.
 inline constexpr qsizetype MaxSchemeTextLength = 1024 * 1024;
 
+// Where a role's colour is written in the text: the colour's tokens with var() followed (each
+// token keeps its place, so the tokens that a custom property gives point into its definition),
+// the selector of the rule and the property that give it.
+struct RoleSource
+{
+    QList<CssToken> value;
+    QString selector; // as written, whitespace collapsed: "a:hover"; ":root" for a page property
+    QString property; // "color", "background-color", "background" or a "--page-..." property
+};
+
 struct SchemeReading
 {
     bool tooLarge = false; // longer than MaxSchemeTextLength, so not read at all
@@ -45,12 +56,21 @@ struct SchemeReading
     // A colour was given with an alpha below 1 and is taken as opaque.
     bool alphaIgnored = false;
 
+    // Where each role read from a style rule or a page property is written; none for a body tag's
+    // attribute.
+    std::array<std::optional<RoleSource>, 6> sources;
+
     std::optional<Rgb> color(Element element) const { return colors[size_t(element)]; }
     // Neither a colour, a hover style nor a picture was found.
     bool foundNothing() const;
 };
 
 SchemeReading ReadScheme(QStringView text);
+
+// A style sheet file's text read as ReadScheme reads a page's CSS, but without looking for HTML
+// in it and without its length limit (the file's reader has its own), so that every token's place
+// is its place in css.
+SchemeReading ReadStyleSheetScheme(QStringView css);
 
 // What to tell the user after reading, one sentence a line; empty when everything found was read.
 // "No page colours found on the clipboard." when nothing was found; a line naming the skipped

@@ -1,0 +1,204 @@
+#include "stylesheetfile.h"
+
+#include "core/csscolor.h"
+#include "core/csscolorrewrite.h"
+#include "core/pageproperties.h"
+
+#include <QStringDecoder>
+#include <QStringList>
+#include <map>
+
+namespace {
+
+constexpr QByteArrayView ByteOrderMark("\xEF\xBB\xBF");
+
+std::span<const CssToken> spanOf(const QList<CssToken> &tokens)
+{
+    return {tokens.constData(), size_t(tokens.size())};
+}
+
+// Where a role's colour is written, token by token: roles with the same places share one written
+// colour. (A colour put together with var() may share its function's name with another role's and
+// differ in its figures.)
+QList<qsizetype> placesOf(const RoleSource &source)
+{
+    QList<qsizetype> places;
+    for (const CssToken &token : source.value) {
+        if (token.type != CssTokenType::Whitespace)
+            places.append(token.start);
+    }
+    return places;
+}
+
+// Whether edits can join those made already: none may overlap one of them with other text.
+bool fits(const QList<TextEdit> &made, const QList<TextEdit> &edits)
+{
+    for (const TextEdit &edit : edits) {
+        for (const TextEdit &other : made) {
+            if (edit.start < other.end && other.start < edit.end && edit != other)
+                return false;
+        }
+    }
+    return true;
+}
+
+QString selectorFor(Element role)
+{
+    switch (role) {
+    case Element::Link:
+        return QStringLiteral("a:link");
+    case Element::Vlink:
+        return QStringLiteral("a:visited");
+    case Element::Alink:
+        return QStringLiteral("a:active");
+    case Element::Hover:
+        return QStringLiteral("a:hover");
+    case Element::BG:
+    case Element::Text:
+        break;
+    }
+    return QStringLiteral("body");
+}
+
+// The rules added at the end: body first, then the link states in the order that lets each show
+// (link, visited, hover, active).
+QString addedRules(const std::map<Element, Rgb> &added, const QString &lineEnd)
+{
+    QString text;
+    const auto rule = [&](const QString &selector, const QStringList &declarations) {
+        text += selector + QStringLiteral(" {") + lineEnd;
+        for (const QString &declaration : declarations)
+            text += QStringLiteral("  ") + declaration + u';' + lineEnd;
+        text += u'}' + lineEnd;
+    };
+    const auto hex = [](const Rgb &color) { return FormatCssColor(color, ColorNotation::Hex); };
+    QStringList body;
+    if (const auto bg = added.find(Element::BG); bg != added.end())
+        body.append(QStringLiteral("background-color: ") + hex(bg->second));
+    if (const auto text = added.find(Element::Text); text != added.end())
+        body.append(QStringLiteral("color: ") + hex(text->second));
+    if (!body.isEmpty())
+        rule(QStringLiteral("body"), body);
+    for (Element role : {Element::Link, Element::Vlink, Element::Hover, Element::Alink}) {
+        if (const auto found = added.find(role); found != added.end())
+            rule(selectorFor(role), {QStringLiteral("color: ") + hex(found->second)});
+    }
+    return text;
+}
+
+} // namespace
+
+StyleSheetDecoding DecodeStyleSheet(QByteArrayView bytes)
+{
+    StyleSheetDecoding decoding;
+    if (bytes.size() > MaxStyleSheetBytes) {
+        decoding.fault = StyleSheetFault::TooLarge;
+        return decoding;
+    }
+    if (bytes.contains('\0')) {
+        decoding.fault = StyleSheetFault::Binary;
+        return decoding;
+    }
+    decoding.sheet.byteOrderMark = bytes.startsWith(ByteOrderMark);
+    if (decoding.sheet.byteOrderMark)
+        bytes = bytes.sliced(ByteOrderMark.size());
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    decoding.sheet.text = utf8.decode(bytes);
+    if (utf8.hasError()) {
+        decoding.fault = StyleSheetFault::NotUtf8;
+        decoding.sheet = {};
+    }
+    return decoding;
+}
+
+QByteArray EncodeStyleSheet(const StyleSheetText &sheet)
+{
+    QByteArray bytes = sheet.byteOrderMark ? ByteOrderMark.toByteArray() : QByteArray();
+    return bytes + sheet.text.toUtf8();
+}
+
+QString StyleSheetFaultMessage(StyleSheetFault fault, const QString &fileName)
+{
+    switch (fault) {
+    case StyleSheetFault::TooLarge:
+        return QStringLiteral("%1 is larger than 4 MiB, far larger than a style sheet; it was not opened.")
+            .arg(fileName);
+    case StyleSheetFault::Binary:
+        return QStringLiteral("%1 is no text file; it was not opened.").arg(fileName);
+    case StyleSheetFault::NotUtf8:
+        return QStringLiteral("%1 is not UTF-8 text; it was not opened. Save it as UTF-8 and open it again.")
+            .arg(fileName);
+    case StyleSheetFault::None:
+        break;
+    }
+    return {};
+}
+
+QString WriteStyleSheetColors(const QString &text, const SchemeReading &reading,
+                              const std::array<std::optional<Rgb>, 6> &colors)
+{
+    // Each role's colour after the save: the new one, else the one the sheet gives.
+    std::array<std::optional<Rgb>, 6> after = colors;
+    for (size_t i = 0; i < after.size(); ++i) {
+        if (!after[i])
+            after[i] = reading.colors[i];
+    }
+
+    // The roles that share each written colour, in the order of the page properties.
+    std::map<QList<qsizetype>, QList<Element>> places;
+    for (Element role : PagePropertyOrder) {
+        if (const std::optional<RoleSource> &source = reading.sources[size_t(role)])
+            places[placesOf(*source)].append(role);
+    }
+
+    QList<TextEdit> edits;
+    std::map<Element, Rgb> added;
+    for (const auto &[place, roles] : places) {
+        // The written colour takes the colour of the first role that changed, so that the value
+        // the author wrote is what changes; roles sharing it that stay as they were get rules.
+        Rgb written = *after[size_t(roles.front())];
+        for (Element role : roles) {
+            if (colors[size_t(role)] && colors[size_t(role)] != reading.colors[size_t(role)]) {
+                written = *colors[size_t(role)];
+                break;
+            }
+        }
+        const RoleSource &source = *reading.sources[size_t(roles.front())];
+        std::optional<QList<TextEdit>> rewrite = RewriteCssColor(spanOf(source.value), written);
+        if (rewrite && !fits(edits, *rewrite))
+            rewrite.reset();
+        if (rewrite) {
+            for (const TextEdit &edit : *rewrite) {
+                if (!edits.contains(edit))
+                    edits.append(edit);
+            }
+        }
+        for (Element role : roles) {
+            const Rgb wanted = *after[size_t(role)];
+            if (!rewrite ? wanted != *reading.colors[size_t(role)] : wanted != written)
+                added[role] = wanted;
+        }
+    }
+    for (Element role : PagePropertyOrder) {
+        if (!reading.sources[size_t(role)] && colors[size_t(role)] &&
+            colors[size_t(role)] != reading.colors[size_t(role)])
+            added[role] = *colors[size_t(role)];
+    }
+    // A state added at the end comes after every rule of the sheet: the states that must follow it
+    // come again after it.
+    const bool linkAdded = added.count(Element::Link) || added.count(Element::Vlink);
+    for (Element later : {Element::Hover, Element::Alink}) {
+        if (linkAdded && reading.sources[size_t(later)] && !added.count(later))
+            added[later] = *after[size_t(later)];
+    }
+
+    QString result = ApplyTextEdits(text, edits);
+    if (added.empty())
+        return result;
+    const QString lineEnd = text.contains(QStringLiteral("\r\n")) ? QStringLiteral("\r\n") : QStringLiteral("\n");
+    if (!result.isEmpty() && !result.endsWith(u'\n'))
+        result += lineEnd;
+    if (!result.isEmpty())
+        result += lineEnd;
+    return result + addedRules(added, lineEnd);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/rgb.h"
+#include "core/schemereader.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <array>
+#include <optional>
+
+// An author's style sheet as a file: its bytes read as text and written back so that every byte
+// but the changed colour values stays as it was, and the page colours written into it.
+
+// The largest style sheet read.
+inline constexpr qsizetype MaxStyleSheetBytes = 4 * 1024 * 1024;
+
+// A sheet's text and how its bytes were laid out. The text is the file's UTF-8 decoded, without
+// a byte order mark; encoding it again gives the very bytes read.
+struct StyleSheetText
+{
+    QString text;
+    bool byteOrderMark = false;
+};
+
+enum class StyleSheetFault { None, TooLarge, Binary, NotUtf8 };
+
+struct StyleSheetDecoding
+{
+    StyleSheetText sheet;
+    StyleSheetFault fault = StyleSheetFault::None;
+};
+
+// UTF-8 with or without a byte order mark, any line ends. A NUL byte makes the file binary.
+StyleSheetDecoding DecodeStyleSheet(QByteArrayView bytes);
+QByteArray EncodeStyleSheet(const StyleSheetText &sheet);
+
+// What to tell the user about a fault, naming the file.
+QString StyleSheetFaultMessage(StyleSheetFault fault, const QString &fileName);
+
+// The sheet with page colours written in. colors holds the new colour of each role (by Element)
+// or nothing for a role to leave as the sheet has it. A role the sheet gives is rewritten where
+// its colour is written, in its notation (csscolorrewrite.h). Where roles share one written colour
+// (the "a" rule gives all four link colours) and now differ, the written colour takes the colour
+// of the first of them that changed, and each other role gets a rule of its own at the end; so does a role the sheet
+// does not give, or gives in a value that cannot be rewritten. A rule for :link or :visited added
+// at the end would hide the sheet's :hover and :active rules written before it, so those follow it
+// again. The rules added use the sheet's line ends and six-digit hex.
+QString WriteStyleSheetColors(const QString &text, const SchemeReading &reading,
+                              const std::array<std::optional<Rgb>, 6> &colors);

@@ -1,0 +1,199 @@
+#include "core/csscolor.h"
+#include "core/csscolorrewrite.h"
+#include "core/stylesheetfile.h"
+
+#include <QFile>
+#include <QTest>
+
+// An author's style sheet read and written back: every byte but the colours that changed stays.
+class tst_StyleSheetFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void decodeFaults_data();
+    void decodeFaults();
+    void unchangedSheetsComeBackByteForByte_data();
+    void unchangedSheetsComeBackByteForByte();
+    void wholeFiles_data();
+    void wholeFiles();
+    void rolesSharingAValue();
+};
+
+namespace {
+
+QByteArray fixture(const QString &name)
+{
+    QFile file(QFINDTESTDATA(QStringLiteral("../data/stylesheets/") + name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+using Colors = std::array<std::optional<Rgb>, 6>;
+
+Colors changing(std::initializer_list<std::pair<Element, uint32_t>> changes)
+{
+    Colors colors;
+    for (const auto &[role, rgb] : changes)
+        colors[size_t(role)] = Rgb::fromHex(rgb);
+    return colors;
+}
+
+QByteArray saved(const QByteArray &bytes, const Colors &colors)
+{
+    const StyleSheetDecoding decoding = DecodeStyleSheet(bytes);
+    StyleSheetText sheet = decoding.sheet;
+    sheet.text = WriteStyleSheetColors(sheet.text, ReadStyleSheetScheme(sheet.text), colors);
+    return EncodeStyleSheet(sheet);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Colors)
+
+void tst_StyleSheetFile::decodeFaults_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("fault");
+
+    QTest::newRow("plain text") << QByteArray("a { color: red }") << int(StyleSheetFault::None);
+    QTest::newRow("a NUL byte") << QByteArray("a { color: red }\0", 17) << int(StyleSheetFault::Binary);
+    QTest::newRow("Latin-1, not UTF-8") << QByteArray("/* caf\xE9 */") << int(StyleSheetFault::NotUtf8);
+    QTest::newRow("a cut UTF-8 sequence") << QByteArray("a{}\xE2\x82") << int(StyleSheetFault::NotUtf8);
+    QTest::newRow("one byte too many") << QByteArray(MaxStyleSheetBytes + 1, ' ') << int(StyleSheetFault::TooLarge);
+    QTest::newRow("at the limit") << QByteArray(MaxStyleSheetBytes, ' ') << int(StyleSheetFault::None);
+}
+
+void tst_StyleSheetFile::decodeFaults()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, fault);
+    const StyleSheetDecoding decoding = DecodeStyleSheet(bytes);
+    QCOMPARE(int(decoding.fault), fault);
+    if (decoding.fault == StyleSheetFault::None)
+        QCOMPARE(EncodeStyleSheet(decoding.sheet), bytes);
+    else
+        QVERIFY(!StyleSheetFaultMessage(decoding.fault, QStringLiteral("x.css")).isEmpty());
+}
+
+void tst_StyleSheetFile::unchangedSheetsComeBackByteForByte_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *name : {"framework.css", "crlf-bom.css", "theme.css"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void tst_StyleSheetFile::unchangedSheetsComeBackByteForByte()
+{
+    QFETCH(QString, name);
+    const QByteArray bytes = fixture(name);
+    QCOMPARE(saved(bytes, {}), bytes);
+    // A colour set to the colour it has is no change either.
+    const SchemeReading reading = ReadStyleSheetScheme(DecodeStyleSheet(bytes).sheet.text);
+    QCOMPARE(saved(bytes, reading.colors), bytes);
+}
+
+void tst_StyleSheetFile::wholeFiles_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Colors>("colors");
+    QTest::addColumn<QByteArray>("from");
+    QTest::addColumn<QByteArray>("to");
+    QTest::addColumn<QByteArray>("added");
+
+    QTest::newRow("text colour: the property it comes from")
+        << "framework.css" << changing({{Element::Text, 0x333333}}) << QByteArray("--fw-body-color: #212529;")
+        << QByteArray("--fw-body-color: #333333;") << QByteArray();
+    QTest::newRow("background: three digits where they do")
+        << "framework.css" << changing({{Element::BG, 0xEEEEEE}}) << QByteArray("--fw-body-bg: #fff;")
+        << QByteArray("--fw-body-bg: #eee;") << QByteArray();
+    QTest::newRow("hover: the triple that a:hover puts in place")
+        << "framework.css" << changing({{Element::Hover, 0x0A3D8F}})
+        << QByteArray("--fw-link-hover-color-rgb: 10, 88, 202;")
+        << QByteArray("--fw-link-hover-color-rgb: 10, 61, 143;") << QByteArray();
+    QTest::newRow("all link colours at once: one triple")
+        << "framework.css"
+        << changing({{Element::Link, 0x123456}, {Element::Vlink, 0x123456}, {Element::Alink, 0x123456}})
+        << QByteArray("--fw-link-color-rgb: 13, 110, 253;") << QByteArray("--fw-link-color-rgb: 18, 52, 86;")
+        << QByteArray();
+    QTest::newRow("link alone: the triple, and rules keep visited and active as they were")
+        << "framework.css" << changing({{Element::Link, 0x123456}}) << QByteArray("--fw-link-color-rgb: 13, 110, 253;")
+        << QByteArray("--fw-link-color-rgb: 18, 52, 86;")
+        << QByteArray("\na:visited {\n  color: #0d6efd;\n}\na:hover {\n  color: #0a58ca;\n}\n"
+                      "a:active {\n  color: #0d6efd;\n}\n");
+    QTest::newRow("shorthand background keeps its case, CR LF and the BOM")
+        << "crlf-bom.css" << changing({{Element::BG, 0xEEEEEE}}) << QByteArray("background: #FFF url")
+        << QByteArray("background: #EEE url") << QByteArray();
+    QTest::newRow("hover in a selector list, hsl with degrees")
+        << "crlf-bom.css" << changing({{Element::Hover, 0x336699}}) << QByteArray("hsl(210deg 100% 40%)")
+        << QByteArray("hsl(210deg 50% 40%)") << QByteArray();
+    QTest::newRow("visited in capitals") << "crlf-bom.css" << changing({{Element::Vlink, 0x551A8B}})
+                                         << QByteArray("#0B0080") << QByteArray("#551A8B") << QByteArray();
+    QTest::newRow("active in the comma syntax")
+        << "crlf-bom.css" << changing({{Element::Alink, 0x800000}}) << QByteArray("rgb(250, 0, 0)")
+        << QByteArray("rgb(128, 0, 0)") << QByteArray();
+}
+
+void tst_StyleSheetFile::wholeFiles()
+{
+    QFETCH(QString, name);
+    QFETCH(Colors, colors);
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    QFETCH(QByteArray, added);
+
+    const QByteArray bytes = fixture(name);
+    QCOMPARE(bytes.count(from), 1);
+    QByteArray expected = bytes;
+    expected.replace(from, to);
+    expected += added;
+    QCOMPARE(saved(bytes, colors), expected);
+
+    // Read again, the sheet gives the colours that were written.
+    const SchemeReading reading = ReadStyleSheetScheme(DecodeStyleSheet(expected).sheet.text);
+    for (size_t i = 0; i < colors.size(); ++i) {
+        if (colors[i])
+            QCOMPARE(reading.colors[i], colors[i]);
+    }
+}
+
+// Roles given by one written value: the value takes the changed role's colour and the others keep
+// theirs with rules of their own; a sheet without a final line end gets one before them.
+void tst_StyleSheetFile::rolesSharingAValue()
+{
+    const QByteArray bytes = fixture(QStringLiteral("theme.css"));
+    const QString text = DecodeStyleSheet(bytes).sheet.text;
+    const SchemeReading reading = ReadStyleSheetScheme(text);
+    QCOMPARE(reading.colors[size_t(Element::Hover)], reading.colors[size_t(Element::Link)]);
+    const Colors colors = changing({{Element::Hover, 0xFF0000}});
+    const QString written = WriteStyleSheetColors(text, reading, colors);
+    const QString lab = *RewriteCssColorText(QStringLiteral("lab(41.5 -4.6 -33.5)"), Rgb{255, 0, 0});
+    const Rgb link = *reading.colors[size_t(Element::Link)];
+    const Rgb active = *reading.colors[size_t(Element::Alink)];
+    QString expected = text;
+    expected.replace(QStringLiteral("lab(41.5 -4.6 -33.5)"), lab);
+    expected +=
+        QStringLiteral("\na:link {\n  color: %1;\n}\na:hover {\n  color: #ff0000;\n}\na:active {\n  color: %2;\n}\n")
+            .arg(FormatCssColor(link, ColorNotation::Hex), FormatCssColor(active, ColorNotation::Hex));
+    QCOMPARE(written, expected);
+    const SchemeReading again = ReadStyleSheetScheme(written);
+    QCOMPARE(again.colors[size_t(Element::Hover)], std::optional(Rgb{255, 0, 0}));
+    QCOMPARE(again.colors[size_t(Element::Link)], std::optional(link));
+
+    // Figures that two roles share where they are written, but which each would write otherwise:
+    // the first role's edit stands, the other role gets a rule.
+    const QString shared = QStringLiteral(":root { --r: 255 }\na { color: rgb(var(--r) 0 0) }\na:hover { --r: 0 }\n");
+    QCOMPARE(WriteStyleSheetColors(shared, ReadStyleSheetScheme(shared),
+                                   changing({{Element::Link, 0x123456},
+                                             {Element::Vlink, 0x123456},
+                                             {Element::Alink, 0x123456},
+                                             {Element::Hover, 0x00FF00}})),
+             QStringLiteral(":root { --r: 18 }\na { color: rgb(var(--r) 52 86) }\na:hover { --r: 0 }\n\n"
+                            "a:hover {\n  color: #00ff00;\n}\n"));
+
+    const QString bare = QStringLiteral("a { color: red }");
+    QCOMPARE(WriteStyleSheetColors(bare, ReadStyleSheetScheme(bare), changing({{Element::BG, 0x123456}})),
+             QStringLiteral("a { color: red }\n\nbody {\n  background-color: #123456;\n}\n"));
+}
+
+QTEST_APPLESS_MAIN(tst_StyleSheetFile)
+#include "tst_stylesheetfile.moc"
