@@ -1,7 +1,6 @@
 #include "copycommands.h"
 #include "commanditem.h"
 
-#include "core/csscolor.h"
 #include "core/schemereader.h"
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
@@ -54,14 +53,7 @@ void CopyCommands::copyStyleForPage()
 void CopyCommands::pasteScheme()
 {
     const SchemeReading reading = ReadScheme(ClipboardText());
-    QList<std::pair<Element, QString>> found;
-    for (Element element : AllElements) {
-        if (const std::optional<Rgb> color = reading.color(element))
-            found.append({element, HexDigits(*color)});
-    }
-    m_document.setElementColors(found);
-    if (reading.hover)
-        m_document.setHoverStyle(m_document.hoverStyle().withRule(*reading.hover));
+    m_document.applyReading(reading);
     const QString message = SchemeReadingMessage(reading);
     if (!message.isEmpty())
         MsgBox(message, MsgBoxButtons::Ok, &m_window);

@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "stylesheetcommands.h"
 
 #include "core/datafiles.h"
 #include "core/version.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <csignal>
 #include <cstdio>
@@ -40,7 +42,13 @@ int main(int argc, char *argv[])
                                            QCoreApplication::translate("main", "Keep the data files in <directory>."),
                                            QCoreApplication::translate("main", "directory"));
     parser.addOption(dataDirOption);
+    parser.addPositionalArgument(QStringLiteral("file"),
+                                 QCoreApplication::translate("main", "A style sheet (.css or .scss) to open."),
+                                 QStringLiteral("[file]"));
     parser.process(app);
+    // Taken from the directory the program was started in, before anything can change it.
+    const QStringList files = parser.positionalArguments();
+    const QString styleSheet = files.isEmpty() ? QString() : QFileInfo(files.first()).absoluteFilePath();
 
     const QString programDir = QApplication::applicationDirPath();
     const DataDirectoryChoice dataDir =
@@ -57,5 +65,7 @@ int main(int argc, char *argv[])
     if (ProgramEndRequested())
         return ProgramExitStatus();
     window.show();
+    if (!styleSheet.isEmpty())
+        window.styleSheetCommands().openStyleSheet(styleSheet);
     return app.exec();
 }

@@ -62,8 +62,10 @@ MainMenus CreateMainMenus(QMenuBar *bar)
 void FillMainMenus(const MainMenus &menus, QWidget *window)
 {
     fill(menus.file, window,
-         {"MnuSaveDefaultSetting", "-line2", "mnuFilePickSafeColor", "MnuGetColorPicture", "mnuPickFromScreen",
-          "MnuOpenPicture", "MnuCancelPicture", "-line1", "MnuExit"});
+         {"mnuOpenStyleSheet", ">mnuRecentStyleSheets", "mnuSaveStyleSheet", "mnuSaveStyleSheetAs",
+          "mnuReloadStyleSheet", "mnuCloseStyleSheet", "-lineStyleSheet", "MnuSaveDefaultSetting", "-line2",
+          "mnuFilePickSafeColor", "MnuGetColorPicture", "mnuPickFromScreen", "MnuOpenPicture", "MnuCancelPicture",
+          "-line1", "MnuExit"});
     fill(menus.edit, window,
          {"mnuUndo", "mnuRedo", "mnuHistory", "-lineHistory", "MnuCopy", "MnuCopyBodyTag", "mnuCopyStyleForPage",
           "mnuPasteScheme", "-line8", "mnuMakeSafeColor", "mnuMakeSchemeSafe"});

@@ -12,11 +12,13 @@
 #include "picturecommands.h"
 #include "preferencecommands.h"
 #include "presetcommands.h"
+#include "stylesheetcommands.h"
 #include "tagpanel.h"
 #include "visioncommands.h"
 #include "windowlayout.h"
 
 #include "contrast/contrastwindow.h"
+#include "contrast/visionmodename.h"
 #include "pictures/pictureloader.h"
 #include "platform/commandbutton.h"
 #include "platform/fontsubstitutes.h"
@@ -67,6 +69,9 @@ MainWindow::MainWindow(const QString &dataDirectory) : m_preferences(dataDirecto
     m_colorCommands = std::make_unique<ColorCommands>(m_document, m_history, this);
     m_helpCommands = std::make_unique<HelpCommands>(m_preferences, m_info, this);
     m_visionCommands = std::make_unique<VisionCommands>(*m_preview, this);
+    connect(m_visionCommands.get(), &VisionCommands::modeChanged, this, &MainWindow::showCaption);
+    m_styleSheetCommands = new StyleSheetCommands(m_document, m_history, m_styleSheet, m_preferences, this);
+    connect(&m_styleSheet, &AuthorStyleSheet::stateChanged, this, &MainWindow::showCaption);
     new HistoryCommands(m_history, this);
     FillMainMenus(menus, this);
     connectViews();
@@ -122,8 +127,10 @@ void MainWindow::createCommandItems()
 {
     NewCommandItem(this, m_history, "MnuSaveDefaultSetting", tr("&Save as Default Setting"), {},
                    [this] { saveDefaultSetting(); });
-    NewCommandItem(this, "MnuExit", tr("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q),
-                   [] { EndProgram(0); }); // without saving anything
+    NewCommandItem(this, "MnuExit", tr("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q), [this] {
+        if (mayEnd())
+            EndProgram(0); // without saving anything else
+    });
     NewCommandItem(this, "mnuSelectFonts", tr("Select &Font"), {}, [this] { m_fontsWindow->display(); });
     NewCommandItem(this, "mnuStyleTag", tr("&View Style Tag"), {}, [this] { m_styleTag->display(this); });
     NewCommandItem(this, "mnuContrast", tr("Check C&ontrast"), QKeySequence(Qt::Key_F6),
@@ -246,8 +253,25 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
+bool MainWindow::mayEnd()
+{
+    return m_styleSheetCommands->mayLeaveEdits();
+}
+
+void MainWindow::showCaption()
+{
+    const VisionMode mode = m_visionCommands->mode();
+    setWindowTitle(MainWindowCaption(mode == VisionMode::Normal ? QString() : VisionModeName(mode),
+                                     m_styleSheet.isOpen() ? m_styleSheet.fileName() : QString()));
+    setWindowModified(m_styleSheet.isModified());
+}
+
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    if (!mayEnd()) {
+        event->ignore();
+        return;
+    }
     if (m_preferences.record().SaveWorkOnExit)
         saveDefaultSetting();
     event->accept();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "defaultsetting.h"
+#include "document/authorstylesheet.h"
 #include "document/pagedocument.h"
 #include "document/pagehistory.h"
 #include "document/preferences.h"
@@ -24,6 +25,7 @@ class HelpCommands;
 class HoverWindow;
 class PictureCommands;
 class PreferenceCommands;
+class StyleSheetCommands;
 class PresetCommands;
 class Surface;
 class TagPanel;
@@ -64,6 +66,10 @@ public:
     // What OK in the preferences window does, for the preferences as they are now.
     void saveAndApplyPreferences();
 
+    // The author's style sheet open beside the page, and its commands.
+    AuthorStyleSheet &styleSheet() { return m_styleSheet; }
+    StyleSheetCommands &styleSheetCommands() const { return *m_styleSheetCommands; }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -73,6 +79,10 @@ private:
     // Sets the outer size in twips; the client area leaves room for the menu bar while it shows.
     void setSizeInTwips(int width, int height);
     void createCommandItems();
+    void showCaption();
+    // The end of the program, after asking about a style sheet's unsaved changes; false when the
+    // user cancels.
+    bool mayEnd();
     void connectViews();
     void rememberModifierKeys(const QKeyEvent *event);
     bool isMenuShortcut(const QKeyEvent *event) const;
@@ -84,6 +94,7 @@ private:
 
     PageDocument m_document;
     PageHistory m_history{m_document};
+    AuthorStyleSheet m_styleSheet{m_document};
     Preferences m_preferences;
     Surface *m_surface = nullptr;
     ColorEditor *m_editor = nullptr;
@@ -108,4 +119,5 @@ private:
     std::unique_ptr<ColorCommands> m_colorCommands;
     std::unique_ptr<HelpCommands> m_helpCommands;
     std::unique_ptr<VisionCommands> m_visionCommands;
+    StyleSheetCommands *m_styleSheetCommands = nullptr;
 };

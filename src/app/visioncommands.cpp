@@ -1,17 +1,14 @@
 #include "visioncommands.h"
 #include "commanditem.h"
 
-#include "mainwindowtitle.h"
 #include "pagepreview.h"
-
-#include "contrast/visionmodename.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
 #include <QWidget>
 
-VisionCommands::VisionCommands(PagePreview &preview, QWidget *window) : m_preview(preview), m_window(window)
+VisionCommands::VisionCommands(PagePreview &preview, QWidget *window) : m_preview(preview)
 {
     QMenu *menu = NewSubmenu(window, "mnuVision", tr("Simulate Colour V&ision"));
     const std::pair<const char *, QString> items[] = {
@@ -44,8 +41,5 @@ void VisionCommands::setMode(VisionMode mode)
     if (mode == m_preview.visionMode())
         return;
     m_preview.setVisionMode(mode);
-    m_window->setWindowTitle(mode == VisionMode::Normal
-                                 ? MainWindowTitle()
-                                 : MainWindowTitle() + QStringLiteral(" [%1]").arg(VisionModeName(mode)));
     Q_EMIT modeChanged(mode);
 }

@@ -10,7 +10,7 @@ class QAction;
 class QWidget;
 
 // Options > Simulate Colour Vision: the preview is drawn as a reader with a colour-vision
-// deficiency sees it, and the main window's caption names the simulation. Only the drawing
+// deficiency sees it (the main window's caption names the simulation, see modeChanged). Only the drawing
 // changes: the colour fields, the body tag and every copied text keep the real colours. The choice
 // lasts for the run and is not saved. Makes the submenu (mnuVision) with one exclusive item per
 // simulation.
@@ -30,5 +30,4 @@ Q_SIGNALS:
 private:
     PagePreview &m_preview;
     QList<QAction *> m_items; // in the order of VisionMode
-    QWidget *m_window;
 };

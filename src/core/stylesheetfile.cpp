@@ -3,6 +3,10 @@
 #include "core/csscolor.h"
 #include "core/csscolorrewrite.h"
 #include "core/pageproperties.h"
+#include "core/savefile.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 #include <QStringDecoder>
 #include <QStringList>
@@ -132,6 +136,46 @@ QString StyleSheetFaultMessage(StyleSheetFault fault, const QString &fileName)
         break;
     }
     return {};
+}
+
+StyleSheetFileRead ReadStyleSheetFile(const QString &path)
+{
+    StyleSheetFileRead read;
+    const QFileInfo info(path);
+    const QString name = info.fileName();
+    if (!info.exists()) {
+        read.error = QStringLiteral("%1 does not exist.").arg(name);
+        return read;
+    }
+    // A named pipe or a device would block the read or never end.
+    if (!info.isFile()) {
+        read.error = QStringLiteral("%1 is no regular file; it was not opened.").arg(name);
+        return read;
+    }
+    if (info.size() > MaxStyleSheetBytes) {
+        read.error = StyleSheetFaultMessage(StyleSheetFault::TooLarge, name);
+        return read;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        read.error = QStringLiteral("%1 could not be read: %2").arg(name, file.errorString());
+        return read;
+    }
+    const QByteArray bytes = file.read(MaxStyleSheetBytes + 1);
+    const StyleSheetDecoding decoding = DecodeStyleSheet(bytes);
+    if (decoding.fault != StyleSheetFault::None)
+        read.error = StyleSheetFaultMessage(decoding.fault, name);
+    else
+        read.sheet = decoding.sheet;
+    return read;
+}
+
+QString WriteStyleSheetFile(const QString &path, const StyleSheetText &sheet)
+{
+    // The link's target is replaced, so that the link stays a link.
+    const QFileInfo info(path);
+    const QString target = info.isSymLink() ? info.canonicalFilePath() : path;
+    return ReplaceFile(target.isEmpty() ? path : target, EncodeStyleSheet(sheet));
 }
 
 QString WriteStyleSheetColors(const QString &text, const SchemeReading &reading,

@@ -38,6 +38,20 @@ QByteArray EncodeStyleSheet(const StyleSheetText &sheet);
 // What to tell the user about a fault, naming the file.
 QString StyleSheetFaultMessage(StyleSheetFault fault, const QString &fileName);
 
+// The sheet at path, or a message naming the file when it cannot be opened: missing, not a
+// regular file, unreadable, larger than MaxStyleSheetBytes (checked before a byte is read), binary
+// or not UTF-8.
+struct StyleSheetFileRead
+{
+    StyleSheetText sheet;
+    QString error;
+};
+StyleSheetFileRead ReadStyleSheetFile(const QString &path);
+
+// Replaces the file at path by the sheet, whole or not at all; a symbolic link is written through
+// to its target and the file keeps its permissions. An empty text on success, else the reason.
+QString WriteStyleSheetFile(const QString &path, const StyleSheetText &sheet);
+
 // The sheet with page colours written in. colors holds the new colour of each role (by Element)
 // or nothing for a role to leave as the sheet has it. A role the sheet gives is rewritten where
 // its colour is written, in its notation (csscolorrewrite.h). Where roles share one written colour

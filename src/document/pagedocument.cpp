@@ -1,6 +1,7 @@
 #include "pagedocument.h"
 
 #include "core/colorvalue.h"
+#include "core/csscolor.h"
 #include "core/webpath.h"
 #include "document/qtcolor.h"
 
@@ -247,4 +248,16 @@ void PageDocument::restorePage(const Page &page)
     if (pictureMoved)
         Q_EMIT pictureChanged();
     Q_EMIT refreshed();
+}
+
+void PageDocument::applyReading(const SchemeReading &reading)
+{
+    QList<std::pair<Element, QString>> found;
+    for (Element element : AllElements) {
+        if (const std::optional<Rgb> color = reading.color(element))
+            found.append({element, HexDigits(*color)});
+    }
+    setElementColors(found);
+    if (reading.hover)
+        setHoverStyle(m_hover.withRule(*reading.hover));
 }

@@ -2,6 +2,7 @@
 
 #include "core/hoverstyle.h"
 #include "core/pagescheme.h"
+#include "core/schemereader.h"
 
 #include <QColor>
 #include <QImage>
@@ -52,6 +53,9 @@ public:
     // exactly where setElementColor for each in turn would (colours, tags, selection, held colour,
     // body tag), but with one refresh at the end: how a scheme or a pasted page is applied.
     void setElementColors(const QList<std::pair<Element, QString>> &colors);
+    // The colours a reading found, given as setElementColors gives them (in the order of
+    // AllElements, the background last), and the look of the hover rule it found.
+    void applyReading(const SchemeReading &reading);
     // The target of a colour drag takes the held colour, is selected and refreshed.
     void dropColor(Element target);
     // Selects every element once, the background last, so that every tag is rebuilt from its

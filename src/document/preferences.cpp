@@ -58,6 +58,8 @@ const QStringList FormatNames = {QStringLiteral("style-block"), QStringLiteral("
 const QStringList NotationNames = {QStringLiteral("hex"), QStringLiteral("rgb"), QStringLiteral("hsl"),
                                    QStringLiteral("oklch")};
 
+const QString RecentStyleSheetsKey = QStringLiteral("stylesheets/recent");
+
 } // namespace
 
 StyleChoice Preferences::styleChoice() const
@@ -76,4 +78,19 @@ void Preferences::setStyleChoice(const StyleChoice &choice)
     file.setValue(FormatKey, FormatNames.value(int(choice.format)));
     file.setValue(NotationKey, NotationNames.value(int(choice.notation)));
     file.setValue(DarkSchemeKey, choice.darkScheme);
+}
+
+QStringList Preferences::recentStyleSheets() const
+{
+    const QSettings file(DataFilePath(m_dataDirectory, QStringLiteral("chromaset.ini")), QSettings::IniFormat);
+    return file.value(RecentStyleSheetsKey).toStringList().mid(0, MaxRecentStyleSheets);
+}
+
+void Preferences::addRecentStyleSheet(const QString &path)
+{
+    QStringList recent = recentStyleSheets();
+    recent.removeAll(path);
+    recent.prepend(path);
+    QSettings file(DataFilePath(m_dataDirectory, QStringLiteral("chromaset.ini")), QSettings::IniFormat);
+    file.setValue(RecentStyleSheetsKey, recent.mid(0, MaxRecentStyleSheets));
 }

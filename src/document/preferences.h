@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/csscolor.h"
-#include "core/schemeexport.h"
 #include "core/filestamp.h"
+#include "core/schemeexport.h"
 #include "core/settingsrecord.h"
 
 #include <QObject>
@@ -48,6 +48,10 @@ public:
     // Values the program does not know read as the defaults.
     StyleChoice styleChoice() const;
     void setStyleChoice(const StyleChoice &choice);
+    // The style sheets opened last, the latest first, at most MaxRecentStyleSheets.
+    QStringList recentStyleSheets() const;
+    void addRecentStyleSheet(const QString &path);
+    static constexpr qsizetype MaxRecentStyleSheets = 8;
 
 Q_SIGNALS:
     void changed();

@@ -17,6 +17,16 @@ MsgBoxResult MsgBox(const QString &text, MsgBoxButtons buttons, QWidget *owner)
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         return box.exec() == QMessageBox::Yes ? MsgBoxResult::Yes : MsgBoxResult::No;
     }
+    if (buttons == MsgBoxButtons::SaveDiscardCancel) {
+        box.setIcon(QMessageBox::Warning);
+        box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Save);
+        box.setEscapeButton(QMessageBox::Cancel);
+        const int answer = box.exec();
+        return answer == QMessageBox::Save      ? MsgBoxResult::Save
+               : answer == QMessageBox::Discard ? MsgBoxResult::Discard
+                                                : MsgBoxResult::Cancel;
+    }
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
     return MsgBoxResult::Ok;

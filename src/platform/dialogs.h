@@ -6,9 +6,10 @@
 
 class QWidget;
 
-// The program's message boxes, titled with the program's name. Yes and No come with the stop icon.
-enum class MsgBoxButtons { Ok, YesNo };
-enum class MsgBoxResult { Ok, Yes, No };
+// The program's message boxes, titled with the program's name. Yes and No come with the stop icon;
+// Save, Discard and Cancel (for unsaved edits) with the warning icon, Escape meaning Cancel.
+enum class MsgBoxButtons { Ok, YesNo, SaveDiscardCancel };
+enum class MsgBoxResult { Ok, Yes, No, Save, Discard, Cancel };
 MsgBoxResult MsgBox(const QString &text, MsgBoxButtons buttons = MsgBoxButtons::Ok, QWidget *owner = nullptr);
 
 // A text prompt; the typed text, or an empty text when the user cancels.

@@ -111,6 +111,13 @@ void tst_MainWindow::menuBarCaptionsAndShortcuts()
         QKeySequence shortcut;
     } items[] = {
         {child<QAction>(form, "MnuExit"), "E&xit", QKeySequence(QStringLiteral("Ctrl+Q"))},
+        {child<QAction>(form, "mnuOpenStyleSheet"), "&Open Stylesheet...", QKeySequence(QStringLiteral("Ctrl+O"))},
+        {child<QMenu>(form, "mnuRecentStyleSheets")->menuAction(), "Recent S&tylesheets", QKeySequence()},
+        {child<QAction>(form, "mnuSaveStyleSheet"), "Sa&ve Stylesheet", QKeySequence(QStringLiteral("Ctrl+S"))},
+        {child<QAction>(form, "mnuSaveStyleSheetAs"), "Save Stylesheet &As...",
+         QKeySequence(QStringLiteral("Ctrl+Shift+S"))},
+        {child<QAction>(form, "mnuReloadStyleSheet"), "Re&load Stylesheet", QKeySequence()},
+        {child<QAction>(form, "mnuCloseStyleSheet"), "Close Styles&heet", QKeySequence()},
         {child<QAction>(form, "mnuPickFromScreen"), "Pick Color from Scree&n", QKeySequence(QStringLiteral("F3"))},
         {child<QAction>(form, "MnuCopy"), "&Copy Color Code to Clipboard", QKeySequence(QStringLiteral("Ctrl+C"))},
         {child<QAction>(form, "MnuCopyBodyTag"), "Copy &Body tag to Clipboard", QKeySequence(QStringLiteral("Ctrl+B"))},
@@ -138,7 +145,10 @@ void tst_MainWindow::menuBarCaptionsAndShortcuts()
         QCOMPARE(expected.item->text(), QLatin1String(expected.caption));
         QCOMPARE(expected.item->shortcut(), expected.shortcut);
     }
-    QCOMPARE(child<QMenu>(form, "mnuFile")->actions().size(), 9);
+    // The style sheet's items and a line come first, then the program's own.
+    QCOMPARE(child<QMenu>(form, "mnuFile")->actions().size(), 16);
+    QCOMPARE(child<QMenu>(form, "mnuFile")->actions().value(7), child<QAction>(form, "MnuSaveDefaultSetting"));
+    QVERIFY(!child<QAction>(form, "mnuSaveStyleSheet")->isEnabled()); // no style sheet is open
     // Right below the colour from a picture.
     const QList<QAction *> file = child<QMenu>(form, "mnuFile")->actions();
     QCOMPARE(file.indexOf(child<QAction>(form, "mnuPickFromScreen")),

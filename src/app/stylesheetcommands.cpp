@@ -1,0 +1,155 @@
+#include "stylesheetcommands.h"
+#include "commanditem.h"
+
+#include "document/authorstylesheet.h"
+#include "document/pagedocument.h"
+#include "document/pagehistory.h"
+#include "document/preferences.h"
+#include "platform/dialogs.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+
+namespace {
+
+const char *const StyleSheetFilter = "Style Sheets|*.css;*.scss|All Files|*.*";
+
+} // namespace
+
+StyleSheetCommands::StyleSheetCommands(PageDocument &document, PageHistory &history, AuthorStyleSheet &sheet,
+                                       Preferences &preferences, QWidget *window)
+    : QObject(window), m_document(document), m_history(history), m_sheet(sheet), m_preferences(preferences),
+      m_window(window)
+{
+    NewCommandItem(window, "mnuOpenStyleSheet", tr("&Open Stylesheet..."), QKeySequence(Qt::CTRL | Qt::Key_O),
+                   [this] { chooseStyleSheet(); });
+    m_recent = NewSubmenu(window, "mnuRecentStyleSheets", tr("Recent S&tylesheets"));
+    connect(m_recent, &QMenu::aboutToShow, this, &StyleSheetCommands::rebuildRecentMenu);
+    m_save = NewCommandItem(window, "mnuSaveStyleSheet", tr("Sa&ve Stylesheet"), QKeySequence(Qt::CTRL | Qt::Key_S),
+                            [this] { save(); });
+    m_saveAs = NewCommandItem(window, "mnuSaveStyleSheetAs", tr("Save Stylesheet &As..."),
+                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { saveAs(); });
+    m_reload = NewCommandItem(window, "mnuReloadStyleSheet", tr("Re&load Stylesheet"), {}, [this] { reload(); });
+    m_close = NewCommandItem(window, "mnuCloseStyleSheet", tr("Close Styles&heet"), {}, [this] { closeStyleSheet(); });
+    connect(&m_sheet, &AuthorStyleSheet::stateChanged, this, &StyleSheetCommands::showState);
+    rebuildRecentMenu();
+    showState();
+}
+
+void StyleSheetCommands::showState()
+{
+    const bool open = m_sheet.isOpen();
+    for (QAction *item : {m_save, m_saveAs, m_reload, m_close})
+        item->setEnabled(open);
+}
+
+bool StyleSheetCommands::mayLeaveEdits()
+{
+    if (!m_sheet.isModified())
+        return true;
+    const MsgBoxResult answer = MsgBox(tr("%1 has changes that are not saved. Save them?").arg(m_sheet.fileName()),
+                                       MsgBoxButtons::SaveDiscardCancel, m_window);
+    if (answer == MsgBoxResult::Save)
+        return save();
+    return answer == MsgBoxResult::Discard;
+}
+
+bool StyleSheetCommands::openAndApply(const QString &path, const QString &stepName)
+{
+    if (const QString error = m_sheet.open(path); !error.isEmpty()) {
+        MsgBox(error, MsgBoxButtons::Ok, m_window);
+        return false;
+    }
+    {
+        PageHistory::Step step(m_history, stepName);
+        m_document.applyReading(m_sheet.reading());
+    }
+    m_sheet.markSaved();
+    m_preferences.addRecentStyleSheet(m_sheet.path());
+    const SchemeReading &reading = m_sheet.reading();
+    if (std::none_of(reading.colors.cbegin(), reading.colors.cend(),
+                     [](const std::optional<Rgb> &color) { return color.has_value(); }))
+        MsgBox(tr("%1 gives none of the page's colours (body, a, a:link, a:visited, a:hover, a:active). "
+                  "Colours you set are added to it as new rules when you save.")
+                   .arg(m_sheet.fileName()),
+               MsgBoxButtons::Ok, m_window);
+    return true;
+}
+
+bool StyleSheetCommands::openStyleSheet(const QString &path)
+{
+    if (!mayLeaveEdits())
+        return false;
+    return openAndApply(path, tr("Open Stylesheet"));
+}
+
+void StyleSheetCommands::chooseStyleSheet()
+{
+    const QString directory = m_sheet.isOpen() ? QFileInfo(m_sheet.path()).absolutePath() : QDir::homePath();
+    const QString chosen = ChooseFileToOpen(tr("Open Stylesheet"), directory, tr(StyleSheetFilter), 1, m_window);
+    if (!chosen.isEmpty())
+        openStyleSheet(chosen);
+}
+
+bool StyleSheetCommands::save()
+{
+    if (!m_sheet.isOpen())
+        return false;
+    if (const QString error = m_sheet.save(); !error.isEmpty()) {
+        MsgBox(error, MsgBoxButtons::Ok, m_window);
+        return false;
+    }
+    return true;
+}
+
+bool StyleSheetCommands::saveAs()
+{
+    if (!m_sheet.isOpen())
+        return false;
+    const QFileInfo current(m_sheet.path());
+    const SaveFileChoice choice = ChooseFileToSave(tr("Save Stylesheet As"), current.absolutePath(), current.fileName(),
+                                                   tr(StyleSheetFilter), 1, m_window);
+    if (choice.path.isEmpty())
+        return false;
+    if (const QString error = m_sheet.save(choice.path); !error.isEmpty()) {
+        MsgBox(error, MsgBoxButtons::Ok, m_window);
+        return false;
+    }
+    m_preferences.addRecentStyleSheet(m_sheet.path());
+    return true;
+}
+
+void StyleSheetCommands::reload()
+{
+    if (!m_sheet.isOpen())
+        return;
+    if (m_sheet.isModified() &&
+        MsgBox(tr("Reload %1 from the disk and lose the changes that are not saved?").arg(m_sheet.fileName()),
+               MsgBoxButtons::YesNo, m_window) != MsgBoxResult::Yes)
+        return;
+    openAndApply(m_sheet.path(), tr("Reload Stylesheet"));
+}
+
+void StyleSheetCommands::closeStyleSheet()
+{
+    if (m_sheet.isOpen() && mayLeaveEdits())
+        m_sheet.close();
+}
+
+// The items are made when the submenu opens, so that another window's change of the list shows.
+void StyleSheetCommands::rebuildRecentMenu()
+{
+    m_recent->clear();
+    const QStringList recent = m_preferences.recentStyleSheets();
+    for (qsizetype i = 0; i < recent.size(); ++i) {
+        const QString path = recent[i];
+        QString shown = QDir::toNativeSeparators(path);
+        QAction *item =
+            m_recent->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown.replace(u'&', QStringLiteral("&&"))));
+        item->setObjectName(QStringLiteral("mnuRecentStyleSheet"));
+        connect(item, &QAction::triggered, this, [this, path] { openStyleSheet(path); });
+    }
+    m_recent->menuAction()->setEnabled(!recent.isEmpty());
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class AuthorStyleSheet;
+class PageDocument;
+class PageHistory;
+class Preferences;
+class QAction;
+class QMenu;
+class QWidget;
+
+// The author's own style sheet, opened beside the page: File > Open Stylesheet, Recent
+// Stylesheets (the last eight), Save Stylesheet, Save Stylesheet As, Reload Stylesheet and Close
+// Stylesheet. Opening gives the page the sheet's colours, one step of the history; every change of
+// a role's colour afterwards marks the sheet modified until it is saved or undone. Unsaved edits
+// are never lost without the user's word: closing, opening another sheet, reloading and quitting
+// ask first.
+class StyleSheetCommands : public QObject
+{
+    Q_OBJECT
+
+public:
+    StyleSheetCommands(PageDocument &document, PageHistory &history, AuthorStyleSheet &sheet, Preferences &preferences,
+                       QWidget *window);
+
+    // Opens the sheet at path (after asking about unsaved edits in the one open); a sheet that
+    // cannot be opened is told and nothing changes. True when it opened.
+    bool openStyleSheet(const QString &path);
+    void chooseStyleSheet();
+    // False when the save failed (and was told) or the user cancelled the file dialog.
+    bool save();
+    bool saveAs();
+    void reload();
+    void closeStyleSheet();
+    // With unsaved edits, asks Save, Discard or Cancel; true when the caller may go on.
+    bool mayLeaveEdits();
+
+private:
+    bool openAndApply(const QString &path, const QString &stepName);
+    void rebuildRecentMenu();
+    void showState();
+
+    PageDocument &m_document;
+    PageHistory &m_history;
+    AuthorStyleSheet &m_sheet;
+    Preferences &m_preferences;
+    QWidget *m_window;
+    QMenu *m_recent;
+    QAction *m_save;
+    QAction *m_saveAs;
+    QAction *m_reload;
+    QAction *m_close;
+};

@@ -1,0 +1,83 @@
+#include "authorstylesheet.h"
+
+#include "document/pagedocument.h"
+
+#include <QFileInfo>
+
+AuthorStyleSheet::AuthorStyleSheet(PageDocument &document, QObject *parent) : QObject(parent), m_document(document)
+{
+    connect(&m_document, &PageDocument::elementColorChanged, this, &AuthorStyleSheet::followPage);
+    connect(&m_document, &PageDocument::refreshed, this, &AuthorStyleSheet::followPage);
+}
+
+QString AuthorStyleSheet::fileName() const
+{
+    return QFileInfo(m_path).fileName();
+}
+
+std::array<Rgb, 6> AuthorStyleSheet::pageColors() const
+{
+    std::array<Rgb, 6> colors;
+    for (Element role : AllElements)
+        colors[size_t(role)] = m_document.scheme()[role].Color;
+    return colors;
+}
+
+QString AuthorStyleSheet::open(const QString &path)
+{
+    const StyleSheetFileRead read = ReadStyleSheetFile(path);
+    if (!read.error.isEmpty())
+        return read.error;
+    m_path = QFileInfo(path).absoluteFilePath();
+    m_sheet = read.sheet;
+    m_reading = ReadStyleSheetScheme(m_sheet.text);
+    markSaved();
+    return {};
+}
+
+void AuthorStyleSheet::markSaved()
+{
+    m_saved = pageColors();
+    m_modified = false;
+    Q_EMIT stateChanged();
+}
+
+QString AuthorStyleSheet::save(const QString &path)
+{
+    const QString target = path.isEmpty() ? m_path : QFileInfo(path).absoluteFilePath();
+    const std::array<Rgb, 6> page = pageColors();
+    std::array<std::optional<Rgb>, 6> changed;
+    for (size_t i = 0; i < page.size(); ++i) {
+        if (page[i] != m_saved[i])
+            changed[i] = page[i];
+    }
+    StyleSheetText written = m_sheet;
+    written.text = WriteStyleSheetColors(m_sheet.text, m_reading, changed);
+    if (const QString error = WriteStyleSheetFile(target, written); !error.isEmpty())
+        return QStringLiteral("%1 could not be saved: %2").arg(QFileInfo(target).fileName(), error);
+    m_path = target;
+    m_sheet = written;
+    m_reading = ReadStyleSheetScheme(m_sheet.text);
+    markSaved();
+    return {};
+}
+
+void AuthorStyleSheet::close()
+{
+    m_path.clear();
+    m_sheet = {};
+    m_reading = {};
+    m_modified = false;
+    Q_EMIT stateChanged();
+}
+
+void AuthorStyleSheet::followPage()
+{
+    if (!isOpen())
+        return;
+    const bool modified = pageColors() != m_saved;
+    if (modified != m_modified) {
+        m_modified = modified;
+        Q_EMIT stateChanged();
+    }
+}

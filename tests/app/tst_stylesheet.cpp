@@ -1,0 +1,222 @@
+#include "app/mainwindow.h"
+#include "app/mainwindowtitle.h"
+#include "app/stylesheetcommands.h"
+
+#include "support/find.h"
+#include "support/mainwindowprobe.h"
+#include "support/modalanswerer.h"
+#include "support/startfiles.h"
+#include "support/userinput.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+// The author's style sheet opened beside the page, edited through the window and saved back.
+class tst_StyleSheet : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void openGivesThePageTheSheetsColours();
+    void editAndSaveWritesOnlyTheChangedValue();
+    void undoBackToTheSavedColoursIsUnmodified();
+    void unsavedChangesAreAskedAbout();
+    void badFilesChangeNothing_data();
+    void badFilesChangeNothing();
+    void recentStyleSheets();
+
+private:
+    QString sheetFile(const QByteArray &bytes, const QString &name = QStringLiteral("site.css"));
+    void trigger(const char *item) { child<QAction>(form, item)->trigger(); }
+    bool modified() const { return form->isWindowModified(); }
+
+    std::unique_ptr<QTemporaryDir> dataDir;
+    QTemporaryDir sheets;
+    std::unique_ptr<MainWindow> form;
+};
+
+namespace {
+
+const QByteArray Site = "/* my site */\r\n"
+                        "body { background: #FFFFF0; color: rgb(32, 32, 32) }\r\n"
+                        "a { color: #00c }\r\n"
+                        "a:visited { color: rebeccapurple }\r\n"
+                        "a:hover, a:focus { color: hsl(30deg 100% 50%); text-decoration: none }\r\n"
+                        "a:active { color: #c00 }\r\n";
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
+
+QString tst_StyleSheet::sheetFile(const QByteArray &bytes, const QString &name)
+{
+    const QString path = sheets.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return {};
+    return path;
+}
+
+void tst_StyleSheet::init()
+{
+    dataDir = NewDataDirectory();
+    QVERIFY(dataDir);
+    form = std::make_unique<MainWindow>(TestDataDirectory());
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+}
+
+void tst_StyleSheet::cleanup()
+{
+    form->styleSheet().close(); // no question at the end
+    form.reset();
+}
+
+void tst_StyleSheet::openGivesThePageTheSheetsColours()
+{
+    const PageScheme before = pageScheme(*form);
+    QVERIFY(form->styleSheetCommands().openStyleSheet(sheetFile(Site)));
+
+    const PageScheme page = pageScheme(*form);
+    QCOMPARE(page.BG.Color, Rgb::fromHex(0xFFFFF0));
+    QCOMPARE(page.Text.Color, Rgb::fromHex(0x202020));
+    QCOMPARE(page.Link.Color, Rgb::fromHex(0x0000CC));
+    QCOMPARE(page.Vlink.Color, Rgb::fromHex(0x663399));
+    QCOMPARE(page.Hover.Color, Rgb::fromHex(0xFF8000));
+    QCOMPARE(page.Alink.Color, Rgb::fromHex(0xCC0000));
+    QVERIFY(!form->document().hoverStyle().Underline);
+    QVERIFY(bodyTag(form.get()).contains(QStringLiteral("link=\"#0000CC\"")));
+    QCOMPARE(form->windowTitle(), MainWindowTitle() + QStringLiteral(" - site.css[*]"));
+    QVERIFY(!modified());
+    QVERIFY(child<QAction>(form, "mnuSaveStyleSheet")->isEnabled());
+
+    // Opening is one step.
+    QCOMPARE(child<QAction>(form, "mnuUndo")->text(), QStringLiteral("&Undo Open Stylesheet"));
+    trigger("mnuUndo");
+    QCOMPARE(pageScheme(*form).Link.Color, before.Link.Color);
+    QVERIFY(modified()); // the page no longer shows the sheet's colours
+}
+
+void tst_StyleSheet::editAndSaveWritesOnlyTheChangedValue()
+{
+    const QString path = sheetFile(Site);
+    QVERIFY(form->styleSheetCommands().openStyleSheet(path));
+
+    setElementColor(form.get(), QStringLiteral("OptALink"), QStringLiteral("800000"));
+    setElementColor(form.get(), QStringLiteral("optHover"), QStringLiteral("336699"));
+    QVERIFY(modified());
+    trigger("mnuSaveStyleSheet");
+    QVERIFY(!modified());
+
+    QByteArray expected = Site;
+    expected.replace("a:active { color: #c00 }", "a:active { color: #800000 }");
+    expected.replace("hsl(30deg 100% 50%)", "hsl(210deg 50% 40%)");
+    QCOMPARE(fileBytes(path), expected);
+
+    // A link colour of its own: the "a" rule gave all link colours, so the visited and active ones
+    // stay as they were with the rules that give them already.
+    setElementColor(form.get(), QStringLiteral("OptLink"), QStringLiteral("123456"));
+    trigger("mnuSaveStyleSheet");
+    expected.replace("a { color: #00c }", "a { color: #123456 }");
+    QCOMPARE(fileBytes(path), expected);
+}
+
+void tst_StyleSheet::undoBackToTheSavedColoursIsUnmodified()
+{
+    QVERIFY(form->styleSheetCommands().openStyleSheet(sheetFile(Site)));
+    setElementColor(form.get(), QStringLiteral("OptText"), QStringLiteral("000000"));
+    QVERIFY(modified());
+    trigger("mnuUndo");
+    QCOMPARE(pageScheme(*form).Text.Color, Rgb::fromHex(0x202020));
+    QVERIFY(!modified());
+    trigger("mnuRedo");
+    QVERIFY(modified());
+}
+
+void tst_StyleSheet::unsavedChangesAreAskedAbout()
+{
+    const QString path = sheetFile(Site);
+    QVERIFY(form->styleSheetCommands().openStyleSheet(path));
+    setElementColor(form.get(), QStringLiteral("OptBG"), QStringLiteral("EEEEEE"));
+
+    QString asked;
+    ModalAnswerer::answerMessage(asked, QStringLiteral("Cancel"));
+    trigger("mnuCloseStyleSheet");
+    QVERIFY(asked.contains(QStringLiteral("site.css")));
+    QVERIFY(form->styleSheet().isOpen());
+
+    // Quitting is asked about too, and Cancel keeps the window.
+    ModalAnswerer::answerMessage(asked, QStringLiteral("Cancel"));
+    QVERIFY(!form->close());
+    QVERIFY(form->isVisible());
+
+    ModalAnswerer::answerMessage(asked, QStringLiteral("Discard"));
+    trigger("mnuCloseStyleSheet");
+    QVERIFY(!form->styleSheet().isOpen());
+    QCOMPARE(form->windowTitle(), MainWindowTitle());
+    QCOMPARE(fileBytes(path), Site);
+
+    // Save from the question writes the file, then closes.
+    QVERIFY(form->styleSheetCommands().openStyleSheet(path));
+    setElementColor(form.get(), QStringLiteral("OptBG"), QStringLiteral("EEEEEE"));
+    ModalAnswerer::answerMessage(asked, QStringLiteral("Save"));
+    trigger("mnuCloseStyleSheet");
+    QVERIFY(!form->styleSheet().isOpen());
+    QVERIFY(fileBytes(path).contains("body { background: #EEEEEE;"));
+}
+
+void tst_StyleSheet::badFilesChangeNothing_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("told");
+
+    QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0", 10) << QStringLiteral("no text file");
+    QTest::newRow("not UTF-8") << QByteArray("a { color: red } /* \xE9 */") << QStringLiteral("not UTF-8");
+    QTest::newRow("too large") << QByteArray(4 * 1024 * 1024 + 1, ' ') << QStringLiteral("larger than 4 MiB");
+}
+
+void tst_StyleSheet::badFilesChangeNothing()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, told);
+
+    const PageScheme before = pageScheme(*form);
+    const QString path = sheetFile(bytes, QStringLiteral("bad.css"));
+    QString message;
+    ModalAnswerer::answerMessage(message);
+    QVERIFY(!form->styleSheetCommands().openStyleSheet(path));
+    QVERIFY2(message.contains(told), qPrintable(message));
+    QVERIFY(!form->styleSheet().isOpen());
+    QCOMPARE(pageScheme(*form).Link.Tag, before.Link.Tag);
+    QCOMPARE(form->windowTitle(), MainWindowTitle());
+
+    ModalAnswerer::answerMessage(message);
+    QVERIFY(!form->styleSheetCommands().openStyleSheet(sheets.filePath(QStringLiteral("none.css"))));
+    QVERIFY(message.contains(QStringLiteral("does not exist")));
+}
+
+void tst_StyleSheet::recentStyleSheets()
+{
+    const QString first = sheetFile(Site, QStringLiteral("first.css"));
+    const QString second = sheetFile(Site, QStringLiteral("second.css"));
+    QVERIFY(form->styleSheetCommands().openStyleSheet(first));
+    QVERIFY(form->styleSheetCommands().openStyleSheet(second));
+    QVERIFY(form->styleSheetCommands().openStyleSheet(first));
+    QCOMPARE(form->preferences().recentStyleSheets(), QStringList({first, second}));
+    for (int i = 0; i < 10; ++i)
+        form->preferences().addRecentStyleSheet(QStringLiteral("/x/%1.css").arg(i));
+    QCOMPARE(form->preferences().recentStyleSheets().size(), 8);
+}
+
+QTEST_MAIN(tst_StyleSheet)
+#include "tst_stylesheet.moc"
