@@ -2,7 +2,11 @@
 #include "core/csscolorrewrite.h"
 #include "core/stylesheetfile.h"
 
+#include "support/filesizelimit.h"
+
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 // An author's style sheet read and written back: every byte but the colours that changed stays.
@@ -18,6 +22,8 @@ private slots:
     void wholeFiles_data();
     void wholeFiles();
     void rolesSharingAValue();
+    void savingKeepsTheFilesWays();
+    void aFailedSaveLosesNothing();
 };
 
 namespace {
@@ -193,6 +199,60 @@ void tst_StyleSheetFile::rolesSharingAValue()
     const QString bare = QStringLiteral("a { color: red }");
     QCOMPARE(WriteStyleSheetColors(bare, ReadStyleSheetScheme(bare), changing({{Element::BG, 0x123456}})),
              QStringLiteral("a { color: red }\n\nbody {\n  background-color: #123456;\n}\n"));
+}
+
+// A save replaces the target of a symbolic link, which stays a link, and the file keeps its
+// permissions.
+void tst_StyleSheetFile::savingKeepsTheFilesWays()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString target = dir.filePath(QStringLiteral("real.css"));
+    const QString link = dir.filePath(QStringLiteral("link.css"));
+    {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("body { color: red }\n");
+    }
+    const QFileDevice::Permissions permissions =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    QVERIFY(QFile::setPermissions(target, permissions));
+    QVERIFY(QFile::link(target, link));
+
+    const StyleSheetFileRead read = ReadStyleSheetFile(link);
+    QVERIFY(read.error.isEmpty());
+    StyleSheetText sheet = read.sheet;
+    sheet.text = WriteStyleSheetColors(sheet.text, ReadStyleSheetScheme(sheet.text), changing({{Element::Text, 0xFF}}));
+    QCOMPARE(WriteStyleSheetFile(link, sheet), QString());
+
+    QVERIFY(QFileInfo(link).isSymLink());
+    QFile file(target);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("body { color: blue }\n"));
+    QCOMPARE(QFile::permissions(target) & 0x7077, permissions); // owner, group and others
+}
+
+void tst_StyleSheetFile::aFailedSaveLosesNothing()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("site.css"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("a { color: red }\n");
+    }
+    // The new text cannot be written whole (as on a full disk).
+    QString error;
+    {
+        const FileSizeLimit limit(8);
+        QVERIFY(limit.isActive());
+        error = WriteStyleSheetFile(path, {QStringLiteral("a { color: blue }\n"), false});
+    }
+    QVERIFY(!error.isEmpty());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("a { color: red }\n"));
 }
 
 QTEST_APPLESS_MAIN(tst_StyleSheetFile)
