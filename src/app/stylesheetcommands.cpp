@@ -67,7 +67,7 @@ bool StyleSheetCommands::openAndApply(const QString &path, const QString &stepNa
         m_document.applyReading(m_sheet.reading());
     }
     m_sheet.markSaved();
-    m_preferences.addRecentStyleSheet(m_sheet.path());
+    remember(m_sheet.path());
     const SchemeReading &reading = m_sheet.reading();
     if (std::none_of(reading.colors.cbegin(), reading.colors.cend(),
                      [](const std::optional<Rgb> &color) { return color.has_value(); }))
@@ -117,7 +117,7 @@ bool StyleSheetCommands::saveAs()
         MsgBox(error, MsgBoxButtons::Ok, m_window);
         return false;
     }
-    m_preferences.addRecentStyleSheet(m_sheet.path());
+    remember(m_sheet.path());
     return true;
 }
 
@@ -138,7 +138,13 @@ void StyleSheetCommands::closeStyleSheet()
         m_sheet.close();
 }
 
-// The items are made when the submenu opens, so that another window's change of the list shows.
+void StyleSheetCommands::remember(const QString &path)
+{
+    m_preferences.addRecentStyleSheet(path);
+    rebuildRecentMenu();
+}
+
+// The items are made again when the submenu opens, so that another copy's change of the list shows.
 void StyleSheetCommands::rebuildRecentMenu()
 {
     m_recent->clear();

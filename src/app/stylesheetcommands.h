@@ -39,6 +39,7 @@ public:
 
 private:
     bool openAndApply(const QString &path, const QString &stepName);
+    void remember(const QString &path);
     void rebuildRecentMenu();
     void showState();
 

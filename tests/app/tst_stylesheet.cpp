@@ -9,6 +9,7 @@
 #include "support/userinput.h"
 
 #include <QFile>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -213,6 +214,13 @@ void tst_StyleSheet::recentStyleSheets()
     QVERIFY(form->styleSheetCommands().openStyleSheet(second));
     QVERIFY(form->styleSheetCommands().openStyleSheet(first));
     QCOMPARE(form->preferences().recentStyleSheets(), QStringList({first, second}));
+    // The submenu offers them at once, the latest first, and opens the one chosen.
+    const QMenu *recent = child<QMenu>(form, "mnuRecentStyleSheets");
+    QVERIFY(recent->menuAction()->isEnabled());
+    QCOMPARE(recent->actions().size(), 2);
+    QVERIFY(recent->actions().value(1)->text().endsWith(QStringLiteral("second.css")));
+    recent->actions().value(1)->trigger();
+    QCOMPARE(form->styleSheet().fileName(), QStringLiteral("second.css"));
     for (int i = 0; i < 10; ++i)
         form->preferences().addRecentStyleSheet(QStringLiteral("/x/%1.css").arg(i));
     QCOMPARE(form->preferences().recentStyleSheets().size(), 8);
