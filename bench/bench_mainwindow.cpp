@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "app/stylesheetcommands.h"
 #include "contrast/picturelevels.h"
 
 #include "core/datafiles.h"
@@ -10,6 +11,7 @@
 
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScrollBar>
@@ -28,6 +30,8 @@
 // the colour-vision simulation with a large picture tiled on the preview. How many refreshes one
 // colour taken from the Colors list runs (the refresh rebuilds the tags and the contrast window's
 // audit: one is the goal), and an undo and a redo of Paste Scheme with the contrast window open.
+// Opening a style sheet of 1 MiB (reading, finding the page colours, giving them to the page) and
+// saving it after one colour changed, and a scroll bar step while it is open.
 namespace {
 
 // A picture like a photograph: smooth shading with grain, so that most of its pixels differ.
@@ -70,8 +74,12 @@ private slots:
     void startUpWithManyRecords();
     void refreshesPerPickedColor();
     void undoRedoOfPasteScheme();
+    void openAndSaveALargeStyleSheet();
+    void scrollBarChangeWithAStyleSheetOpen();
 
 private:
+    QString largeStyleSheet();
+
     QTemporaryDir dataDir;
 };
 
@@ -314,6 +322,70 @@ void bench_MainWindow::undoRedoOfPasteScheme()
         stack.redo();
     }
     QCOMPARE(pageScheme(form).BG.Tag, QStringLiteral("#FDF6E3"));
+}
+
+// A framework-sized sheet of a little over 1 MiB: many component rules around the page's own.
+QString bench_MainWindow::largeStyleSheet()
+{
+    QByteArray text = ":root { --link: #0d6efd; --text: #212529; }\nbody { color: var(--text); background: #fff }\n"
+                      "a { color: var(--link) }\na:hover { color: #0a58ca }\n";
+    for (int i = 0; text.size() < 1024 * 1024; ++i)
+        text += QStringLiteral(".c%1 { color: rgb(%2 %3 %4); margin: 0 %1px; border: 1px solid #%5; }\n")
+                    .arg(i)
+                    .arg(i % 256)
+                    .arg(i * 7 % 256)
+                    .arg(i * 13 % 256)
+                    .arg(i % 4096, 3, 16, QLatin1Char('0'))
+                    .toUtf8();
+    const QString path = dataDir.filePath(QStringLiteral("large.css"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+        return {};
+    return path;
+}
+
+// Times of their own, the median of five: a benchmark loop would open the sheet again and again.
+void bench_MainWindow::openAndSaveALargeStyleSheet()
+{
+    const QString path = largeStyleSheet();
+    QVERIFY(!path.isEmpty());
+    MainWindow form(TestDataDirectory());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QList<qint64> opening, saving;
+    QElapsedTimer clock;
+    for (int round = 0; round < 5; ++round) {
+        form.styleSheet().close();
+        clock.start();
+        QVERIFY(form.styleSheetCommands().openStyleSheet(path));
+        opening.append(clock.nsecsElapsed());
+        QCOMPARE(pageScheme(form).Text.Color, Rgb::fromHex(round % 2 ? 0x333333 : 0x212529));
+        setElementColor(&form, QStringLiteral("OptText"),
+                        round % 2 ? QStringLiteral("212529") : QStringLiteral("333333"));
+        clock.start();
+        QVERIFY(form.styleSheetCommands().save());
+        saving.append(clock.nsecsElapsed());
+    }
+    std::sort(opening.begin(), opening.end());
+    std::sort(saving.begin(), saving.end());
+    qInfo("opening a 1 MiB style sheet: %.1f ms; saving it after one colour changed: %.1f ms", opening[2] / 1e6,
+          saving[2] / 1e6);
+}
+
+void bench_MainWindow::scrollBarChangeWithAStyleSheetOpen()
+{
+    MainWindow form(TestDataDirectory());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(form.styleSheetCommands().openStyleSheet(largeStyleSheet()));
+    QScrollBar *red = child<QScrollBar>(form, "hsbRGB(0)");
+    int value = 0;
+    QBENCHMARK
+    {
+        value = (value + 1) % 256;
+        red->setValue(value);
+    }
+    form.styleSheet().close();
 }
 
 QTEST_MAIN(bench_MainWindow)

@@ -159,6 +159,17 @@ QList<CssDeclaration> readBlock(TokenStream &in)
     return declarations;
 }
 
+// Passes over a block's contents, after its "{", up to and with its "}".
+void skipBlock(TokenStream &in)
+{
+    Nesting nesting;
+    nesting.track(CssTokenType::OpenBrace);
+    while (!in.atEnd() && !nesting.flat()) {
+        nesting.track(in.type());
+        in.advance();
+    }
+}
+
 // The prelude up to the "{" of the block (which is consumed), split at top-level commas; nullopt
 // when the text ends first.
 std::optional<QStringList> readPrelude(TokenStream &in, bool atRule)
@@ -193,6 +204,11 @@ std::optional<QStringList> readPrelude(TokenStream &in, bool atRule)
 
 QList<CssRule> ReadCssRules(QStringView css)
 {
+    return ReadCssRules(css, {});
+}
+
+QList<CssRule> ReadCssRules(QStringView css, const std::function<bool(const CssRule &rule)> &wanted)
+{
     QList<CssRule> rules;
     TokenStream in(css);
     while (!in.atEnd()) {
@@ -210,6 +226,10 @@ QList<CssRule> ReadCssRules(QStringView css)
             if (!prelude)
                 break;
             rule.prelude = {prelude->join(u' ')};
+            if (wanted && !wanted(rule)) {
+                skipBlock(in);
+                break;
+            }
             rule.declarations = readBlock(in);
             rules.append(rule);
             break;
@@ -220,6 +240,10 @@ QList<CssRule> ReadCssRules(QStringView css)
             if (!prelude)
                 break;
             rule.prelude = *prelude;
+            if (wanted && !wanted(rule)) {
+                skipBlock(in);
+                break;
+            }
             rule.declarations = readBlock(in);
             rules.append(rule);
             break;

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // The top-level rules of a style sheet, read as CSS Syntax 3 reads them, so that the colours in
 // their declarations can be looked up.
@@ -30,3 +31,6 @@ struct CssRule
 // Brackets are matched with an explicit stack, never by recursion, so any depth of nesting is read
 // in one pass.
 QList<CssRule> ReadCssRules(QStringView css);
+// The same, keeping only the rules wanted (asked with the keyword and prelude read, before the
+// block): the blocks of the others are passed over without reading their declarations.
+QList<CssRule> ReadCssRules(QStringView css, const std::function<bool(const CssRule &rule)> &wanted);

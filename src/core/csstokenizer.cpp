@@ -130,7 +130,11 @@ void consumeEscape(Reader &in, QString &out)
 
 QString consumeName(Reader &in)
 {
-    QString name;
+    // Most names hold no escape: taken in one piece, without growing the text character by character.
+    const qsizetype from = in.position();
+    while (!in.atEnd() && isName(in.peek()))
+        in.skip();
+    QString name = in.slice(from).toString();
     for (;;) {
         const char16_t c = in.peek();
         if (!in.atEnd() && isName(c)) {
@@ -167,7 +171,16 @@ double consumeNumber(Reader &in)
                 in.skip();
         }
     }
-    const std::string digits = in.slice(from).toLatin1().toStdString();
+    const QStringView figures = in.slice(from);
+    // Short figures (nearly all) go through a buffer on the stack, long ones through the heap.
+    char buffer[64];
+    if (figures.size() < qsizetype(sizeof buffer)) {
+        for (qsizetype i = 0; i < figures.size(); ++i)
+            buffer[i] = char(figures[i].unicode());
+        buffer[figures.size()] = '\0';
+        return std::strtod(buffer, nullptr);
+    }
+    const std::string digits = figures.toLatin1().toStdString();
     return std::strtod(digits.c_str(), nullptr);
 }
 

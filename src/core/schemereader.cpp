@@ -331,7 +331,14 @@ namespace {
 void readStyleRules(Gathering &gathering, QStringView css)
 {
     SchemeReading &reading = gathering.reading;
-    const QList<CssRule> rules = ReadCssRules(css);
+    // Only the page's own selectors and a theme give anything: the rules of the site's components
+    // are passed over unread.
+    const QList<CssRule> rules = ReadCssRules(css, [](const CssRule &rule) {
+        if (!rule.atKeyword.isEmpty())
+            return rule.atKeyword == u"theme";
+        return std::any_of(rule.prelude.cbegin(), rule.prelude.cend(),
+                           [](const QString &selector) { return targetOf(selector) != Target::Other; });
+    });
     // Custom properties first, wherever they stand, as var() sees them all: the root's, body's
     // over them, and each link role's over body's, the rules for a link state over those for "a"
     // (they weigh more), else in the order written.
