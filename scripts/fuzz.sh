@@ -9,7 +9,7 @@ build_dir=${1:-build-fuzz}
 seconds=${2:-60}
 
 bash scripts/install-packages.sh clang libclang-rt-14-dev
-targets=(configfile fontsfile settingsfile colorsfile schemesfile releasenotes codepage palettefile schemereader
+targets=(configfile fontsfile settingsfile colorsfile schemesfile releasenotes codepage palettefile schemereader stylesheet
          helpfile picture metafile)
 
 CC=clang CXX=clang++ cmake -S . -B "$build_dir" -G Ninja -DCHROMASET_FUZZ=ON -DBUILD_TESTING=OFF \
@@ -29,8 +29,9 @@ for target in "${targets[@]}"; do
     # tested by the suite, the fuzzer looks for faults inside them.
     limits=(-timeout=10 -rss_limit_mb=2048)
     case $target in
-    schemereader)
-        # Pasted text is read on the editing road: an input that takes a second is a finding.
+    schemereader | stylesheet)
+        # Pasted text and an opened sheet are read while the user waits: an input that takes a second
+        # is a finding.
         limits=(-timeout=1 -rss_limit_mb=2048)
         ;;
     picture | metafile)

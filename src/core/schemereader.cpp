@@ -272,25 +272,6 @@ void Gathering::applyBodyAttribute(const HtmlAttribute &attribute)
     setRole(*found, color ? std::optional(CssColorValue{*color}) : std::nullopt, Fallback);
 }
 
-QString roleName(Element element)
-{
-    switch (element) {
-    case Element::Text:
-        return QStringLiteral("text");
-    case Element::Link:
-        return QStringLiteral("link");
-    case Element::Vlink:
-        return QStringLiteral("visited link");
-    case Element::Alink:
-        return QStringLiteral("active link");
-    case Element::Hover:
-        return QStringLiteral("hover");
-    case Element::BG:
-        break;
-    }
-    return QStringLiteral("background");
-}
-
 void readStyleRules(Gathering &gathering, QStringView css);
 
 } // namespace
@@ -426,11 +407,30 @@ QString SchemeReadingMessage(const SchemeReading &reading)
     if (!reading.skipped.isEmpty()) {
         QStringList names;
         for (Element element : reading.skipped)
-            names.append(roleName(element));
+            names.append(PageRoleName(element));
         lines.append(QStringLiteral("These page colours could not be read and were left as they are: %1.")
                          .arg(names.join(QStringLiteral(", "))));
     }
     if (reading.alphaIgnored)
         lines.append(QStringLiteral("Transparency was ignored: the page colours are taken as fully opaque."));
     return lines.join(u'\n');
+}
+
+QString PageRoleName(Element element)
+{
+    switch (element) {
+    case Element::Text:
+        return QStringLiteral("text");
+    case Element::Link:
+        return QStringLiteral("link");
+    case Element::Vlink:
+        return QStringLiteral("visited link");
+    case Element::Alink:
+        return QStringLiteral("active link");
+    case Element::Hover:
+        return QStringLiteral("hover");
+    case Element::BG:
+        break;
+    }
+    return QStringLiteral("background");
 }

@@ -72,6 +72,10 @@ SchemeReading ReadScheme(QStringView text);
 // is its place in css.
 SchemeReading ReadStyleSheetScheme(QStringView css);
 
+// A role as the messages name it: "background", "text", "link", "visited link", "active link",
+// "hover".
+QString PageRoleName(Element element);
+
 // What to tell the user after reading, one sentence a line; empty when everything found was read.
 // "No page colours found on the clipboard." when nothing was found; a line naming the skipped
 // roles; a line when alpha was ignored; a line alone when the text was too large.

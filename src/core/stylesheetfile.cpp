@@ -246,3 +246,13 @@ QString WriteStyleSheetColors(const QString &text, const SchemeReading &reading,
         result += lineEnd;
     return result + addedRules(added, lineEnd);
 }
+
+QList<Element> MissingStyleSheetColors(const SchemeReading &reading, const std::array<std::optional<Rgb>, 6> &colors)
+{
+    QList<Element> missing;
+    for (Element role : AllElements) {
+        if (colors[size_t(role)] && reading.colors[size_t(role)] != colors[size_t(role)])
+            missing.append(role);
+    }
+    return missing;
+}

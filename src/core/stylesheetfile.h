@@ -62,3 +62,8 @@ QString WriteStyleSheetFile(const QString &path, const StyleSheetText &sheet);
 // again. The rules added use the sheet's line ends and six-digit hex.
 QString WriteStyleSheetColors(const QString &text, const SchemeReading &reading,
                               const std::array<std::optional<Rgb>, 6> &colors);
+
+// The roles whose colour the written sheet (as read back) does not give as expected (the new
+// colours, and the others as the sheet gave them), in the order of the elements: a sheet that ends inside an unfinished rule, comment or string swallows the rules
+// added after it. A save writes nothing then.
+QList<Element> MissingStyleSheetColors(const SchemeReading &written, const std::array<std::optional<Rgb>, 6> &colors);

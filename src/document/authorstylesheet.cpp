@@ -3,6 +3,7 @@
 #include "document/pagedocument.h"
 
 #include <QFileInfo>
+#include <QStringList>
 
 AuthorStyleSheet::AuthorStyleSheet(PageDocument &document, QObject *parent) : QObject(parent), m_document(document)
 {
@@ -53,11 +54,27 @@ QString AuthorStyleSheet::save(const QString &path)
     }
     StyleSheetText written = m_sheet;
     written.text = WriteStyleSheetColors(m_sheet.text, m_reading, changed);
+    SchemeReading reading = ReadStyleSheetScheme(written.text);
+    const QString name = QFileInfo(target).fileName();
+    // Every role as the page has it: the changed ones, and the others as the sheet gave them.
+    std::array<std::optional<Rgb>, 6> expected = changed;
+    for (size_t i = 0; i < expected.size(); ++i) {
+        if (!expected[i])
+            expected[i] = m_reading.colors[i];
+    }
+    if (const QList<Element> missing = MissingStyleSheetColors(reading, expected); !missing.isEmpty()) {
+        QStringList roles;
+        for (Element role : missing)
+            roles.append(PageRoleName(role));
+        return QStringLiteral("%1 was not saved: the %2 colour could not be written into it. It seems to end "
+                              "inside an unfinished rule, comment or string; finish it in an editor and save again.")
+            .arg(name, roles.join(QStringLiteral(", ")));
+    }
     if (const QString error = WriteStyleSheetFile(target, written); !error.isEmpty())
-        return QStringLiteral("%1 could not be saved: %2").arg(QFileInfo(target).fileName(), error);
+        return QStringLiteral("%1 could not be saved: %2").arg(name, error);
     m_path = target;
     m_sheet = written;
-    m_reading = ReadStyleSheetScheme(m_sheet.text);
+    m_reading = std::move(reading);
     markSaved();
     return {};
 }

@@ -31,6 +31,7 @@ private slots:
     void badFilesChangeNothing_data();
     void badFilesChangeNothing();
     void recentStyleSheets();
+    void aSheetThatSwallowsNewRulesIsNotSaved();
 
 private:
     QString sheetFile(const QByteArray &bytes, const QString &name = QStringLiteral("site.css"));
@@ -224,6 +225,24 @@ void tst_StyleSheet::recentStyleSheets()
     for (int i = 0; i < 10; ++i)
         form->preferences().addRecentStyleSheet(QStringLiteral("/x/%1.css").arg(i));
     QCOMPARE(form->preferences().recentStyleSheets().size(), 8);
+}
+
+// A sheet that ends inside an unfinished rule swallows the rule that keeps the link colour (the
+// "a" rule takes the new active colour): the save says so and writes nothing, and the changes stay
+// to be saved.
+void tst_StyleSheet::aSheetThatSwallowsNewRulesIsNotSaved()
+{
+    const QByteArray unfinished = "a { color: #0645AD }\na:visited { color: #0B0080 }\na: rgb(250, 0, 0) }";
+    const QString path = sheetFile(unfinished);
+    QVERIFY(form->styleSheetCommands().openStyleSheet(path));
+    setElementColor(form.get(), QStringLiteral("OptALink"), QStringLiteral("800000"));
+    QString message;
+    ModalAnswerer::answerMessage(message);
+    trigger("mnuSaveStyleSheet");
+    QVERIFY2(message.contains(QStringLiteral("the link colour")) && message.contains(QStringLiteral("was not saved")),
+             qPrintable(message));
+    QCOMPARE(fileBytes(path), unfinished);
+    QVERIFY(modified());
 }
 
 QTEST_MAIN(tst_StyleSheet)

@@ -1,0 +1,35 @@
+// A style sheet file opened, its page colours changed and written back, and read again.
+#include "core/stylesheetfile.h"
+#include "fuzzinput.h"
+
+#include <QString>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const StyleSheetDecoding decoding = DecodeStyleSheet(FuzzBytes(data, size));
+    if (decoding.fault != StyleSheetFault::None)
+        return 0;
+    const QString &text = decoding.sheet.text;
+    const SchemeReading reading = ReadStyleSheetScheme(text);
+    // Nothing changed writes every byte back.
+    if (WriteStyleSheetColors(text, reading, {}) != text)
+        std::abort();
+
+    // New colours for some roles, from the input's own bytes.
+    std::array<std::optional<Rgb>, 6> colors;
+    for (size_t i = 0; i < colors.size() && i < size; ++i) {
+        if (data[i] & 1)
+            colors[i] = Rgb{data[i], int(size % 256), int(i * 40)};
+    }
+    const QString written = WriteStyleSheetColors(text, reading, colors);
+    // A sheet that does not give the colours back (one that ends inside an unfinished rule swallows
+    // the rules added after it) is refused by the save; here it must only be read without a fault.
+    std::array<std::optional<Rgb>, 6> expected = colors;
+    for (size_t i = 0; i < expected.size(); ++i) {
+        if (!expected[i])
+            expected[i] = reading.colors[i];
+    }
+    MissingStyleSheetColors(ReadStyleSheetScheme(written), expected);
+    return 0;
+}
