@@ -34,6 +34,12 @@ StyleSheetCommands::StyleSheetCommands(PageDocument &document, PageHistory &hist
     m_reload = NewCommandItem(window, "mnuReloadStyleSheet", tr("Re&load Stylesheet"), {}, [this] { reload(); });
     m_close = NewCommandItem(window, "mnuCloseStyleSheet", tr("Close Styles&heet"), {}, [this] { closeStyleSheet(); });
     connect(&m_sheet, &AuthorStyleSheet::stateChanged, this, &StyleSheetCommands::showState);
+    connect(&m_sheet, &AuthorStyleSheet::changedOnDisk, this, &StyleSheetCommands::followChangeOnDisk);
+    connect(&m_sheet, &AuthorStyleSheet::removedFromDisk, this, [this] {
+        MsgBox(tr("%1 was deleted or moved away by another program. Save Stylesheet writes it again.")
+                   .arg(m_sheet.fileName()),
+               MsgBoxButtons::Ok, m_window);
+    });
     rebuildRecentMenu();
     showState();
 }
@@ -93,9 +99,25 @@ void StyleSheetCommands::chooseStyleSheet()
         openStyleSheet(chosen);
 }
 
+// Without unsaved changes the page follows the file; with them the user chooses.
+void StyleSheetCommands::followChangeOnDisk()
+{
+    if (m_sheet.isModified() &&
+        MsgBox(
+            tr("%1 was changed by another program. Reload it and lose the changes made here?").arg(m_sheet.fileName()),
+            MsgBoxButtons::YesNo, m_window) != MsgBoxResult::Yes)
+        return;
+    openAndApply(m_sheet.path(), tr("Reload Stylesheet"));
+}
+
 bool StyleSheetCommands::save()
 {
     if (!m_sheet.isOpen())
+        return false;
+    if (m_sheet.fileChangedOnDisk() &&
+        MsgBox(
+            tr("%1 was changed by another program since it was read. Save over those changes?").arg(m_sheet.fileName()),
+            MsgBoxButtons::YesNo, m_window) != MsgBoxResult::Yes)
         return false;
     if (const QString error = m_sheet.save(); !error.isEmpty()) {
         MsgBox(error, MsgBoxButtons::Ok, m_window);

@@ -14,9 +14,10 @@ class QWidget;
 // The author's own style sheet, opened beside the page: File > Open Stylesheet, Recent
 // Stylesheets (the last eight), Save Stylesheet, Save Stylesheet As, Reload Stylesheet and Close
 // Stylesheet. Opening gives the page the sheet's colours, one step of the history; every change of
-// a role's colour afterwards marks the sheet modified until it is saved or undone. Unsaved edits
-// are never lost without the user's word: closing, opening another sheet, reloading and quitting
-// ask first.
+// a role's colour afterwards marks the sheet modified until it is saved or undone. When another
+// program changes the file, the page follows it (one step) unless there are unsaved changes, which
+// the user is asked about; a save over such a change asks too. Unsaved edits are never lost without
+// the user's word: closing, opening another sheet, reloading and quitting ask first.
 class StyleSheetCommands : public QObject
 {
     Q_OBJECT
@@ -38,6 +39,7 @@ public:
     bool mayLeaveEdits();
 
 private:
+    void followChangeOnDisk();
     bool openAndApply(const QString &path, const QString &stepName);
     void remember(const QString &path);
     void rebuildRecentMenu();

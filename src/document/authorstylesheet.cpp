@@ -2,13 +2,71 @@
 
 #include "document/pagedocument.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+
+namespace {
+
+// An editor's save is several steps (a new file written, renamed over the old one); the check
+// waits until they have settled.
+constexpr int SettleMilliseconds = 150;
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return {};
+    return file.read(MaxStyleSheetBytes + 1);
+}
+
+} // namespace
 
 AuthorStyleSheet::AuthorStyleSheet(PageDocument &document, QObject *parent) : QObject(parent), m_document(document)
 {
     connect(&m_document, &PageDocument::elementColorChanged, this, &AuthorStyleSheet::followPage);
     connect(&m_document, &PageDocument::refreshed, this, &AuthorStyleSheet::followPage);
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(SettleMilliseconds);
+    connect(&m_settle, &QTimer::timeout, this, &AuthorStyleSheet::checkDisk);
+    connect(&m_watcher, &QFileSystemWatcher::fileChanged, &m_settle, qOverload<>(&QTimer::start));
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, &m_settle, qOverload<>(&QTimer::start));
+}
+
+// A file renamed over or deleted is no longer watched: the folder's change brings it back.
+void AuthorStyleSheet::watch()
+{
+    if (!m_watcher.files().isEmpty())
+        m_watcher.removePaths(m_watcher.files());
+    if (!m_watcher.directories().isEmpty())
+        m_watcher.removePaths(m_watcher.directories());
+    if (!isOpen())
+        return;
+    m_watcher.addPath(QFileInfo(m_path).absolutePath());
+    if (QFileInfo::exists(m_path))
+        m_watcher.addPath(m_path);
+}
+
+void AuthorStyleSheet::checkDisk()
+{
+    if (!isOpen())
+        return;
+    watch();
+    if (!QFileInfo::exists(m_path)) {
+        if (!m_missing) {
+            m_missing = true;
+            Q_EMIT removedFromDisk();
+        }
+        return;
+    }
+    m_missing = false;
+    if (fileBytes(m_path) != m_known)
+        Q_EMIT changedOnDisk();
+}
+
+bool AuthorStyleSheet::fileChangedOnDisk() const
+{
+    return isOpen() && QFileInfo::exists(m_path) && fileBytes(m_path) != m_known;
 }
 
 QString AuthorStyleSheet::fileName() const
@@ -31,7 +89,10 @@ QString AuthorStyleSheet::open(const QString &path)
         return read.error;
     m_path = QFileInfo(path).absoluteFilePath();
     m_sheet = read.sheet;
+    m_known = EncodeStyleSheet(m_sheet);
+    m_missing = false;
     m_reading = ReadStyleSheetScheme(m_sheet.text);
+    watch();
     markSaved();
     return {};
 }
@@ -74,7 +135,10 @@ QString AuthorStyleSheet::save(const QString &path)
         return QStringLiteral("%1 could not be saved: %2").arg(name, error);
     m_path = target;
     m_sheet = written;
+    m_known = EncodeStyleSheet(m_sheet);
+    m_missing = false;
     m_reading = std::move(reading);
+    watch();
     markSaved();
     return {};
 }
@@ -84,7 +148,10 @@ void AuthorStyleSheet::close()
     m_path.clear();
     m_sheet = {};
     m_reading = {};
+    m_known.clear();
     m_modified = false;
+    watch();
+    m_settle.stop();
     Q_EMIT stateChanged();
 }
 

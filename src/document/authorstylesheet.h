@@ -2,8 +2,11 @@
 
 #include "core/stylesheetfile.h"
 
+#include <QByteArray>
+#include <QFileSystemWatcher>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <array>
 
 class PageDocument;
@@ -11,7 +14,9 @@ class PageDocument;
 // The author's style sheet open beside the page: its file, its text as last read or saved, where
 // each role's colour is written in it, and the page's colours when it was last read or saved. The
 // sheet is modified while the page's colours differ from those; undoing back to them makes it
-// unmodified again. Saving writes only what changed (stylesheetfile.h).
+// unmodified again. Saving writes only what changed (stylesheetfile.h). The file and its folder are
+// watched: a change by another program (written in place, renamed over the file, deleted and
+// created again, as editors save) is told within a fraction of a second, once it has settled.
 class AuthorStyleSheet : public QObject
 {
     Q_OBJECT
@@ -35,13 +40,20 @@ public:
     // the open sheet. A message for the user on failure, with nothing changed.
     QString save(const QString &path = {});
     void close();
+    // Whether the file no longer holds what was last read from it or saved into it.
+    bool fileChangedOnDisk() const;
 
 Q_SIGNALS:
     // Opened, closed, saved, or modified or unmodified by a change of the page.
     void stateChanged();
+    // Another program changed the file, or took it away.
+    void changedOnDisk();
+    void removedFromDisk();
 
 private:
     void followPage();
+    void watch();
+    void checkDisk();
     std::array<Rgb, 6> pageColors() const;
 
     PageDocument &m_document;
@@ -50,4 +62,9 @@ private:
     SchemeReading m_reading;
     std::array<Rgb, 6> m_saved{};
     bool m_modified = false;
+    // The file's bytes as last read or written, and whether it was found missing since.
+    QByteArray m_known;
+    bool m_missing = false;
+    QFileSystemWatcher m_watcher;
+    QTimer m_settle;
 };

@@ -32,6 +32,10 @@ private slots:
     void badFilesChangeNothing();
     void recentStyleSheets();
     void aSheetThatSwallowsNewRulesIsNotSaved();
+    void thePageFollowsTheFile_data();
+    void thePageFollowsTheFile();
+    void aChangeOnDiskWithUnsavedEditsIsAsked();
+    void aDeletedFileIsToldAndSavedAgain();
 
 private:
     QString sheetFile(const QByteArray &bytes, const QString &name = QStringLiteral("site.css"));
@@ -243,6 +247,88 @@ void tst_StyleSheet::aSheetThatSwallowsNewRulesIsNotSaved()
              qPrintable(message));
     QCOMPARE(fileBytes(path), unfinished);
     QVERIFY(modified());
+}
+
+void tst_StyleSheet::thePageFollowsTheFile_data()
+{
+    QTest::addColumn<int>("how");
+    QTest::newRow("written in place") << 0;
+    QTest::newRow("renamed over the file") << 1;
+    QTest::newRow("deleted and created again") << 2;
+}
+
+// As editors save: the page takes the file's new colours, one step of the history. (The program
+// follows within a fifth of a second; the tests leave room for a slow machine.)
+void tst_StyleSheet::thePageFollowsTheFile()
+{
+    QFETCH(int, how);
+    const QString path = sheetFile(Site);
+    QVERIFY(form->styleSheetCommands().openStyleSheet(path));
+    QByteArray changed = Site;
+    changed.replace("a:active { color: #c00 }", "a:active { color: #0c0 }");
+    if (how == 0) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(changed);
+    } else {
+        const QString written = sheetFile(changed, QStringLiteral("site.css.new"));
+        if (how == 2)
+            QVERIFY(QFile::remove(path));
+        QVERIFY(QFile::rename(written, path) || (QFile::remove(path) && QFile::rename(written, path)));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(pageScheme(*form).Alink.Color, Rgb::fromHex(0x00CC00), 3000);
+    QVERIFY(!modified());
+    QCOMPARE(child<QAction>(form, "mnuUndo")->text(), QStringLiteral("&Undo Reload Stylesheet"));
+
+    // It goes on following after the file was replaced.
+    changed.replace("#0c0", "#00c");
+    const QString again = sheetFile(changed, QStringLiteral("site.css.new"));
+    QVERIFY(QFile::remove(path) && QFile::rename(again, path));
+    QTRY_COMPARE_WITH_TIMEOUT(pageScheme(*form).Alink.Color, Rgb::fromHex(0x0000CC), 3000);
+}
+
+void tst_StyleSheet::aChangeOnDiskWithUnsavedEditsIsAsked()
+{
+    const QString path = sheetFile(Site);
+    QVERIFY(form->styleSheetCommands().openStyleSheet(path));
+    setElementColor(form.get(), QStringLiteral("OptText"), QStringLiteral("000000"));
+    QByteArray changed = Site;
+    changed.replace("a:active { color: #c00 }", "a:active { color: #0c0 }");
+
+    // Keep the changes made here...
+    QString asked;
+    ModalAnswerer::answerMessage(asked, QStringLiteral("No"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(changed);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(asked.contains(QStringLiteral("changed by another program")), 3000);
+    QCOMPARE(pageScheme(*form).Alink.Color, Rgb::fromHex(0xCC0000));
+    QVERIFY(modified());
+
+    // ... and a save over the other program's change asks first.
+    ModalAnswerer::answerMessage(asked, QStringLiteral("No"));
+    trigger("mnuSaveStyleSheet");
+    QVERIFY(asked.contains(QStringLiteral("Save over")));
+    QCOMPARE(fileBytes(path), changed);
+    ModalAnswerer::answerMessage(asked, QStringLiteral("Yes"));
+    trigger("mnuSaveStyleSheet");
+    QVERIFY(fileBytes(path).contains("color: rgb(0, 0, 0)"));
+    QVERIFY(!modified());
+}
+
+void tst_StyleSheet::aDeletedFileIsToldAndSavedAgain()
+{
+    const QString path = sheetFile(Site);
+    QVERIFY(form->styleSheetCommands().openStyleSheet(path));
+    QString told;
+    ModalAnswerer::answerMessage(told);
+    QVERIFY(QFile::remove(path));
+    QTRY_VERIFY_WITH_TIMEOUT(told.contains(QStringLiteral("deleted or moved")), 3000);
+    QVERIFY(form->styleSheet().isOpen());
+    trigger("mnuSaveStyleSheet");
+    QCOMPARE(fileBytes(path), Site);
 }
 
 QTEST_MAIN(tst_StyleSheet)
