@@ -63,7 +63,7 @@ void FillMainMenus(const MainMenus &menus, QWidget *window)
 {
     fill(menus.file, window,
          {"mnuOpenStyleSheet", ">mnuRecentStyleSheets", "mnuSaveStyleSheet", "mnuSaveStyleSheetAs",
-          "mnuReloadStyleSheet", "mnuCloseStyleSheet", "-lineStyleSheet", "MnuSaveDefaultSetting", "-line2",
+          "mnuReloadStyleSheet", "mnuCloseStyleSheet", "mnuStyleSheetColours", "-lineStyleSheet", "MnuSaveDefaultSetting", "-line2",
           "mnuFilePickSafeColor", "MnuGetColorPicture", "mnuPickFromScreen", "MnuOpenPicture", "MnuCancelPicture",
           "-line1", "MnuExit"});
     fill(menus.edit, window,

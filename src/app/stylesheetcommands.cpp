@@ -21,7 +21,7 @@ const char *const StyleSheetFilter = "Style Sheets|*.css;*.scss|All Files|*.*";
 StyleSheetCommands::StyleSheetCommands(PageDocument &document, PageHistory &history, AuthorStyleSheet &sheet,
                                        Preferences &preferences, QWidget *window)
     : QObject(window), m_document(document), m_history(history), m_sheet(sheet), m_preferences(preferences),
-      m_window(window)
+      m_window(window), m_colours([this] { return new StyleSheetWindow(m_document, m_sheet, m_window); })
 {
     NewCommandItem(window, "mnuOpenStyleSheet", tr("&Open Stylesheet..."), QKeySequence(Qt::CTRL | Qt::Key_O),
                    [this] { chooseStyleSheet(); });
@@ -33,6 +33,7 @@ StyleSheetCommands::StyleSheetCommands(PageDocument &document, PageHistory &hist
                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { saveAs(); });
     m_reload = NewCommandItem(window, "mnuReloadStyleSheet", tr("Re&load Stylesheet"), {}, [this] { reload(); });
     m_close = NewCommandItem(window, "mnuCloseStyleSheet", tr("Close Styles&heet"), {}, [this] { closeStyleSheet(); });
+    NewCommandItem(window, "mnuStyleSheetColours", tr("Stylesheet Colo&urs..."), {}, [this] { showColours(); });
     connect(&m_sheet, &AuthorStyleSheet::stateChanged, this, &StyleSheetCommands::showState);
     connect(&m_sheet, &AuthorStyleSheet::changedOnDisk, this, &StyleSheetCommands::followChangeOnDisk);
     connect(&m_sheet, &AuthorStyleSheet::removedFromDisk, this, [this] {
@@ -49,6 +50,13 @@ void StyleSheetCommands::showState()
     const bool open = m_sheet.isOpen();
     for (QAction *item : {m_save, m_saveAs, m_reload, m_close})
         item->setEnabled(open);
+}
+
+void StyleSheetCommands::showColours()
+{
+    m_colours->show();
+    m_colours->raise();
+    m_colours->activateWindow();
 }
 
 bool StyleSheetCommands::mayLeaveEdits()

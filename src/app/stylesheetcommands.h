@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/windowslot.h"
+#include "window/stylesheetwindow.h"
+
 #include <QObject>
 #include <QString>
 
@@ -12,10 +15,10 @@ class QMenu;
 class QWidget;
 
 // The author's own style sheet, opened beside the page: File > Open Stylesheet, Recent
-// Stylesheets (the last eight), Save Stylesheet, Save Stylesheet As, Reload Stylesheet and Close
-// Stylesheet. Opening gives the page the sheet's colours, one step of the history; every change of
-// a role's colour afterwards marks the sheet modified until it is saved or undone. When another
-// program changes the file, the page follows it (one step) unless there are unsaved changes, which
+// Stylesheets (the last eight), Save Stylesheet, Save Stylesheet As, Reload Stylesheet, Close
+// Stylesheet and Stylesheet Colours (where the sheet gives each colour). Opening gives the page the sheet's colours,
+// one step of the history; every change of a role's colour afterwards marks the sheet modified until it is saved or
+// undone. When another program changes the file, the page follows it (one step) unless there are unsaved changes, which
 // the user is asked about; a save over such a change asks too. Unsaved edits are never lost without
 // the user's word: closing, opening another sheet, reloading and quitting ask first.
 class StyleSheetCommands : public QObject
@@ -37,6 +40,7 @@ public:
     void closeStyleSheet();
     // With unsaved edits, asks Save, Discard or Cancel; true when the caller may go on.
     bool mayLeaveEdits();
+    void showColours();
 
 private:
     void followChangeOnDisk();
@@ -55,4 +59,5 @@ private:
     QAction *m_saveAs;
     QAction *m_reload;
     QAction *m_close;
+    WindowSlot<StyleSheetWindow> m_colours;
 };

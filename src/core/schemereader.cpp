@@ -78,11 +78,12 @@ struct RoleSlot
     std::optional<RoleSource> source;
 };
 
-// Where a colour value was found: the rule's selector and the property.
+// Where a colour value was found: the rule's selector, the property and the value as written.
 struct Origin
 {
     QString selector;
     QString property;
+    const QList<CssToken> *value = nullptr;
 };
 
 // The reading as it is gathered.
@@ -116,9 +117,14 @@ struct Gathering
             slot.color = value->color;
             slot.priority = priority;
             slot.source.reset();
-            if (!tokens.empty())
+            if (!tokens.empty()) {
                 slot.source =
                     RoleSource{QList<CssToken>(tokens.begin(), tokens.end()), origin.selector, origin.property};
+                if (origin.value && !origin.value->isEmpty()) {
+                    slot.source->valueStart = origin.value->constFirst().start;
+                    slot.source->valueEnd = origin.value->constLast().end;
+                }
+            }
         }
     }
 
@@ -174,7 +180,7 @@ void Gathering::apply(Target target, const QString &selector, const CssDeclarati
 {
     const QString &name = declaration.name;
     const QList<CssToken> &value = declaration.value;
-    const Origin origin{selector, name};
+    const Origin origin{selector, name, &value};
     switch (target) {
     case Target::Body:
         if (name == u"color") {
@@ -248,7 +254,7 @@ void Gathering::applyProperty(const QString &name, const QList<CssToken> &value)
 {
     const PageProperty property = PagePropertyOf(name);
     if (property.element)
-        setRoleFrom(*property.element, value, Fallback, {QStringLiteral(":root"), name});
+        setRoleFrom(*property.element, value, Fallback, {QStringLiteral(":root"), name, &value});
     else if (property.isHoverBackground)
         hoverBackground(value, false, Fallback);
 }

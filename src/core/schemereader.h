@@ -38,6 +38,9 @@ struct RoleSource
     QList<CssToken> value;
     QString selector; // as written, whitespace collapsed: "a:hover"; ":root" for a page property
     QString property; // "color", "background-color", "background" or a "--page-..." property
+    // Where the declaration's own value is written: text[valueStart, valueEnd).
+    qsizetype valueStart = 0;
+    qsizetype valueEnd = 0;
 };
 
 struct SchemeReading

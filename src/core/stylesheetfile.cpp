@@ -92,6 +92,42 @@ QString addedRules(const std::map<Element, Rgb> &added, const QString &lineEnd)
 
 } // namespace
 
+RolePlace PlaceOfRole(QStringView text, const RoleSource &source)
+{
+    const auto lineOf = [&text](qsizetype offset) {
+        int line = 1;
+        for (qsizetype i = 0; i < offset && i < text.size(); ++i) {
+            if (text[i] == u'\n' || (text[i] == u'\r' && (i + 1 >= text.size() || text[i + 1] != u'\n')))
+                ++line;
+        }
+        return line;
+    };
+    const auto slice = [&text](qsizetype start, qsizetype end) {
+        return text.sliced(start, end - start).toString().simplified();
+    };
+    RolePlace place;
+    place.line = lineOf(source.valueStart);
+    place.written = slice(source.valueStart, source.valueEnd);
+    // The first run of the colour's tokens that lie outside the declaration: what var() brought in.
+    qsizetype from = -1, to = -1;
+    for (const CssToken &token : source.value) {
+        const bool inside = token.start >= source.valueStart && token.end <= source.valueEnd;
+        if (from < 0 && !inside && token.type != CssTokenType::Whitespace) {
+            from = token.start;
+            to = token.end;
+        } else if (from >= 0 && !inside && token.start == to) {
+            to = token.end;
+        } else if (from >= 0) {
+            break;
+        }
+    }
+    if (from >= 0 && to <= text.size()) {
+        place.definitionLine = lineOf(from);
+        place.definition = slice(from, to);
+    }
+    return place;
+}
+
 StyleSheetDecoding DecodeStyleSheet(QByteArrayView bytes)
 {
     StyleSheetDecoding decoding;

@@ -35,6 +35,18 @@ struct StyleSheetDecoding
 StyleSheetDecoding DecodeStyleSheet(QByteArrayView bytes);
 QByteArray EncodeStyleSheet(const StyleSheetText &sheet);
 
+// Where a role's colour stands in a sheet, for the user: the declaration's line (from 1) and its
+// value as written ("var(--link)"), and where the value leads through var() the line and text of
+// what defines the colour ("13, 110, 253"). Lines count LF, CR LF and CR line ends.
+struct RolePlace
+{
+    int line = 0;
+    QString written;
+    int definitionLine = 0; // 0 when the colour is written in the declaration itself
+    QString definition;
+};
+RolePlace PlaceOfRole(QStringView text, const RoleSource &source);
+
 // What to tell the user about a fault, naming the file.
 QString StyleSheetFaultMessage(StyleSheetFault fault, const QString &fileName);
 
@@ -64,6 +76,6 @@ QString WriteStyleSheetColors(const QString &text, const SchemeReading &reading,
                               const std::array<std::optional<Rgb>, 6> &colors);
 
 // The roles whose colour the written sheet (as read back) does not give as expected (the new
-// colours, and the others as the sheet gave them), in the order of the elements: a sheet that ends inside an unfinished rule, comment or string swallows the rules
-// added after it. A save writes nothing then.
+// colours, and the others as the sheet gave them), in the order of the elements: a sheet that ends inside an unfinished
+// rule, comment or string swallows the rules added after it. A save writes nothing then.
 QList<Element> MissingStyleSheetColors(const SchemeReading &written, const std::array<std::optional<Rgb>, 6> &colors);

@@ -29,6 +29,8 @@ public:
     QString fileName() const;
     bool isModified() const { return m_modified; }
     const SchemeReading &reading() const { return m_reading; }
+    // The sheet's text as last read or saved; the reading's places point into it.
+    const QString &text() const { return m_sheet.text; }
 
     // Reads the file and holds it as the open sheet; the page is left as it is (the caller gives it
     // the sheet's colours, then calls markSaved). On failure a message for the user, and whatever

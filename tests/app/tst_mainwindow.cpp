@@ -146,8 +146,8 @@ void tst_MainWindow::menuBarCaptionsAndShortcuts()
         QCOMPARE(expected.item->shortcut(), expected.shortcut);
     }
     // The style sheet's items and a line come first, then the program's own.
-    QCOMPARE(child<QMenu>(form, "mnuFile")->actions().size(), 16);
-    QCOMPARE(child<QMenu>(form, "mnuFile")->actions().value(7), child<QAction>(form, "MnuSaveDefaultSetting"));
+    QCOMPARE(child<QMenu>(form, "mnuFile")->actions().size(), 17);
+    QCOMPARE(child<QMenu>(form, "mnuFile")->actions().value(8), child<QAction>(form, "MnuSaveDefaultSetting"));
     QVERIFY(!child<QAction>(form, "mnuSaveStyleSheet")->isEnabled()); // no style sheet is open
     // Right below the colour from a picture.
     const QList<QAction *> file = child<QMenu>(form, "mnuFile")->actions();

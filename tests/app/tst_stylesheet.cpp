@@ -9,7 +9,9 @@
 #include "support/userinput.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -36,6 +38,7 @@ private slots:
     void thePageFollowsTheFile();
     void aChangeOnDiskWithUnsavedEditsIsAsked();
     void aDeletedFileIsToldAndSavedAgain();
+    void coloursWindowShowsWhereEachColourIsGiven();
 
 private:
     QString sheetFile(const QByteArray &bytes, const QString &name = QStringLiteral("site.css"));
@@ -329,6 +332,36 @@ void tst_StyleSheet::aDeletedFileIsToldAndSavedAgain()
     QVERIFY(form->styleSheet().isOpen());
     trigger("mnuSaveStyleSheet");
     QCOMPARE(fileBytes(path), Site);
+}
+
+void tst_StyleSheet::coloursWindowShowsWhereEachColourIsGiven()
+{
+    const QByteArray sheet = ":root {\n  --brand: 13, 110, 253;\n}\n"
+                             "body { color: #333; background-color: currentColor }\n"
+                             "a { color: rgb(var(--brand)) }\n";
+    QVERIFY(form->styleSheetCommands().openStyleSheet(sheetFile(sheet)));
+    trigger("mnuStyleSheetColours");
+    QWidget *window = topLevel(QStringLiteral("frmStyleSheet"));
+    QVERIFY(window && window->isVisible());
+    const QAbstractItemModel *rows = child<QTableView>(window, "tblStyleSheetRoles")->model();
+    const auto row = [rows](int index) {
+        QStringList cells;
+        for (int column = 0; column < rows->columnCount(); ++column)
+            cells << rows->index(index, column).data().toString();
+        return cells;
+    };
+    QCOMPARE(rows->rowCount(), 6);
+    QCOMPARE(row(0), QStringList({"Background", "written in a way that cannot be edited here", "", ""}));
+    QCOMPARE(row(1), QStringList({"Text", "body { color }", "4", "#333"}));
+    QCOMPARE(row(2), QStringList({"Link", "a { color }", "5 (2)", "rgb(var(--brand)) = 13, 110, 253"}));
+    QCOMPARE(row(3), QStringList({"Visited link", "a { color }", "5 (2)", "rgb(var(--brand)) = 13, 110, 253"}));
+    QCOMPARE(rows->index(1, 0).data(Qt::AccessibleTextRole).toString(), QStringLiteral("Text, #333333"));
+    QCOMPARE(child<QLabel>(window, "lblStyleSheetSummary")->text(),
+             QStringLiteral("site.css gives 5 of the page's six colours."));
+
+    // The swatches follow the page.
+    setElementColor(form.get(), QStringLiteral("OptText"), QStringLiteral("123456"));
+    QCOMPARE(rows->index(1, 0).data(Qt::AccessibleTextRole).toString(), QStringLiteral("Text, #123456"));
 }
 
 QTEST_MAIN(tst_StyleSheet)

@@ -1,0 +1,183 @@
+#include "stylesheetwindow.h"
+
+#include "core/pageproperties.h"
+#include "document/authorstylesheet.h"
+#include "document/pagedocument.h"
+#include "document/qtcolor.h"
+
+#include <QAbstractTableModel>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QShortcut>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+enum Column { RoleColumn, WhereColumn, LineColumn, WrittenColumn, ColumnCount };
+
+QString roleTitle(Element role)
+{
+    switch (role) {
+    case Element::BG:
+        return StyleSheetWindow::tr("Background");
+    case Element::Text:
+        return StyleSheetWindow::tr("Text");
+    case Element::Link:
+        return StyleSheetWindow::tr("Link");
+    case Element::Vlink:
+        return StyleSheetWindow::tr("Visited link");
+    case Element::Alink:
+        return StyleSheetWindow::tr("Active link");
+    case Element::Hover:
+        break;
+    }
+    return StyleSheetWindow::tr("Hover");
+}
+
+// The six roles in the order the page's properties are written, each with where the sheet gives it.
+class RolesModel : public QAbstractTableModel
+{
+public:
+    RolesModel(PageDocument &document, AuthorStyleSheet &sheet, QObject *parent)
+        : QAbstractTableModel(parent), m_document(document), m_sheet(sheet)
+    {
+        const auto reset = [this] {
+            beginResetModel();
+            endResetModel();
+        };
+        connect(&sheet, &AuthorStyleSheet::stateChanged, this, reset);
+        connect(&document, &PageDocument::refreshed, this, reset);
+    }
+
+    int rowCount(const QModelIndex &parent) const override
+    {
+        return parent.isValid() || !m_sheet.isOpen() ? 0 : int(PagePropertyOrder.size());
+    }
+    int columnCount(const QModelIndex &parent) const override { return parent.isValid() ? 0 : ColumnCount; }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+            return {};
+        switch (section) {
+        case RoleColumn:
+            return StyleSheetWindow::tr("Colour");
+        case WhereColumn:
+            return StyleSheetWindow::tr("Given by");
+        case LineColumn:
+            return StyleSheetWindow::tr("Line (defined)");
+        default:
+            return StyleSheetWindow::tr("Written as");
+        }
+    }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        const Element element = PagePropertyOrder[size_t(index.row())];
+        const SchemeReading &reading = m_sheet.reading();
+        const std::optional<RoleSource> &source = reading.sources[size_t(element)];
+        const Rgb color = m_document.scheme()[element].Color;
+        if (role == Qt::DecorationRole && index.column() == RoleColumn)
+            return swatch(ToQColor(color));
+        if (role == Qt::AccessibleTextRole && index.column() == RoleColumn)
+            return StyleSheetWindow::tr("%1, %2").arg(roleTitle(element), ToQColor(color).name());
+        if (role != Qt::DisplayRole)
+            return {};
+        if (index.column() == RoleColumn)
+            return roleTitle(element);
+        if (!source) {
+            if (index.column() != WhereColumn)
+                return {};
+            return reading.skipped.contains(element)
+                       ? StyleSheetWindow::tr("written in a way that cannot be edited here")
+                       : StyleSheetWindow::tr("not in the sheet: saving adds a rule");
+        }
+        const RolePlace place = PlaceOfRole(m_sheet.text(), *source);
+        switch (index.column()) {
+        case WhereColumn:
+            return QStringLiteral("%1 { %2 }").arg(source->selector, source->property);
+        case LineColumn:
+            return place.definitionLine ? QStringLiteral("%1 (%2)").arg(place.line).arg(place.definitionLine)
+                                        : QString::number(place.line);
+        default:
+            return place.definitionLine ? QStringLiteral("%1 = %2").arg(place.written, place.definition)
+                                        : place.written;
+        }
+    }
+
+private:
+    static QPixmap swatch(const QColor &color)
+    {
+        QPixmap pixmap(24, 16);
+        pixmap.fill(color);
+        QPainter painter(&pixmap);
+        painter.setPen(Qt::darkGray);
+        painter.drawRect(0, 0, 23, 15);
+        return pixmap;
+    }
+
+    PageDocument &m_document;
+    AuthorStyleSheet &m_sheet;
+};
+
+} // namespace
+
+StyleSheetWindow::StyleSheetWindow(PageDocument &document, AuthorStyleSheet &sheet, QWidget *owner)
+    : QWidget(owner, Qt::Tool), m_sheet(sheet)
+{
+    setObjectName(QStringLiteral("frmStyleSheet"));
+    setWindowTitle(tr("Stylesheet Colours"));
+
+    m_table = new QTableView(this);
+    m_table->setObjectName(QStringLiteral("tblStyleSheetRoles"));
+    m_table->setAccessibleName(tr("Where the style sheet gives each colour"));
+    m_table->setModel(new RolesModel(document, sheet, m_table));
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->verticalHeader()->hide();
+    m_table->setIconSize(QSize(24, 16));
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->setWordWrap(false);
+    m_table->setTextElideMode(Qt::ElideMiddle);
+    connect(m_table->model(), &QAbstractItemModel::modelReset, m_table, &QTableView::resizeColumnsToContents);
+
+    m_summary = new QLabel(this);
+    m_summary->setObjectName(QStringLiteral("lblStyleSheetSummary"));
+    m_summary->setWordWrap(true);
+    connect(&sheet, &AuthorStyleSheet::stateChanged, this, &StyleSheetWindow::showSummary);
+
+    auto *close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_summary);
+    layout->addWidget(m_table);
+    m_table->resizeColumnsToContents();
+    showSummary();
+    // All six rows show without scrolling.
+    const int rows = m_table->horizontalHeader()->sizeHint().height() +
+                     6 * qMax(m_table->verticalHeader()->defaultSectionSize(), 18) + 2 * m_table->frameWidth();
+    m_table->setMinimumHeight(rows);
+    resize(fontMetrics().averageCharWidth() * 110, sizeHint().height());
+}
+
+void StyleSheetWindow::showSummary()
+{
+    if (!m_sheet.isOpen()) {
+        m_summary->setText(tr("No style sheet is open. File > Open Stylesheet opens one."));
+        return;
+    }
+    const SchemeReading &reading = m_sheet.reading();
+    const auto given = std::count_if(reading.sources.cbegin(), reading.sources.cend(),
+                                     [](const std::optional<RoleSource> &source) { return source.has_value(); });
+    const QString name = m_sheet.fileName();
+    if (given == 0)
+        m_summary->setText(tr("%1 gives none of the page's colours.").arg(name));
+    else if (given == 6)
+        m_summary->setText(tr("%1 gives all six of the page's colours.").arg(name));
+    else
+        m_summary->setText(tr("%1 gives %n of the page's six colours.", nullptr, int(given)).arg(name));
+}
