@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <QShortcut>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -161,7 +162,9 @@ StyleSheetWindow::StyleSheetWindow(PageDocument &document, AuthorStyleSheet &she
     const int rows = m_table->horizontalHeader()->sizeHint().height() +
                      6 * qMax(m_table->verticalHeader()->defaultSectionSize(), 18) + 2 * m_table->frameWidth();
     m_table->setMinimumHeight(rows);
-    resize(fontMetrics().averageCharWidth() * 110, sizeHint().height());
+    const int wanted = fontMetrics().averageCharWidth() * 110;
+    const int room = owner && owner->screen() ? owner->screen()->availableGeometry().width() * 9 / 10 : wanted;
+    resize(qMin(wanted, room), sizeHint().height());
 }
 
 void StyleSheetWindow::showSummary()
