@@ -262,7 +262,7 @@ void MainWindow::showCaption()
 {
     const VisionMode mode = m_visionCommands->mode();
     setWindowTitle(MainWindowCaption(mode == VisionMode::Normal ? QString() : VisionModeName(mode),
-                                     m_styleSheet.isOpen() ? m_styleSheet.fileName() : QString()));
+                                     m_styleSheet.hasSheet() ? m_styleSheet.sheetName() : QString()));
     setWindowModified(m_styleSheet.isModified());
 }
 

@@ -38,7 +38,7 @@ StyleSheetCommands::StyleSheetCommands(PageDocument &document, PageHistory &hist
     connect(&m_sheet, &AuthorStyleSheet::changedOnDisk, this, &StyleSheetCommands::followChangeOnDisk);
     connect(&m_sheet, &AuthorStyleSheet::removedFromDisk, this, [this] {
         MsgBox(tr("%1 was deleted or moved away by another program. Save Stylesheet writes it again.")
-                   .arg(m_sheet.fileName()),
+                   .arg(m_sheet.sheetName()),
                MsgBoxButtons::Ok, m_window);
     });
     rebuildRecentMenu();
@@ -47,7 +47,7 @@ StyleSheetCommands::StyleSheetCommands(PageDocument &document, PageHistory &hist
 
 void StyleSheetCommands::showState()
 {
-    const bool open = m_sheet.isOpen();
+    const bool open = m_sheet.hasSheet();
     for (QAction *item : {m_save, m_saveAs, m_reload, m_close})
         item->setEnabled(open);
 }
@@ -63,7 +63,7 @@ bool StyleSheetCommands::mayLeaveEdits()
 {
     if (!m_sheet.isModified())
         return true;
-    const MsgBoxResult answer = MsgBox(tr("%1 has changes that are not saved. Save them?").arg(m_sheet.fileName()),
+    const MsgBoxResult answer = MsgBox(tr("%1 has changes that are not saved. Save them?").arg(m_sheet.sheetName()),
                                        MsgBoxButtons::SaveDiscardCancel, m_window);
     if (answer == MsgBoxResult::Save)
         return save();
@@ -72,7 +72,7 @@ bool StyleSheetCommands::mayLeaveEdits()
 
 bool StyleSheetCommands::openAndApply(const QString &path, const QString &stepName)
 {
-    if (const QString error = m_sheet.open(path); !error.isEmpty()) {
+    if (const QString error = m_sheet.openSheet(path); !error.isEmpty()) {
         MsgBox(error, MsgBoxButtons::Ok, m_window);
         return false;
     }
@@ -87,7 +87,7 @@ bool StyleSheetCommands::openAndApply(const QString &path, const QString &stepNa
                      [](const std::optional<Rgb> &color) { return color.has_value(); }))
         MsgBox(tr("%1 gives none of the page's colours (body, a, a:link, a:visited, a:hover, a:active). "
                   "Colours you set are added to it as new rules when you save.")
-                   .arg(m_sheet.fileName()),
+                   .arg(m_sheet.sheetName()),
                MsgBoxButtons::Ok, m_window);
     return true;
 }
@@ -101,7 +101,7 @@ bool StyleSheetCommands::openStyleSheet(const QString &path)
 
 void StyleSheetCommands::chooseStyleSheet()
 {
-    const QString directory = m_sheet.isOpen() ? QFileInfo(m_sheet.path()).absolutePath() : QDir::homePath();
+    const QString directory = m_sheet.hasSheet() ? QFileInfo(m_sheet.path()).absolutePath() : QDir::homePath();
     const QString chosen = ChooseFileToOpen(tr("Open Stylesheet"), directory, tr(StyleSheetFilter), 1, m_window);
     if (!chosen.isEmpty())
         openStyleSheet(chosen);
@@ -112,7 +112,7 @@ void StyleSheetCommands::followChangeOnDisk()
 {
     if (m_sheet.isModified() &&
         MsgBox(
-            tr("%1 was changed by another program. Reload it and lose the changes made here?").arg(m_sheet.fileName()),
+            tr("%1 was changed by another program. Reload it and lose the changes made here?").arg(m_sheet.sheetName()),
             MsgBoxButtons::YesNo, m_window) != MsgBoxResult::Yes)
         return;
     openAndApply(m_sheet.path(), tr("Reload Stylesheet"));
@@ -120,12 +120,12 @@ void StyleSheetCommands::followChangeOnDisk()
 
 bool StyleSheetCommands::save()
 {
-    if (!m_sheet.isOpen())
+    if (!m_sheet.hasSheet())
         return false;
     if (m_sheet.fileChangedOnDisk() &&
-        MsgBox(
-            tr("%1 was changed by another program since it was read. Save over those changes?").arg(m_sheet.fileName()),
-            MsgBoxButtons::YesNo, m_window) != MsgBoxResult::Yes)
+        MsgBox(tr("%1 was changed by another program since it was read. Save over those changes?")
+                   .arg(m_sheet.sheetName()),
+               MsgBoxButtons::YesNo, m_window) != MsgBoxResult::Yes)
         return false;
     if (const QString error = m_sheet.save(); !error.isEmpty()) {
         MsgBox(error, MsgBoxButtons::Ok, m_window);
@@ -136,7 +136,7 @@ bool StyleSheetCommands::save()
 
 bool StyleSheetCommands::saveAs()
 {
-    if (!m_sheet.isOpen())
+    if (!m_sheet.hasSheet())
         return false;
     const QFileInfo current(m_sheet.path());
     const SaveFileChoice choice = ChooseFileToSave(tr("Save Stylesheet As"), current.absolutePath(), current.fileName(),
@@ -153,10 +153,10 @@ bool StyleSheetCommands::saveAs()
 
 void StyleSheetCommands::reload()
 {
-    if (!m_sheet.isOpen())
+    if (!m_sheet.hasSheet())
         return;
     if (m_sheet.isModified() &&
-        MsgBox(tr("Reload %1 from the disk and lose the changes that are not saved?").arg(m_sheet.fileName()),
+        MsgBox(tr("Reload %1 from the disk and lose the changes that are not saved?").arg(m_sheet.sheetName()),
                MsgBoxButtons::YesNo, m_window) != MsgBoxResult::Yes)
         return;
     openAndApply(m_sheet.path(), tr("Reload Stylesheet"));
@@ -164,7 +164,7 @@ void StyleSheetCommands::reload()
 
 void StyleSheetCommands::closeStyleSheet()
 {
-    if (m_sheet.isOpen() && mayLeaveEdits())
+    if (m_sheet.hasSheet() && mayLeaveEdits())
         m_sheet.close();
 }
 

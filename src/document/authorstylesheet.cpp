@@ -40,7 +40,7 @@ void AuthorStyleSheet::watch()
         m_watcher.removePaths(m_watcher.files());
     if (!m_watcher.directories().isEmpty())
         m_watcher.removePaths(m_watcher.directories());
-    if (!isOpen())
+    if (!hasSheet())
         return;
     m_watcher.addPath(QFileInfo(m_path).absolutePath());
     if (QFileInfo::exists(m_path))
@@ -49,7 +49,7 @@ void AuthorStyleSheet::watch()
 
 void AuthorStyleSheet::checkDisk()
 {
-    if (!isOpen())
+    if (!hasSheet())
         return;
     watch();
     if (!QFileInfo::exists(m_path)) {
@@ -66,10 +66,10 @@ void AuthorStyleSheet::checkDisk()
 
 bool AuthorStyleSheet::fileChangedOnDisk() const
 {
-    return isOpen() && QFileInfo::exists(m_path) && fileBytes(m_path) != m_known;
+    return hasSheet() && QFileInfo::exists(m_path) && fileBytes(m_path) != m_known;
 }
 
-QString AuthorStyleSheet::fileName() const
+QString AuthorStyleSheet::sheetName() const
 {
     return QFileInfo(m_path).fileName();
 }
@@ -82,7 +82,7 @@ std::array<Rgb, 6> AuthorStyleSheet::pageColors() const
     return colors;
 }
 
-QString AuthorStyleSheet::open(const QString &path)
+QString AuthorStyleSheet::openSheet(const QString &path)
 {
     const StyleSheetFileRead read = ReadStyleSheetFile(path);
     if (!read.error.isEmpty())
@@ -157,7 +157,7 @@ void AuthorStyleSheet::close()
 
 void AuthorStyleSheet::followPage()
 {
-    if (!isOpen())
+    if (!hasSheet())
         return;
     const bool modified = pageColors() != m_saved;
     if (modified != m_modified) {

@@ -24,18 +24,18 @@ class AuthorStyleSheet : public QObject
 public:
     explicit AuthorStyleSheet(PageDocument &document, QObject *parent = nullptr);
 
-    bool isOpen() const { return !m_path.isEmpty(); }
+    bool hasSheet() const { return !m_path.isEmpty(); }
     QString path() const { return m_path; }
-    QString fileName() const;
+    QString sheetName() const;
     bool isModified() const { return m_modified; }
     const SchemeReading &reading() const { return m_reading; }
     // The sheet's text as last read or saved; the reading's places point into it.
-    const QString &text() const { return m_sheet.text; }
+    const QString &sheetText() const { return m_sheet.text; }
 
     // Reads the file and holds it as the open sheet; the page is left as it is (the caller gives it
     // the sheet's colours, then calls markSaved). On failure a message for the user, and whatever
     // was open stays open.
-    QString open(const QString &path);
+    QString openSheet(const QString &path);
     // The page's colours as they stand now are what the sheet holds.
     void markSaved();
     // Writes the page's colours into the file at path (the open sheet's when empty), which becomes

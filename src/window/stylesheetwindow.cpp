@@ -55,7 +55,7 @@ public:
 
     int rowCount(const QModelIndex &parent) const override
     {
-        return parent.isValid() || !m_sheet.isOpen() ? 0 : int(PagePropertyOrder.size());
+        return parent.isValid() || !m_sheet.hasSheet() ? 0 : int(PagePropertyOrder.size());
     }
     int columnCount(const QModelIndex &parent) const override { return parent.isValid() ? 0 : ColumnCount; }
 
@@ -96,7 +96,7 @@ public:
                        ? StyleSheetWindow::tr("written in a way that cannot be edited here")
                        : StyleSheetWindow::tr("not in the sheet: saving adds a rule");
         }
-        const RolePlace place = PlaceOfRole(m_sheet.text(), *source);
+        const RolePlace place = PlaceOfRole(m_sheet.sheetText(), *source);
         switch (index.column()) {
         case WhereColumn:
             return QStringLiteral("%1 { %2 }").arg(source->selector, source->property);
@@ -169,14 +169,14 @@ StyleSheetWindow::StyleSheetWindow(PageDocument &document, AuthorStyleSheet &she
 
 void StyleSheetWindow::showSummary()
 {
-    if (!m_sheet.isOpen()) {
+    if (!m_sheet.hasSheet()) {
         m_summary->setText(tr("No style sheet is open. File > Open Stylesheet opens one."));
         return;
     }
     const SchemeReading &reading = m_sheet.reading();
     const auto given = std::count_if(reading.sources.cbegin(), reading.sources.cend(),
                                      [](const std::optional<RoleSource> &source) { return source.has_value(); });
-    const QString name = m_sheet.fileName();
+    const QString name = m_sheet.sheetName();
     if (given == 0)
         m_summary->setText(tr("%1 gives none of the page's colours.").arg(name));
     else if (given == 6)

@@ -162,7 +162,7 @@ void tst_StyleSheet::unsavedChangesAreAskedAbout()
     ModalAnswerer::answerMessage(asked, QStringLiteral("Cancel"));
     trigger("mnuCloseStyleSheet");
     QVERIFY(asked.contains(QStringLiteral("site.css")));
-    QVERIFY(form->styleSheet().isOpen());
+    QVERIFY(form->styleSheet().hasSheet());
 
     // Quitting is asked about too, and Cancel keeps the window.
     ModalAnswerer::answerMessage(asked, QStringLiteral("Cancel"));
@@ -171,7 +171,7 @@ void tst_StyleSheet::unsavedChangesAreAskedAbout()
 
     ModalAnswerer::answerMessage(asked, QStringLiteral("Discard"));
     trigger("mnuCloseStyleSheet");
-    QVERIFY(!form->styleSheet().isOpen());
+    QVERIFY(!form->styleSheet().hasSheet());
     QCOMPARE(form->windowTitle(), MainWindowTitle());
     QCOMPARE(fileBytes(path), Site);
 
@@ -180,7 +180,7 @@ void tst_StyleSheet::unsavedChangesAreAskedAbout()
     setElementColor(form.get(), QStringLiteral("OptBG"), QStringLiteral("EEEEEE"));
     ModalAnswerer::answerMessage(asked, QStringLiteral("Save"));
     trigger("mnuCloseStyleSheet");
-    QVERIFY(!form->styleSheet().isOpen());
+    QVERIFY(!form->styleSheet().hasSheet());
     QVERIFY(fileBytes(path).contains("body { background: #EEEEEE;"));
 }
 
@@ -205,7 +205,7 @@ void tst_StyleSheet::badFilesChangeNothing()
     ModalAnswerer::answerMessage(message);
     QVERIFY(!form->styleSheetCommands().openStyleSheet(path));
     QVERIFY2(message.contains(told), qPrintable(message));
-    QVERIFY(!form->styleSheet().isOpen());
+    QVERIFY(!form->styleSheet().hasSheet());
     QCOMPARE(pageScheme(*form).Link.Tag, before.Link.Tag);
     QCOMPARE(form->windowTitle(), MainWindowTitle());
 
@@ -228,7 +228,7 @@ void tst_StyleSheet::recentStyleSheets()
     QCOMPARE(recent->actions().size(), 2);
     QVERIFY(recent->actions().value(1)->text().endsWith(QStringLiteral("second.css")));
     recent->actions().value(1)->trigger();
-    QCOMPARE(form->styleSheet().fileName(), QStringLiteral("second.css"));
+    QCOMPARE(form->styleSheet().sheetName(), QStringLiteral("second.css"));
     for (int i = 0; i < 10; ++i)
         form->preferences().addRecentStyleSheet(QStringLiteral("/x/%1.css").arg(i));
     QCOMPARE(form->preferences().recentStyleSheets().size(), 8);
@@ -329,7 +329,7 @@ void tst_StyleSheet::aDeletedFileIsToldAndSavedAgain()
     ModalAnswerer::answerMessage(told);
     QVERIFY(QFile::remove(path));
     QTRY_VERIFY_WITH_TIMEOUT(told.contains(QStringLiteral("deleted or moved")), 3000);
-    QVERIFY(form->styleSheet().isOpen());
+    QVERIFY(form->styleSheet().hasSheet());
     trigger("mnuSaveStyleSheet");
     QCOMPARE(fileBytes(path), Site);
 }
