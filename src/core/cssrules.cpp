@@ -132,6 +132,10 @@ void readDeclaration(TokenStream &in, QList<CssDeclaration> &declarations)
     }
     trimWhitespace(declaration.value);
     dropImportant(declaration.value);
+    if (!declaration.value.isEmpty()) {
+        declaration.valueStart = declaration.value.constFirst().start;
+        declaration.valueEnd = declaration.value.constLast().end;
+    }
     declarations.append(declaration);
 }
 

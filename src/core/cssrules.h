@@ -14,6 +14,9 @@ struct CssDeclaration
 {
     QString name;          // custom properties ("--page-bg") as written, other names in lower case
     QList<CssToken> value; // without the whitespace around it and without "!important"
+    // Where that value is written: text[valueStart, valueEnd).
+    qsizetype valueStart = 0;
+    qsizetype valueEnd = 0;
 };
 
 struct CssRule

@@ -6,6 +6,7 @@
 #include "core/cssvariables.h"
 #include "core/htmltags.h"
 #include "core/pageproperties.h"
+#include "core/scss.h"
 
 #include <QStringList>
 #include <list>
@@ -83,7 +84,8 @@ struct Origin
 {
     QString selector;
     QString property;
-    const QList<CssToken> *value = nullptr;
+    qsizetype valueStart = 0;
+    qsizetype valueEnd = 0;
 };
 
 // The reading as it is gathered.
@@ -120,10 +122,8 @@ struct Gathering
             if (!tokens.empty()) {
                 slot.source =
                     RoleSource{QList<CssToken>(tokens.begin(), tokens.end()), origin.selector, origin.property};
-                if (origin.value && !origin.value->isEmpty()) {
-                    slot.source->valueStart = origin.value->constFirst().start;
-                    slot.source->valueEnd = origin.value->constLast().end;
-                }
+                slot.source->valueStart = origin.valueStart;
+                slot.source->valueEnd = origin.valueEnd;
             }
         }
     }
@@ -155,7 +155,7 @@ struct Gathering
     void hoverBackground(const QList<CssToken> &value, bool shorthand, int priority);
     void apply(Target target, const QString &selector, const CssDeclaration &declaration);
     void hoverLook(const QString &name, const QList<CssToken> &value);
-    void applyProperty(const QString &name, const QList<CssToken> &value);
+    void applyProperty(const CssDeclaration &declaration);
     void applyBodyAttribute(const HtmlAttribute &attribute);
 };
 
@@ -180,7 +180,7 @@ void Gathering::apply(Target target, const QString &selector, const CssDeclarati
 {
     const QString &name = declaration.name;
     const QList<CssToken> &value = declaration.value;
-    const Origin origin{selector, name, &value};
+    const Origin origin{selector, name, declaration.valueStart, declaration.valueEnd};
     switch (target) {
     case Target::Body:
         if (name == u"color") {
@@ -250,11 +250,14 @@ void Gathering::hoverLook(const QString &name, const QList<CssToken> &value)
     }
 }
 
-void Gathering::applyProperty(const QString &name, const QList<CssToken> &value)
+void Gathering::applyProperty(const CssDeclaration &declaration)
 {
+    const QString &name = declaration.name;
+    const QList<CssToken> &value = declaration.value;
     const PageProperty property = PagePropertyOf(name);
     if (property.element)
-        setRoleFrom(*property.element, value, Fallback, {QStringLiteral(":root"), name, &value});
+        setRoleFrom(*property.element, value, Fallback,
+                    {QStringLiteral(":root"), name, declaration.valueStart, declaration.valueEnd});
     else if (property.isHoverBackground)
         hoverBackground(value, false, Fallback);
 }
@@ -278,7 +281,8 @@ void Gathering::applyBodyAttribute(const HtmlAttribute &attribute)
     setRole(*found, color ? std::optional(CssColorValue{*color}) : std::nullopt, Fallback);
 }
 
-void readStyleRules(Gathering &gathering, QStringView css);
+void readStyleRules(Gathering &gathering, QStringView css,
+                    const QHash<QString, QList<CssToken>> *scssVariables = nullptr);
 
 } // namespace
 
@@ -305,27 +309,40 @@ SchemeReading ReadScheme(QStringView text)
     return reading;
 }
 
-SchemeReading ReadStyleSheetScheme(QStringView css)
+SchemeReading ReadStyleSheetScheme(QStringView css, StyleSheetSyntax syntax)
 {
     SchemeReading reading;
     Gathering gathering(reading);
-    readStyleRules(gathering, css);
+    if (syntax == StyleSheetSyntax::Scss) {
+        const ScssReading scss = ReadScss(css);
+        readStyleRules(gathering, scss.css, &scss.variables);
+    } else {
+        readStyleRules(gathering, css);
+    }
     return reading;
 }
 
 namespace {
 
-void readStyleRules(Gathering &gathering, QStringView css)
+void readStyleRules(Gathering &gathering, QStringView css, const QHash<QString, QList<CssToken>> *scssVariables)
 {
     SchemeReading &reading = gathering.reading;
     // Only the page's own selectors and a theme give anything: the rules of the site's components
     // are passed over unread.
-    const QList<CssRule> rules = ReadCssRules(css, [](const CssRule &rule) {
+    QList<CssRule> rules = ReadCssRules(css, [](const CssRule &rule) {
         if (!rule.atKeyword.isEmpty())
             return rule.atKeyword == u"theme";
         return std::any_of(rule.prelude.cbegin(), rule.prelude.cend(),
                            [](const QString &selector) { return targetOf(selector) != Target::Other; });
     });
+    // SCSS variables are put in place before anything reads the values; their tokens keep their
+    // places, so an edit lands in the variable's setting.
+    if (scssVariables) {
+        for (CssRule &rule : rules) {
+            for (CssDeclaration &declaration : rule.declarations)
+                declaration.value = SubstituteScssVariables(declaration.value, *scssVariables);
+        }
+    }
     // Custom properties first, wherever they stand, as var() sees them all: the root's, body's
     // over them, and each link role's over body's, the rules for a link state over those for "a"
     // (they weigh more), else in the order written.
@@ -377,7 +394,7 @@ void readStyleRules(Gathering &gathering, QStringView css)
             gathering.scopes[i] = &linkScopes.emplace_back(links[i], &bodyScope, budget);
     }
     for (const CssDeclaration *declaration : pageProperties)
-        gathering.applyProperty(declaration->name, declaration->value);
+        gathering.applyProperty(*declaration);
 
     for (const CssRule &rule : rules) {
         if (!rule.atKeyword.isEmpty())

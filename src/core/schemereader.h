@@ -73,7 +73,9 @@ SchemeReading ReadScheme(QStringView text);
 // A style sheet file's text read as ReadScheme reads a page's CSS, but without looking for HTML
 // in it and without its length limit (the file's reader has its own), so that every token's place
 // is its place in css.
-SchemeReading ReadStyleSheetScheme(QStringView css);
+// An SCSS file is read with its "//" comments and top-level variables (scss.h).
+enum class StyleSheetSyntax { Css, Scss };
+SchemeReading ReadStyleSheetScheme(QStringView css, StyleSheetSyntax syntax = StyleSheetSyntax::Css);
 
 // A role as the messages name it: "background", "text", "link", "visited link", "active link",
 // "hover".

@@ -91,7 +91,9 @@ QString AuthorStyleSheet::openSheet(const QString &path)
     m_sheet = read.sheet;
     m_known = EncodeStyleSheet(m_sheet);
     m_missing = false;
-    m_reading = ReadStyleSheetScheme(m_sheet.text);
+    m_syntax = QFileInfo(path).suffix().compare(u"scss", Qt::CaseInsensitive) == 0 ? StyleSheetSyntax::Scss
+                                                                                   : StyleSheetSyntax::Css;
+    m_reading = ReadStyleSheetScheme(m_sheet.text, m_syntax);
     watch();
     markSaved();
     return {};
@@ -115,7 +117,7 @@ QString AuthorStyleSheet::save(const QString &path)
     }
     StyleSheetText written = m_sheet;
     written.text = WriteStyleSheetColors(m_sheet.text, m_reading, changed);
-    SchemeReading reading = ReadStyleSheetScheme(written.text);
+    SchemeReading reading = ReadStyleSheetScheme(written.text, m_syntax);
     const QString name = QFileInfo(target).fileName();
     // Every role as the page has it: the changed ones, and the others as the sheet gave them.
     std::array<std::optional<Rgb>, 6> expected = changed;

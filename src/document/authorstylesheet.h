@@ -61,6 +61,7 @@ private:
     PageDocument &m_document;
     QString m_path;
     StyleSheetText m_sheet;
+    StyleSheetSyntax m_syntax = StyleSheetSyntax::Css;
     SchemeReading m_reading;
     std::array<Rgb, 6> m_saved{};
     bool m_modified = false;

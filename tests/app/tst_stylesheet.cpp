@@ -39,6 +39,7 @@ private slots:
     void aChangeOnDiskWithUnsavedEditsIsAsked();
     void aDeletedFileIsToldAndSavedAgain();
     void coloursWindowShowsWhereEachColourIsGiven();
+    void scssFilesAreReadAsScss();
 
 private:
     QString sheetFile(const QByteArray &bytes, const QString &name = QStringLiteral("site.css"));
@@ -362,6 +363,17 @@ void tst_StyleSheet::coloursWindowShowsWhereEachColourIsGiven()
     // The swatches follow the page.
     setElementColor(form.get(), QStringLiteral("OptText"), QStringLiteral("123456"));
     QCOMPARE(rows->index(1, 0).data(Qt::AccessibleTextRole).toString(), QStringLiteral("Text, #123456"));
+}
+
+void tst_StyleSheet::scssFilesAreReadAsScss()
+{
+    const QByteArray scss = "$ink: #222; // text\nbody { color: $ink; }\n";
+    const QString path = sheetFile(scss, QStringLiteral("site.scss"));
+    QVERIFY(form->styleSheetCommands().openStyleSheet(path));
+    QCOMPARE(pageScheme(*form).Text.Color, Rgb::fromHex(0x222222));
+    setElementColor(form.get(), QStringLiteral("OptText"), QStringLiteral("444444"));
+    trigger("mnuSaveStyleSheet");
+    QCOMPARE(fileBytes(path), QByteArray("$ink: #444; // text\nbody { color: $ink; }\n"));
 }
 
 QTEST_MAIN(tst_StyleSheet)

@@ -22,6 +22,7 @@ private slots:
     void wholeFiles_data();
     void wholeFiles();
     void rolesSharingAValue();
+    void scssVariablesAndComments();
     void savingKeepsTheFilesWays();
     void aFailedSaveLosesNothing();
 };
@@ -199,6 +200,45 @@ void tst_StyleSheetFile::rolesSharingAValue()
     const QString bare = QStringLiteral("a { color: red }");
     QCOMPARE(WriteStyleSheetColors(bare, ReadStyleSheetScheme(bare), changing({{Element::BG, 0x123456}})),
              QStringLiteral("a { color: red }\n\nbody {\n  background-color: #123456;\n}\n"));
+}
+
+// SCSS: the variables set at the top level are followed (through one another) and edited where
+// they are set; "//" comments, also after a value, stay, and a "//" inside a string is no comment.
+void tst_StyleSheetFile::scssVariablesAndComments()
+{
+    const QByteArray bytes = fixture(QStringLiteral("theme.scss"));
+    const QString text = DecodeStyleSheet(bytes).sheet.text;
+    const SchemeReading reading = ReadStyleSheetScheme(text, StyleSheetSyntax::Scss);
+    QCOMPARE(reading.colors[size_t(Element::Text)], std::optional(Rgb::fromHex(0x212529)));
+    QCOMPARE(reading.colors[size_t(Element::BG)], std::optional(Rgb::fromHex(0xFFFFFF)));
+    QCOMPARE(reading.colors[size_t(Element::Link)], std::optional(Rgb::fromHex(0x0D6EFD)));
+    QCOMPARE(reading.colors[size_t(Element::Hover)], std::optional(Rgb::fromHex(0x0D6EFD)));
+    QCOMPARE(reading.picture, std::optional(QStringLiteral("//cdn.example.com/paper.png")));
+
+    const QString written = WriteStyleSheetColors(text, reading,
+                                                  changing({{Element::Text, 0x333333},
+                                                            {Element::Link, 0x123456},
+                                                            {Element::Vlink, 0x123456},
+                                                            {Element::Alink, 0x123456},
+                                                            {Element::Hover, 0x123456}}));
+    QString expected = text;
+    expected.replace(QStringLiteral("$text: #212529 !default;"), QStringLiteral("$text: #333333 !default;"));
+    expected.replace(QStringLiteral("$brand: #0d6efd;"), QStringLiteral("$brand: #123456;"));
+    QCOMPARE(written, expected);
+    QVERIFY(MissingStyleSheetColors(ReadStyleSheetScheme(written, StyleSheetSyntax::Scss),
+                                    changing({{Element::Text, 0x333333}, {Element::Hover, 0x123456}}))
+                .isEmpty());
+
+    // Read as plain CSS the same text gives nothing that SCSS sets.
+    QVERIFY(!ReadStyleSheetScheme(text).colors[size_t(Element::Link)]);
+
+    // Variables that each use the one before twice would double forty times: the value stops
+    // growing, and the reading ends at once.
+    QString doubling = QStringLiteral("$v0: red;\n");
+    for (int i = 1; i <= 40; ++i)
+        doubling += QStringLiteral("$v%1: $v%2 $v%2;\n").arg(i).arg(i - 1);
+    doubling += QStringLiteral("a { color: $v40 }\n");
+    QVERIFY(!ReadStyleSheetScheme(doubling, StyleSheetSyntax::Scss).colors[size_t(Element::Link)]);
 }
 
 // A save replaces the target of a symbolic link, which stays a link, and the file keeps its

@@ -8,10 +8,11 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const StyleSheetDecoding decoding = DecodeStyleSheet(FuzzBytes(data, size));
-    if (decoding.fault != StyleSheetFault::None)
+    if (decoding.fault != StyleSheetFault::None || size == 0)
         return 0;
     const QString &text = decoding.sheet.text;
-    const SchemeReading reading = ReadStyleSheetScheme(text);
+    const StyleSheetSyntax syntax = data[size - 1] & 1 ? StyleSheetSyntax::Scss : StyleSheetSyntax::Css;
+    const SchemeReading reading = ReadStyleSheetScheme(text, syntax);
     // Nothing changed writes every byte back.
     if (WriteStyleSheetColors(text, reading, {}) != text)
         std::abort();
@@ -30,6 +31,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (!expected[i])
             expected[i] = reading.colors[i];
     }
-    MissingStyleSheetColors(ReadStyleSheetScheme(written), expected);
+    MissingStyleSheetColors(ReadStyleSheetScheme(written, syntax), expected);
     return 0;
 }

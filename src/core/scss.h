@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/csstokenizer.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+// SCSS as far as a page's colours need it: its "//" comments and the variables set at the top level
+// ("$link: #0d6efd;", a later setting winning, "!default" and "!global" dropped). Nested rules,
+// mixins, functions and interpolation are not understood; the CSS readers pass over them.
+struct ScssReading
+{
+    // The text with every "//" comment and every top-level variable setting blanked out (spaces,
+    // line ends kept), so that a CSS reader reads the rest at the very same places.
+    QString css;
+    // The variables by name without "$", each with its value's tokens, placed in the text.
+    QHash<QString, QList<CssToken>> variables;
+};
+ScssReading ReadScss(QStringView scss);
+
+// value with every "$name" replaced by that variable's value, followed through variables up to 32
+// deep; an unknown or circular variable stays as it is written.
+QList<CssToken> SubstituteScssVariables(const QList<CssToken> &value, const QHash<QString, QList<CssToken>> &variables);
