@@ -127,9 +127,19 @@ bool StyleSheetCommands::save()
                    .arg(m_sheet.sheetName()),
                MsgBoxButtons::YesNo, m_window) != MsgBoxResult::Yes)
         return false;
+    const QList<Element> kept = m_sheet.readOnlyChanges();
     if (const QString error = m_sheet.save(); !error.isEmpty()) {
         MsgBox(error, MsgBoxButtons::Ok, m_window);
         return false;
+    }
+    if (!kept.isEmpty()) {
+        QStringList roles;
+        for (Element role : kept)
+            roles.append(PageRoleName(role));
+        MsgBox(tr("%1 gives the %2 colour in a way that cannot be edited here (such as transparent, currentColor "
+                  "or color-mix()); it was left as the sheet has it.")
+                   .arg(m_sheet.sheetName(), roles.join(QStringLiteral(", "))),
+               MsgBoxButtons::Ok, m_window);
     }
     return true;
 }

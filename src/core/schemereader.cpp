@@ -77,6 +77,10 @@ struct RoleSlot
     int priority = -1;
     bool unreadable = false;
     std::optional<RoleSource> source;
+    // A declaration that gives the role a value this program cannot read, and outweighs the
+    // readable ones: the role is given, but not in a way it can edit.
+    std::optional<RoleSource> readOnly;
+    int readOnlyPriority = -1;
 };
 
 // Where a colour value was found: the rule's selector, the property and the value as written.
@@ -111,10 +115,18 @@ struct Gathering
         RoleSlot &slot = roles[size_t(element)];
         if (!value) {
             slot.unreadable = true;
+            if (!origin.selector.isEmpty() && priority >= std::max(slot.priority, slot.readOnlyPriority)) {
+                slot.readOnly = RoleSource{{}, origin.selector, origin.property, origin.valueStart, origin.valueEnd};
+                slot.readOnlyPriority = priority;
+            }
             return;
         }
         if (value->alpha < 1)
             reading.alphaIgnored = true;
+        if (priority >= slot.readOnlyPriority) {
+            slot.readOnly.reset();
+            slot.readOnlyPriority = -1;
+        }
         if (priority >= slot.priority) {
             slot.color = value->color;
             slot.priority = priority;
@@ -133,7 +145,7 @@ struct Gathering
     {
         const std::optional<QList<CssToken>> tokens = resolved(value, element);
         if (!tokens) {
-            setRole(element, std::nullopt, priority);
+            setRole(element, std::nullopt, priority, {}, origin);
             return;
         }
         setRole(element, ParseCssColor(spanOf(*tokens)), priority, spanOf(*tokens), origin);
@@ -409,7 +421,8 @@ void readStyleRules(Gathering &gathering, QStringView css, const QHash<QString, 
     for (size_t i = 0; i < gathering.roles.size(); ++i) {
         const RoleSlot &slot = gathering.roles[i];
         reading.colors[i] = slot.color;
-        reading.sources[i] = slot.source;
+        reading.sources[i] = slot.readOnly ? std::nullopt : slot.source;
+        reading.readOnly[i] = slot.readOnly;
         if (!slot.color && slot.unreadable)
             reading.skipped.append(Element(i));
     }

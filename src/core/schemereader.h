@@ -62,6 +62,10 @@ struct SchemeReading
     // Where each role read from a style rule or a page property is written; none for a body tag's
     // attribute.
     std::array<std::optional<RoleSource>, 6> sources;
+    // Where a role is given by a value this program cannot read or write (transparent,
+    // currentColor, inherit, color-mix() ...) that outweighs every readable one; the role then has
+    // no source, and its colour (if any) is the one the readable declarations under it give.
+    std::array<std::optional<RoleSource>, 6> readOnly;
 
     std::optional<Rgb> color(Element element) const { return colors[size_t(element)]; }
     // Neither a colour, a hover style nor a picture was found.

@@ -260,7 +260,9 @@ QString WriteStyleSheetColors(const QString &text, const SchemeReading &reading,
         }
     }
     for (Element role : PagePropertyOrder) {
-        if (!reading.sources[size_t(role)] && colors[size_t(role)] &&
+        // A role given in a way that cannot be edited keeps it: a rule added after it would undo
+        // what the author wrote.
+        if (!reading.sources[size_t(role)] && !reading.readOnly[size_t(role)] && colors[size_t(role)] &&
             colors[size_t(role)] != reading.colors[size_t(role)])
             added[role] = *colors[size_t(role)];
     }

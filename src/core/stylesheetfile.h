@@ -69,7 +69,8 @@ QString WriteStyleSheetFile(const QString &path, const StyleSheetText &sheet);
 // its colour is written, in its notation (csscolorrewrite.h). Where roles share one written colour
 // (the "a" rule gives all four link colours) and now differ, the written colour takes the colour
 // of the first of them that changed, and each other role gets a rule of its own at the end; so does a role the sheet
-// does not give, or gives in a value that cannot be rewritten. A rule for :link or :visited added
+// does not give, or gives in a value that cannot be rewritten. A role given in a way the program
+// cannot edit at all (reading.readOnly) is left as it is. A rule for :link or :visited added
 // at the end would hide the sheet's :hover and :active rules written before it, so those follow it
 // again. The rules added use the sheet's line ends and six-digit hex.
 QString WriteStyleSheetColors(const QString &text, const SchemeReading &reading,

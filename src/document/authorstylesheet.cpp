@@ -112,7 +112,7 @@ QString AuthorStyleSheet::save(const QString &path)
     const std::array<Rgb, 6> page = pageColors();
     std::array<std::optional<Rgb>, 6> changed;
     for (size_t i = 0; i < page.size(); ++i) {
-        if (page[i] != m_saved[i])
+        if (page[i] != m_saved[i] && !m_reading.readOnly[i])
             changed[i] = page[i];
     }
     StyleSheetText written = m_sheet;
@@ -122,7 +122,7 @@ QString AuthorStyleSheet::save(const QString &path)
     // Every role as the page has it: the changed ones, and the others as the sheet gave them.
     std::array<std::optional<Rgb>, 6> expected = changed;
     for (size_t i = 0; i < expected.size(); ++i) {
-        if (!expected[i])
+        if (!expected[i] && !m_reading.readOnly[i])
             expected[i] = m_reading.colors[i];
     }
     if (const QList<Element> missing = MissingStyleSheetColors(reading, expected); !missing.isEmpty()) {
@@ -143,6 +143,17 @@ QString AuthorStyleSheet::save(const QString &path)
     watch();
     markSaved();
     return {};
+}
+
+QList<Element> AuthorStyleSheet::readOnlyChanges() const
+{
+    const std::array<Rgb, 6> page = pageColors();
+    QList<Element> roles;
+    for (Element role : AllElements) {
+        if (m_reading.readOnly[size_t(role)] && page[size_t(role)] != m_saved[size_t(role)])
+            roles.append(role);
+    }
+    return roles;
 }
 
 void AuthorStyleSheet::close()

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QFileSystemWatcher>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -42,6 +43,9 @@ public:
     // the open sheet. A message for the user on failure, with nothing changed.
     QString save(const QString &path = {});
     void close();
+    // The roles the page has changed that the sheet gives in a way that cannot be edited
+    // (SchemeReading::readOnly): a save leaves them as the sheet has them.
+    QList<Element> readOnlyChanges() const;
     // Whether the file no longer holds what was last read from it or saved into it.
     bool fileChangedOnDisk() const;
 

@@ -89,17 +89,21 @@ public:
             return {};
         if (index.column() == RoleColumn)
             return roleTitle(element);
-        if (!source) {
+        const std::optional<RoleSource> &readOnly = reading.readOnly[size_t(element)];
+        if (!source && !readOnly) {
             if (index.column() != WhereColumn)
                 return {};
             return reading.skipped.contains(element)
                        ? StyleSheetWindow::tr("written in a way that cannot be edited here")
                        : StyleSheetWindow::tr("not in the sheet: saving adds a rule");
         }
-        const RolePlace place = PlaceOfRole(m_sheet.sheetText(), *source);
+        const RoleSource &given = source ? *source : *readOnly;
+        const RolePlace place = PlaceOfRole(m_sheet.sheetText(), given);
         switch (index.column()) {
         case WhereColumn:
-            return QStringLiteral("%1 { %2 }").arg(source->selector, source->property);
+            return readOnly ? StyleSheetWindow::tr("%1 { %2 }, which cannot be edited here")
+                                  .arg(given.selector, given.property)
+                            : QStringLiteral("%1 { %2 }").arg(given.selector, given.property);
         case LineColumn:
             return place.definitionLine ? QStringLiteral("%1 (%2)").arg(place.line).arg(place.definitionLine)
                                         : QString::number(place.line);

@@ -40,6 +40,7 @@ private slots:
     void aDeletedFileIsToldAndSavedAgain();
     void coloursWindowShowsWhereEachColourIsGiven();
     void scssFilesAreReadAsScss();
+    void aColourThatCannotBeEditedIsToldAndKept();
 
 private:
     QString sheetFile(const QByteArray &bytes, const QString &name = QStringLiteral("site.css"));
@@ -352,7 +353,8 @@ void tst_StyleSheet::coloursWindowShowsWhereEachColourIsGiven()
         return cells;
     };
     QCOMPARE(rows->rowCount(), 6);
-    QCOMPARE(row(0), QStringList({"Background", "written in a way that cannot be edited here", "", ""}));
+    QCOMPARE(row(0), QStringList({"Background", "body { background-color }, which cannot be edited here", "4",
+                                  "currentColor"}));
     QCOMPARE(row(1), QStringList({"Text", "body { color }", "4", "#333"}));
     QCOMPARE(row(2), QStringList({"Link", "a { color }", "5 (2)", "rgb(var(--brand)) = 13, 110, 253"}));
     QCOMPARE(row(3), QStringList({"Visited link", "a { color }", "5 (2)", "rgb(var(--brand)) = 13, 110, 253"}));
@@ -374,6 +376,19 @@ void tst_StyleSheet::scssFilesAreReadAsScss()
     setElementColor(form.get(), QStringLiteral("OptText"), QStringLiteral("444444"));
     trigger("mnuSaveStyleSheet");
     QCOMPARE(fileBytes(path), QByteArray("$ink: #444; // text\nbody { color: $ink; }\n"));
+}
+
+void tst_StyleSheet::aColourThatCannotBeEditedIsToldAndKept()
+{
+    const QByteArray sheet = "a { color: blue }\na:visited { color: transparent }\n";
+    const QString path = sheetFile(sheet);
+    QVERIFY(form->styleSheetCommands().openStyleSheet(path));
+    setElementColor(form.get(), QStringLiteral("OptVlink"), QStringLiteral("FF0000"));
+    QString told;
+    ModalAnswerer::answerMessage(told);
+    trigger("mnuSaveStyleSheet");
+    QVERIFY2(told.contains(QStringLiteral("visited link colour in a way that cannot be edited")), qPrintable(told));
+    QCOMPARE(fileBytes(path), sheet);
 }
 
 QTEST_MAIN(tst_StyleSheet)

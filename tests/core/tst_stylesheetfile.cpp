@@ -23,6 +23,7 @@ private slots:
     void wholeFiles();
     void rolesSharingAValue();
     void scssVariablesAndComments();
+    void rolesGivenInAWayThatCannotBeEdited();
     void savingKeepsTheFilesWays();
     void aFailedSaveLosesNothing();
 };
@@ -239,6 +240,32 @@ void tst_StyleSheetFile::scssVariablesAndComments()
         doubling += QStringLiteral("$v%1: $v%2 $v%2;\n").arg(i).arg(i - 1);
     doubling += QStringLiteral("a { color: $v40 }\n");
     QVERIFY(!ReadStyleSheetScheme(doubling, StyleSheetSyntax::Scss).colors[size_t(Element::Link)]);
+}
+
+// A value the program cannot write (transparent, currentColor, inherit) that outweighs a readable
+// one makes the role read-only: no edit and no added rule undoes what the author wrote.
+void tst_StyleSheetFile::rolesGivenInAWayThatCannotBeEdited()
+{
+    const QString text = QStringLiteral("a { color: blue }\na:visited { color: transparent }\n");
+    const SchemeReading reading = ReadStyleSheetScheme(text);
+    QVERIFY(reading.readOnly[size_t(Element::Vlink)]);
+    QCOMPARE(reading.readOnly[size_t(Element::Vlink)]->selector, QStringLiteral("a:visited"));
+    QVERIFY(!reading.sources[size_t(Element::Vlink)]);
+    QVERIFY(reading.sources[size_t(Element::Link)] && !reading.readOnly[size_t(Element::Link)]);
+    // Paste Scheme reads it as before: the readable colour stays.
+    QCOMPARE(reading.colors[size_t(Element::Vlink)], std::optional(Rgb{0, 0, 255}));
+
+    QCOMPARE(WriteStyleSheetColors(text, reading, changing({{Element::Vlink, 0xFF0000}})), text);
+    QCOMPARE(WriteStyleSheetColors(text, reading,
+                                   changing({{Element::Link, 0xFF0000},
+                                             {Element::Vlink, 0xFF0000},
+                                             {Element::Alink, 0xFF0000},
+                                             {Element::Hover, 0xFF0000}})),
+             QStringLiteral("a { color: red }\na:visited { color: transparent }\n"));
+
+    // A readable value written later gives the role back.
+    const QString later = text + QStringLiteral("a:visited { color: purple }\n");
+    QVERIFY(!ReadStyleSheetScheme(later).readOnly[size_t(Element::Vlink)]);
 }
 
 // A save replaces the target of a symbolic link, which stays a link, and the file keeps its
