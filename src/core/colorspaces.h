@@ -6,8 +6,8 @@
 #include <array>
 #include <optional>
 
-// The colour spaces of CSS Color 4 beyond sRGB and OKLab, converted through CIE XYZ as the
-// specification's sample code does: each RGB space's matrix is worked out from its primaries and
+// The colour spaces of CSS Color 4 beyond sRGB and OKLab, converted through CIE XYZ as its
+// sample code does: each RGB space's matrix is worked out from its primaries and
 // white point, and D50 and D65 are joined by the Bradford transform.
 
 using ColorTriple = std::array<double, 3>;
