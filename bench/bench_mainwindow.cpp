@@ -378,6 +378,8 @@ void bench_MainWindow::scrollBarChangeWithAStyleSheetOpen()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QVERIFY(form.styleSheetCommands().openStyleSheet(largeStyleSheet()));
+    // With the window that shows where each colour stands: the page's change repaints its swatches.
+    child<QAction>(form, "mnuStyleSheetColours")->trigger();
     QScrollBar *red = child<QScrollBar>(form, "hsbRGB(0)");
     int value = 0;
     QBENCHMARK

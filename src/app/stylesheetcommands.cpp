@@ -80,7 +80,6 @@ bool StyleSheetCommands::openAndApply(const QString &path, const QString &stepNa
         PageHistory::Step step(m_history, stepName);
         m_document.applyReading(m_sheet.reading());
     }
-    m_sheet.markSaved();
     remember(m_sheet.path());
     const SchemeReading &reading = m_sheet.reading();
     if (std::none_of(reading.colors.cbegin(), reading.colors.cend(),
@@ -133,12 +132,9 @@ bool StyleSheetCommands::save()
         return false;
     }
     if (!kept.isEmpty()) {
-        QStringList roles;
-        for (Element role : kept)
-            roles.append(PageRoleName(role));
         MsgBox(tr("%1 gives the %2 colour in a way that cannot be edited here (such as transparent, currentColor "
                   "or color-mix()); it was left as the sheet has it.")
-                   .arg(m_sheet.sheetName(), roles.join(QStringLiteral(", "))),
+                   .arg(m_sheet.sheetName(), PageRoleNames(kept)),
                MsgBoxButtons::Ok, m_window);
     }
     return true;

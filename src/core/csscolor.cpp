@@ -39,35 +39,6 @@ QString decimal(double value, int decimals)
     return FormatCssNumber(value, decimals);
 }
 
-struct Hsl
-{
-    double hue = 0;        // degrees, 0 to under 360
-    double saturation = 0; // percent
-    double lightness = 0;  // percent
-};
-
-Hsl toHsl(const Rgb &color)
-{
-    const double r = color.red / 255.0;
-    const double g = color.green / 255.0;
-    const double b = color.blue / 255.0;
-    const double high = std::max({r, g, b});
-    const double low = std::min({r, g, b});
-    const double lightness = (high + low) / 2;
-    const double spread = high - low;
-    if (spread == 0)
-        return {0, 0, lightness * 100};
-    double hue = 0;
-    if (high == r)
-        hue = (g - b) / spread + (g < b ? 6 : 0);
-    else if (high == g)
-        hue = (b - r) / spread + 2;
-    else
-        hue = (r - g) / spread + 4;
-    const double saturation = (high - lightness) / std::min(lightness, 1 - lightness);
-    return {hue * 60, saturation * 100, lightness * 100};
-}
-
 // The three channels 0..255 before rounding, for a hue in degrees (any), saturation and lightness
 // 0..1.
 std::array<double, 3> hslChannels(double hue, double saturation, double lightness)
@@ -93,7 +64,7 @@ struct Written
 
 Written hslWritten(const Rgb &color, int decimals)
 {
-    const Hsl hsl = toHsl(color);
+    const HslFigures hsl = ToHsl(color);
     const QString hue = decimal(hsl.hue, decimals);
     const QString saturation = decimal(hsl.saturation, decimals);
     const QString lightness = decimal(hsl.lightness, decimals);
@@ -529,6 +500,28 @@ bool LandsSafely(const ColorTriple &channels, const Rgb &color, double stepMargi
     return true;
 }
 
+HslFigures ToHsl(const Rgb &color)
+{
+    const double r = color.red / 255.0;
+    const double g = color.green / 255.0;
+    const double b = color.blue / 255.0;
+    const double high = std::max({r, g, b});
+    const double low = std::min({r, g, b});
+    const double lightness = (high + low) / 2;
+    const double spread = high - low;
+    if (spread == 0)
+        return {0, 0, lightness * 100};
+    double hue = 0;
+    if (high == r)
+        hue = (g - b) / spread + (g < b ? 6 : 0);
+    else if (high == g)
+        hue = (b - r) / spread + 2;
+    else
+        hue = (r - g) / spread + 4;
+    const double saturation = (high - lightness) / std::min(lightness, 1 - lightness);
+    return {hue * 60, saturation * 100, lightness * 100};
+}
+
 QString HexDigits(const Rgb &color)
 {
     return QStringLiteral("%1").arg(color.hex(), 6, 16, QLatin1Char('0')).toUpper();
@@ -552,7 +545,7 @@ QString FormatCssColor(const Rgb &color, ColorNotation notation)
 std::optional<CssColorValue> ParseCssColor(QStringView text)
 {
     const QList<CssToken> tokens = CssTokens(text);
-    return ParseCssColor(std::span<const CssToken>(tokens.constData(), size_t(tokens.size())));
+    return ParseCssColor(TokenSpan(tokens));
 }
 
 std::optional<CssColorValue> ParseCssColor(std::span<const CssToken> tokens)

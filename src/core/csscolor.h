@@ -59,6 +59,15 @@ inline constexpr double SrgbGamutMargin = 1e-9;
 inline constexpr double WideStepMargin = 0.05;
 inline constexpr double WideGamutMargin = 0.01;
 
+// A colour's hue (degrees, 0 to under 360; 0 for a grey), saturation and lightness (percent).
+struct HslFigures
+{
+    double hue = 0;
+    double saturation = 0;
+    double lightness = 0;
+};
+HslFigures ToHsl(const Rgb &color);
+
 // "RRGGBB" in capitals, as the program's tags and record files write a colour.
 QString HexDigits(const Rgb &color);
 

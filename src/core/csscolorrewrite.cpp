@@ -70,40 +70,22 @@ struct Hwb
     double hue, whiteness, blackness;
 };
 
-double hueOf(const Rgb &color)
-{
-    const int high = std::max({color.red, color.green, color.blue});
-    const int low = std::min({color.red, color.green, color.blue});
-    if (high == low)
-        return 0;
-    const double spread = high - low;
-    double hue = 0;
-    if (high == color.red)
-        hue = (color.green - color.blue) / spread + (color.green < color.blue ? 6 : 0);
-    else if (high == color.green)
-        hue = (color.blue - color.red) / spread + 2;
-    else
-        hue = (color.red - color.green) / spread + 4;
-    return hue * 60;
-}
-
 // The colour's figures in the function's own terms (percentages as figures of percent), or
 // nullopt for a function this program does not write.
 std::optional<std::pair<Notation, ColorTriple>> figuresOf(const QString &function, QStringView space, const Rgb &color)
 {
     const double r = color.red, g = color.green, b = color.blue;
-    const double high = std::max({r, g, b}) / 255, low = std::min({r, g, b}) / 255;
     if (function == u"rgb" || function == u"rgba")
         return std::pair{Notation{{255, 255, 255}}, ColorTriple{r, g, b}};
-    if (function == u"hsl" || function == u"hsla") {
-        const double lightness = (high + low) / 2;
-        const double saturation = high == low ? 0 : (high - lightness) / std::min(lightness, 1 - lightness);
+    const HslFigures hsl = ToHsl(color);
+    if (function == u"hsl" || function == u"hsla")
         return std::pair{Notation{{0, 100, 100}, {true, false, false}},
-                         ColorTriple{hueOf(color), saturation * 100, lightness * 100}};
+                         ColorTriple{hsl.hue, hsl.saturation, hsl.lightness}};
+    if (function == u"hwb") {
+        const double high = std::max({r, g, b}) / 255, low = std::min({r, g, b}) / 255;
+        return std::pair{Notation{{0, 100, 100}, {true, false, false}},
+                         ColorTriple{hsl.hue, low * 100, (1 - high) * 100}};
     }
-    if (function == u"hwb")
-        return std::pair{Notation{{0, 100, 100}, {true, false, false}},
-                         ColorTriple{hueOf(color), low * 100, (1 - high) * 100}};
     const ColorTriple xyz = RgbToXyzD65(color);
     if (function == u"lab")
         return std::pair{Notation{{100, 125, 125}, {}, true}, XyzD65ToLab(xyz)};
@@ -242,8 +224,7 @@ QString ApplyTextEdits(QStringView text, QList<TextEdit> edits)
 std::optional<QString> RewriteCssColorText(QStringView text, const Rgb &color)
 {
     const QList<CssToken> tokens = CssTokens(text);
-    const std::optional<QList<TextEdit>> edits =
-        RewriteCssColor(std::span<const CssToken>(tokens.constData(), size_t(tokens.size())), color);
+    const std::optional<QList<TextEdit>> edits = RewriteCssColor(TokenSpan(tokens), color);
     if (!edits)
         return std::nullopt;
     return ApplyTextEdits(text, *edits);

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringView>
+#include <span>
 
 // The tokens of the style sheet text the program reads, cut as CSS Syntax 3 cuts them: enough to
 // find rules, declarations and colour values in text pasted from a page.
@@ -56,3 +57,9 @@ CssToken NextCssToken(QStringView css, qsizetype &position);
 
 // All tokens of css, without the End token.
 QList<CssToken> CssTokens(QStringView css);
+
+// Tokens as the readers that take a span take them.
+inline std::span<const CssToken> TokenSpan(const QList<CssToken> &tokens)
+{
+    return {tokens.constData(), size_t(tokens.size())};
+}

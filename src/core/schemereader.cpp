@@ -45,11 +45,6 @@ bool isIdent(const CssToken &token, QStringView name)
     return token.type == CssTokenType::Ident && token.text.compare(name, Qt::CaseInsensitive) == 0;
 }
 
-std::span<const CssToken> spanOf(const QList<CssToken> &tokens)
-{
-    return {tokens.constData(), size_t(tokens.size())};
-}
-
 // The link roles a selector's rule applies to. A hovered or pressed link that has not been visited
 // still matches :link, so a:link gives the hover and active colours too, where no rule of their
 // own (of the same weight, later) says otherwise; "a" gives all four.
@@ -148,7 +143,7 @@ struct Gathering
             setRole(element, std::nullopt, priority, {}, origin);
             return;
         }
-        setRole(element, ParseCssColor(spanOf(*tokens)), priority, spanOf(*tokens), origin);
+        setRole(element, ParseCssColor(TokenSpan(*tokens)), priority, TokenSpan(*tokens), origin);
     }
 
     void setHoverBack(const std::optional<Rgb> &color, int priority)
@@ -176,7 +171,7 @@ void Gathering::hoverBackground(const QList<CssToken> &value, bool shorthand, in
     const std::optional<QList<CssToken>> tokens = resolved(value, Element::Hover);
     if (!tokens)
         return;
-    const CssBackground background = ReadCssBackground(spanOf(*tokens));
+    const CssBackground background = ReadCssBackground(TokenSpan(*tokens));
     if (background.hasColor && background.color) {
         if (background.color->alpha < 1)
             reading.alphaIgnored = true;
@@ -201,14 +196,14 @@ void Gathering::apply(Target target, const QString &selector, const CssDeclarati
             setRoleFrom(Element::BG, value, StateRule, origin);
         } else if (name == u"background" || name == u"background-image") {
             const std::optional<QList<CssToken>> tokens = resolved(value, Element::BG);
-            const CssBackground background = tokens ? ReadCssBackground(spanOf(*tokens)) : CssBackground{};
+            const CssBackground background = tokens ? ReadCssBackground(TokenSpan(*tokens)) : CssBackground{};
             if (background.url)
                 reading.picture = background.url;
             // background-image holds no colour; the shorthand's colour counts when written.
             if (name == u"background" && (!tokens || background.hasColor || background.transparent)) {
                 const std::span<const CssToken> color =
-                    background.color ? spanOf(*tokens).subspan(size_t(background.colorFrom),
-                                                               size_t(background.colorTo - background.colorFrom))
+                    background.color ? TokenSpan(*tokens).subspan(size_t(background.colorFrom),
+                                                                  size_t(background.colorTo - background.colorFrom))
                                      : std::span<const CssToken>();
                 setRole(Element::BG, background.color, StateRule, color, origin);
             }
@@ -441,11 +436,8 @@ QString SchemeReadingMessage(const SchemeReading &reading)
     if (reading.foundNothing())
         lines.append(QStringLiteral("No page colours found on the clipboard."));
     if (!reading.skipped.isEmpty()) {
-        QStringList names;
-        for (Element element : reading.skipped)
-            names.append(PageRoleName(element));
         lines.append(QStringLiteral("These page colours could not be read and were left as they are: %1.")
-                         .arg(names.join(QStringLiteral(", "))));
+                         .arg(PageRoleNames(reading.skipped)));
     }
     if (reading.alphaIgnored)
         lines.append(QStringLiteral("Transparency was ignored: the page colours are taken as fully opaque."));
@@ -469,4 +461,12 @@ QString PageRoleName(Element element)
         break;
     }
     return QStringLiteral("background");
+}
+
+QString PageRoleNames(const QList<Element> &elements)
+{
+    QStringList names;
+    for (Element element : elements)
+        names.append(PageRoleName(element));
+    return names.join(QStringLiteral(", "));
 }

@@ -84,6 +84,8 @@ SchemeReading ReadStyleSheetScheme(QStringView css, StyleSheetSyntax syntax = St
 // A role as the messages name it: "background", "text", "link", "visited link", "active link",
 // "hover".
 QString PageRoleName(Element element);
+// Several, joined by commas: "link, hover".
+QString PageRoleNames(const QList<Element> &elements);
 
 // What to tell the user after reading, one sentence a line; empty when everything found was read.
 // "No page colours found on the clipboard." when nothing was found; a line naming the skipped

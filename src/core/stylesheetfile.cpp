@@ -16,11 +16,6 @@ namespace {
 
 constexpr QByteArrayView ByteOrderMark("\xEF\xBB\xBF");
 
-std::span<const CssToken> spanOf(const QList<CssToken> &tokens)
-{
-    return {tokens.constData(), size_t(tokens.size())};
-}
-
 // Where a role's colour is written, token by token: roles with the same places share one written
 // colour. (A colour put together with var() may share its function's name with another role's and
 // differ in its figures.)
@@ -244,7 +239,7 @@ QString WriteStyleSheetColors(const QString &text, const SchemeReading &reading,
             }
         }
         const RoleSource &source = *reading.sources[size_t(roles.front())];
-        std::optional<QList<TextEdit>> rewrite = RewriteCssColor(spanOf(source.value), written);
+        std::optional<QList<TextEdit>> rewrite = RewriteCssColor(TokenSpan(source.value), written);
         if (rewrite && !fits(edits, *rewrite))
             rewrite.reset();
         if (rewrite) {

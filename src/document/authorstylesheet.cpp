@@ -95,7 +95,14 @@ QString AuthorStyleSheet::openSheet(const QString &path)
                                                                                    : StyleSheetSyntax::Css;
     m_reading = ReadStyleSheetScheme(m_sheet.text, m_syntax);
     watch();
-    markSaved();
+    // What the sheet holds: its colours, and the page's own for the roles it does not give.
+    m_saved = pageColors();
+    for (size_t i = 0; i < m_saved.size(); ++i) {
+        if (m_reading.colors[i])
+            m_saved[i] = *m_reading.colors[i];
+    }
+    m_modified = pageColors() != m_saved;
+    Q_EMIT stateChanged();
     return {};
 }
 
@@ -126,12 +133,9 @@ QString AuthorStyleSheet::save(const QString &path)
             expected[i] = m_reading.colors[i];
     }
     if (const QList<Element> missing = MissingStyleSheetColors(reading, expected); !missing.isEmpty()) {
-        QStringList roles;
-        for (Element role : missing)
-            roles.append(PageRoleName(role));
         return QStringLiteral("%1 was not saved: the %2 colour could not be written into it. It seems to end "
                               "inside an unfinished rule, comment or string; finish it in an editor and save again.")
-            .arg(name, roles.join(QStringLiteral(", ")));
+            .arg(name, PageRoleNames(missing));
     }
     if (const QString error = WriteStyleSheetFile(target, written); !error.isEmpty())
         return QStringLiteral("%1 could not be saved: %2").arg(name, error);

@@ -33,12 +33,10 @@ public:
     // The sheet's text as last read or saved; the reading's places point into it.
     const QString &sheetText() const { return m_sheet.text; }
 
-    // Reads the file and holds it as the open sheet; the page is left as it is (the caller gives it
-    // the sheet's colours, then calls markSaved). On failure a message for the user, and whatever
-    // was open stays open.
+    // Reads the file and holds it as the open sheet; the page is left as it is, modified until the
+    // caller gives it the sheet's colours. On failure a message for the user, and whatever was open
+    // stays open.
     QString openSheet(const QString &path);
-    // The page's colours as they stand now are what the sheet holds.
-    void markSaved();
     // Writes the page's colours into the file at path (the open sheet's when empty), which becomes
     // the open sheet. A message for the user on failure, with nothing changed.
     QString save(const QString &path = {});
@@ -57,6 +55,8 @@ Q_SIGNALS:
     void removedFromDisk();
 
 private:
+    // The page's colours as they stand now are what the sheet holds.
+    void markSaved();
     void followPage();
     void watch();
     void checkDisk();

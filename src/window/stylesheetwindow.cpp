@@ -45,12 +45,29 @@ public:
     RolesModel(PageDocument &document, AuthorStyleSheet &sheet, QObject *parent)
         : QAbstractTableModel(parent), m_document(document), m_sheet(sheet)
     {
-        const auto reset = [this] {
-            beginResetModel();
-            endResetModel();
-        };
-        connect(&sheet, &AuthorStyleSheet::stateChanged, this, reset);
-        connect(&document, &PageDocument::refreshed, this, reset);
+        // Where the colours stand changes only with the sheet; the page's changes repaint the
+        // swatches alone, so that a scroll-bar drag does not count a large sheet's lines again.
+        connect(&sheet, &AuthorStyleSheet::stateChanged, this, &RolesModel::readPlaces);
+        connect(&document, &PageDocument::refreshed, this, [this] {
+            if (rowCount({}) > 0)
+                Q_EMIT dataChanged(index(0, RoleColumn), index(rowCount({}) - 1, RoleColumn));
+        });
+        readPlaces();
+    }
+
+    void readPlaces()
+    {
+        beginResetModel();
+        const SchemeReading &reading = m_sheet.reading();
+        for (size_t row = 0; row < m_places.size(); ++row) {
+            const Element element = PagePropertyOrder[row];
+            const std::optional<RoleSource> &source = reading.sources[size_t(element)];
+            const std::optional<RoleSource> &readOnly = reading.readOnly[size_t(element)];
+            m_places[row].reset();
+            if (m_sheet.hasSheet() && (source || readOnly))
+                m_places[row] = PlaceOfRole(m_sheet.sheetText(), source ? *source : *readOnly);
+        }
+        endResetModel();
     }
 
     int rowCount(const QModelIndex &parent) const override
@@ -98,7 +115,7 @@ public:
                        : StyleSheetWindow::tr("not in the sheet: saving adds a rule");
         }
         const RoleSource &given = source ? *source : *readOnly;
-        const RolePlace place = PlaceOfRole(m_sheet.sheetText(), given);
+        const RolePlace &place = *m_places[size_t(index.row())];
         switch (index.column()) {
         case WhereColumn:
             return readOnly ? StyleSheetWindow::tr("%1 { %2 }, which cannot be edited here")
@@ -126,6 +143,7 @@ private:
 
     PageDocument &m_document;
     AuthorStyleSheet &m_sheet;
+    std::array<std::optional<RolePlace>, 6> m_places; // by row
 };
 
 } // namespace

@@ -162,8 +162,7 @@ void tst_CssColorRewrite::editsLandWhereEachPartIsWritten()
     }
     const std::optional<QList<CssToken>> resolved = scope.substitute(value);
     QVERIFY(resolved);
-    const std::optional<QList<TextEdit>> edits =
-        RewriteCssColor(std::span<const CssToken>(resolved->constData(), size_t(resolved->size())), Rgb{18, 52, 86});
+    const std::optional<QList<TextEdit>> edits = RewriteCssColor(TokenSpan(*resolved), Rgb{18, 52, 86});
     QVERIFY(edits);
     QCOMPARE(ApplyTextEdits(sheet, *edits),
              QStringLiteral(":root { --link-rgb: 18, 52, 86; }\n"
