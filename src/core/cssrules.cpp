@@ -175,13 +175,16 @@ void skipBlock(TokenStream &in)
 }
 
 // The prelude up to the "{" of the block (which is consumed), split at top-level commas; nullopt
-// when the text ends first.
-std::optional<QStringList> readPrelude(TokenStream &in, bool atRule)
+// when the text ends first, or inside a group when the "}" that ends the group comes first (which
+// is left for the group).
+std::optional<QStringList> readPrelude(TokenStream &in, bool atRule, bool inGroup)
 {
     QStringList selectors{QString()};
     Nesting nesting;
     while (!in.atEnd()) {
         const CssTokenType type = in.type();
+        if (nesting.flat() && inGroup && type == CssTokenType::CloseBrace)
+            return std::nullopt;
         if (nesting.flat() && type == CssTokenType::OpenBrace) {
             in.advance();
             for (QString &selector : selectors)
@@ -204,18 +207,17 @@ std::optional<QStringList> readPrelude(TokenStream &in, bool atRule)
     return std::nullopt;
 }
 
-} // namespace
-
-QList<CssRule> ReadCssRules(QStringView css)
+// Rules up to the end of the text or, inside a group, up to and with the "}" that ends it.
+void readRuleList(TokenStream &in, QList<CssRule> &rules, const std::function<bool(const CssRule &rule)> &wanted,
+                  const std::function<bool(const CssRule &group)> &enter, const QString &condition)
 {
-    return ReadCssRules(css, {});
-}
-
-QList<CssRule> ReadCssRules(QStringView css, const std::function<bool(const CssRule &rule)> &wanted)
-{
-    QList<CssRule> rules;
-    TokenStream in(css);
+    const bool inGroup = !condition.isEmpty();
     while (!in.atEnd()) {
+        // At the top level a stray "}" belongs to the next rule's prelude, as CSS reads it.
+        if (inGroup && in.type() == CssTokenType::CloseBrace) {
+            in.advance();
+            return;
+        }
         switch (in.type()) {
         case CssTokenType::Whitespace:
         case CssTokenType::Cdo:
@@ -225,11 +227,16 @@ QList<CssRule> ReadCssRules(QStringView css, const std::function<bool(const CssR
         case CssTokenType::AtKeyword: {
             CssRule rule;
             rule.atKeyword = in.current().text.toLower();
+            rule.condition = condition;
             in.advance();
-            const std::optional<QStringList> prelude = readPrelude(in, true);
+            const std::optional<QStringList> prelude = readPrelude(in, true, inGroup);
             if (!prelude)
                 break;
             rule.prelude = {prelude->join(u' ')};
+            if (!inGroup && enter && enter(rule)) {
+                readRuleList(in, rules, wanted, {}, rule.atKeyword + u' ' + rule.prelude.constFirst());
+                break;
+            }
             if (wanted && !wanted(rule)) {
                 skipBlock(in);
                 break;
@@ -240,7 +247,8 @@ QList<CssRule> ReadCssRules(QStringView css, const std::function<bool(const CssR
         }
         default: {
             CssRule rule;
-            const std::optional<QStringList> prelude = readPrelude(in, false);
+            rule.condition = condition;
+            const std::optional<QStringList> prelude = readPrelude(in, false, inGroup);
             if (!prelude)
                 break;
             rule.prelude = *prelude;
@@ -254,5 +262,25 @@ QList<CssRule> ReadCssRules(QStringView css, const std::function<bool(const CssR
         }
         }
     }
+}
+
+} // namespace
+
+QList<CssRule> ReadCssRules(QStringView css)
+{
+    return ReadCssRules(css, {}, {});
+}
+
+QList<CssRule> ReadCssRules(QStringView css, const std::function<bool(const CssRule &rule)> &wanted)
+{
+    return ReadCssRules(css, wanted, {});
+}
+
+QList<CssRule> ReadCssRules(QStringView css, const std::function<bool(const CssRule &rule)> &wanted,
+                            const std::function<bool(const CssRule &group)> &enter)
+{
+    QList<CssRule> rules;
+    TokenStream in(css);
+    readRuleList(in, rules, wanted, enter, {});
     return rules;
 }

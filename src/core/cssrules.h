@@ -27,6 +27,9 @@ struct CssRule
     // The rule's block read as declarations. Rules nested in it (inside @media, or CSS nesting)
     // are passed over, as are at-rules inside it.
     QList<CssDeclaration> declarations;
+    // For a rule read from inside a conditional group rule: that rule's keyword and prelude
+    // ("media (prefers-color-scheme: dark)"); empty for a top-level rule.
+    QString condition;
 };
 
 // Every top-level rule with a block, in order. At-rules without a block (@import ...;) and a
@@ -37,3 +40,8 @@ QList<CssRule> ReadCssRules(QStringView css);
 // The same, keeping only the rules wanted (asked with the keyword and prelude read, before the
 // block): the blocks of the others are passed over without reading their declarations.
 QList<CssRule> ReadCssRules(QStringView css, const std::function<bool(const CssRule &rule)> &wanted);
+// The same, and the at-rules that enter says so of (asked with the keyword and prelude) are read
+// as groups of rules: the rules in their blocks come in their places, each with the group as its
+// condition, and asked if they are wanted. Groups inside groups are passed over.
+QList<CssRule> ReadCssRules(QStringView css, const std::function<bool(const CssRule &rule)> &wanted,
+                            const std::function<bool(const CssRule &group)> &enter);

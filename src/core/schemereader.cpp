@@ -12,6 +12,8 @@
 #include <list>
 #include <span>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 // Who gives a role its colour; see the header.
@@ -66,6 +68,68 @@ QList<Element> linkRolesOf(Target target)
     }
 }
 
+// The colour scheme a group's condition selects, if it selects nothing but a colour scheme.
+std::optional<ColorScheme> schemeOfCondition(QStringView condition)
+{
+    QString query = condition.toString().toLower().simplified();
+    query.remove(u' ');
+    for (QLatin1StringView media : {"mediascreenand"_L1, "mediaonlyscreenand"_L1, "mediaalland"_L1}) {
+        if (query.startsWith(media))
+            query = "media"_L1 + query.sliced(media.size());
+    }
+    if (query == u"media(prefers-color-scheme:light)")
+        return ColorScheme::Light;
+    if (query == u"media(prefers-color-scheme:dark)")
+        return ColorScheme::Dark;
+    return std::nullopt;
+}
+
+// The value with each light-dark(light, dark) replaced by the tokens of the scheme's argument;
+// nullopt when one has not exactly two arguments, as CSS makes such a value invalid. found tells
+// whether there was any.
+std::optional<QList<CssToken>> chooseLightDark(QList<CssToken> value, ColorScheme scheme, bool &found)
+{
+    for (qsizetype i = value.size() - 1; i >= 0; --i) {
+        // From the last, so that the arguments of the one at hand hold no light-dark() any more.
+        if (value[i].type != CssTokenType::Function || value[i].text.compare(u"light-dark", Qt::CaseInsensitive) != 0)
+            continue;
+        found = true;
+        QList<qsizetype> commas;
+        int depth = 0;
+        qsizetype close = -1;
+        for (qsizetype j = i + 1; j < value.size() && close < 0; ++j) {
+            switch (value[j].type) {
+            case CssTokenType::Function:
+            case CssTokenType::OpenParen:
+                ++depth;
+                break;
+            case CssTokenType::CloseParen:
+                if (depth-- == 0)
+                    close = j;
+                break;
+            case CssTokenType::Comma:
+                if (depth == 0)
+                    commas.append(j);
+                break;
+            default:
+                break;
+            }
+        }
+        if (close < 0 || commas.size() != 1)
+            return std::nullopt;
+        qsizetype from = scheme == ColorScheme::Light ? i + 1 : commas.front() + 1;
+        qsizetype to = scheme == ColorScheme::Light ? commas.front() : close;
+        while (from < to && value[from].type == CssTokenType::Whitespace)
+            ++from;
+        while (to > from && value[to - 1].type == CssTokenType::Whitespace)
+            --to;
+        if (from == to)
+            return std::nullopt;
+        value = value.first(i) + value.mid(from, to - from) + value.sliced(close + 1);
+    }
+    return value;
+}
+
 struct RoleSlot
 {
     std::optional<Rgb> color;
@@ -97,6 +161,8 @@ struct Gathering
     // What var() sees for each role: the background and the text see body's properties, each link
     // role those its own rules set over them.
     std::array<const CssVariableScope *, 6> scopes{};
+    // light-dark() chooses for this scheme; a page's CSS on the clipboard is read without it.
+    std::optional<ColorScheme> scheme;
     bool hoverRule = false;
     bool bold = false;
     bool underline = true;
@@ -156,7 +222,13 @@ struct Gathering
 
     std::optional<QList<CssToken>> resolved(const QList<CssToken> &value, Element role) const
     {
-        return scopes[size_t(role)]->substitute(value);
+        std::optional<QList<CssToken>> tokens = scopes[size_t(role)]->substitute(value);
+        if (!tokens || !scheme)
+            return tokens;
+        bool found = false;
+        tokens = chooseLightDark(std::move(*tokens), *scheme, found);
+        reading.hasDarkScheme = reading.hasDarkScheme || found;
+        return tokens;
     }
 
     void hoverBackground(const QList<CssToken> &value, bool shorthand, int priority);
@@ -316,10 +388,11 @@ SchemeReading ReadScheme(QStringView text)
     return reading;
 }
 
-SchemeReading ReadStyleSheetScheme(QStringView css, StyleSheetSyntax syntax)
+SchemeReading ReadStyleSheetScheme(QStringView css, StyleSheetSyntax syntax, ColorScheme scheme)
 {
     SchemeReading reading;
     Gathering gathering(reading);
+    gathering.scheme = scheme;
     if (syntax == StyleSheetSyntax::Scss) {
         const ScssReading scss = ReadScss(css);
         readStyleRules(gathering, scss.css, &scss.variables);
@@ -336,11 +409,22 @@ void readStyleRules(Gathering &gathering, QStringView css, const QHash<QString, 
     SchemeReading &reading = gathering.reading;
     // Only the page's own selectors and a theme give anything: the rules of the site's components
     // are passed over unread.
-    QList<CssRule> rules = ReadCssRules(css, [](const CssRule &rule) {
+    // A style sheet's colour-scheme groups are read, and their rules count for their scheme alone.
+    const auto wanted = [](const CssRule &rule) {
         if (!rule.atKeyword.isEmpty())
             return rule.atKeyword == u"theme";
         return std::any_of(rule.prelude.cbegin(), rule.prelude.cend(),
                            [](const QString &selector) { return targetOf(selector) != Target::Other; });
+    };
+    const auto schemeGroup = [](const CssRule &group) {
+        return schemeOfCondition(QString(group.atKeyword + u' ' + group.prelude.value(0))).has_value();
+    };
+    QList<CssRule> rules = gathering.scheme ? ReadCssRules(css, wanted, schemeGroup) : ReadCssRules(css, wanted);
+    rules.removeIf([&](const CssRule &rule) {
+        if (rule.condition.isEmpty())
+            return false;
+        reading.hasDarkScheme = true;
+        return *schemeOfCondition(rule.condition) != *gathering.scheme;
     });
     // SCSS variables are put in place before anything reads the values; their tokens keep their
     // places, so an edit lands in the variable's setting.

@@ -25,7 +25,8 @@
 // them, and for a link role those that its own rules set (a:hover { --link: ... }, the rules for
 // "a" under those for a state); each property is computed once, and all substitutions of one
 // reading share one budget of tokens. Other at-rules (@media with its dark variant, @supports ...)
-// describe other conditions than the page as it is first shown, and are passed over.
+// describe other conditions than the page as it is first shown, and are passed over (a style
+// sheet's reader below reads the dark variant as a scheme of its own).
 
 // The longest text read, in UTF-16 code units: 1 MiB, far more than any page's style sheet.
 inline constexpr qsizetype MaxSchemeTextLength = 1024 * 1024;
@@ -58,6 +59,9 @@ struct SchemeReading
     std::optional<QString> picture;
     // A colour was given with an alpha below 1 and is taken as opaque.
     bool alphaIgnored = false;
+    // A style sheet's page rules change with the reader's colour scheme: some stand in
+    // "@media (prefers-color-scheme: ...)", or a value the reading used holds light-dark().
+    bool hasDarkScheme = false;
 
     // Where each role read from a style rule or a page property is written; none for a body tag's
     // attribute.
@@ -78,8 +82,14 @@ SchemeReading ReadScheme(QStringView text);
 // in it and without its length limit (the file's reader has its own), so that every token's place
 // is its place in css.
 // An SCSS file is read with its "//" comments and top-level variables (scss.h).
+// The page is read as a browser shows it to a reader who prefers the light or the dark scheme: the
+// rules inside "@media (prefers-color-scheme: light)" or "(... dark)" count for that scheme alone,
+// in their places (also with "screen and" or "all and" before the condition; a group with any other
+// condition is passed over), and light-dark(light, dark) gives the scheme's own colour.
 enum class StyleSheetSyntax { Css, Scss };
-SchemeReading ReadStyleSheetScheme(QStringView css, StyleSheetSyntax syntax = StyleSheetSyntax::Css);
+enum class ColorScheme { Light, Dark };
+SchemeReading ReadStyleSheetScheme(QStringView css, StyleSheetSyntax syntax = StyleSheetSyntax::Css,
+                                   ColorScheme scheme = ColorScheme::Light);
 
 // A role as the messages name it: "background", "text", "link", "visited link", "active link",
 // "hover".

@@ -24,6 +24,8 @@ private slots:
     void rolesSharingAValue();
     void scssVariablesAndComments();
     void rolesGivenInAWayThatCannotBeEdited();
+    void colorSchemes_data();
+    void colorSchemes();
     void savingKeepsTheFilesWays();
     void aFailedSaveLosesNothing();
 };
@@ -266,6 +268,75 @@ void tst_StyleSheetFile::rolesGivenInAWayThatCannotBeEdited()
     // A readable value written later gives the role back.
     const QString later = text + QStringLiteral("a:visited { color: purple }\n");
     QVERIFY(!ReadStyleSheetScheme(later).readOnly[size_t(Element::Vlink)]);
+}
+
+// "background text link" as read for one scheme, "-" for a role not given.
+QString schemeColors(const QString &text, ColorScheme scheme)
+{
+    const SchemeReading reading = ReadStyleSheetScheme(text, StyleSheetSyntax::Css, scheme);
+    QStringList colors;
+    for (Element role : {Element::BG, Element::Text, Element::Link}) {
+        const std::optional<Rgb> color = reading.colors[size_t(role)];
+        colors.append(color ? u'#' + HexDigits(*color) : QStringLiteral("-"));
+    }
+    return colors.join(u' ') + (reading.hasDarkScheme ? QStringLiteral(" +dark") : QString());
+}
+
+void tst_StyleSheetFile::colorSchemes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("light");
+    QTest::addColumn<QString>("dark");
+    QTest::newRow("media dark") << QStringLiteral("body { background: #fff; color: #111 }\n"
+                                                  "@media (prefers-color-scheme: dark) {\n"
+                                                  "  body { background: #000; color: #eee }\n}\n")
+                                << "#FFFFFF #111111 - +dark" << "#000000 #EEEEEE - +dark";
+    QTest::newRow("light-dark()") << QStringLiteral(":root { color-scheme: light dark }\n"
+                                                    "body { background: light-dark(#fff, #121212);\n"
+                                                    "  color: light-dark(rgb(0 0 0), light-dark(red, #ddd)) }")
+                                  << "#FFFFFF #000000 - +dark" << "#121212 #DDDDDD - +dark";
+    QTest::newRow("properties set for dark")
+        << QStringLiteral(":root { --bg: #fff; --ink: light-dark(#222, #ccc) }\n"
+                          "@media screen and (prefers-color-scheme:DARK) { :root { --bg: #000 } }\n"
+                          "body { background-color: var(--bg); color: var(--ink) }")
+        << "#FFFFFF #222222 - +dark" << "#000000 #CCCCCC - +dark";
+    QTest::newRow("a later plain rule wins")
+        << QStringLiteral("@media (prefers-color-scheme: dark) { a { color: #fff } }\na { color: #00f }")
+        << "- - #0000FF +dark" << "- - #0000FF +dark";
+    QTest::newRow("light group") << QStringLiteral("a { color: #000 }\n@media (prefers-color-scheme: light) "
+                                                   "{ a { color: #00f } }")
+                                 << "- - #0000FF +dark" << "- - #000000 +dark";
+    QTest::newRow("other conditions") << QStringLiteral("body { color: #123 }\n@media (min-width: 40em) { body "
+                                                        "{ color: red } }\n@media print and (prefers-color-scheme: "
+                                                        "dark) { body { color: red } }")
+                                      << "- #112233 -" << "- #112233 -";
+    QTest::newRow("a group's rules of no page") << QStringLiteral("@media (prefers-color-scheme: dark) { .x { color: "
+                                                                   "red } }\nbody { color: #123 }")
+                                                << "- #112233 -" << "- #112233 -";
+    QTest::newRow("light-dark() of one colour") << QStringLiteral("body { color: light-dark(#fff) }")
+                                                << "- - - +dark" << "- - - +dark";
+    QTest::newRow("a group cut short") << QStringLiteral("@media (prefers-color-scheme: dark) { a { color: #fff } b "
+                                                         "}\nbody { color: #123 }")
+                                       << "- #112233 - +dark" << "- #112233 #FFFFFF +dark";
+}
+
+// A sheet read for a reader who prefers the light or the dark scheme, as browsers show it.
+void tst_StyleSheetFile::colorSchemes()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, light);
+    QFETCH(QString, dark);
+    QCOMPARE(schemeColors(text, ColorScheme::Light), light);
+    QCOMPARE(schemeColors(text, ColorScheme::Dark), dark);
+
+    // What is edited in the dark scheme is where its colour is written.
+    const SchemeReading reading = ReadStyleSheetScheme(text, StyleSheetSyntax::Css, ColorScheme::Dark);
+    for (const std::optional<RoleSource> &source : reading.sources) {
+        if (source && !source->value.isEmpty()) {
+            const qsizetype start = source->value.constFirst().start;
+            QVERIFY(ParseCssColor(QStringView(text).sliced(start, source->value.constLast().end - start)));
+        }
+    }
 }
 
 // A save replaces the target of a symbolic link, which stays a link, and the file keeps its
