@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QProcess>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -76,6 +77,7 @@ private slots:
     void undoRedoOfPasteScheme();
     void openAndSaveALargeStyleSheet();
     void scrollBarChangeWithAStyleSheetOpen();
+    void auditOfStyleSheets();
 
 private:
     QString largeStyleSheet();
@@ -388,6 +390,44 @@ void bench_MainWindow::scrollBarChangeWithAStyleSheetOpen()
         red->setValue(value);
     }
     form.styleSheet().close();
+}
+
+// The command-line check as a CI job runs it, start-up included: one framework-sized sheet, and a
+// hundred small ones in one run. Median of five.
+void bench_MainWindow::auditOfStyleSheets()
+{
+    const QString large = largeStyleSheet();
+    QVERIFY(!large.isEmpty());
+    QStringList small;
+    for (int i = 0; i < 100; ++i) {
+        const QString path = dataDir.filePath(QStringLiteral("small%1.css").arg(i));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("body { color: #%1; background: #fff }\na { color: #00e; text-decoration: none }\n"
+                                  "@media (prefers-color-scheme: dark) { body { color: #eee; background: #111 } }\n")
+                       .arg(i * 40503 % 4096, 3, 16, QLatin1Char('0'))
+                       .toUtf8());
+        small.append(path);
+    }
+    const auto timed = [](const QStringList &files) {
+        QList<qint64> times;
+        for (int round = 0; round < 5; ++round) {
+            QProcess process;
+            QElapsedTimer clock;
+            clock.start();
+            process.start(QStringLiteral(CHROMASET_PROGRAM), QStringList{QStringLiteral("audit")} + files);
+            if (!process.waitForFinished(30000) || process.exitCode() == 2)
+                return -1.0;
+            times.append(clock.nsecsElapsed());
+        }
+        std::sort(times.begin(), times.end());
+        return times[2] / 1e6;
+    };
+    const double oneLarge = timed({large});
+    const double hundredSmall = timed(small);
+    QVERIFY(oneLarge > 0 && hundredSmall > 0);
+    qInfo("chromaset audit of a 1 MiB style sheet: %.1f ms; of a hundred small ones: %.1f ms (start-up included)",
+          oneLarge, hundredSmall);
 }
 
 QTEST_MAIN(bench_MainWindow)

@@ -1,3 +1,4 @@
+#include "auditcommand.h"
 #include "mainwindow.h"
 #include "stylesheetcommands.h"
 
@@ -23,6 +24,14 @@ int main(int argc, char *argv[])
     // Pictures are decoded by a child process of this program (see pictureloader.h).
     if (argc > 1 && std::strcmp(argv[1], DecodePictureOption) == 0)
         return RunPictureDecoder(argc, argv);
+    // The contrast check and the version need no display: they run before any window system is
+    // asked for.
+    if (argc > 1 && std::strcmp(argv[1], AuditCommand) == 0)
+        return RunAudit(argc, argv);
+    if (argc == 2 && (std::strcmp(argv[1], "--version") == 0 || std::strcmp(argv[1], "-v") == 0)) {
+        std::printf("chromaset %s\n", qPrintable(VersionString()));
+        return 0;
+    }
     // Under a file-size limit a save that grows a file past it fails with an error the program
     // tells the user, instead of the signal ending the program without a word.
     std::signal(SIGXFSZ, SIG_IGN);

@@ -26,18 +26,20 @@ QList<ContrastRow> ContrastAudit(const PageScheme &scheme, const HoverRule &hove
 
     struct Foreground
     {
+        Element element;
         QString name;
         Rgb color;
         bool ownBackground;
     };
-    QList<Foreground> foregrounds = {{QStringLiteral("Text"), text, false}};
+    QList<Foreground> foregrounds = {{Element::Text, QStringLiteral("Text"), text, false}};
     for (const Link &link : kLinks)
-        foregrounds.append({QString::fromLatin1(link.name), scheme[link.element].Color,
+        foregrounds.append({link.element, QString::fromLatin1(link.name), scheme[link.element].Color,
                             link.element == Element::Hover && hover.Background});
 
     QList<ContrastRow> rows;
     for (const Foreground &foreground : foregrounds) {
         ContrastRow row;
+        row.element = foreground.element;
         row.name = foreground.name;
         row.surface = foreground.ownBackground ? QStringLiteral("hover background") : QStringLiteral("background");
         row.lowest = row.highest =
@@ -49,6 +51,7 @@ QList<ContrastRow> ContrastAudit(const PageScheme &scheme, const HoverRule &hove
         if (!range || foreground.ownBackground)
             continue;
         ContrastRow row;
+        row.element = foreground.element;
         row.name = foreground.name;
         row.surface = QStringLiteral("picture");
         row.lowest = range->lowest;
@@ -58,6 +61,7 @@ QList<ContrastRow> ContrastAudit(const PageScheme &scheme, const HoverRule &hove
     }
     for (const Link &link : kLinks) {
         ContrastRow row;
+        row.element = link.element;
         row.name = QString::fromLatin1(link.name);
         row.surface = QStringLiteral("text");
         row.check = ContrastCheck::AgainstText;

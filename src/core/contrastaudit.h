@@ -19,6 +19,7 @@ enum class ContrastCheck {
 
 struct ContrastRow
 {
+    Element element = Element::Text; // the colour checked
     QString name;    // "Text", "Link", "Visited link", "Active link" or "Hover"
     QString surface; // "background", "hover background", "picture" or "text"
     ContrastCheck check = ContrastCheck::Levels;

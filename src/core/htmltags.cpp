@@ -122,7 +122,7 @@ std::optional<QList<HtmlAttribute>> BodyTagAttributes(QStringView text)
     return std::nullopt;
 }
 
-QString StyleSheetText(QStringView text)
+QString StyleSheetOfPage(QStringView text)
 {
     QString sheets;
     bool anySheet = false;
@@ -144,6 +144,28 @@ QString StyleSheetText(QStringView text)
         position = close;
     }
     return anySheet ? sheets : blanked;
+}
+
+QString StyleElementsInPlace(QStringView html)
+{
+    QString sheet(html.size(), u' ');
+    qsizetype position = 0;
+    while (const std::optional<Tag> tag = nextTag(html, position)) {
+        position = tag->end;
+        if (tag->closing || tag->name != u"style")
+            continue;
+        qsizetype close = html.indexOf(u"</style", position, Qt::CaseInsensitive);
+        if (close < 0)
+            close = html.size();
+        for (qsizetype i = position; i < close; ++i)
+            sheet[i] = html[i];
+        position = close;
+    }
+    for (qsizetype i = 0; i < html.size(); ++i) {
+        if (html[i] == u'\n' || html[i] == u'\r')
+            sheet[i] = html[i];
+    }
+    return sheet;
 }
 
 std::optional<Rgb> HtmlAttributeColor(const QString &text)

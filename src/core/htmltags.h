@@ -25,7 +25,12 @@ std::optional<QList<HtmlAttribute>> BodyTagAttributes(QStringView text);
 // without </style> runs to the end of the text), or, when it has none, the whole text with every
 // tag turned into spaces so that a body tag around CSS rules does not join their selectors. "<!--"
 // and "-->" stay, as style sheets allow them.
-QString StyleSheetText(QStringView text);
+QString StyleSheetOfPage(QStringView text);
+
+// The contents of the page's <style> elements where they stand, and everything else (tags, text,
+// scripts) turned into spaces, line ends kept: a place in it is the same line and column in the
+// page. Empty of CSS when the page has no <style> element.
+QString StyleElementsInPlace(QStringView html);
 
 // A colour attribute's value (bgcolor, text ...) as HTML writes colours: a named colour, "#" with
 // three or six hex digits, or six hex digits alone (which browsers also take), spaces around

@@ -130,6 +130,19 @@ std::optional<QList<CssToken>> chooseLightDark(QList<CssToken> value, ColorSchem
     return value;
 }
 
+// What a text-decoration value says of the underline: underlined, not, or nothing (a colour alone).
+std::optional<bool> underlineOf(const QList<CssToken> &tokens)
+{
+    const auto has = [&](QStringView word) {
+        return std::any_of(tokens.cbegin(), tokens.cend(), [&](const CssToken &token) { return isIdent(token, word); });
+    };
+    if (has(u"underline"))
+        return true;
+    if (has(u"none") || has(u"overline") || has(u"line-through"))
+        return false;
+    return std::nullopt;
+}
+
 struct RoleSlot
 {
     std::optional<Rgb> color;
@@ -168,6 +181,7 @@ struct Gathering
     bool underline = true;
     int hoverBackPriority = -1;
     std::optional<Rgb> hoverBack;
+    std::array<int, 6> underlinePriority{-1, -1, -1, -1, -1, -1};
 
     // tokens: the colour as written (var() followed), where the text gives its place.
     void setRole(Element element, const std::optional<CssColorValue> &value, int priority,
@@ -212,11 +226,12 @@ struct Gathering
         setRole(element, ParseCssColor(TokenSpan(*tokens)), priority, TokenSpan(*tokens), origin);
     }
 
-    void setHoverBack(const std::optional<Rgb> &color, int priority)
+    void setHoverBack(const std::optional<Rgb> &color, int priority, qsizetype start)
     {
         if (priority >= hoverBackPriority) {
             hoverBack = color;
             hoverBackPriority = priority;
+            reading.hoverBackgroundStart = color ? start : -1;
         }
     }
 
@@ -234,6 +249,7 @@ struct Gathering
     void hoverBackground(const QList<CssToken> &value, bool shorthand, int priority);
     void apply(Target target, const QString &selector, const CssDeclaration &declaration);
     void hoverLook(const QString &name, const QList<CssToken> &value);
+    void setUnderline(Element role, const QList<CssToken> &value, int priority);
     void applyProperty(const CssDeclaration &declaration);
     void applyBodyAttribute(const HtmlAttribute &attribute);
 };
@@ -247,11 +263,11 @@ void Gathering::hoverBackground(const QList<CssToken> &value, bool shorthand, in
     if (background.hasColor && background.color) {
         if (background.color->alpha < 1)
             reading.alphaIgnored = true;
-        setHoverBack(background.color->color, priority);
+        setHoverBack(background.color->color, priority, value.isEmpty() ? -1 : value.constFirst().start);
     } else if (background.transparent || (shorthand && !background.hasColor) ||
                (tokens->size() == 1 && isIdent(tokens->front(), u"none"))) {
         // No colour in the shorthand resets it to transparent: the hover rule has no background.
-        setHoverBack(std::nullopt, priority);
+        setHoverBack(std::nullopt, priority, -1);
     }
 }
 
@@ -296,6 +312,9 @@ void Gathering::apply(Target target, const QString &selector, const CssDeclarati
         if (name == u"color") {
             for (Element role : linkRolesOf(target))
                 setRoleFrom(role, value, target == Target::Anchor ? AnchorRule : StateRule, origin);
+        } else if (name == u"text-decoration" || name == u"text-decoration-line") {
+            for (Element role : linkRolesOf(target))
+                setUnderline(role, value, target == Target::Anchor ? AnchorRule : StateRule);
         }
         break;
     case Target::Properties:
@@ -318,14 +337,17 @@ void Gathering::hoverLook(const QString &name, const QList<CssToken> &value)
         else if (isIdent(weight, u"normal") || isIdent(weight, u"lighter"))
             bold = false;
     } else if (name == u"text-decoration" || name == u"text-decoration-line") {
-        const auto has = [&](QStringView word) {
-            return std::any_of(tokens->cbegin(), tokens->cend(),
-                               [&](const CssToken &token) { return isIdent(token, word); });
-        };
-        if (has(u"underline"))
-            underline = true;
-        else if (has(u"none") || has(u"overline") || has(u"line-through"))
-            underline = false;
+        underline = underlineOf(*tokens).value_or(underline);
+    }
+}
+
+void Gathering::setUnderline(Element role, const QList<CssToken> &value, int priority)
+{
+    const std::optional<QList<CssToken>> tokens = resolved(value, role);
+    const std::optional<bool> underlined = tokens ? underlineOf(*tokens) : std::nullopt;
+    if (underlined && priority >= underlinePriority[size_t(role)]) {
+        reading.underline[size_t(role)] = underlined;
+        underlinePriority[size_t(role)] = priority;
     }
 }
 
@@ -384,7 +406,7 @@ SchemeReading ReadScheme(QStringView text)
             gathering.applyBodyAttribute(attribute);
     }
 
-    readStyleRules(gathering, StyleSheetText(text));
+    readStyleRules(gathering, StyleSheetOfPage(text));
     return reading;
 }
 

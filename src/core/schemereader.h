@@ -55,10 +55,15 @@ struct SchemeReading
     // From a hover rule, or from the hover background property: what the text does not say takes
     // a link's usual look (not bold, underlined, no background).
     std::optional<HoverRule> hover;
+    // Where the hover background's colour is written in the text; -1 when nowhere.
+    qsizetype hoverBackgroundStart = -1;
     // The background picture's path as the text writes it (a web path, "/" between folders).
     std::optional<QString> picture;
     // A colour was given with an alpha below 1 and is taken as opaque.
     bool alphaIgnored = false;
+    // For each link role (by Element), whether its rules' text-decoration underlines it or takes
+    // the underline away; none where they do not say, and a link keeps a browser's underline.
+    std::array<std::optional<bool>, 6> underline;
     // A style sheet's page rules change with the reader's colour scheme: some stand in
     // "@media (prefers-color-scheme: ...)", or a value the reading used holds light-dark().
     bool hasDarkScheme = false;

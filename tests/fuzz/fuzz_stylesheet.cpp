@@ -1,4 +1,6 @@
-// A style sheet file opened, its page colours changed and written back, and read again.
+// A style sheet file opened, its page colours changed and written back, and read again; and its
+// contrast checked as the command line checks it.
+#include "core/stylesheetaudit.h"
 #include "core/stylesheetfile.h"
 #include "fuzzinput.h"
 
@@ -12,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     const QString &text = decoding.sheet.text;
     const StyleSheetSyntax syntax = data[size - 1] & 1 ? StyleSheetSyntax::Scss : StyleSheetSyntax::Css;
-    const SchemeReading reading = ReadStyleSheetScheme(text, syntax);
+    const ColorScheme scheme = data[size - 1] & 2 ? ColorScheme::Dark : ColorScheme::Light;
+    const SchemeReading reading = ReadStyleSheetScheme(text, syntax, scheme);
     // Nothing changed writes every byte back.
     if (WriteStyleSheetColors(text, reading, {}) != text)
         std::abort();
@@ -31,6 +34,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (!expected[i])
             expected[i] = reading.colors[i];
     }
-    MissingStyleSheetColors(ReadStyleSheetScheme(written, syntax), expected);
+    MissingStyleSheetColors(ReadStyleSheetScheme(written, syntax, scheme), expected);
+
+    for (const AuditResult &result : AuditStyleSheet(text, syntax, ContrastLevel::AA).results) {
+        if (result.ratio < 1 || result.ratio > 21 || result.pass != (result.ratio >= result.required) ||
+            result.place.line < 0 || result.place.column < 0)
+            std::abort();
+    }
     return 0;
 }

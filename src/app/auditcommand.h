@@ -1,0 +1,9 @@
+#pragma once
+
+// `chromaset audit [--level AA|AAA] [--format text|json|sarif] [--output FILE] FILE...`: the
+// contrast check of style sheets and web pages, for scripts and CI. It runs on a QCoreApplication,
+// so it needs no display, reads no data directory and writes nothing but its report. The exit
+// status is 0 when every pair passes, 1 when one fails, 2 when a file cannot be read or an option
+// is wrong.
+inline constexpr char AuditCommand[] = "audit";
+int RunAudit(int argc, char *argv[]);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/contrast.h"
+#include "core/stylesheetaudit.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// The reports of a contrast check of style sheets: plain text for people, JSON for scripts, and
+// SARIF 2.1.0 for code-scanning services.
+
+struct AuditedFile
+{
+    QString path; // as the command line gave it
+    // SARIF's artifact location: a URI relative to the folder the check ran in (with the base id
+    // "%SRCROOT%") for a relative path, else an absolute file URI.
+    QString uri;
+    bool relative = false;
+    StyleSheetAudit audit;
+};
+
+// One line a pair, "site.css:12:10: light link: 3.12:1 fails AA" (a link against the text checks
+// "3:1"), the failures first, then a line for each file without page colours and a summary.
+// A ratio that two decimals would round up to the required one shows three, cut, not rounded.
+QString AuditTextReport(const QList<AuditedFile> &files, ContrastLevel level);
+
+// {"results": [...]}, each result with the keys file, scheme, role, foreground, background, ratio,
+// required, pass, line and column; in file order, then scheme, then pair.
+QByteArray AuditJsonReport(const QList<AuditedFile> &files);
+
+// A SARIF 2.1.0 log with one run: a result for each failing pair, its rule the WCAG 2.2 success
+// criterion (1.4.3 at AA, 1.4.6 at AAA, 1.4.1 for a link told from the text by colour alone), its
+// location the foreground's declaration and the background's as a related location.
+// baseUri: the folder the check ran in, as a file URI ending in "/".
+QByteArray AuditSarifReport(const QList<AuditedFile> &files, ContrastLevel level, const QString &baseUri,
+                            const QString &version);
+
+// Whether every pair of every file passes.
+bool AuditPasses(const QList<AuditedFile> &files);

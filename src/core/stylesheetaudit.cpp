@@ -1,0 +1,152 @@
+#include "stylesheetaudit.h"
+
+#include "core/contrastaudit.h"
+
+#include <algorithm>
+
+namespace {
+
+// The start of every line, for the places of a few offsets in a long text.
+class LineStarts
+{
+public:
+    explicit LineStarts(QStringView text)
+    {
+        m_starts.append(0);
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] == u'\n' || (text[i] == u'\r' && (i + 1 >= text.size() || text[i + 1] != u'\n')))
+                m_starts.append(i + 1);
+        }
+    }
+
+    TextPlace placeOf(qsizetype offset) const
+    {
+        const auto next = std::upper_bound(m_starts.cbegin(), m_starts.cend(), offset);
+        const qsizetype line = next - m_starts.cbegin();
+        return {int(line), int(offset - *(next - 1) + 1)};
+    }
+
+private:
+    QList<qsizetype> m_starts;
+};
+
+// The browser's colours for a page that says nothing, by Element.
+constexpr Rgb BrowserColors[] = {Rgb{0, 0, 0},       Rgb{0, 0, 0xEE},   Rgb{0x55, 0x1A, 0x8B},
+                                 Rgb{0xFF, 0, 0},    Rgb{0, 0, 0xEE},   Rgb{0xFF, 0xFF, 0xFF}};
+
+AuditPair pairOf(const ContrastRow &row)
+{
+    const bool againstText = row.check == ContrastCheck::AgainstText;
+    switch (row.element) {
+    case Element::Link:
+        return againstText ? AuditPair::LinkText : AuditPair::Link;
+    case Element::Vlink:
+        return againstText ? AuditPair::VisitedText : AuditPair::Visited;
+    case Element::Alink:
+        return againstText ? AuditPair::ActiveText : AuditPair::Active;
+    case Element::Hover:
+        return againstText ? AuditPair::HoverText : AuditPair::Hover;
+    case Element::Text:
+    case Element::BG:
+        break;
+    }
+    return AuditPair::Text;
+}
+
+void auditScheme(const SchemeReading &reading, ColorScheme scheme, ContrastLevel level, const LineStarts &lines,
+                 QList<AuditResult> &results)
+{
+    PageScheme page;
+    for (Element role : AllElements)
+        page[role].Color = reading.color(role).value_or(BrowserColors[size_t(role)]);
+    // A hovered link keeps the link's colour where nothing says otherwise.
+    if (!reading.color(Element::Hover) && reading.color(Element::Link))
+        page.Hover.Color = *reading.color(Element::Link);
+    const HoverRule hover = reading.hover.value_or(HoverRule{});
+
+    const auto placeOf = [&](Element role) -> std::optional<TextPlace> {
+        const std::optional<RoleSource> &source =
+            reading.sources[size_t(role)] ? reading.sources[size_t(role)] : reading.readOnly[size_t(role)];
+        // Where the colour itself is written: through var() and SCSS variables, their definition.
+        if (source)
+            return lines.placeOf(source->value.isEmpty() ? source->valueStart : source->value.constFirst().start);
+        if (reading.color(role))
+            return TextPlace{};
+        return std::nullopt; // the browser's colour
+    };
+
+    for (const ContrastRow &row : ContrastAudit(page, hover)) {
+        const bool againstText = row.check == ContrastCheck::AgainstText;
+        if (againstText && reading.underline[size_t(row.element)].value_or(true))
+            continue;
+        const bool ownBackground = row.surface == u"hover background";
+        const std::optional<TextPlace> foregroundPlace = placeOf(row.element);
+        std::optional<TextPlace> backgroundPlace;
+        if (againstText)
+            backgroundPlace = placeOf(Element::Text);
+        else if (ownBackground)
+            backgroundPlace = reading.hoverBackgroundStart >= 0
+                                  ? std::optional(lines.placeOf(reading.hoverBackgroundStart))
+                                  : std::optional(TextPlace{});
+        else
+            backgroundPlace = placeOf(Element::BG);
+        if (!foregroundPlace && !backgroundPlace)
+            continue;
+
+        AuditResult result;
+        result.scheme = scheme;
+        result.pair = pairOf(row);
+        result.foreground = page[row.element].Color;
+        result.background = againstText ? page.Text.Color : ownBackground ? *hover.Background : page.BG.Color;
+        result.ratio = row.lowest;
+        result.required = againstText ? LinkAgainstTextRatio : RequiredRatio(level);
+        result.pass = againstText ? row.passesAgainstText() : row.passes(level);
+        result.backgroundPlace = backgroundPlace.value_or(TextPlace{});
+        result.place = foregroundPlace && foregroundPlace->inText() ? *foregroundPlace : result.backgroundPlace;
+        results.append(result);
+    }
+}
+
+} // namespace
+
+QString AuditPairName(AuditPair pair)
+{
+    switch (pair) {
+    case AuditPair::Text:
+        return QStringLiteral("text");
+    case AuditPair::Link:
+        return QStringLiteral("link");
+    case AuditPair::Visited:
+        return QStringLiteral("visited");
+    case AuditPair::Active:
+        return QStringLiteral("active");
+    case AuditPair::Hover:
+        return QStringLiteral("hover");
+    case AuditPair::LinkText:
+        return QStringLiteral("link-text");
+    case AuditPair::VisitedText:
+        return QStringLiteral("visited-text");
+    case AuditPair::ActiveText:
+        return QStringLiteral("active-text");
+    case AuditPair::HoverText:
+        return QStringLiteral("hover-text");
+    }
+    return {};
+}
+
+StyleSheetAudit AuditStyleSheet(QStringView css, StyleSheetSyntax syntax, ContrastLevel level)
+{
+    StyleSheetAudit audit;
+    const LineStarts lines(css);
+    const SchemeReading light = ReadStyleSheetScheme(css, syntax, ColorScheme::Light);
+    auditScheme(light, ColorScheme::Light, level, lines, audit.results);
+    bool anyColor = std::any_of(light.colors.cbegin(), light.colors.cend(), [](const auto &c) { return c.has_value(); });
+    if (light.hasDarkScheme) {
+        const SchemeReading dark = ReadStyleSheetScheme(css, syntax, ColorScheme::Dark);
+        auditScheme(dark, ColorScheme::Dark, level, lines, audit.results);
+        anyColor = anyColor ||
+                   std::any_of(dark.colors.cbegin(), dark.colors.cend(), [](const auto &c) { return c.has_value(); });
+    }
+    audit.noPageColors = !anyColor;
+    return audit;
+}
