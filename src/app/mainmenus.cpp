@@ -63,7 +63,8 @@ void FillMainMenus(const MainMenus &menus, QWidget *window)
 {
     fill(menus.file, window,
          {"mnuOpenStyleSheet", ">mnuRecentStyleSheets", "mnuSaveStyleSheet", "mnuSaveStyleSheetAs",
-          "mnuReloadStyleSheet", "mnuCloseStyleSheet", "mnuStyleSheetColours", "-lineStyleSheet", "MnuSaveDefaultSetting", "-line2",
+          "mnuReloadStyleSheet", "mnuCloseStyleSheet", "mnuStyleSheetColours", "mnuDarkScheme", "-lineStyleSheet",
+          "MnuSaveDefaultSetting", "-line2",
           "mnuFilePickSafeColor", "MnuGetColorPicture", "mnuPickFromScreen", "MnuOpenPicture", "MnuCancelPicture",
           "-line1", "MnuExit"});
     fill(menus.edit, window,

@@ -1,6 +1,7 @@
 #include "stylesheetcommands.h"
 #include "commanditem.h"
 
+#include "core/csscolor.h"
 #include "document/authorstylesheet.h"
 #include "document/pagedocument.h"
 #include "document/pagehistory.h"
@@ -34,6 +35,9 @@ StyleSheetCommands::StyleSheetCommands(PageDocument &document, PageHistory &hist
     m_reload = NewCommandItem(window, "mnuReloadStyleSheet", tr("Re&load Stylesheet"), {}, [this] { reload(); });
     m_close = NewCommandItem(window, "mnuCloseStyleSheet", tr("Close Styles&heet"), {}, [this] { closeStyleSheet(); });
     NewCommandItem(window, "mnuStyleSheetColours", tr("Stylesheet Colo&urs..."), {}, [this] { showColours(); });
+    m_dark = NewCommandItem(window, "mnuDarkScheme", tr("Dar&k Scheme"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K),
+                            [this] { showColorScheme(m_dark->isChecked() ? ColorScheme::Dark : ColorScheme::Light); });
+    m_dark->setCheckable(true);
     connect(&m_sheet, &AuthorStyleSheet::stateChanged, this, &StyleSheetCommands::showState);
     connect(&m_sheet, &AuthorStyleSheet::changedOnDisk, this, &StyleSheetCommands::followChangeOnDisk);
     connect(&m_sheet, &AuthorStyleSheet::removedFromDisk, this, [this] {
@@ -50,6 +54,25 @@ void StyleSheetCommands::showState()
     const bool open = m_sheet.hasSheet();
     for (QAction *item : {m_save, m_saveAs, m_reload, m_close})
         item->setEnabled(open);
+    m_dark->setEnabled(open && m_sheet.hasDarkScheme());
+    m_dark->setChecked(open && m_sheet.shownScheme() == ColorScheme::Dark);
+}
+
+void StyleSheetCommands::showColorScheme(ColorScheme scheme)
+{
+    if (!m_sheet.hasDarkScheme() || scheme == m_sheet.shownScheme()) {
+        showState();
+        return;
+    }
+    const std::array<Rgb, 6> colors = m_sheet.colorsOf(scheme);
+    PageHistory::Step step(m_history, scheme == ColorScheme::Dark ? tr("Dark Scheme") : tr("Light Scheme"));
+    m_document.showColorScheme(scheme);
+    QList<std::pair<Element, QString>> found;
+    for (Element element : AllElements)
+        found.append({element, HexDigits(colors[size_t(element)])});
+    m_document.setElementColors(found);
+    if (const std::optional<HoverRule> &hover = m_sheet.readingOf(scheme).hover)
+        m_document.setHoverStyle(m_document.hoverStyle().withRule(*hover));
 }
 
 void StyleSheetCommands::showColours()
@@ -78,6 +101,7 @@ bool StyleSheetCommands::openAndApply(const QString &path, const QString &stepNa
     }
     {
         PageHistory::Step step(m_history, stepName);
+        m_document.showColorScheme(ColorScheme::Light);
         m_document.applyReading(m_sheet.reading());
     }
     remember(m_sheet.path());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/schemereader.h"
 #include "platform/windowslot.h"
 #include "window/stylesheetwindow.h"
 
@@ -16,7 +17,8 @@ class QWidget;
 
 // The author's own style sheet, opened beside the page: File > Open Stylesheet, Recent
 // Stylesheets (the last eight), Save Stylesheet, Save Stylesheet As, Reload Stylesheet, Close
-// Stylesheet and Stylesheet Colours (where the sheet gives each colour). Opening gives the page the sheet's colours,
+// Stylesheet, Stylesheet Colours (where the sheet gives each colour) and Dark Scheme, which shows
+// and edits a sheet's dark scheme instead of its light one (one step of the history). Opening gives the page the sheet's colours,
 // one step of the history; every change of a role's colour afterwards marks the sheet modified until it is saved or
 // undone. When another program changes the file, the page follows it (one step) unless there are unsaved changes, which
 // the user is asked about; a save over such a change asks too. Unsaved edits are never lost without
@@ -41,6 +43,8 @@ public:
     // With unsaved edits, asks Save, Discard or Cancel; true when the caller may go on.
     bool mayLeaveEdits();
     void showColours();
+    // Gives the page the colours of the sheet's light or dark scheme, as they were last shown.
+    void showColorScheme(ColorScheme scheme);
 
 private:
     void followChangeOnDisk();
@@ -59,5 +63,6 @@ private:
     QAction *m_saveAs;
     QAction *m_reload;
     QAction *m_close;
+    QAction *m_dark;
     WindowSlot<StyleSheetWindow> m_colours;
 };

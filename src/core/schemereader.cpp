@@ -86,8 +86,9 @@ std::optional<ColorScheme> schemeOfCondition(QStringView condition)
 
 // The value with each light-dark(light, dark) replaced by the tokens of the scheme's argument;
 // nullopt when one has not exactly two arguments, as CSS makes such a value invalid. found tells
-// whether there was any.
-std::optional<QList<CssToken>> chooseLightDark(QList<CssToken> value, ColorScheme scheme, bool &found)
+// whether there was any; chosen gets where each argument taken is written.
+std::optional<QList<CssToken>> chooseLightDark(QList<CssToken> value, ColorScheme scheme, bool &found,
+                                               QList<std::pair<qsizetype, qsizetype>> &chosen)
 {
     for (qsizetype i = value.size() - 1; i >= 0; --i) {
         // From the last, so that the arguments of the one at hand hold no light-dark() any more.
@@ -125,6 +126,7 @@ std::optional<QList<CssToken>> chooseLightDark(QList<CssToken> value, ColorSchem
             --to;
         if (from == to)
             return std::nullopt;
+        chosen.append({value[from].start, value[to - 1].end});
         value = value.first(i) + value.mid(from, to - from) + value.sliced(close + 1);
     }
     return value;
@@ -176,6 +178,9 @@ struct Gathering
     std::array<const CssVariableScope *, 6> scopes{};
     // light-dark() chooses for this scheme; a page's CSS on the clipboard is read without it.
     std::optional<ColorScheme> scheme;
+    // Where the text says something for this scheme alone: the values of a colour-scheme group's
+    // declarations, and the arguments light-dark() took.
+    mutable QList<std::pair<qsizetype, qsizetype>> schemeRanges;
     bool hoverRule = false;
     bool bold = false;
     bool underline = true;
@@ -241,7 +246,7 @@ struct Gathering
         if (!tokens || !scheme)
             return tokens;
         bool found = false;
-        tokens = chooseLightDark(std::move(*tokens), *scheme, found);
+        tokens = chooseLightDark(std::move(*tokens), *scheme, found, schemeRanges);
         reading.hasDarkScheme = reading.hasDarkScheme || found;
         return tokens;
     }
@@ -446,7 +451,11 @@ void readStyleRules(Gathering &gathering, QStringView css, const QHash<QString, 
         if (rule.condition.isEmpty())
             return false;
         reading.hasDarkScheme = true;
-        return *schemeOfCondition(rule.condition) != *gathering.scheme;
+        if (*schemeOfCondition(rule.condition) != *gathering.scheme)
+            return true;
+        for (const CssDeclaration &declaration : rule.declarations)
+            gathering.schemeRanges.append({declaration.valueStart, declaration.valueEnd});
+        return false;
     });
     // SCSS variables are put in place before anything reads the values; their tokens keep their
     // places, so an edit lands in the variable's setting.
@@ -519,6 +528,18 @@ void readStyleRules(Gathering &gathering, QStringView css, const QHash<QString, 
         }
     }
 
+    const auto schemeOnly = [&](const RoleSource &source) {
+        return std::all_of(source.value.cbegin(), source.value.cend(), [&](const CssToken &token) {
+            return token.type == CssTokenType::Whitespace ||
+                   std::any_of(gathering.schemeRanges.cbegin(), gathering.schemeRanges.cend(), [&](const auto &range) {
+                       return token.start >= range.first && token.end <= range.second;
+                   });
+        });
+    };
+    for (RoleSlot &slot : gathering.roles) {
+        if (slot.source && !slot.source->value.isEmpty())
+            slot.source->schemeOnly = schemeOnly(*slot.source);
+    }
     for (size_t i = 0; i < gathering.roles.size(); ++i) {
         const RoleSlot &slot = gathering.roles[i];
         reading.colors[i] = slot.color;

@@ -42,6 +42,9 @@ struct RoleSource
     // Where the declaration's own value is written: text[valueStart, valueEnd).
     qsizetype valueStart = 0;
     qsizetype valueEnd = 0;
+    // The colour is written where it counts for the scheme read alone: in a colour-scheme media
+    // group, or as its argument of light-dark(). Otherwise both schemes share it.
+    bool schemeOnly = false;
 };
 
 struct SchemeReading

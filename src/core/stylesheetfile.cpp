@@ -209,9 +209,21 @@ QString WriteStyleSheetFile(const QString &path, const StyleSheetText &sheet)
     return ReplaceFile(target.isEmpty() ? path : target, EncodeStyleSheet(sheet));
 }
 
-QString WriteStyleSheetColors(const QString &text, const SchemeReading &reading,
-                              const std::array<std::optional<Rgb>, 6> &colors)
+QString WriteStyleSheetColors(const QString &text, const SchemeReading &schemeReading,
+                              const std::array<std::optional<Rgb>, 6> &colors, ColorScheme scheme)
 {
+    // The dark scheme is edited only where it is written for itself; a colour both schemes share
+    // gets a rule of its own in a dark group instead, so that the light scheme stays as it is.
+    SchemeReading darkReading;
+    if (scheme == ColorScheme::Dark) {
+        darkReading = schemeReading;
+        for (std::optional<RoleSource> &source : darkReading.sources) {
+            if (source && !source->schemeOnly)
+                source.reset();
+        }
+    }
+    const SchemeReading &reading = scheme == ColorScheme::Dark ? darkReading : schemeReading;
+
     // Each role's colour after the save: the new one, else the one the sheet gives.
     std::array<std::optional<Rgb>, 6> after = colors;
     for (size_t i = 0; i < after.size(); ++i) {
@@ -265,7 +277,7 @@ QString WriteStyleSheetColors(const QString &text, const SchemeReading &reading,
     // come again after it.
     const bool linkAdded = added.count(Element::Link) || added.count(Element::Vlink);
     for (Element later : {Element::Hover, Element::Alink}) {
-        if (linkAdded && reading.sources[size_t(later)] && !added.count(later))
+        if (linkAdded && schemeReading.sources[size_t(later)] && !added.count(later))
             added[later] = *after[size_t(later)];
     }
 
@@ -277,7 +289,13 @@ QString WriteStyleSheetColors(const QString &text, const SchemeReading &reading,
         result += lineEnd;
     if (!result.isEmpty())
         result += lineEnd;
-    return result + addedRules(added, lineEnd);
+    if (scheme == ColorScheme::Light)
+        return result + addedRules(added, lineEnd);
+    QString rules = addedRules(added, lineEnd);
+    rules.replace(lineEnd, lineEnd + QStringLiteral("  "));
+    rules.chop(2);
+    return result + QStringLiteral("@media (prefers-color-scheme: dark) {") + lineEnd + QStringLiteral("  ") + rules +
+           u'}' + lineEnd;
 }
 
 QList<Element> MissingStyleSheetColors(const SchemeReading &reading, const std::array<std::optional<Rgb>, 6> &colors)
@@ -288,4 +306,52 @@ QList<Element> MissingStyleSheetColors(const SchemeReading &reading, const std::
             missing.append(role);
     }
     return missing;
+}
+
+StyleSheetSchemes ReadStyleSheetSchemes(QStringView text, StyleSheetSyntax syntax)
+{
+    StyleSheetSchemes readings;
+    readings.light = ReadStyleSheetScheme(text, syntax, ColorScheme::Light);
+    readings.dark = readings.light.hasDarkScheme ? ReadStyleSheetScheme(text, syntax, ColorScheme::Dark)
+                                                 : readings.light;
+    return readings;
+}
+
+StyleSheetWriting WriteStyleSheetSchemes(const QString &text, StyleSheetSyntax syntax,
+                                         const StyleSheetSchemes &readings,
+                                         const std::array<std::optional<Rgb>, 6> &light,
+                                         const std::array<std::optional<Rgb>, 6> &dark)
+{
+    using Colors = std::array<std::optional<Rgb>, 6>;
+    StyleSheetWriting writing;
+    writing.text = WriteStyleSheetColors(text, readings.light, light);
+    // What each scheme must give after the save: the new colours, and the others as they were
+    // (where the sheet gives them in a way that can be edited).
+    Colors expectedLight = light;
+    for (size_t i = 0; i < expectedLight.size(); ++i) {
+        if (!expectedLight[i] && !readings.light.readOnly[i])
+            expectedLight[i] = readings.light.colors[i];
+    }
+    Colors expectedDark;
+    if (readings.light.hasDarkScheme) {
+        const SchemeReading between = ReadStyleSheetScheme(writing.text, syntax, ColorScheme::Dark);
+        Colors darkWrite;
+        for (size_t i = 0; i < expectedDark.size(); ++i) {
+            const std::optional<RoleSource> &source = readings.dark.sources[i];
+            if (dark[i] && !readings.dark.readOnly[i])
+                expectedDark[i] = dark[i];
+            else if (source && source->schemeOnly)
+                expectedDark[i] = readings.dark.colors[i];
+            if (expectedDark[i] && expectedDark[i] != between.colors[i] && !between.readOnly[i])
+                darkWrite[i] = expectedDark[i];
+        }
+        writing.text = WriteStyleSheetColors(writing.text, between, darkWrite, ColorScheme::Dark);
+    }
+    writing.readings = ReadStyleSheetSchemes(writing.text, syntax);
+    writing.missing = MissingStyleSheetColors(writing.readings.light, expectedLight);
+    for (Element role : MissingStyleSheetColors(writing.readings.dark, expectedDark)) {
+        if (!writing.missing.contains(role))
+            writing.missing.append(role);
+    }
+    return writing;
 }

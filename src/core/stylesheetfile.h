@@ -73,8 +73,36 @@ QString WriteStyleSheetFile(const QString &path, const StyleSheetText &sheet);
 // cannot edit at all (reading.readOnly) is left as it is. A rule for :link or :visited added
 // at the end would hide the sheet's :hover and :active rules written before it, so those follow it
 // again. The rules added use the sheet's line ends and six-digit hex.
+// For the dark scheme (reading read for it) only a colour written for it alone (RoleSource::
+// schemeOnly) is rewritten in place; the rules added stand in an
+// "@media (prefers-color-scheme: dark)" group, so that the light scheme is left as it was.
 QString WriteStyleSheetColors(const QString &text, const SchemeReading &reading,
-                              const std::array<std::optional<Rgb>, 6> &colors);
+                              const std::array<std::optional<Rgb>, 6> &colors,
+                              ColorScheme scheme = ColorScheme::Light);
+
+// Both schemes of a sheet written at once: the light scheme's colours first, then the dark
+// scheme's into the text as that left it (each as WriteStyleSheetColors takes them; dark is
+// ignored for a sheet with no dark scheme). A colour both schemes share and that only the light
+// scheme changed changes for the dark scheme too, as the sheet says; a colour written for the dark
+// scheme alone keeps its colour there even where a rule added for the light scheme would hide it.
+// The text is read back for each scheme: missing names the roles that do not come back as expected,
+// and a save writes nothing then.
+struct StyleSheetSchemes
+{
+    SchemeReading light;
+    SchemeReading dark; // as light for a sheet with no dark scheme
+};
+StyleSheetSchemes ReadStyleSheetSchemes(QStringView text, StyleSheetSyntax syntax);
+struct StyleSheetWriting
+{
+    QString text;
+    StyleSheetSchemes readings; // of the text written
+    QList<Element> missing;
+};
+StyleSheetWriting WriteStyleSheetSchemes(const QString &text, StyleSheetSyntax syntax,
+                                         const StyleSheetSchemes &readings,
+                                         const std::array<std::optional<Rgb>, 6> &light,
+                                         const std::array<std::optional<Rgb>, 6> &dark);
 
 // The roles whose colour the written sheet (as read back) does not give as expected (the new
 // colours, and the others as the sheet gave them), in the order of the elements: a sheet that ends inside an unfinished

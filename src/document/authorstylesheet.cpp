@@ -26,6 +26,7 @@ AuthorStyleSheet::AuthorStyleSheet(PageDocument &document, QObject *parent) : QO
 {
     connect(&m_document, &PageDocument::elementColorChanged, this, &AuthorStyleSheet::followPage);
     connect(&m_document, &PageDocument::refreshed, this, &AuthorStyleSheet::followPage);
+    connect(&m_document, &PageDocument::colorSchemeChanged, this, &AuthorStyleSheet::followPage);
     m_settle.setSingleShot(true);
     m_settle.setInterval(SettleMilliseconds);
     connect(&m_settle, &QTimer::timeout, this, &AuthorStyleSheet::checkDisk);
@@ -82,6 +83,20 @@ std::array<Rgb, 6> AuthorStyleSheet::pageColors() const
     return colors;
 }
 
+namespace {
+
+size_t index(ColorScheme scheme)
+{
+    return scheme == ColorScheme::Dark ? 1 : 0;
+}
+
+} // namespace
+
+std::array<Rgb, 6> AuthorStyleSheet::colorsOf(ColorScheme scheme) const
+{
+    return scheme == m_shown ? pageColors() : m_edited[index(scheme)];
+}
+
 QString AuthorStyleSheet::openSheet(const QString &path)
 {
     const StyleSheetFileRead read = ReadStyleSheetFile(path);
@@ -93,22 +108,35 @@ QString AuthorStyleSheet::openSheet(const QString &path)
     m_missing = false;
     m_syntax = QFileInfo(path).suffix().compare(u"scss", Qt::CaseInsensitive) == 0 ? StyleSheetSyntax::Scss
                                                                                    : StyleSheetSyntax::Css;
-    m_reading = ReadStyleSheetScheme(m_sheet.text, m_syntax);
+    m_readings = ReadStyleSheetSchemes(m_sheet.text, m_syntax);
     watch();
     // What the sheet holds: its colours, and the page's own for the roles it does not give.
-    m_saved = pageColors();
-    for (size_t i = 0; i < m_saved.size(); ++i) {
-        if (m_reading.colors[i])
-            m_saved[i] = *m_reading.colors[i];
+    const std::array<Rgb, 6> page = pageColors();
+    for (ColorScheme scheme : {ColorScheme::Light, ColorScheme::Dark}) {
+        std::array<Rgb, 6> &saved = m_saved[index(scheme)];
+        saved = page;
+        for (size_t i = 0; i < saved.size(); ++i) {
+            if (const std::optional<Rgb> color = readingOf(scheme).colors[i])
+                saved[i] = *color;
+        }
+        m_edited[index(scheme)] = saved;
     }
-    m_modified = pageColors() != m_saved;
+    // The caller shows the light scheme.
+    m_shown = ColorScheme::Light;
+    m_edited[0] = page;
+    m_modified = differsFromSaved();
     Q_EMIT stateChanged();
     return {};
 }
 
+bool AuthorStyleSheet::differsFromSaved() const
+{
+    return colorsOf(ColorScheme::Light) != m_saved[0] || (hasDarkScheme() && colorsOf(ColorScheme::Dark) != m_saved[1]);
+}
+
 void AuthorStyleSheet::markSaved()
 {
-    m_saved = pageColors();
+    m_saved[index(m_shown)] = pageColors();
     m_modified = false;
     Q_EMIT stateChanged();
 }
@@ -116,26 +144,22 @@ void AuthorStyleSheet::markSaved()
 QString AuthorStyleSheet::save(const QString &path)
 {
     const QString target = path.isEmpty() ? m_path : QFileInfo(path).absoluteFilePath();
-    const std::array<Rgb, 6> page = pageColors();
-    std::array<std::optional<Rgb>, 6> changed;
-    for (size_t i = 0; i < page.size(); ++i) {
-        if (page[i] != m_saved[i] && !m_reading.readOnly[i])
-            changed[i] = page[i];
+    std::array<std::array<std::optional<Rgb>, 6>, 2> changed;
+    for (ColorScheme scheme : {ColorScheme::Light, ColorScheme::Dark}) {
+        const std::array<Rgb, 6> colors = colorsOf(scheme);
+        for (size_t i = 0; i < colors.size(); ++i) {
+            if (colors[i] != m_saved[index(scheme)][i] && !readingOf(scheme).readOnly[i])
+                changed[index(scheme)][i] = colors[i];
+        }
     }
     StyleSheetText written = m_sheet;
-    written.text = WriteStyleSheetColors(m_sheet.text, m_reading, changed);
-    SchemeReading reading = ReadStyleSheetScheme(written.text, m_syntax);
+    StyleSheetWriting writing = WriteStyleSheetSchemes(m_sheet.text, m_syntax, m_readings, changed[0], changed[1]);
+    written.text = writing.text;
     const QString name = QFileInfo(target).fileName();
-    // Every role as the page has it: the changed ones, and the others as the sheet gave them.
-    std::array<std::optional<Rgb>, 6> expected = changed;
-    for (size_t i = 0; i < expected.size(); ++i) {
-        if (!expected[i] && !m_reading.readOnly[i])
-            expected[i] = m_reading.colors[i];
-    }
-    if (const QList<Element> missing = MissingStyleSheetColors(reading, expected); !missing.isEmpty()) {
+    if (!writing.missing.isEmpty()) {
         return QStringLiteral("%1 was not saved: the %2 colour could not be written into it. It seems to end "
                               "inside an unfinished rule, comment or string; finish it in an editor and save again.")
-            .arg(name, PageRoleNames(missing));
+            .arg(name, PageRoleNames(writing.missing));
     }
     if (const QString error = WriteStyleSheetFile(target, written); !error.isEmpty())
         return QStringLiteral("%1 could not be saved: %2").arg(name, error);
@@ -143,7 +167,16 @@ QString AuthorStyleSheet::save(const QString &path)
     m_sheet = written;
     m_known = EncodeStyleSheet(m_sheet);
     m_missing = false;
-    m_reading = std::move(reading);
+    // The scheme not shown holds what the sheet now gives it: a colour both schemes share that
+    // the shown one changed has changed for it too. Its other colours stay as it showed them.
+    m_readings = std::move(writing.readings);
+    const ColorScheme other = m_shown == ColorScheme::Light ? ColorScheme::Dark : ColorScheme::Light;
+    std::array<Rgb, 6> &otherColors = m_edited[index(other)];
+    for (size_t i = 0; i < otherColors.size(); ++i) {
+        if (const std::optional<Rgb> color = readingOf(other).colors[i]; color && !readingOf(other).readOnly[i])
+            otherColors[i] = *color;
+    }
+    m_saved[index(other)] = otherColors;
     watch();
     markSaved();
     return {};
@@ -151,11 +184,14 @@ QString AuthorStyleSheet::save(const QString &path)
 
 QList<Element> AuthorStyleSheet::readOnlyChanges() const
 {
-    const std::array<Rgb, 6> page = pageColors();
     QList<Element> roles;
-    for (Element role : AllElements) {
-        if (m_reading.readOnly[size_t(role)] && page[size_t(role)] != m_saved[size_t(role)])
-            roles.append(role);
+    for (ColorScheme scheme : {ColorScheme::Light, ColorScheme::Dark}) {
+        const std::array<Rgb, 6> colors = colorsOf(scheme);
+        for (Element role : AllElements) {
+            if (readingOf(scheme).readOnly[size_t(role)] && colors[size_t(role)] != m_saved[index(scheme)][size_t(role)] &&
+                !roles.contains(role))
+                roles.append(role);
+        }
     }
     return roles;
 }
@@ -164,7 +200,8 @@ void AuthorStyleSheet::close()
 {
     m_path.clear();
     m_sheet = {};
-    m_reading = {};
+    m_readings = {};
+    m_shown = ColorScheme::Light;
     m_known.clear();
     m_modified = false;
     watch();
@@ -172,12 +209,18 @@ void AuthorStyleSheet::close()
     Q_EMIT stateChanged();
 }
 
+// The page shows the other scheme now (a switch, or undo across one): the colours the shown one
+// last had stay with it.
 void AuthorStyleSheet::followPage()
 {
     if (!hasSheet())
         return;
-    const bool modified = pageColors() != m_saved;
-    if (modified != m_modified) {
+    const ColorScheme shown = hasDarkScheme() ? m_document.colorScheme() : ColorScheme::Light;
+    const bool switched = shown != m_shown;
+    m_shown = shown;
+    m_edited[index(m_shown)] = pageColors();
+    const bool modified = differsFromSaved();
+    if (modified != m_modified || switched) {
         m_modified = modified;
         Q_EMIT stateChanged();
     }

@@ -15,7 +15,9 @@ class PageDocument;
 // The author's style sheet open beside the page: its file, its text as last read or saved, where
 // each role's colour is written in it, and the page's colours when it was last read or saved. The
 // sheet is modified while the page's colours differ from those; undoing back to them makes it
-// unmodified again. Saving writes only what changed (stylesheetfile.h). The file and its folder are
+// unmodified again. A sheet with a dark scheme holds the colours of both: the page shows and edits
+// one (PageDocument::colorScheme, which undo brings back too), and the colours the other had when
+// the page last showed it are kept for it. Saving writes only what changed (stylesheetfile.h). The file and its folder are
 // watched: a change by another program (written in place, renamed over the file, deleted and
 // created again, as editors save) is told within a fraction of a second, once it has settled.
 class AuthorStyleSheet : public QObject
@@ -29,7 +31,16 @@ public:
     QString path() const { return m_path; }
     QString sheetName() const;
     bool isModified() const { return m_modified; }
-    const SchemeReading &reading() const { return m_reading; }
+    // The reading of the scheme the page shows.
+    const SchemeReading &reading() const { return readingOf(m_shown); }
+    const SchemeReading &readingOf(ColorScheme scheme) const
+    {
+        return scheme == ColorScheme::Dark ? m_readings.dark : m_readings.light;
+    }
+    bool hasDarkScheme() const { return m_readings.light.hasDarkScheme; }
+    ColorScheme shownScheme() const { return m_shown; }
+    // The colours of a scheme as the page last showed them (or as the sheet gives them).
+    std::array<Rgb, 6> colorsOf(ColorScheme scheme) const;
     // The sheet's text as last read or saved; the reading's places point into it.
     const QString &sheetText() const { return m_sheet.text; }
 
@@ -57,6 +68,7 @@ Q_SIGNALS:
 private:
     // The page's colours as they stand now are what the sheet holds.
     void markSaved();
+    bool differsFromSaved() const;
     void followPage();
     void watch();
     void checkDisk();
@@ -66,8 +78,11 @@ private:
     QString m_path;
     StyleSheetText m_sheet;
     StyleSheetSyntax m_syntax = StyleSheetSyntax::Css;
-    SchemeReading m_reading;
-    std::array<Rgb, 6> m_saved{};
+    StyleSheetSchemes m_readings;
+    // By scheme (light, dark): the colours the sheet holds, and those the page last had.
+    std::array<std::array<Rgb, 6>, 2> m_saved{};
+    std::array<std::array<Rgb, 6>, 2> m_edited{};
+    ColorScheme m_shown = ColorScheme::Light;
     bool m_modified = false;
     // The file's bytes as last read or written, and whether it was found missing since.
     QByteArray m_known;

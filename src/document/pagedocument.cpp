@@ -206,7 +206,7 @@ bool PageDocument::Page::samePageAs(const Page &other) const
             return false;
     }
     return textBold == other.textBold && hover == other.hover && picturePath == other.picturePath &&
-           picture.cacheKey() == other.picture.cacheKey();
+           picture.cacheKey() == other.picture.cacheKey() && colorScheme == other.colorScheme;
 }
 
 bool PageDocument::Page::operator==(const Page &other) const
@@ -217,8 +217,9 @@ bool PageDocument::Page::operator==(const Page &other) const
 
 PageDocument::Page PageDocument::page() const
 {
-    return {m_scheme, m_selected,    m_edited,  m_held,    m_textBold,
-            m_hover,  m_picturePath, m_picture, m_bodyTag, m_selectedTag};
+    return {m_scheme,  m_selected, m_edited,  m_held,        m_textBold,
+            m_hover,   m_picturePath, m_picture, m_bodyTag, m_selectedTag,
+            m_colorScheme};
 }
 
 void PageDocument::restorePage(const Page &page)
@@ -236,8 +237,12 @@ void PageDocument::restorePage(const Page &page)
     m_picture = page.picture;
     m_bodyTag = page.bodyTag;
     m_selectedTag = page.selectedTag;
+    const bool colorSchemeMoved = page.colorScheme != m_colorScheme;
+    m_colorScheme = page.colorScheme;
     if (!m_selectedTag.isEmpty())
         m_colorCode = m_selectedTag;
+    if (colorSchemeMoved)
+        Q_EMIT colorSchemeChanged();
     Q_EMIT selectionChanged();
     for (Element element : AllElements)
         Q_EMIT elementColorChanged(element);
@@ -248,6 +253,14 @@ void PageDocument::restorePage(const Page &page)
     if (pictureMoved)
         Q_EMIT pictureChanged();
     Q_EMIT refreshed();
+}
+
+void PageDocument::showColorScheme(ColorScheme scheme)
+{
+    if (scheme == m_colorScheme)
+        return;
+    m_colorScheme = scheme;
+    Q_EMIT colorSchemeChanged();
 }
 
 void PageDocument::applyReading(const SchemeReading &reading)

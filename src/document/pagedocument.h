@@ -76,6 +76,10 @@ public:
     const HoverStyle &hoverStyle() const { return m_hover; }
     void setHoverStyle(const HoverStyle &style);
 
+    // Which of an open style sheet's colour schemes the page shows and edits; light without one.
+    ColorScheme colorScheme() const { return m_colorScheme; }
+    void showColorScheme(ColorScheme scheme);
+
     // The font face the preview shows the page's text in.
     QString previewFace() const { return m_previewFace; }
     void setPreviewFace(const QString &face);
@@ -108,6 +112,7 @@ public:
         QImage picture;
         QString bodyTag;
         QString selectedTag;
+        ColorScheme colorScheme = ColorScheme::Light;
 
         // The same colours, bold, hover style and picture: where the editing stood may differ, and
         // so may the tags' spelling, which selecting an element rewrites in capitals.
@@ -138,6 +143,7 @@ Q_SIGNALS:
     void hoverStyleChanged();
     void pictureChanged();
     void previewFaceChanged();
+    void colorSchemeChanged();
 
 private:
     // Stores the colour being edited into the selected element and rebuilds its tag, as a refresh
@@ -157,4 +163,5 @@ private:
     QString m_bodyTag;
     QString m_selectedTag;
     QString m_colorCode = QStringLiteral("#000000");
+    ColorScheme m_colorScheme = ColorScheme::Light;
 };

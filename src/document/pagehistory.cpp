@@ -84,6 +84,7 @@ PageHistory::PageHistory(PageDocument &document, QObject *parent)
     connect(&m_document, &PageDocument::textBoldChanged, this, changed);
     connect(&m_document, &PageDocument::hoverStyleChanged, this, changed);
     connect(&m_document, &PageDocument::pictureChanged, this, changed);
+    connect(&m_document, &PageDocument::colorSchemeChanged, this, changed);
 }
 
 PageHistory::~PageHistory() = default;

@@ -118,6 +118,7 @@ void tst_MainWindow::menuBarCaptionsAndShortcuts()
          QKeySequence(QStringLiteral("Ctrl+Shift+S"))},
         {child<QAction>(form, "mnuReloadStyleSheet"), "Re&load Stylesheet", QKeySequence()},
         {child<QAction>(form, "mnuCloseStyleSheet"), "Close Styles&heet", QKeySequence()},
+        {child<QAction>(form, "mnuDarkScheme"), "Dar&k Scheme", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K)},
         {child<QAction>(form, "mnuPickFromScreen"), "Pick Color from Scree&n", QKeySequence(QStringLiteral("F3"))},
         {child<QAction>(form, "MnuCopy"), "&Copy Color Code to Clipboard", QKeySequence(QStringLiteral("Ctrl+C"))},
         {child<QAction>(form, "MnuCopyBodyTag"), "Copy &Body tag to Clipboard", QKeySequence(QStringLiteral("Ctrl+B"))},
@@ -146,9 +147,10 @@ void tst_MainWindow::menuBarCaptionsAndShortcuts()
         QCOMPARE(expected.item->shortcut(), expected.shortcut);
     }
     // The style sheet's items and a line come first, then the program's own.
-    QCOMPARE(child<QMenu>(form, "mnuFile")->actions().size(), 17);
-    QCOMPARE(child<QMenu>(form, "mnuFile")->actions().value(8), child<QAction>(form, "MnuSaveDefaultSetting"));
+    QCOMPARE(child<QMenu>(form, "mnuFile")->actions().size(), 18);
+    QCOMPARE(child<QMenu>(form, "mnuFile")->actions().value(9), child<QAction>(form, "MnuSaveDefaultSetting"));
     QVERIFY(!child<QAction>(form, "mnuSaveStyleSheet")->isEnabled()); // no style sheet is open
+    QVERIFY(!child<QAction>(form, "mnuDarkScheme")->isEnabled());
     // Right below the colour from a picture.
     const QList<QAction *> file = child<QMenu>(form, "mnuFile")->actions();
     QCOMPARE(file.indexOf(child<QAction>(form, "mnuPickFromScreen")),
