@@ -22,7 +22,11 @@ const char *const StyleSheetFilter = "Style Sheets|*.css;*.scss|All Files|*.*";
 StyleSheetCommands::StyleSheetCommands(PageDocument &document, PageHistory &history, AuthorStyleSheet &sheet,
                                        Preferences &preferences, QWidget *window)
     : QObject(window), m_document(document), m_history(history), m_sheet(sheet), m_preferences(preferences),
-      m_window(window), m_colours([this] { return new StyleSheetWindow(m_document, m_sheet, m_window); })
+      m_window(window), m_colours([this] {
+          auto *colours = new StyleSheetWindow(m_document, m_sheet, m_window);
+          connect(colours, &StyleSheetWindow::colorSchemeChosen, this, &StyleSheetCommands::showColorScheme);
+          return colours;
+      })
 {
     NewCommandItem(window, "mnuOpenStyleSheet", tr("&Open Stylesheet..."), QKeySequence(Qt::CTRL | Qt::Key_O),
                    [this] { chooseStyleSheet(); });
@@ -36,7 +40,10 @@ StyleSheetCommands::StyleSheetCommands(PageDocument &document, PageHistory &hist
     m_close = NewCommandItem(window, "mnuCloseStyleSheet", tr("Close Styles&heet"), {}, [this] { closeStyleSheet(); });
     NewCommandItem(window, "mnuStyleSheetColours", tr("Stylesheet Colo&urs..."), {}, [this] { showColours(); });
     m_dark = NewCommandItem(window, "mnuDarkScheme", tr("Dar&k Scheme"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K),
-                            [this] { showColorScheme(m_dark->isChecked() ? ColorScheme::Dark : ColorScheme::Light); });
+                            [this] {
+                                showColorScheme(m_sheet.shownScheme() == ColorScheme::Dark ? ColorScheme::Light
+                                                                                          : ColorScheme::Dark);
+                            });
     m_dark->setCheckable(true);
     connect(&m_sheet, &AuthorStyleSheet::stateChanged, this, &StyleSheetCommands::showState);
     connect(&m_sheet, &AuthorStyleSheet::changedOnDisk, this, &StyleSheetCommands::followChangeOnDisk);

@@ -6,10 +6,12 @@
 #include "document/qtcolor.h"
 
 #include <QAbstractTableModel>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QRadioButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QTableView>
@@ -175,8 +177,20 @@ StyleSheetWindow::StyleSheetWindow(PageDocument &document, AuthorStyleSheet &she
     auto *close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(close, &QShortcut::activated, this, &QWidget::close);
 
+    m_light = new QRadioButton(tr("&Light scheme"), this);
+    m_light->setObjectName(QStringLiteral("optLightScheme"));
+    m_dark = new QRadioButton(tr("&Dark scheme"), this);
+    m_dark->setObjectName(QStringLiteral("optDarkScheme"));
+    connect(m_light, &QRadioButton::clicked, this, [this] { Q_EMIT colorSchemeChosen(ColorScheme::Light); });
+    connect(m_dark, &QRadioButton::clicked, this, [this] { Q_EMIT colorSchemeChosen(ColorScheme::Dark); });
+    auto *schemes = new QHBoxLayout;
+    schemes->addWidget(m_light);
+    schemes->addWidget(m_dark);
+    schemes->addStretch();
+
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_summary);
+    layout->addLayout(schemes);
     layout->addWidget(m_table);
     m_table->resizeColumnsToContents();
     showSummary();
@@ -191,6 +205,11 @@ StyleSheetWindow::StyleSheetWindow(PageDocument &document, AuthorStyleSheet &she
 
 void StyleSheetWindow::showSummary()
 {
+    const bool dark = m_sheet.hasSheet() && m_sheet.shownScheme() == ColorScheme::Dark;
+    m_light->setChecked(!dark);
+    m_dark->setChecked(dark);
+    for (QRadioButton *choice : {m_light, m_dark})
+        choice->setEnabled(m_sheet.hasSheet() && m_sheet.hasDarkScheme());
     if (!m_sheet.hasSheet()) {
         m_summary->setText(tr("No style sheet is open. File > Open Stylesheet opens one."));
         return;
@@ -198,7 +217,9 @@ void StyleSheetWindow::showSummary()
     const SchemeReading &reading = m_sheet.reading();
     const auto given = std::count_if(reading.sources.cbegin(), reading.sources.cend(),
                                      [](const std::optional<RoleSource> &source) { return source.has_value(); });
-    const QString name = m_sheet.sheetName();
+    QString name = m_sheet.sheetName();
+    if (dark)
+        name = tr("The dark scheme of %1").arg(name);
     if (given == 0)
         m_summary->setText(tr("%1 gives none of the page's colours.").arg(name));
     else if (given == 6)

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -41,6 +42,7 @@ private slots:
     void coloursWindowShowsWhereEachColourIsGiven();
     void scssFilesAreReadAsScss();
     void aColourThatCannotBeEditedIsToldAndKept();
+    void theDarkSchemeIsShownAndEdited();
 
 private:
     QString sheetFile(const QByteArray &bytes, const QString &name = QStringLiteral("site.css"));
@@ -389,6 +391,63 @@ void tst_StyleSheet::aColourThatCannotBeEditedIsToldAndKept()
     trigger("mnuSaveStyleSheet");
     QVERIFY2(told.contains(QStringLiteral("visited link colour in a way that cannot be edited")), qPrintable(told));
     QCOMPARE(fileBytes(path), sheet);
+}
+
+// File > Dark Scheme shows the dark scheme's colours; each scheme keeps its edits, the switch is a
+// step of its own, and a save writes the dark edit where the sheet gives the dark colour.
+void tst_StyleSheet::theDarkSchemeIsShownAndEdited()
+{
+    const QByteArray sheet = "body { background: #fff; color: #222 }\n"
+                             "a { color: #06c }\n"
+                             "@media (prefers-color-scheme: dark) {\n"
+                             "  body { background: #121212; color: #ddd }\n"
+                             "}\n";
+    const QString path = sheetFile(sheet);
+    QAction *dark = child<QAction>(form, "mnuDarkScheme");
+    QVERIFY(!dark->isEnabled());
+    QVERIFY(form->styleSheetCommands().openStyleSheet(path));
+    QVERIFY(dark->isEnabled() && !dark->isChecked());
+
+    dark->trigger();
+    QVERIFY(dark->isChecked());
+    QCOMPARE(pageScheme(*form).BG.Color, Rgb::fromHex(0x121212));
+    QCOMPARE(pageScheme(*form).Text.Color, Rgb::fromHex(0xDDDDDD));
+    QCOMPARE(pageScheme(*form).Link.Color, Rgb::fromHex(0x0066CC)); // both schemes share it
+    QVERIFY(!modified());
+    QCOMPARE(child<QAction>(form, "mnuUndo")->text(), QStringLiteral("&Undo Dark Scheme"));
+
+    setElementColor(form.get(), QStringLiteral("OptText"), QStringLiteral("EEEEEE"));
+    QVERIFY(modified());
+    dark->trigger();
+    QCOMPARE(pageScheme(*form).Text.Color, Rgb::fromHex(0x222222));
+    QCOMPARE(pageScheme(*form).BG.Color, Rgb::fromHex(0xFFFFFF));
+    QVERIFY(modified()); // the dark scheme's edit is kept
+
+    // Undo goes back across the switch, to the dark scheme as it was left.
+    trigger("mnuUndo");
+    QVERIFY(dark->isChecked());
+    QCOMPARE(pageScheme(*form).Text.Color, Rgb::fromHex(0xEEEEEE));
+
+    trigger("mnuSaveStyleSheet");
+    QVERIFY(!modified());
+    QByteArray expected = sheet;
+    expected.replace("color: #ddd", "color: #eee");
+    QCOMPARE(fileBytes(path), expected);
+    dark->trigger();
+    QCOMPARE(pageScheme(*form).Text.Color, Rgb::fromHex(0x222222));
+    QVERIFY(!modified());
+
+    // The Colours window switches too, and says which scheme it shows.
+    trigger("mnuStyleSheetColours");
+    QWidget *window = topLevel(QStringLiteral("frmStyleSheet"));
+    QVERIFY(window && window->isVisible());
+    QVERIFY(child<QRadioButton>(window, "optLightScheme")->isChecked());
+    QTest::mouseClick(child<QRadioButton>(window, "optDarkScheme"), Qt::LeftButton);
+    QCOMPARE(pageScheme(*form).BG.Color, Rgb::fromHex(0x121212));
+    QVERIFY(dark->isChecked());
+    QVERIFY(child<QLabel>(window, "lblStyleSheetSummary")->text().startsWith(u"The dark scheme of site.css"));
+    const QAbstractItemModel *rows = child<QTableView>(window, "tblStyleSheetRoles")->model();
+    QCOMPARE(rows->index(0, 2).data().toString(), QStringLiteral("4")); // the dark background's line
 }
 
 QTEST_MAIN(tst_StyleSheet)

@@ -26,6 +26,8 @@ private slots:
     void rolesGivenInAWayThatCannotBeEdited();
     void colorSchemes_data();
     void colorSchemes();
+    void bothSchemesWritten_data();
+    void bothSchemesWritten();
     void savingKeepsTheFilesWays();
     void aFailedSaveLosesNothing();
 };
@@ -336,6 +338,67 @@ void tst_StyleSheetFile::colorSchemes()
             const qsizetype start = source->value.constFirst().start;
             QVERIFY(ParseCssColor(QStringView(text).sliced(start, source->value.constLast().end - start)));
         }
+    }
+}
+
+void tst_StyleSheetFile::bothSchemesWritten_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Colors>("light");
+    QTest::addColumn<Colors>("dark");
+    QTest::addColumn<QString>("expected");
+
+    const QString grouped = QStringLiteral("body { color: #111 }\n@media (prefers-color-scheme: dark) {\n"
+                                           "  body { color: #eee }\n}\n");
+    QTest::newRow("each scheme where it is written")
+        << grouped << changing({{Element::Text, 0x222222}}) << changing({{Element::Text, 0xDDDDDD}})
+        << QStringLiteral("body { color: #222 }\n@media (prefers-color-scheme: dark) {\n  body { color: #ddd }\n}\n");
+    const QString lightDark = QStringLiteral(":root { --ink: light-dark(#111, #eee) }\nbody { color: var(--ink) }");
+    QTest::newRow("light-dark(), dark only") << lightDark << Colors{} << changing({{Element::Text, 0xDDDDDD}})
+                                             << QStringLiteral(":root { --ink: light-dark(#111, #ddd) }\n"
+                                                               "body { color: var(--ink) }");
+    QTest::newRow("light-dark(), both") << lightDark << changing({{Element::Text, 0x000000}})
+                                        << changing({{Element::Text, 0xFFFFFF}})
+                                        << QStringLiteral(":root { --ink: light-dark(#000, #fff) }\n"
+                                                          "body { color: var(--ink) }");
+    // A colour both schemes share: the light scheme changes it for both, as the sheet says; the
+    // dark scheme gets a group of its own, and its hover and active keep theirs after the link.
+    const QString shared = QStringLiteral("a { color: #06c }\n@media (prefers-color-scheme: dark) { body { color: #eee } }\n");
+    QTest::newRow("shared, changed in the light scheme")
+        << shared
+        << changing({{Element::Link, 0x0055BB}, {Element::Vlink, 0x0055BB}, {Element::Alink, 0x0055BB},
+                     {Element::Hover, 0x0055BB}})
+        << Colors{} << QStringLiteral("a { color: #05b }\n@media (prefers-color-scheme: dark) { body { color: #eee } }\n");
+    QTest::newRow("shared, changed in the dark scheme")
+        << shared << Colors{} << changing({{Element::Link, 0x88CCFF}})
+        << shared + QStringLiteral("\n@media (prefers-color-scheme: dark) {\n  a:link {\n    color: #88ccff;\n  }\n"
+                                   "  a:hover {\n    color: #0066cc;\n  }\n  a:active {\n    color: #0066cc;\n  }\n}\n");
+    // A rule the light scheme adds at the end would hide the dark group's colour: it is given
+    // again after it.
+    const QString darkOnly = QStringLiteral("@media (prefers-color-scheme: dark) { a:visited { color: #c9f } }\n");
+    QTest::newRow("a rule added for light, dark kept")
+        << darkOnly << changing({{Element::Vlink, 0x551A8B}}) << Colors{}
+        << darkOnly + QStringLiteral("\na:visited {\n  color: #551a8b;\n}\n\n@media (prefers-color-scheme: dark) {\n"
+                                     "  a:visited {\n    color: #cc99ff;\n  }\n}\n");
+}
+
+// The changes of both schemes saved at once; each scheme reads back as the user left it, and the
+// light scheme never changes by an edit of the dark one.
+void tst_StyleSheetFile::bothSchemesWritten()
+{
+    QFETCH(QString, text);
+    QFETCH(Colors, light);
+    QFETCH(Colors, dark);
+    QFETCH(QString, expected);
+    const StyleSheetSchemes readings = ReadStyleSheetSchemes(text, StyleSheetSyntax::Css);
+    QVERIFY(readings.light.hasDarkScheme);
+    const StyleSheetWriting writing = WriteStyleSheetSchemes(text, StyleSheetSyntax::Css, readings, light, dark);
+    QCOMPARE(writing.text, expected);
+    QVERIFY(writing.missing.isEmpty());
+    for (size_t i = 0; i < 6; ++i) {
+        QCOMPARE(writing.readings.light.colors[i], light[i] ? light[i] : readings.light.colors[i]);
+        if (dark[i])
+            QCOMPARE(writing.readings.dark.colors[i], dark[i]);
     }
 }
 
