@@ -25,6 +25,7 @@ StyleSheetCommands::StyleSheetCommands(PageDocument &document, PageHistory &hist
       m_window(window), m_colours([this] {
           auto *colours = new StyleSheetWindow(m_document, m_sheet, m_window);
           connect(colours, &StyleSheetWindow::colorSchemeChosen, this, &StyleSheetCommands::showColorScheme);
+          connect(colours, &StyleSheetWindow::rolePointed, this, &StyleSheetCommands::pointRole);
           return colours;
       })
 {
@@ -65,6 +66,20 @@ void StyleSheetCommands::showState()
     m_dark->setChecked(open && m_sheet.shownScheme() == ColorScheme::Dark);
 }
 
+void StyleSheetCommands::pointRole(Element role, const std::optional<DeclarationKey> &declaration)
+{
+    if (!m_sheet.hasSheet())
+        return;
+    m_sheet.pointRole(m_sheet.shownScheme(), role, declaration);
+    m_preferences.setRolePointers(m_sheet.path(), m_sheet.pointers());
+    if (const std::optional<Rgb> color = m_sheet.reading().colors[size_t(role)]) {
+        QString name = PageRoleName(role);
+        name[0] = name[0].toUpper();
+        PageHistory::Step step(m_history, tr("Point %1 Colour").arg(name));
+        m_document.setElementColors({{role, HexDigits(*color)}});
+    }
+}
+
 void StyleSheetCommands::showColorScheme(ColorScheme scheme)
 {
     if (!m_sheet.hasDarkScheme() || scheme == m_sheet.shownScheme()) {
@@ -102,7 +117,8 @@ bool StyleSheetCommands::mayLeaveEdits()
 
 bool StyleSheetCommands::openAndApply(const QString &path, const QString &stepName)
 {
-    if (const QString error = m_sheet.openSheet(path); !error.isEmpty()) {
+    if (const QString error = m_sheet.openSheet(path, m_preferences.rolePointers(QFileInfo(path).absoluteFilePath()));
+        !error.isEmpty()) {
         MsgBox(error, MsgBoxButtons::Ok, m_window);
         return false;
     }
@@ -184,6 +200,7 @@ bool StyleSheetCommands::saveAs()
         MsgBox(error, MsgBoxButtons::Ok, m_window);
         return false;
     }
+    m_preferences.setRolePointers(m_sheet.path(), m_sheet.pointers());
     remember(m_sheet.path());
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/colordeclarations.h"
 #include "core/schemereader.h"
 #include "platform/windowslot.h"
 #include "window/stylesheetwindow.h"
@@ -45,6 +46,9 @@ public:
     void showColours();
     // Gives the page the colours of the sheet's light or dark scheme, as they were last shown.
     void showColorScheme(ColorScheme scheme);
+    // Takes the role's colour from the declaration (none: as the sheet's rules give it), for the
+    // scheme shown, remembered for the file; the page takes the colour as one step.
+    void pointRole(Element role, const std::optional<DeclarationKey> &declaration);
 
 private:
     void followChangeOnDisk();

@@ -6,30 +6,6 @@
 
 namespace {
 
-// The start of every line, for the places of a few offsets in a long text.
-class LineStarts
-{
-public:
-    explicit LineStarts(QStringView text)
-    {
-        m_starts.append(0);
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            if (text[i] == u'\n' || (text[i] == u'\r' && (i + 1 >= text.size() || text[i + 1] != u'\n')))
-                m_starts.append(i + 1);
-        }
-    }
-
-    TextPlace placeOf(qsizetype offset) const
-    {
-        const auto next = std::upper_bound(m_starts.cbegin(), m_starts.cend(), offset);
-        const qsizetype line = next - m_starts.cbegin();
-        return {int(line), int(offset - *(next - 1) + 1)};
-    }
-
-private:
-    QList<qsizetype> m_starts;
-};
-
 // The browser's colours for a page that says nothing, by Element.
 constexpr Rgb BrowserColors[] = {Rgb{0, 0, 0},       Rgb{0, 0, 0xEE},   Rgb{0x55, 0x1A, 0x8B},
                                  Rgb{0xFF, 0, 0},    Rgb{0, 0, 0xEE},   Rgb{0xFF, 0xFF, 0xFF}};
@@ -53,7 +29,7 @@ AuditPair pairOf(const ContrastRow &row)
     return AuditPair::Text;
 }
 
-void auditScheme(const SchemeReading &reading, ColorScheme scheme, ContrastLevel level, const LineStarts &lines,
+void auditScheme(const SchemeReading &reading, ColorScheme scheme, ContrastLevel level, const TextLines &lines,
                  QList<AuditResult> &results)
 {
     PageScheme page;
@@ -137,7 +113,7 @@ QString AuditPairName(AuditPair pair)
 StyleSheetAudit AuditStyleSheet(QStringView css, StyleSheetSyntax syntax, ContrastLevel level)
 {
     StyleSheetAudit audit;
-    const LineStarts lines(css);
+    const TextLines lines(css);
     const SchemeReading light = ReadStyleSheetScheme(css, syntax, ColorScheme::Light);
     auditScheme(light, ColorScheme::Light, level, lines, audit.results);
     bool anyColor = std::any_of(light.colors.cbegin(), light.colors.cend(), [](const auto &c) { return c.has_value(); });

@@ -3,6 +3,7 @@
 #include "core/contrast.h"
 #include "core/rgb.h"
 #include "core/schemereader.h"
+#include "core/textlines.h"
 
 #include <QList>
 #include <QString>
@@ -19,16 +20,6 @@ enum class AuditPair { Text, Link, Visited, Active, Hover, LinkText, VisitedText
 // "text", "link", "visited", "active", "hover", "link-text", "visited-text", "active-text",
 // "hover-text".
 QString AuditPairName(AuditPair pair);
-
-// A place in a text: line and column from 1, the column counted in UTF-16 code units (as SARIF
-// counts by default); 0 and 0 for a colour the text does not give.
-struct TextPlace
-{
-    int line = 0;
-    int column = 0;
-
-    bool inText() const { return line > 0; }
-};
 
 struct AuditResult
 {

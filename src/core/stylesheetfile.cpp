@@ -308,19 +308,28 @@ QList<Element> MissingStyleSheetColors(const SchemeReading &reading, const std::
     return missing;
 }
 
-StyleSheetSchemes ReadStyleSheetSchemes(QStringView text, StyleSheetSyntax syntax)
+StyleSheetSchemes ReadStyleSheetSchemes(QStringView text, StyleSheetSyntax syntax, const RolePointers &pointers)
 {
     StyleSheetSchemes readings;
     readings.light = ReadStyleSheetScheme(text, syntax, ColorScheme::Light);
-    readings.dark = readings.light.hasDarkScheme ? ReadStyleSheetScheme(text, syntax, ColorScheme::Dark)
-                                                 : readings.light;
+    const bool dark = readings.light.hasDarkScheme;
+    if (dark)
+        readings.dark = ReadStyleSheetScheme(text, syntax, ColorScheme::Dark);
+    if (!pointers.isEmpty()) {
+        const QList<ColorDeclaration> declarations = StyleSheetColorDeclarations(text, syntax);
+        PointRoles(readings.light, ColorScheme::Light, declarations, pointers.light);
+        if (dark)
+            PointRoles(readings.dark, ColorScheme::Dark, declarations, pointers.dark);
+    }
+    if (!dark)
+        readings.dark = readings.light;
     return readings;
 }
 
 StyleSheetWriting WriteStyleSheetSchemes(const QString &text, StyleSheetSyntax syntax,
                                          const StyleSheetSchemes &readings,
                                          const std::array<std::optional<Rgb>, 6> &light,
-                                         const std::array<std::optional<Rgb>, 6> &dark)
+                                         const std::array<std::optional<Rgb>, 6> &dark, const RolePointers &pointers)
 {
     using Colors = std::array<std::optional<Rgb>, 6>;
     StyleSheetWriting writing;
@@ -334,7 +343,7 @@ StyleSheetWriting WriteStyleSheetSchemes(const QString &text, StyleSheetSyntax s
     }
     Colors expectedDark;
     if (readings.light.hasDarkScheme) {
-        const SchemeReading between = ReadStyleSheetScheme(writing.text, syntax, ColorScheme::Dark);
+        const SchemeReading between = ReadStyleSheetSchemes(writing.text, syntax, pointers).dark;
         Colors darkWrite;
         for (size_t i = 0; i < expectedDark.size(); ++i) {
             const std::optional<RoleSource> &source = readings.dark.sources[i];
@@ -347,7 +356,7 @@ StyleSheetWriting WriteStyleSheetSchemes(const QString &text, StyleSheetSyntax s
         }
         writing.text = WriteStyleSheetColors(writing.text, between, darkWrite, ColorScheme::Dark);
     }
-    writing.readings = ReadStyleSheetSchemes(writing.text, syntax);
+    writing.readings = ReadStyleSheetSchemes(writing.text, syntax, pointers);
     writing.missing = MissingStyleSheetColors(writing.readings.light, expectedLight);
     for (Element role : MissingStyleSheetColors(writing.readings.dark, expectedDark)) {
         if (!writing.missing.contains(role))

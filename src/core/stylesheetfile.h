@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/colordeclarations.h"
 #include "core/rgb.h"
 #include "core/schemereader.h"
 
@@ -86,13 +87,14 @@ QString WriteStyleSheetColors(const QString &text, const SchemeReading &reading,
 // scheme changed changes for the dark scheme too, as the sheet says; a colour written for the dark
 // scheme alone keeps its colour there even where a rule added for the light scheme would hide it.
 // The text is read back for each scheme: missing names the roles that do not come back as expected,
-// and a save writes nothing then.
+// and a save writes nothing then. Readings take the roles the user pointed at declarations from
+// those (PointRoles).
 struct StyleSheetSchemes
 {
     SchemeReading light;
     SchemeReading dark; // as light for a sheet with no dark scheme
 };
-StyleSheetSchemes ReadStyleSheetSchemes(QStringView text, StyleSheetSyntax syntax);
+StyleSheetSchemes ReadStyleSheetSchemes(QStringView text, StyleSheetSyntax syntax, const RolePointers &pointers = {});
 struct StyleSheetWriting
 {
     QString text;
@@ -102,7 +104,8 @@ struct StyleSheetWriting
 StyleSheetWriting WriteStyleSheetSchemes(const QString &text, StyleSheetSyntax syntax,
                                          const StyleSheetSchemes &readings,
                                          const std::array<std::optional<Rgb>, 6> &light,
-                                         const std::array<std::optional<Rgb>, 6> &dark);
+                                         const std::array<std::optional<Rgb>, 6> &dark,
+                                         const RolePointers &pointers = {});
 
 // The roles whose colour the written sheet (as read back) does not give as expected (the new
 // colours, and the others as the sheet gave them), in the order of the elements: a sheet that ends inside an unfinished

@@ -97,7 +97,7 @@ std::array<Rgb, 6> AuthorStyleSheet::colorsOf(ColorScheme scheme) const
     return scheme == m_shown ? pageColors() : m_edited[index(scheme)];
 }
 
-QString AuthorStyleSheet::openSheet(const QString &path)
+QString AuthorStyleSheet::openSheet(const QString &path, const RolePointers &pointers)
 {
     const StyleSheetFileRead read = ReadStyleSheetFile(path);
     if (!read.error.isEmpty())
@@ -108,7 +108,8 @@ QString AuthorStyleSheet::openSheet(const QString &path)
     m_missing = false;
     m_syntax = QFileInfo(path).suffix().compare(u"scss", Qt::CaseInsensitive) == 0 ? StyleSheetSyntax::Scss
                                                                                    : StyleSheetSyntax::Css;
-    m_readings = ReadStyleSheetSchemes(m_sheet.text, m_syntax);
+    m_pointers = pointers;
+    m_readings = ReadStyleSheetSchemes(m_sheet.text, m_syntax, m_pointers);
     watch();
     // What the sheet holds: its colours, and the page's own for the roles it does not give.
     const std::array<Rgb, 6> page = pageColors();
@@ -153,7 +154,8 @@ QString AuthorStyleSheet::save(const QString &path)
         }
     }
     StyleSheetText written = m_sheet;
-    StyleSheetWriting writing = WriteStyleSheetSchemes(m_sheet.text, m_syntax, m_readings, changed[0], changed[1]);
+    StyleSheetWriting writing =
+        WriteStyleSheetSchemes(m_sheet.text, m_syntax, m_readings, changed[0], changed[1], m_pointers);
     written.text = writing.text;
     const QString name = QFileInfo(target).fileName();
     if (!writing.missing.isEmpty()) {
@@ -182,6 +184,19 @@ QString AuthorStyleSheet::save(const QString &path)
     return {};
 }
 
+void AuthorStyleSheet::pointRole(ColorScheme scheme, Element role, const std::optional<DeclarationKey> &declaration)
+{
+    m_pointers.of(scheme)[size_t(role)] = declaration;
+    m_readings = ReadStyleSheetSchemes(m_sheet.text, m_syntax, m_pointers);
+    if (const std::optional<Rgb> color = readingOf(scheme).colors[size_t(role)]) {
+        m_saved[index(scheme)][size_t(role)] = *color;
+        if (scheme != m_shown)
+            m_edited[index(scheme)][size_t(role)] = *color;
+    }
+    m_modified = differsFromSaved();
+    Q_EMIT stateChanged();
+}
+
 QList<Element> AuthorStyleSheet::readOnlyChanges() const
 {
     QList<Element> roles;
@@ -201,6 +216,7 @@ void AuthorStyleSheet::close()
     m_path.clear();
     m_sheet = {};
     m_readings = {};
+    m_pointers = {};
     m_shown = ColorScheme::Light;
     m_known.clear();
     m_modified = false;

@@ -38,6 +38,11 @@ public:
         return scheme == ColorScheme::Dark ? m_readings.dark : m_readings.light;
     }
     bool hasDarkScheme() const { return m_readings.light.hasDarkScheme; }
+    StyleSheetSyntax syntax() const { return m_syntax; }
+    const RolePointers &pointers() const { return m_pointers; }
+    // Takes a role of a scheme from the declaration (or, with none, as the sheet's rules give it):
+    // the sheet now holds the declaration's colour for it.
+    void pointRole(ColorScheme scheme, Element role, const std::optional<DeclarationKey> &declaration);
     ColorScheme shownScheme() const { return m_shown; }
     // The colours of a scheme as the page last showed them (or as the sheet gives them).
     std::array<Rgb, 6> colorsOf(ColorScheme scheme) const;
@@ -47,7 +52,8 @@ public:
     // Reads the file and holds it as the open sheet; the page is left as it is, modified until the
     // caller gives it the sheet's colours. On failure a message for the user, and whatever was open
     // stays open.
-    QString openSheet(const QString &path);
+    // pointers: the declarations the user chose for roles of this file before.
+    QString openSheet(const QString &path, const RolePointers &pointers = {});
     // Writes the page's colours into the file at path (the open sheet's when empty), which becomes
     // the open sheet. A message for the user on failure, with nothing changed.
     QString save(const QString &path = {});
@@ -79,6 +85,7 @@ private:
     StyleSheetText m_sheet;
     StyleSheetSyntax m_syntax = StyleSheetSyntax::Css;
     StyleSheetSchemes m_readings;
+    RolePointers m_pointers;
     // By scheme (light, dark): the colours the sheet holds, and those the page last had.
     std::array<std::array<Rgb, 6>, 2> m_saved{};
     std::array<std::array<Rgb, 6>, 2> m_edited{};

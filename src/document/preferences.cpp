@@ -60,6 +60,12 @@ const QStringList NotationNames = {QStringLiteral("hex"), QStringLiteral("rgb"),
 
 const QString RecentStyleSheetsKey = QStringLiteral("stylesheets/recent");
 
+// A path as one key of the roles group: a "/" would open groups.
+QString rolePointersKey(const QString &path)
+{
+    return QStringLiteral("stylesheetroles/") + QString::fromLatin1(path.toUtf8().toPercentEncoding());
+}
+
 } // namespace
 
 StyleChoice Preferences::styleChoice() const
@@ -84,6 +90,21 @@ QStringList Preferences::recentStyleSheets() const
 {
     const QSettings file(DataFilePath(m_dataDirectory, QStringLiteral("chromaset.ini")), QSettings::IniFormat);
     return file.value(RecentStyleSheetsKey).toStringList().mid(0, MaxRecentStyleSheets);
+}
+
+RolePointers Preferences::rolePointers(const QString &path) const
+{
+    const QSettings file(DataFilePath(m_dataDirectory, QStringLiteral("chromaset.ini")), QSettings::IniFormat);
+    return ReadRolePointers(file.value(rolePointersKey(path)).toString());
+}
+
+void Preferences::setRolePointers(const QString &path, const RolePointers &pointers)
+{
+    QSettings file(DataFilePath(m_dataDirectory, QStringLiteral("chromaset.ini")), QSettings::IniFormat);
+    if (pointers.isEmpty())
+        file.remove(rolePointersKey(path));
+    else
+        file.setValue(rolePointersKey(path), RolePointersText(pointers));
 }
 
 void Preferences::addRecentStyleSheet(const QString &path)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/colordeclarations.h"
 #include "core/csscolor.h"
 #include "core/filestamp.h"
 #include "core/schemeexport.h"
@@ -52,6 +53,9 @@ public:
     QStringList recentStyleSheets() const;
     void addRecentStyleSheet(const QString &path);
     static constexpr qsizetype MaxRecentStyleSheets = 8;
+    // The declarations the user pointed a style sheet's roles at, by the sheet's path.
+    RolePointers rolePointers(const QString &path) const;
+    void setRolePointers(const QString &path, const RolePointers &pointers);
 
 Q_SIGNALS:
     void changed();

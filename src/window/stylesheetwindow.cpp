@@ -4,13 +4,15 @@
 #include "document/authorstylesheet.h"
 #include "document/pagedocument.h"
 #include "document/qtcolor.h"
+#include "window/colorswatch.h"
+#include "window/declarationpicker.h"
 
 #include <QAbstractTableModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QShortcut>
@@ -101,7 +103,7 @@ public:
         const std::optional<RoleSource> &source = reading.sources[size_t(element)];
         const Rgb color = m_document.scheme()[element].Color;
         if (role == Qt::DecorationRole && index.column() == RoleColumn)
-            return swatch(ToQColor(color));
+            return ColorSwatch(ToQColor(color));
         if (role == Qt::AccessibleTextRole && index.column() == RoleColumn)
             return StyleSheetWindow::tr("%1, %2").arg(roleTitle(element), ToQColor(color).name());
         if (role != Qt::DisplayRole)
@@ -133,16 +135,6 @@ public:
     }
 
 private:
-    static QPixmap swatch(const QColor &color)
-    {
-        QPixmap pixmap(24, 16);
-        pixmap.fill(color);
-        QPainter painter(&pixmap);
-        painter.setPen(Qt::darkGray);
-        painter.drawRect(0, 0, 23, 15);
-        return pixmap;
-    }
-
     PageDocument &m_document;
     AuthorStyleSheet &m_sheet;
     std::array<std::optional<RolePlace>, 6> m_places; // by row
@@ -188,10 +180,19 @@ StyleSheetWindow::StyleSheetWindow(PageDocument &document, AuthorStyleSheet &she
     schemes->addWidget(m_dark);
     schemes->addStretch();
 
+    m_point = new QPushButton(tr("&Point at Another Declaration..."), this);
+    m_point->setObjectName(QStringLiteral("cmdPointRole"));
+    connect(m_point, &QPushButton::clicked, this, &StyleSheetWindow::chooseDeclaration);
+    connect(m_table, &QTableView::activated, this, &StyleSheetWindow::chooseDeclaration);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_point);
+
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_summary);
     layout->addLayout(schemes);
     layout->addWidget(m_table);
+    layout->addLayout(buttons);
     m_table->resizeColumnsToContents();
     showSummary();
     // All six rows show without scrolling.
@@ -203,8 +204,25 @@ StyleSheetWindow::StyleSheetWindow(PageDocument &document, AuthorStyleSheet &she
     resize(qMin(wanted, room), sizeHint().height());
 }
 
+void StyleSheetWindow::chooseDeclaration()
+{
+    const QModelIndex current = m_table->currentIndex();
+    if (!m_sheet.hasSheet() || !current.isValid())
+        return;
+    const Element role = PagePropertyOrder[size_t(current.row())];
+    const std::optional<RoleSource> &source = m_sheet.reading().sources[size_t(role)];
+    const qsizetype at = source && !source->value.isEmpty() ? source->value.constFirst().start : -1;
+    auto *picker = new DeclarationPicker(m_sheet.sheetText(),
+                                         StyleSheetColorDeclarations(m_sheet.sheetText(), m_sheet.syntax()),
+                                         roleTitle(role).toLower(), at, this);
+    picker->setAttribute(Qt::WA_DeleteOnClose);
+    connect(picker, &QDialog::accepted, this, [this, picker, role] { Q_EMIT rolePointed(role, picker->chosen()); });
+    picker->open();
+}
+
 void StyleSheetWindow::showSummary()
 {
+    m_point->setEnabled(m_sheet.hasSheet());
     const bool dark = m_sheet.hasSheet() && m_sheet.shownScheme() == ColorScheme::Dark;
     m_light->setChecked(!dark);
     m_dark->setChecked(dark);

@@ -11,6 +11,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -43,6 +46,7 @@ private slots:
     void scssFilesAreReadAsScss();
     void aColourThatCannotBeEditedIsToldAndKept();
     void theDarkSchemeIsShownAndEdited();
+    void aRoleIsPointedAtAnotherDeclaration();
 
 private:
     QString sheetFile(const QByteArray &bytes, const QString &name = QStringLiteral("site.css"));
@@ -448,6 +452,51 @@ void tst_StyleSheet::theDarkSchemeIsShownAndEdited()
     QVERIFY(child<QLabel>(window, "lblStyleSheetSummary")->text().startsWith(u"The dark scheme of site.css"));
     const QAbstractItemModel *rows = child<QTableView>(window, "tblStyleSheetRoles")->model();
     QCOMPARE(rows->index(0, 2).data().toString(), QStringLiteral("4")); // the dark background's line
+}
+
+// The site styles its links with ".content a": the user points the link colour at it, which is
+// one step, remembered for the file, and where a save writes the link colour.
+void tst_StyleSheet::aRoleIsPointedAtAnotherDeclaration()
+{
+    const QByteArray sheet = "body { color: #222 }\n"
+                             "a { color: #00e }\n"
+                             ".content a { color: #0a58ca }\n";
+    const QString path = sheetFile(sheet);
+    QVERIFY(form->styleSheetCommands().openStyleSheet(path));
+    trigger("mnuStyleSheetColours");
+    QWidget *window = topLevel(QStringLiteral("frmStyleSheet"));
+    QVERIFY(window && window->isVisible());
+    auto *roles = child<QTableView>(window, "tblStyleSheetRoles");
+    roles->setCurrentIndex(roles->model()->index(2, 0)); // the link
+    QCOMPARE(roles->model()->index(2, 0).data().toString(), QStringLiteral("Link"));
+    QTest::mouseClick(child<QPushButton>(window, "cmdPointRole"), Qt::LeftButton);
+
+    QDialog *picker = window->findChild<QDialog *>(QStringLiteral("frmDeclarations"));
+    QVERIFY(picker && picker->isVisible());
+    auto *declarations = child<QTableView>(picker, "tblDeclarations");
+    QCOMPARE(declarations->model()->rowCount(), 3);
+    QCOMPARE(declarations->currentIndex().data().toString(), QStringLiteral("#00e")); // where it stands now
+    QTest::keyClicks(child<QLineEdit>(picker, "txtDeclarationFilter"), QStringLiteral(".content"));
+    QCOMPARE(declarations->model()->rowCount(), 1);
+    QCOMPARE(declarations->model()->index(0, 1).data().toInt(), 3);
+    declarations->selectRow(0);
+    QTest::keyClick(declarations, Qt::Key_Return);
+
+    QCOMPARE(pageScheme(*form).Link.Color, Rgb::fromHex(0x0A58CA));
+    QCOMPARE(pageScheme(*form).Vlink.Color, Rgb::fromHex(0x0000EE));
+    QVERIFY(!modified());
+    QCOMPARE(child<QAction>(form, "mnuUndo")->text(), QStringLiteral("&Undo Point Link Colour"));
+    QCOMPARE(roles->model()->index(2, 1).data().toString(), QStringLiteral(".content a { color }"));
+
+    // Remembered for the file: opened again, the link is still the one ".content a" gives.
+    form->styleSheet().close();
+    QVERIFY(form->styleSheetCommands().openStyleSheet(path));
+    QCOMPARE(pageScheme(*form).Link.Color, Rgb::fromHex(0x0A58CA));
+    setElementColor(form.get(), QStringLiteral("OptLink"), QStringLiteral("004488"));
+    trigger("mnuSaveStyleSheet");
+    QByteArray expected = sheet;
+    expected.replace("#0a58ca", "#004488");
+    QCOMPARE(fileBytes(path), expected);
 }
 
 QTEST_MAIN(tst_StyleSheet)

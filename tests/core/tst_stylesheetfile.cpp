@@ -28,6 +28,7 @@ private slots:
     void colorSchemes();
     void bothSchemesWritten_data();
     void bothSchemesWritten();
+    void rolesPointedAtDeclarations();
     void savingKeepsTheFilesWays();
     void aFailedSaveLosesNothing();
 };
@@ -400,6 +401,48 @@ void tst_StyleSheetFile::bothSchemesWritten()
         if (dark[i])
             QCOMPARE(writing.readings.dark.colors[i], dark[i]);
     }
+}
+
+// The user says which declaration gives a role: its colour is the role's, a save edits it there,
+// and the choice is kept as text that names it by rule, property and occurrence.
+void tst_StyleSheetFile::rolesPointedAtDeclarations()
+{
+    const QString text = QStringLiteral("a { color: #00e }\n"
+                                        ".content a { color: #0a58ca }\n"
+                                        ".content a { color: #0b5; margin: 0 }\n"
+                                        "@media (min-width: 40em) { .content a { color: #123 } }\n"
+                                        ":root { --brand: #f60; --gap: 4px }\n");
+    const QList<ColorDeclaration> declarations = StyleSheetColorDeclarations(text, StyleSheetSyntax::Css);
+    QStringList described;
+    for (const ColorDeclaration &declaration : declarations)
+        described.append(declaration.key.describe());
+    QCOMPARE(described, QStringList({"a { color }", ".content a { color }", ".content a { color } (2)",
+                                     "@media (min-width: 40em): .content a { color }", ":root { --brand }"}));
+
+    RolePointers pointers;
+    pointers.light[size_t(Element::Link)] = declarations[2].key;
+    const StyleSheetSchemes readings = ReadStyleSheetSchemes(text, StyleSheetSyntax::Css, pointers);
+    QCOMPARE(readings.light.colors[size_t(Element::Link)], std::optional(Rgb::fromHex(0x00BB55)));
+    QCOMPARE(readings.light.colors[size_t(Element::Vlink)], std::optional(Rgb::fromHex(0x0000EE)));
+
+    const StyleSheetWriting writing = WriteStyleSheetSchemes(text, StyleSheetSyntax::Css, readings,
+                                                             changing({{Element::Link, 0x112233}}), {}, pointers);
+    QString expected = text;
+    expected.replace(QStringLiteral("color: #0b5;"), QStringLiteral("color: #123;"));
+    QCOMPARE(writing.text, expected);
+    QVERIFY(writing.missing.isEmpty());
+
+    // Kept in chromaset.ini as text, and read back; what cannot be read is left out.
+    pointers.dark[size_t(Element::BG)] = declarations[3].key;
+    QCOMPARE(ReadRolePointers(RolePointersText(pointers)), pointers);
+    QVERIFY(ReadRolePointers(QStringLiteral("[{\"scheme\": \"dusk\", \"role\": \"link\", \"selector\": \"a\", "
+                                            "\"property\": \"color\"}]"))
+                .isEmpty());
+    QVERIFY(ReadRolePointers(QStringLiteral("not json")).isEmpty());
+    // A declaration the sheet no longer has leaves the role to the sheet's rules.
+    QCOMPARE(ReadStyleSheetSchemes(QStringLiteral("a { color: #00e }"), StyleSheetSyntax::Css, pointers)
+                 .light.colors[size_t(Element::Link)],
+             std::optional(Rgb::fromHex(0x0000EE)));
 }
 
 // A save replaces the target of a symbolic link, which stays a link, and the file keeps its
