@@ -3,6 +3,7 @@
 #include "contrast/picturelevels.h"
 
 #include "core/datafiles.h"
+#include "document/authorstylesheet.h"
 #include "support/find.h"
 #include "support/mainwindowprobe.h"
 #include "support/modalanswerer.h"
@@ -18,6 +19,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
@@ -326,11 +328,14 @@ void bench_MainWindow::undoRedoOfPasteScheme()
     QCOMPARE(pageScheme(form).BG.Tag, QStringLiteral("#FDF6E3"));
 }
 
-// A framework-sized sheet of a little over 1 MiB: many component rules around the page's own.
+// A framework-sized sheet of a little over 1 MiB: many component rules around the page's own,
+// with a dark scheme.
 QString bench_MainWindow::largeStyleSheet()
 {
     QByteArray text = ":root { --link: #0d6efd; --text: #212529; }\nbody { color: var(--text); background: #fff }\n"
-                      "a { color: var(--link) }\na:hover { color: #0a58ca }\n";
+                      "a { color: var(--link) }\na:hover { color: #0a58ca }\n"
+                      "@media (prefers-color-scheme: dark) { :root { --link: #6ea8fe; --text: #dee2e6; } "
+                      "body { background: #212529 } }\n";
     for (int i = 0; text.size() < 1024 * 1024; ++i)
         text += QStringLiteral(".c%1 { color: rgb(%2 %3 %4); margin: 0 %1px; border: 1px solid #%5; }\n")
                     .arg(i)
@@ -346,7 +351,34 @@ QString bench_MainWindow::largeStyleSheet()
     return path;
 }
 
+namespace {
+
+// The longest time the GUI thread went without running its event loop, pinged every millisecond.
+class GuiThreadWatch
+{
+public:
+    GuiThreadWatch()
+    {
+        m_ping.setInterval(1);
+        QObject::connect(&m_ping, &QTimer::timeout, [this] {
+            m_longest = std::max(m_longest, m_sinceLast.restart());
+        });
+        m_sinceLast.start();
+        m_ping.start();
+    }
+    qint64 longestMilliseconds() const { return std::max(m_longest, m_sinceLast.elapsed()); }
+
+private:
+    QTimer m_ping;
+    QElapsedTimer m_sinceLast;
+    qint64 m_longest = 0;
+};
+
+} // namespace
+
 // Times of their own, the median of five: a benchmark loop would open the sheet again and again.
+// The sheet is read and written on a worker thread: besides the time until it is done, the
+// longest the window went without answering.
 void bench_MainWindow::openAndSaveALargeStyleSheet()
 {
     const QString path = largeStyleSheet();
@@ -354,24 +386,36 @@ void bench_MainWindow::openAndSaveALargeStyleSheet()
     MainWindow form(TestDataDirectory());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QList<qint64> opening, saving;
+    QList<qint64> opening, saving, openBlocked, saveBlocked;
     QElapsedTimer clock;
     for (int round = 0; round < 5; ++round) {
         form.styleSheet().close();
-        clock.start();
-        QVERIFY(form.styleSheetCommands().openStyleSheet(path));
-        opening.append(clock.nsecsElapsed());
+        {
+            QSignalSpy opened(&form.styleSheetCommands(), &StyleSheetCommands::openFinished);
+            GuiThreadWatch watch;
+            clock.start();
+            QVERIFY(form.styleSheetCommands().openStyleSheet(path));
+            QVERIFY(opened.wait(5000));
+            opening.append(clock.nsecsElapsed());
+            openBlocked.append(watch.longestMilliseconds());
+        }
         QCOMPARE(pageScheme(form).Text.Color, Rgb::fromHex(round % 2 ? 0x333333 : 0x212529));
         setElementColor(&form, QStringLiteral("OptText"),
                         round % 2 ? QStringLiteral("212529") : QStringLiteral("333333"));
+        QSignalSpy saved(&form.styleSheet(), &AuthorStyleSheet::saveFinished);
+        GuiThreadWatch watch;
         clock.start();
-        QVERIFY(form.styleSheetCommands().save());
+        form.styleSheetCommands().save();
+        QVERIFY(saved.wait(5000));
         saving.append(clock.nsecsElapsed());
+        saveBlocked.append(watch.longestMilliseconds());
+        QVERIFY(!form.styleSheet().isModified());
     }
-    std::sort(opening.begin(), opening.end());
-    std::sort(saving.begin(), saving.end());
-    qInfo("opening a 1 MiB style sheet: %.1f ms; saving it after one colour changed: %.1f ms", opening[2] / 1e6,
-          saving[2] / 1e6);
+    for (QList<qint64> *times : {&opening, &saving, &openBlocked, &saveBlocked})
+        std::sort(times->begin(), times->end());
+    qInfo("opening a 1 MiB style sheet: %.1f ms, the window answering within %lld ms; saving it after one colour "
+          "changed: %.1f ms, within %lld ms",
+          opening[2] / 1e6, openBlocked[2], saving[2] / 1e6, saveBlocked[2]);
 }
 
 void bench_MainWindow::scrollBarChangeWithAStyleSheetOpen()
@@ -379,7 +423,9 @@ void bench_MainWindow::scrollBarChangeWithAStyleSheetOpen()
     MainWindow form(TestDataDirectory());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QSignalSpy opened(&form.styleSheetCommands(), &StyleSheetCommands::openFinished);
     QVERIFY(form.styleSheetCommands().openStyleSheet(largeStyleSheet()));
+    QVERIFY(opened.wait(5000));
     // With the window that shows where each colour stands: the page's change repaints its swatches.
     child<QAction>(form, "mnuStyleSheetColours")->trigger();
     QScrollBar *red = child<QScrollBar>(form, "hsbRGB(0)");

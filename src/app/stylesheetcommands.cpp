@@ -9,6 +9,8 @@
 #include "platform/dialogs.h"
 
 #include <QAction>
+#include <QFutureWatcher>
+#include <QtConcurrent>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
@@ -48,6 +50,7 @@ StyleSheetCommands::StyleSheetCommands(PageDocument &document, PageHistory &hist
     m_dark->setCheckable(true);
     connect(&m_sheet, &AuthorStyleSheet::stateChanged, this, &StyleSheetCommands::showState);
     connect(&m_sheet, &AuthorStyleSheet::changedOnDisk, this, &StyleSheetCommands::followChangeOnDisk);
+    connect(&m_sheet, &AuthorStyleSheet::saveFinished, this, &StyleSheetCommands::tellSaved);
     connect(&m_sheet, &AuthorStyleSheet::removedFromDisk, this, [this] {
         MsgBox(tr("%1 was deleted or moved away by another program. Save Stylesheet writes it again.")
                    .arg(m_sheet.sheetName()),
@@ -62,6 +65,9 @@ void StyleSheetCommands::showState()
     const bool open = m_sheet.hasSheet();
     for (QAction *item : {m_save, m_saveAs, m_reload, m_close})
         item->setEnabled(open);
+    // One save at a time.
+    m_save->setEnabled(open && !m_sheet.isSaving());
+    m_saveAs->setEnabled(open && !m_sheet.isSaving());
     m_dark->setEnabled(open && m_sheet.hasDarkScheme());
     m_dark->setChecked(open && m_sheet.shownScheme() == ColorScheme::Dark);
 }
@@ -106,19 +112,41 @@ void StyleSheetCommands::showColours()
 
 bool StyleSheetCommands::mayLeaveEdits()
 {
+    m_sheet.finishSaving();
     if (!m_sheet.isModified())
         return true;
     const MsgBoxResult answer = MsgBox(tr("%1 has changes that are not saved. Save them?").arg(m_sheet.sheetName()),
                                        MsgBoxButtons::SaveDiscardCancel, m_window);
     if (answer == MsgBoxResult::Save)
-        return save();
+        return saveNow();
     return answer == MsgBoxResult::Discard;
 }
 
-bool StyleSheetCommands::openAndApply(const QString &path, const QString &stepName)
+// The sheet is read on a worker thread; the page takes its colours when it has been read, unless a
+// newer open or a close came first.
+void StyleSheetCommands::startOpening(const QString &path, const QString &stepName)
 {
-    if (const QString error = m_sheet.openSheet(path, m_preferences.rolePointers(QFileInfo(path).absoluteFilePath()));
-        !error.isEmpty()) {
+    const quint64 request = ++m_openRequest;
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    const PageScheme page = m_document.scheme();
+    auto *reading = new QFutureWatcher<StyleSheetLoad>(this);
+    connect(reading, &QFutureWatcherBase::finished, this, [this, reading, request, page, stepName] {
+        reading->deleteLater();
+        if (request != m_openRequest)
+            return;
+        // Changes made while the file was read are asked about as any others.
+        if (!(m_document.scheme() == page) && !mayLeaveEdits()) {
+            Q_EMIT openFinished(false);
+            return;
+        }
+        Q_EMIT openFinished(takeOpened(reading->result(), stepName));
+    });
+    reading->setFuture(QtConcurrent::run(LoadStyleSheet, absolute, m_preferences.rolePointers(absolute)));
+}
+
+bool StyleSheetCommands::takeOpened(const StyleSheetLoad &load, const QString &stepName)
+{
+    if (const QString error = m_sheet.adopt(load); !error.isEmpty()) {
         MsgBox(error, MsgBoxButtons::Ok, m_window);
         return false;
     }
@@ -142,7 +170,8 @@ bool StyleSheetCommands::openStyleSheet(const QString &path)
 {
     if (!mayLeaveEdits())
         return false;
-    return openAndApply(path, tr("Open Stylesheet"));
+    startOpening(path, tr("Open Stylesheet"));
+    return true;
 }
 
 void StyleSheetCommands::chooseStyleSheet()
@@ -161,48 +190,65 @@ void StyleSheetCommands::followChangeOnDisk()
             tr("%1 was changed by another program. Reload it and lose the changes made here?").arg(m_sheet.sheetName()),
             MsgBoxButtons::YesNo, m_window) != MsgBoxResult::Yes)
         return;
-    openAndApply(m_sheet.path(), tr("Reload Stylesheet"));
+    startOpening(m_sheet.path(), tr("Reload Stylesheet"));
 }
 
-bool StyleSheetCommands::save()
+bool StyleSheetCommands::maySaveOverDisk()
 {
-    if (!m_sheet.hasSheet())
-        return false;
-    if (m_sheet.fileChangedOnDisk() &&
-        MsgBox(tr("%1 was changed by another program since it was read. Save over those changes?")
-                   .arg(m_sheet.sheetName()),
-               MsgBoxButtons::YesNo, m_window) != MsgBoxResult::Yes)
-        return false;
-    const QList<Element> kept = m_sheet.readOnlyChanges();
-    if (const QString error = m_sheet.save(); !error.isEmpty()) {
+    return m_sheet.hasSheet() &&
+           (!m_sheet.fileChangedOnDisk() ||
+            MsgBox(tr("%1 was changed by another program since it was read. Save over those changes?")
+                       .arg(m_sheet.sheetName()),
+                   MsgBoxButtons::YesNo, m_window) == MsgBoxResult::Yes);
+}
+
+void StyleSheetCommands::save()
+{
+    if (m_sheet.isSaving() || !maySaveOverDisk())
+        return;
+    m_keptAsWritten = m_sheet.readOnlyChanges();
+    m_sheet.saveInBackground();
+}
+
+void StyleSheetCommands::tellSaved(const QString &error)
+{
+    if (!error.isEmpty()) {
         MsgBox(error, MsgBoxButtons::Ok, m_window);
-        return false;
+        return;
     }
-    if (!kept.isEmpty()) {
+    if (!m_sheet.pointers().isEmpty())
+        m_preferences.setRolePointers(m_sheet.path(), m_sheet.pointers());
+    remember(m_sheet.path());
+    if (!m_keptAsWritten.isEmpty()) {
         MsgBox(tr("%1 gives the %2 colour in a way that cannot be edited here (such as transparent, currentColor "
                   "or color-mix()); it was left as the sheet has it.")
-                   .arg(m_sheet.sheetName(), PageRoleNames(kept)),
+                   .arg(m_sheet.sheetName(), PageRoleNames(m_keptAsWritten)),
                MsgBoxButtons::Ok, m_window);
     }
-    return true;
 }
 
-bool StyleSheetCommands::saveAs()
+bool StyleSheetCommands::saveNow()
 {
-    if (!m_sheet.hasSheet())
+    m_sheet.finishSaving();
+    if (!maySaveOverDisk())
         return false;
+    m_keptAsWritten = m_sheet.readOnlyChanges();
+    const QString error = m_sheet.save();
+    tellSaved(error);
+    return error.isEmpty();
+}
+
+void StyleSheetCommands::saveAs()
+{
+    if (!m_sheet.hasSheet() || m_sheet.isSaving())
+        return;
     const QFileInfo current(m_sheet.path());
     const SaveFileChoice choice = ChooseFileToSave(tr("Save Stylesheet As"), current.absolutePath(), current.fileName(),
                                                    tr(StyleSheetFilter), 1, m_window);
     if (choice.path.isEmpty())
-        return false;
-    if (const QString error = m_sheet.save(choice.path); !error.isEmpty()) {
-        MsgBox(error, MsgBoxButtons::Ok, m_window);
-        return false;
-    }
-    m_preferences.setRolePointers(m_sheet.path(), m_sheet.pointers());
-    remember(m_sheet.path());
-    return true;
+        return;
+    m_keptAsWritten = m_sheet.readOnlyChanges();
+    m_sheet.saveInBackground(choice.path);
 }
 
 void StyleSheetCommands::reload()
@@ -213,13 +259,15 @@ void StyleSheetCommands::reload()
         MsgBox(tr("Reload %1 from the disk and lose the changes that are not saved?").arg(m_sheet.sheetName()),
                MsgBoxButtons::YesNo, m_window) != MsgBoxResult::Yes)
         return;
-    openAndApply(m_sheet.path(), tr("Reload Stylesheet"));
+    startOpening(m_sheet.path(), tr("Reload Stylesheet"));
 }
 
 void StyleSheetCommands::closeStyleSheet()
 {
-    if (m_sheet.hasSheet() && mayLeaveEdits())
+    if (m_sheet.hasSheet() && mayLeaveEdits()) {
+        ++m_openRequest;
         m_sheet.close();
+    }
 }
 
 void StyleSheetCommands::remember(const QString &path)

@@ -2,6 +2,7 @@
 
 #include "core/colordeclarations.h"
 #include "core/schemereader.h"
+#include "core/stylesheetfile.h"
 #include "platform/windowslot.h"
 #include "window/stylesheetwindow.h"
 
@@ -32,13 +33,17 @@ public:
     StyleSheetCommands(PageDocument &document, PageHistory &history, AuthorStyleSheet &sheet, Preferences &preferences,
                        QWidget *window);
 
-    // Opens the sheet at path (after asking about unsaved edits in the one open); a sheet that
-    // cannot be opened is told and nothing changes. True when it opened.
+    // Opens the sheet at path (after asking about unsaved edits in the one open); it is read on a
+    // worker thread, and openFinished tells how it went. A sheet that cannot be opened is told and
+    // nothing changes. False when the user kept the sheet that is open.
     bool openStyleSheet(const QString &path);
     void chooseStyleSheet();
-    // False when the save failed (and was told) or the user cancelled the file dialog.
-    bool save();
-    bool saveAs();
+    // Saves on a worker thread (AuthorStyleSheet::saveFinished), after asking whether to save over
+    // another program's change; a failure is told.
+    void save();
+    void saveAs();
+    // Saves at once; false when it failed (and was told) or the user said no.
+    bool saveNow();
     void reload();
     void closeStyleSheet();
     // With unsaved edits, asks Save, Discard or Cancel; true when the caller may go on.
@@ -50,9 +55,16 @@ public:
     // scheme shown, remembered for the file; the page takes the colour as one step.
     void pointRole(Element role, const std::optional<DeclarationKey> &declaration);
 
+Q_SIGNALS:
+    // An open or reload asked for has ended: opened (the page shows the sheet) or not.
+    void openFinished(bool opened);
+
 private:
     void followChangeOnDisk();
-    bool openAndApply(const QString &path, const QString &stepName);
+    void startOpening(const QString &path, const QString &stepName);
+    bool takeOpened(const StyleSheetLoad &load, const QString &stepName);
+    bool maySaveOverDisk();
+    void tellSaved(const QString &error);
     void remember(const QString &path);
     void rebuildRecentMenu();
     void showState();
@@ -69,4 +81,8 @@ private:
     QAction *m_close;
     QAction *m_dark;
     WindowSlot<StyleSheetWindow> m_colours;
+    // Counts the opens asked for (and closes): a sheet read for an earlier one is dropped.
+    quint64 m_openRequest = 0;
+    // The roles a save leaves as the sheet has them, told once it is done.
+    QList<Element> m_keptAsWritten;
 };

@@ -308,21 +308,26 @@ QList<Element> MissingStyleSheetColors(const SchemeReading &reading, const std::
     return missing;
 }
 
+namespace {
+
+// One scheme of the text, with the roles the user pointed at declarations taken from them.
+SchemeReading readScheme(QStringView text, StyleSheetSyntax syntax, ColorScheme scheme, const RolePointers &pointers)
+{
+    SchemeReading reading = ReadStyleSheetScheme(text, syntax, scheme);
+    const auto &pointed = pointers.of(scheme);
+    if (std::any_of(pointed.cbegin(), pointed.cend(), [](const auto &key) { return key.has_value(); }))
+        PointRoles(reading, scheme, StyleSheetColorDeclarations(text, syntax), pointed);
+    return reading;
+}
+
+} // namespace
+
 StyleSheetSchemes ReadStyleSheetSchemes(QStringView text, StyleSheetSyntax syntax, const RolePointers &pointers)
 {
     StyleSheetSchemes readings;
-    readings.light = ReadStyleSheetScheme(text, syntax, ColorScheme::Light);
-    const bool dark = readings.light.hasDarkScheme;
-    if (dark)
-        readings.dark = ReadStyleSheetScheme(text, syntax, ColorScheme::Dark);
-    if (!pointers.isEmpty()) {
-        const QList<ColorDeclaration> declarations = StyleSheetColorDeclarations(text, syntax);
-        PointRoles(readings.light, ColorScheme::Light, declarations, pointers.light);
-        if (dark)
-            PointRoles(readings.dark, ColorScheme::Dark, declarations, pointers.dark);
-    }
-    if (!dark)
-        readings.dark = readings.light;
+    readings.light = readScheme(text, syntax, ColorScheme::Light, pointers);
+    readings.dark = readings.light.hasDarkScheme ? readScheme(text, syntax, ColorScheme::Dark, pointers)
+                                                 : readings.light;
     return readings;
 }
 
@@ -342,8 +347,10 @@ StyleSheetWriting WriteStyleSheetSchemes(const QString &text, StyleSheetSyntax s
             expectedLight[i] = readings.light.colors[i];
     }
     Colors expectedDark;
+    // The dark scheme as the text stands after each step; each text is read once.
+    std::optional<SchemeReading> darkNow;
     if (readings.light.hasDarkScheme) {
-        const SchemeReading between = ReadStyleSheetSchemes(writing.text, syntax, pointers).dark;
+        darkNow = writing.text == text ? readings.dark : readScheme(writing.text, syntax, ColorScheme::Dark, pointers);
         Colors darkWrite;
         for (size_t i = 0; i < expectedDark.size(); ++i) {
             const std::optional<RoleSource> &source = readings.dark.sources[i];
@@ -351,16 +358,62 @@ StyleSheetWriting WriteStyleSheetSchemes(const QString &text, StyleSheetSyntax s
                 expectedDark[i] = dark[i];
             else if (source && source->schemeOnly)
                 expectedDark[i] = readings.dark.colors[i];
-            if (expectedDark[i] && expectedDark[i] != between.colors[i] && !between.readOnly[i])
+            if (expectedDark[i] && expectedDark[i] != darkNow->colors[i] && !darkNow->readOnly[i])
                 darkWrite[i] = expectedDark[i];
         }
-        writing.text = WriteStyleSheetColors(writing.text, between, darkWrite, ColorScheme::Dark);
+        if (std::any_of(darkWrite.cbegin(), darkWrite.cend(), [](const auto &color) { return color.has_value(); })) {
+            writing.text = WriteStyleSheetColors(writing.text, *darkNow, darkWrite, ColorScheme::Dark);
+            darkNow.reset();
+        }
     }
-    writing.readings = ReadStyleSheetSchemes(writing.text, syntax, pointers);
+    writing.readings.light = readScheme(writing.text, syntax, ColorScheme::Light, pointers);
+    writing.readings.dark = !writing.readings.light.hasDarkScheme ? writing.readings.light
+                            : darkNow                            ? std::move(*darkNow)
+                                                                 : readScheme(writing.text, syntax, ColorScheme::Dark, pointers);
     writing.missing = MissingStyleSheetColors(writing.readings.light, expectedLight);
     for (Element role : MissingStyleSheetColors(writing.readings.dark, expectedDark)) {
         if (!writing.missing.contains(role))
             writing.missing.append(role);
     }
     return writing;
+}
+
+StyleSheetLoad LoadStyleSheet(const QString &path, const RolePointers &pointers)
+{
+    StyleSheetLoad load;
+    load.path = QFileInfo(path).absoluteFilePath();
+    StyleSheetFileRead read = ReadStyleSheetFile(path);
+    if (!read.error.isEmpty()) {
+        load.error = read.error;
+        return load;
+    }
+    load.sheet = std::move(read.sheet);
+    load.syntax = QFileInfo(path).suffix().compare(u"scss", Qt::CaseInsensitive) == 0 ? StyleSheetSyntax::Scss
+                                                                                      : StyleSheetSyntax::Css;
+    load.pointers = pointers;
+    load.readings = ReadStyleSheetSchemes(load.sheet.text, load.syntax, pointers);
+    return load;
+}
+
+StyleSheetSaveResult SaveStyleSheet(const StyleSheetSaveJob &job)
+{
+    StyleSheetSaveResult result;
+    StyleSheetWriting writing =
+        WriteStyleSheetSchemes(job.sheet.text, job.syntax, job.readings, job.light, job.dark, job.pointers);
+    const QString name = QFileInfo(job.target).fileName();
+    if (!writing.missing.isEmpty()) {
+        result.error = QStringLiteral("%1 was not saved: the %2 colour could not be written into it. It seems to end "
+                                      "inside an unfinished rule, comment or string; finish it in an editor and save "
+                                      "again.")
+                           .arg(name, PageRoleNames(writing.missing));
+        return result;
+    }
+    result.written = job.sheet;
+    result.written.text = std::move(writing.text);
+    if (const QString error = WriteStyleSheetFile(job.target, result.written); !error.isEmpty()) {
+        result.error = QStringLiteral("%1 could not be saved: %2").arg(name, error);
+        return result;
+    }
+    result.readings = std::move(writing.readings);
+    return result;
 }

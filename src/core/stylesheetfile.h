@@ -107,6 +107,39 @@ StyleSheetWriting WriteStyleSheetSchemes(const QString &text, StyleSheetSyntax s
                                          const std::array<std::optional<Rgb>, 6> &dark,
                                          const RolePointers &pointers = {});
 
+// A sheet read from its file and read for both schemes, ready to be held open: the work of
+// opening, which may run on any thread.
+struct StyleSheetLoad
+{
+    QString path;  // absolute
+    QString error; // why it could not be opened (ReadStyleSheetFile); empty when it could
+    StyleSheetText sheet;
+    StyleSheetSyntax syntax = StyleSheetSyntax::Css; // SCSS for a ".scss" file
+    RolePointers pointers;
+    StyleSheetSchemes readings;
+};
+StyleSheetLoad LoadStyleSheet(const QString &path, const RolePointers &pointers = {});
+
+// The work of a save, which may run on any thread: the changes of both schemes written into the
+// text (WriteStyleSheetSchemes) and the file at target replaced by it (WriteStyleSheetFile).
+struct StyleSheetSaveJob
+{
+    QString target;
+    StyleSheetText sheet;
+    StyleSheetSyntax syntax = StyleSheetSyntax::Css;
+    StyleSheetSchemes readings;
+    std::array<std::optional<Rgb>, 6> light;
+    std::array<std::optional<Rgb>, 6> dark;
+    RolePointers pointers;
+};
+struct StyleSheetSaveResult
+{
+    QString error; // for the user, naming the file; empty when the file was written
+    StyleSheetText written;
+    StyleSheetSchemes readings; // of the text written
+};
+StyleSheetSaveResult SaveStyleSheet(const StyleSheetSaveJob &job);
+
 // The roles whose colour the written sheet (as read back) does not give as expected (the new
 // colours, and the others as the sheet gave them), in the order of the elements: a sheet that ends inside an unfinished
 // rule, comment or string swallows the rules added after it. A save writes nothing then.

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QtConcurrent>
 #include <QStringList>
 
 namespace {
@@ -32,6 +33,7 @@ AuthorStyleSheet::AuthorStyleSheet(PageDocument &document, QObject *parent) : QO
     connect(&m_settle, &QTimer::timeout, this, &AuthorStyleSheet::checkDisk);
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, &m_settle, qOverload<>(&QTimer::start));
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, &m_settle, qOverload<>(&QTimer::start));
+    connect(&m_saveWatcher, &QFutureWatcherBase::finished, this, &AuthorStyleSheet::finishSaving);
 }
 
 // A file renamed over or deleted is no longer watched: the folder's change brings it back.
@@ -52,6 +54,11 @@ void AuthorStyleSheet::checkDisk()
 {
     if (!hasSheet())
         return;
+    // Our own save is replacing the file: look again once it is done.
+    if (m_saving) {
+        m_settle.start();
+        return;
+    }
     watch();
     if (!QFileInfo::exists(m_path)) {
         if (!m_missing) {
@@ -97,19 +104,19 @@ std::array<Rgb, 6> AuthorStyleSheet::colorsOf(ColorScheme scheme) const
     return scheme == m_shown ? pageColors() : m_edited[index(scheme)];
 }
 
-QString AuthorStyleSheet::openSheet(const QString &path, const RolePointers &pointers)
+QString AuthorStyleSheet::adopt(const StyleSheetLoad &load)
 {
-    const StyleSheetFileRead read = ReadStyleSheetFile(path);
-    if (!read.error.isEmpty())
-        return read.error;
-    m_path = QFileInfo(path).absoluteFilePath();
-    m_sheet = read.sheet;
+    if (!load.error.isEmpty())
+        return load.error;
+    finishSaving();
+    ++m_generation;
+    m_path = load.path;
+    m_sheet = load.sheet;
     m_known = EncodeStyleSheet(m_sheet);
     m_missing = false;
-    m_syntax = QFileInfo(path).suffix().compare(u"scss", Qt::CaseInsensitive) == 0 ? StyleSheetSyntax::Scss
-                                                                                   : StyleSheetSyntax::Css;
-    m_pointers = pointers;
-    m_readings = ReadStyleSheetSchemes(m_sheet.text, m_syntax, m_pointers);
+    m_syntax = load.syntax;
+    m_pointers = load.pointers;
+    m_readings = load.readings;
     watch();
     // What the sheet holds: its colours, and the page's own for the roles it does not give.
     const std::array<Rgb, 6> page = pageColors();
@@ -135,53 +142,82 @@ bool AuthorStyleSheet::differsFromSaved() const
     return colorsOf(ColorScheme::Light) != m_saved[0] || (hasDarkScheme() && colorsOf(ColorScheme::Dark) != m_saved[1]);
 }
 
-void AuthorStyleSheet::markSaved()
+AuthorStyleSheet::SaveRequest AuthorStyleSheet::saveRequest(const QString &path) const
 {
-    m_saved[index(m_shown)] = pageColors();
-    m_modified = false;
+    SaveRequest request;
+    request.generation = m_generation;
+    StyleSheetSaveJob &job = request.job;
+    job.target = path.isEmpty() ? m_path : QFileInfo(path).absoluteFilePath();
+    job.sheet = m_sheet;
+    job.syntax = m_syntax;
+    job.readings = m_readings;
+    job.pointers = m_pointers;
+    for (ColorScheme scheme : {ColorScheme::Light, ColorScheme::Dark}) {
+        const std::array<Rgb, 6> colors = colorsOf(scheme);
+        request.colors[index(scheme)] = colors;
+        auto &changed = scheme == ColorScheme::Dark ? job.dark : job.light;
+        for (size_t i = 0; i < colors.size(); ++i) {
+            if (colors[i] != m_saved[index(scheme)][i] && !readingOf(scheme).readOnly[i])
+                changed[i] = colors[i];
+        }
+    }
+    return request;
+}
+
+// The sheet holds what was saved: the colours of the request, where the sheet as written gives a
+// colour that can be edited the colour it gives (a colour both schemes share that one changed has
+// changed for the other too), and a scheme not shown that was not changed since follows it.
+QString AuthorStyleSheet::takeSave(const SaveRequest &request, const StyleSheetSaveResult &result)
+{
+    if (!result.error.isEmpty() || request.generation != m_generation)
+        return result.error;
+    m_path = request.job.target;
+    m_sheet = result.written;
+    m_known = EncodeStyleSheet(m_sheet);
+    m_missing = false;
+    m_readings = result.readings;
+    for (ColorScheme scheme : {ColorScheme::Light, ColorScheme::Dark}) {
+        std::array<Rgb, 6> saved = request.colors[index(scheme)];
+        for (size_t i = 0; i < saved.size(); ++i) {
+            if (const std::optional<Rgb> color = readingOf(scheme).colors[i]; color && !readingOf(scheme).readOnly[i])
+                saved[i] = *color;
+        }
+        if (scheme != m_shown && m_edited[index(scheme)] == request.colors[index(scheme)])
+            m_edited[index(scheme)] = saved;
+        m_saved[index(scheme)] = saved;
+    }
+    watch();
+    m_modified = differsFromSaved();
     Q_EMIT stateChanged();
+    return {};
 }
 
 QString AuthorStyleSheet::save(const QString &path)
 {
-    const QString target = path.isEmpty() ? m_path : QFileInfo(path).absoluteFilePath();
-    std::array<std::array<std::optional<Rgb>, 6>, 2> changed;
-    for (ColorScheme scheme : {ColorScheme::Light, ColorScheme::Dark}) {
-        const std::array<Rgb, 6> colors = colorsOf(scheme);
-        for (size_t i = 0; i < colors.size(); ++i) {
-            if (colors[i] != m_saved[index(scheme)][i] && !readingOf(scheme).readOnly[i])
-                changed[index(scheme)][i] = colors[i];
-        }
-    }
-    StyleSheetText written = m_sheet;
-    StyleSheetWriting writing =
-        WriteStyleSheetSchemes(m_sheet.text, m_syntax, m_readings, changed[0], changed[1], m_pointers);
-    written.text = writing.text;
-    const QString name = QFileInfo(target).fileName();
-    if (!writing.missing.isEmpty()) {
-        return QStringLiteral("%1 was not saved: the %2 colour could not be written into it. It seems to end "
-                              "inside an unfinished rule, comment or string; finish it in an editor and save again.")
-            .arg(name, PageRoleNames(writing.missing));
-    }
-    if (const QString error = WriteStyleSheetFile(target, written); !error.isEmpty())
-        return QStringLiteral("%1 could not be saved: %2").arg(name, error);
-    m_path = target;
-    m_sheet = written;
-    m_known = EncodeStyleSheet(m_sheet);
-    m_missing = false;
-    // The scheme not shown holds what the sheet now gives it: a colour both schemes share that
-    // the shown one changed has changed for it too. Its other colours stay as it showed them.
-    m_readings = std::move(writing.readings);
-    const ColorScheme other = m_shown == ColorScheme::Light ? ColorScheme::Dark : ColorScheme::Light;
-    std::array<Rgb, 6> &otherColors = m_edited[index(other)];
-    for (size_t i = 0; i < otherColors.size(); ++i) {
-        if (const std::optional<Rgb> color = readingOf(other).colors[i]; color && !readingOf(other).readOnly[i])
-            otherColors[i] = *color;
-    }
-    m_saved[index(other)] = otherColors;
-    watch();
-    markSaved();
-    return {};
+    finishSaving();
+    const SaveRequest request = saveRequest(path);
+    return takeSave(request, SaveStyleSheet(request.job));
+}
+
+void AuthorStyleSheet::saveInBackground(const QString &path)
+{
+    finishSaving();
+    m_saving = saveRequest(path);
+    m_saveWatcher.setFuture(QtConcurrent::run(SaveStyleSheet, m_saving->job));
+    Q_EMIT stateChanged();
+}
+
+void AuthorStyleSheet::finishSaving()
+{
+    if (!m_saving)
+        return;
+    m_saveWatcher.waitForFinished();
+    const SaveRequest request = std::move(*m_saving);
+    m_saving.reset();
+    const QString error = takeSave(request, m_saveWatcher.result());
+    if (!error.isEmpty())
+        Q_EMIT stateChanged();
+    Q_EMIT saveFinished(error);
 }
 
 void AuthorStyleSheet::pointRole(ColorScheme scheme, Element role, const std::optional<DeclarationKey> &declaration)
@@ -213,6 +249,8 @@ QList<Element> AuthorStyleSheet::readOnlyChanges() const
 
 void AuthorStyleSheet::close()
 {
+    finishSaving();
+    ++m_generation;
     m_path.clear();
     m_sheet = {};
     m_readings = {};

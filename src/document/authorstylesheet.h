@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QFileSystemWatcher>
+#include <QFutureWatcher>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -20,6 +21,8 @@ class PageDocument;
 // the page last showed it are kept for it. Saving writes only what changed (stylesheetfile.h). The file and its folder are
 // watched: a change by another program (written in place, renamed over the file, deleted and
 // created again, as editors save) is told within a fraction of a second, once it has settled.
+// Reading a sheet (LoadStyleSheet) and saving one can run off the GUI thread: the results are
+// taken here, where a result that a newer open or a close has made stale is dropped.
 class AuthorStyleSheet : public QObject
 {
     Q_OBJECT
@@ -49,14 +52,22 @@ public:
     // The sheet's text as last read or saved; the reading's places point into it.
     const QString &sheetText() const { return m_sheet.text; }
 
-    // Reads the file and holds it as the open sheet; the page is left as it is, modified until the
-    // caller gives it the sheet's colours. On failure a message for the user, and whatever was open
+    // Holds the sheet read as the open sheet; the page is left as it is, modified until the caller
+    // gives it the sheet's colours. On failure (load.error) that message, and whatever was open
     // stays open.
-    // pointers: the declarations the user chose for roles of this file before.
-    QString openSheet(const QString &path, const RolePointers &pointers = {});
+    QString adopt(const StyleSheetLoad &load);
+    // Reads the file and holds it. pointers: the declarations the user chose for its roles before.
+    QString openSheet(const QString &path, const RolePointers &pointers = {}) { return adopt(LoadStyleSheet(path, pointers)); }
     // Writes the page's colours into the file at path (the open sheet's when empty), which becomes
     // the open sheet. A message for the user on failure, with nothing changed.
     QString save(const QString &path = {});
+    // The same on a worker thread: saveFinished tells how it went. The colours saved are the
+    // page's when it started; a change made while it runs stays a change. A save already running
+    // is finished first.
+    void saveInBackground(const QString &path = {});
+    bool isSaving() const { return m_saving.has_value(); }
+    // Waits for a save that is running, and takes its result.
+    void finishSaving();
     void close();
     // The roles the page has changed that the sheet gives in a way that cannot be edited
     // (SchemeReading::readOnly): a save leaves them as the sheet has them.
@@ -67,13 +78,22 @@ public:
 Q_SIGNALS:
     // Opened, closed, saved, or modified or unmodified by a change of the page.
     void stateChanged();
+    // A save in the background ended: an empty text, or the message for the user.
+    void saveFinished(const QString &error);
     // Another program changed the file, or took it away.
     void changedOnDisk();
     void removedFromDisk();
 
 private:
-    // The page's colours as they stand now are what the sheet holds.
-    void markSaved();
+    // A save as it was asked for: what is written, and the colours of both schemes at that moment.
+    struct SaveRequest
+    {
+        StyleSheetSaveJob job;
+        std::array<std::array<Rgb, 6>, 2> colors;
+        quint64 generation = 0;
+    };
+    SaveRequest saveRequest(const QString &path) const;
+    QString takeSave(const SaveRequest &request, const StyleSheetSaveResult &result);
     bool differsFromSaved() const;
     void followPage();
     void watch();
@@ -96,4 +116,8 @@ private:
     bool m_missing = false;
     QFileSystemWatcher m_watcher;
     QTimer m_settle;
+    // Changes with every open and close: a save's result for an earlier sheet is dropped.
+    quint64 m_generation = 0;
+    std::optional<SaveRequest> m_saving;
+    QFutureWatcher<StyleSheetSaveResult> m_saveWatcher;
 };

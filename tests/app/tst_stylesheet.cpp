@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 #include "app/mainwindowtitle.h"
 #include "app/stylesheetcommands.h"
+#include "document/authorstylesheet.h"
 
 #include "support/find.h"
 #include "support/mainwindowprobe.h"
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -47,10 +49,15 @@ private slots:
     void aColourThatCannotBeEditedIsToldAndKept();
     void theDarkSchemeIsShownAndEdited();
     void aRoleIsPointedAtAnotherDeclaration();
+    void workOnTheWorkerKeepsTheLatest();
 
 private:
     QString sheetFile(const QByteArray &bytes, const QString &name = QStringLiteral("site.css"));
     void trigger(const char *item) { child<QAction>(form, item)->trigger(); }
+    // Opens the sheet and waits until it is read: whether it opened.
+    bool open(const QString &path);
+    // File > Save Stylesheet, waiting for the save that runs in the background.
+    void saveSheet();
     bool modified() const { return form->isWindowModified(); }
 
     std::unique_ptr<QTemporaryDir> dataDir;
@@ -84,6 +91,22 @@ QString tst_StyleSheet::sheetFile(const QByteArray &bytes, const QString &name)
     return path;
 }
 
+bool tst_StyleSheet::open(const QString &path)
+{
+    QSignalSpy finished(&form->styleSheetCommands(), &StyleSheetCommands::openFinished);
+    if (!form->styleSheetCommands().openStyleSheet(path))
+        return false;
+    return finished.wait(5000) && finished.constFirst().constFirst().toBool();
+}
+
+void tst_StyleSheet::saveSheet()
+{
+    QSignalSpy finished(&form->styleSheet(), &AuthorStyleSheet::saveFinished);
+    trigger("mnuSaveStyleSheet");
+    if (form->styleSheet().isSaving())
+        QVERIFY(finished.wait(5000));
+}
+
 void tst_StyleSheet::init()
 {
     dataDir = NewDataDirectory();
@@ -102,7 +125,7 @@ void tst_StyleSheet::cleanup()
 void tst_StyleSheet::openGivesThePageTheSheetsColours()
 {
     const PageScheme before = pageScheme(*form);
-    QVERIFY(form->styleSheetCommands().openStyleSheet(sheetFile(Site)));
+    QVERIFY(open(sheetFile(Site)));
 
     const PageScheme page = pageScheme(*form);
     QCOMPARE(page.BG.Color, Rgb::fromHex(0xFFFFF0));
@@ -127,12 +150,12 @@ void tst_StyleSheet::openGivesThePageTheSheetsColours()
 void tst_StyleSheet::editAndSaveWritesOnlyTheChangedValue()
 {
     const QString path = sheetFile(Site);
-    QVERIFY(form->styleSheetCommands().openStyleSheet(path));
+    QVERIFY(open(path));
 
     setElementColor(form.get(), QStringLiteral("OptALink"), QStringLiteral("800000"));
     setElementColor(form.get(), QStringLiteral("optHover"), QStringLiteral("336699"));
     QVERIFY(modified());
-    trigger("mnuSaveStyleSheet");
+    saveSheet();
     QVERIFY(!modified());
 
     QByteArray expected = Site;
@@ -143,14 +166,14 @@ void tst_StyleSheet::editAndSaveWritesOnlyTheChangedValue()
     // A link colour of its own: the "a" rule gave all link colours, so the visited and active ones
     // stay as they were with the rules that give them already.
     setElementColor(form.get(), QStringLiteral("OptLink"), QStringLiteral("123456"));
-    trigger("mnuSaveStyleSheet");
+    saveSheet();
     expected.replace("a { color: #00c }", "a { color: #123456 }");
     QCOMPARE(fileBytes(path), expected);
 }
 
 void tst_StyleSheet::undoBackToTheSavedColoursIsUnmodified()
 {
-    QVERIFY(form->styleSheetCommands().openStyleSheet(sheetFile(Site)));
+    QVERIFY(open(sheetFile(Site)));
     setElementColor(form.get(), QStringLiteral("OptText"), QStringLiteral("000000"));
     QVERIFY(modified());
     trigger("mnuUndo");
@@ -163,7 +186,7 @@ void tst_StyleSheet::undoBackToTheSavedColoursIsUnmodified()
 void tst_StyleSheet::unsavedChangesAreAskedAbout()
 {
     const QString path = sheetFile(Site);
-    QVERIFY(form->styleSheetCommands().openStyleSheet(path));
+    QVERIFY(open(path));
     setElementColor(form.get(), QStringLiteral("OptBG"), QStringLiteral("EEEEEE"));
 
     QString asked;
@@ -184,7 +207,7 @@ void tst_StyleSheet::unsavedChangesAreAskedAbout()
     QCOMPARE(fileBytes(path), Site);
 
     // Save from the question writes the file, then closes.
-    QVERIFY(form->styleSheetCommands().openStyleSheet(path));
+    QVERIFY(open(path));
     setElementColor(form.get(), QStringLiteral("OptBG"), QStringLiteral("EEEEEE"));
     ModalAnswerer::answerMessage(asked, QStringLiteral("Save"));
     trigger("mnuCloseStyleSheet");
@@ -211,14 +234,14 @@ void tst_StyleSheet::badFilesChangeNothing()
     const QString path = sheetFile(bytes, QStringLiteral("bad.css"));
     QString message;
     ModalAnswerer::answerMessage(message);
-    QVERIFY(!form->styleSheetCommands().openStyleSheet(path));
+    QVERIFY(!open(path));
     QVERIFY2(message.contains(told), qPrintable(message));
     QVERIFY(!form->styleSheet().hasSheet());
     QCOMPARE(pageScheme(*form).Link.Tag, before.Link.Tag);
     QCOMPARE(form->windowTitle(), MainWindowTitle());
 
     ModalAnswerer::answerMessage(message);
-    QVERIFY(!form->styleSheetCommands().openStyleSheet(sheets.filePath(QStringLiteral("none.css"))));
+    QVERIFY(!open(sheets.filePath(QStringLiteral("none.css"))));
     QVERIFY(message.contains(QStringLiteral("does not exist")));
 }
 
@@ -226,16 +249,18 @@ void tst_StyleSheet::recentStyleSheets()
 {
     const QString first = sheetFile(Site, QStringLiteral("first.css"));
     const QString second = sheetFile(Site, QStringLiteral("second.css"));
-    QVERIFY(form->styleSheetCommands().openStyleSheet(first));
-    QVERIFY(form->styleSheetCommands().openStyleSheet(second));
-    QVERIFY(form->styleSheetCommands().openStyleSheet(first));
+    QVERIFY(open(first));
+    QVERIFY(open(second));
+    QVERIFY(open(first));
     QCOMPARE(form->preferences().recentStyleSheets(), QStringList({first, second}));
     // The submenu offers them at once, the latest first, and opens the one chosen.
     const QMenu *recent = child<QMenu>(form, "mnuRecentStyleSheets");
     QVERIFY(recent->menuAction()->isEnabled());
     QCOMPARE(recent->actions().size(), 2);
     QVERIFY(recent->actions().value(1)->text().endsWith(QStringLiteral("second.css")));
+    QSignalSpy opened(&form->styleSheetCommands(), &StyleSheetCommands::openFinished);
     recent->actions().value(1)->trigger();
+    QVERIFY(opened.wait(5000));
     QCOMPARE(form->styleSheet().sheetName(), QStringLiteral("second.css"));
     for (int i = 0; i < 10; ++i)
         form->preferences().addRecentStyleSheet(QStringLiteral("/x/%1.css").arg(i));
@@ -249,11 +274,11 @@ void tst_StyleSheet::aSheetThatSwallowsNewRulesIsNotSaved()
 {
     const QByteArray unfinished = "a { color: #0645AD }\na:visited { color: #0B0080 }\na: rgb(250, 0, 0) }";
     const QString path = sheetFile(unfinished);
-    QVERIFY(form->styleSheetCommands().openStyleSheet(path));
+    QVERIFY(open(path));
     setElementColor(form.get(), QStringLiteral("OptALink"), QStringLiteral("800000"));
     QString message;
     ModalAnswerer::answerMessage(message);
-    trigger("mnuSaveStyleSheet");
+    saveSheet();
     QVERIFY2(message.contains(QStringLiteral("the link colour")) && message.contains(QStringLiteral("was not saved")),
              qPrintable(message));
     QCOMPARE(fileBytes(path), unfinished);
@@ -274,7 +299,7 @@ void tst_StyleSheet::thePageFollowsTheFile()
 {
     QFETCH(int, how);
     const QString path = sheetFile(Site);
-    QVERIFY(form->styleSheetCommands().openStyleSheet(path));
+    QVERIFY(open(path));
     QByteArray changed = Site;
     changed.replace("a:active { color: #c00 }", "a:active { color: #0c0 }");
     if (how == 0) {
@@ -301,7 +326,7 @@ void tst_StyleSheet::thePageFollowsTheFile()
 void tst_StyleSheet::aChangeOnDiskWithUnsavedEditsIsAsked()
 {
     const QString path = sheetFile(Site);
-    QVERIFY(form->styleSheetCommands().openStyleSheet(path));
+    QVERIFY(open(path));
     setElementColor(form.get(), QStringLiteral("OptText"), QStringLiteral("000000"));
     QByteArray changed = Site;
     changed.replace("a:active { color: #c00 }", "a:active { color: #0c0 }");
@@ -320,11 +345,11 @@ void tst_StyleSheet::aChangeOnDiskWithUnsavedEditsIsAsked()
 
     // ... and a save over the other program's change asks first.
     ModalAnswerer::answerMessage(asked, QStringLiteral("No"));
-    trigger("mnuSaveStyleSheet");
+    saveSheet();
     QVERIFY(asked.contains(QStringLiteral("Save over")));
     QCOMPARE(fileBytes(path), changed);
     ModalAnswerer::answerMessage(asked, QStringLiteral("Yes"));
-    trigger("mnuSaveStyleSheet");
+    saveSheet();
     QVERIFY(fileBytes(path).contains("color: rgb(0, 0, 0)"));
     QVERIFY(!modified());
 }
@@ -332,13 +357,13 @@ void tst_StyleSheet::aChangeOnDiskWithUnsavedEditsIsAsked()
 void tst_StyleSheet::aDeletedFileIsToldAndSavedAgain()
 {
     const QString path = sheetFile(Site);
-    QVERIFY(form->styleSheetCommands().openStyleSheet(path));
+    QVERIFY(open(path));
     QString told;
     ModalAnswerer::answerMessage(told);
     QVERIFY(QFile::remove(path));
     QTRY_VERIFY_WITH_TIMEOUT(told.contains(QStringLiteral("deleted or moved")), 3000);
     QVERIFY(form->styleSheet().hasSheet());
-    trigger("mnuSaveStyleSheet");
+    saveSheet();
     QCOMPARE(fileBytes(path), Site);
 }
 
@@ -347,7 +372,7 @@ void tst_StyleSheet::coloursWindowShowsWhereEachColourIsGiven()
     const QByteArray sheet = ":root {\n  --brand: 13, 110, 253;\n}\n"
                              "body { color: #333; background-color: currentColor }\n"
                              "a { color: rgb(var(--brand)) }\n";
-    QVERIFY(form->styleSheetCommands().openStyleSheet(sheetFile(sheet)));
+    QVERIFY(open(sheetFile(sheet)));
     trigger("mnuStyleSheetColours");
     QWidget *window = topLevel(QStringLiteral("frmStyleSheet"));
     QVERIFY(window && window->isVisible());
@@ -377,10 +402,10 @@ void tst_StyleSheet::scssFilesAreReadAsScss()
 {
     const QByteArray scss = "$ink: #222; // text\nbody { color: $ink; }\n";
     const QString path = sheetFile(scss, QStringLiteral("site.scss"));
-    QVERIFY(form->styleSheetCommands().openStyleSheet(path));
+    QVERIFY(open(path));
     QCOMPARE(pageScheme(*form).Text.Color, Rgb::fromHex(0x222222));
     setElementColor(form.get(), QStringLiteral("OptText"), QStringLiteral("444444"));
-    trigger("mnuSaveStyleSheet");
+    saveSheet();
     QCOMPARE(fileBytes(path), QByteArray("$ink: #444; // text\nbody { color: $ink; }\n"));
 }
 
@@ -388,11 +413,11 @@ void tst_StyleSheet::aColourThatCannotBeEditedIsToldAndKept()
 {
     const QByteArray sheet = "a { color: blue }\na:visited { color: transparent }\n";
     const QString path = sheetFile(sheet);
-    QVERIFY(form->styleSheetCommands().openStyleSheet(path));
+    QVERIFY(open(path));
     setElementColor(form.get(), QStringLiteral("OptVlink"), QStringLiteral("FF0000"));
     QString told;
     ModalAnswerer::answerMessage(told);
-    trigger("mnuSaveStyleSheet");
+    saveSheet();
     QVERIFY2(told.contains(QStringLiteral("visited link colour in a way that cannot be edited")), qPrintable(told));
     QCOMPARE(fileBytes(path), sheet);
 }
@@ -409,7 +434,7 @@ void tst_StyleSheet::theDarkSchemeIsShownAndEdited()
     const QString path = sheetFile(sheet);
     QAction *dark = child<QAction>(form, "mnuDarkScheme");
     QVERIFY(!dark->isEnabled());
-    QVERIFY(form->styleSheetCommands().openStyleSheet(path));
+    QVERIFY(open(path));
     QVERIFY(dark->isEnabled() && !dark->isChecked());
 
     dark->trigger();
@@ -432,7 +457,7 @@ void tst_StyleSheet::theDarkSchemeIsShownAndEdited()
     QVERIFY(dark->isChecked());
     QCOMPARE(pageScheme(*form).Text.Color, Rgb::fromHex(0xEEEEEE));
 
-    trigger("mnuSaveStyleSheet");
+    saveSheet();
     QVERIFY(!modified());
     QByteArray expected = sheet;
     expected.replace("color: #ddd", "color: #eee");
@@ -462,7 +487,7 @@ void tst_StyleSheet::aRoleIsPointedAtAnotherDeclaration()
                              "a { color: #00e }\n"
                              ".content a { color: #0a58ca }\n";
     const QString path = sheetFile(sheet);
-    QVERIFY(form->styleSheetCommands().openStyleSheet(path));
+    QVERIFY(open(path));
     trigger("mnuStyleSheetColours");
     QWidget *window = topLevel(QStringLiteral("frmStyleSheet"));
     QVERIFY(window && window->isVisible());
@@ -490,13 +515,41 @@ void tst_StyleSheet::aRoleIsPointedAtAnotherDeclaration()
 
     // Remembered for the file: opened again, the link is still the one ".content a" gives.
     form->styleSheet().close();
-    QVERIFY(form->styleSheetCommands().openStyleSheet(path));
+    QVERIFY(open(path));
     QCOMPARE(pageScheme(*form).Link.Color, Rgb::fromHex(0x0A58CA));
     setElementColor(form.get(), QStringLiteral("OptLink"), QStringLiteral("004488"));
-    trigger("mnuSaveStyleSheet");
+    saveSheet();
     QByteArray expected = sheet;
     expected.replace("#0a58ca", "#004488");
     QCOMPARE(fileBytes(path), expected);
+}
+
+// Sheets are read and written on a worker thread: a sheet read for an open that a newer one
+// overtook is dropped, and a colour changed while a save runs stays a change to save.
+void tst_StyleSheet::workOnTheWorkerKeepsTheLatest()
+{
+    const QString first = sheetFile("body { color: #111 }\n", QStringLiteral("first.css"));
+    const QString second = sheetFile("body { color: #222 }\n", QStringLiteral("second.css"));
+    QSignalSpy finished(&form->styleSheetCommands(), &StyleSheetCommands::openFinished);
+    QVERIFY(form->styleSheetCommands().openStyleSheet(first));
+    QVERIFY(form->styleSheetCommands().openStyleSheet(second));
+    QVERIFY(finished.wait(5000));
+    QTest::qWait(100);
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(form->styleSheet().sheetName(), QStringLiteral("second.css"));
+    QCOMPARE(pageScheme(*form).Text.Color, Rgb::fromHex(0x222222));
+
+    setElementColor(form.get(), QStringLiteral("OptText"), QStringLiteral("333333"));
+    QSignalSpy saved(&form->styleSheet(), &AuthorStyleSheet::saveFinished);
+    trigger("mnuSaveStyleSheet");
+    QVERIFY(!child<QAction>(form, "mnuSaveStyleSheet")->isEnabled()); // one save at a time
+    setElementColor(form.get(), QStringLiteral("OptText"), QStringLiteral("444444"));
+    QVERIFY(saved.wait(5000));
+    QCOMPARE(fileBytes(second), QByteArray("body { color: #333 }\n"));
+    QVERIFY(modified());
+    QVERIFY(child<QAction>(form, "mnuSaveStyleSheet")->isEnabled());
+    setElementColor(form.get(), QStringLiteral("OptText"), QStringLiteral("333333"));
+    QVERIFY(!modified()); // the colour saved
 }
 
 QTEST_MAIN(tst_StyleSheet)
