@@ -36,6 +36,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     MissingStyleSheetColors(ReadStyleSheetScheme(written, syntax, scheme), expected);
 
+    // Both schemes at once, with a role pointed at one of the sheet's own declarations: whatever
+    // the save would write reads back without a fault.
+    RolePointers pointers;
+    const QList<ColorDeclaration> declarations = StyleSheetColorDeclarations(text, syntax);
+    if (!declarations.isEmpty())
+        pointers.of(scheme)[size % 6] = declarations[qsizetype(data[0]) % declarations.size()].key;
+    const StyleSheetSchemes readings = ReadStyleSheetSchemes(text, syntax, pointers);
+    std::array<std::optional<Rgb>, 6> dark;
+    for (size_t i = 0; i < dark.size(); ++i) {
+        if (!colors[i] && (data[(i * 7) % size] & 2))
+            dark[i] = Rgb{int(i * 50), data[(i * 3) % size], 200};
+    }
+    const StyleSheetWriting both = WriteStyleSheetSchemes(text, syntax, readings, colors, dark, pointers);
+    if (both.text.isEmpty() && !text.isEmpty())
+        std::abort();
+
     for (const AuditResult &result : AuditStyleSheet(text, syntax, ContrastLevel::AA).results) {
         if (result.ratio < 1 || result.ratio > 21 || result.pass != (result.ratio >= result.required) ||
             result.place.line < 0 || result.place.column < 0)
