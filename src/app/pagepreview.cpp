@@ -41,6 +41,7 @@ PagePreview::PagePreview(PageDocument &document, const ModifierKeys &modifiers, 
     connect(&m_document, &PageDocument::selectionChanged, this, &PagePreview::showSelection);
     connect(&m_document, &PageDocument::textBoldChanged, this, &PagePreview::showTextBold);
     connect(&m_document, &PageDocument::hoverStyleChanged, this, &PagePreview::showHoverStyle);
+    connect(&m_document, &PageDocument::linksUnderlinedChanged, this, &PagePreview::showLinkUnderline);
     connect(&m_document, &PageDocument::pictureChanged, this, &PagePreview::showPicture);
     connect(&m_document, &PageDocument::previewFaceChanged, this, &PagePreview::showPreviewFace);
 }
@@ -177,6 +178,12 @@ void PagePreview::showTextBold()
 {
     for (Element element : {Element::Text, Element::Link, Element::Vlink, Element::Alink})
         label(element)->setFontBold(m_document.textBold());
+}
+
+void PagePreview::showLinkUnderline()
+{
+    for (Element element : {Element::Link, Element::Vlink, Element::Alink})
+        label(element)->setFontUnderline(m_document.linksUnderlined());
 }
 
 void PagePreview::showHoverStyle()

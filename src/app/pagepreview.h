@@ -74,6 +74,7 @@ private:
     void showSelection();
     void showTextBold();
     void showHoverStyle();
+    void showLinkUnderline();
     void showPicture();
     void showPreviewFace();
     QColor shownColor(const QColor &color) const;

@@ -4,6 +4,7 @@
 #include "visionmodename.h"
 
 #include "core/contrastfix.h"
+#include "core/rolefix.h"
 #include "core/csscolor.h"
 #include "document/pagedocument.h"
 #include "document/qtcolor.h"
@@ -114,6 +115,16 @@ ContrastWindow::ContrastWindow(PageDocument &document, QWidget *owner)
                            QStringLiteral("lblHoverNote"), this);
     m_hoverNote->setWordWrap(true);
 
+    // A link that keeps its underline is told from the text without its colour.
+    m_underlined = new QCheckBox(tr("Links are &underlined"), this);
+    m_underlined->setObjectName(QStringLiteral("chkLinksUnderlined"));
+    m_underlined->setChecked(m_document.linksUnderlined());
+    connect(m_underlined, &QCheckBox::toggled, this, [this](bool underlined) {
+        m_fixing = true;
+        m_document.setLinksUnderlined(underlined);
+        m_fixing = false;
+    });
+
     m_level = new QComboBox(this);
     m_level->setObjectName(QStringLiteral("cboLevel"));
     m_level->addItems({tr("AA, normal text (4.5:1)"), tr("AA, large text (3:1)"), tr("AAA, normal text (7:1)"),
@@ -131,6 +142,17 @@ ContrastWindow::ContrastWindow(PageDocument &document, QWidget *owner)
 
     m_message = newLabel(QString(), QStringLiteral("lblMessage"), this);
     m_message->setWordWrap(true);
+    m_keepUnderlined = new QPushButton(tr("&Keep links underlined"), this);
+    m_keepUnderlined->setObjectName(QStringLiteral("cmdKeepUnderlined"));
+    m_fixTextInstead = new QPushButton(tr("Fix the &text colour instead"), this);
+    m_fixTextInstead->setObjectName(QStringLiteral("cmdFixTextInstead"));
+    connect(m_keepUnderlined, &QPushButton::clicked, this, &ContrastWindow::keepLinksUnderlined);
+    connect(m_fixTextInstead, &QPushButton::clicked, this, &ContrastWindow::fixTextInstead);
+    auto *offers = new QHBoxLayout;
+    offers->addWidget(m_keepUnderlined);
+    offers->addWidget(m_fixTextInstead);
+    offers->addStretch();
+    hideOffers();
 
     auto *copyButton = new QPushButton(tr("&Copy Report"), this);
     copyButton->setObjectName(QStringLiteral("cmdCopyReport"));
@@ -144,8 +166,10 @@ ContrastWindow::ContrastWindow(PageDocument &document, QWidget *owner)
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addWidget(m_hoverNote);
+    layout->addWidget(m_underlined);
     layout->addLayout(fixRow);
     layout->addWidget(m_message);
+    layout->addLayout(offers);
     layout->addStretch();
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -162,6 +186,10 @@ ContrastWindow::ContrastWindow(PageDocument &document, QWidget *owner)
     connect(m_seenLevels, &PictureLevels::ready, this, &ContrastWindow::showFigures);
     connect(&m_document, &PageDocument::refreshed, this, &ContrastWindow::followDocument);
     connect(&m_document, &PageDocument::hoverStyleChanged, this, &ContrastWindow::followDocument);
+    connect(&m_document, &PageDocument::linksUnderlinedChanged, this, [this] {
+        m_underlined->setChecked(m_document.linksUnderlined());
+        followDocument();
+    });
     connect(&m_document, &PageDocument::pictureChanged, this, [this] {
         restartPictureLevels(true, true);
         followDocument();
@@ -293,8 +321,10 @@ void ContrastWindow::keyPressEvent(QKeyEvent *event)
 // A message about the last Fix lasts until the page changes some other way.
 void ContrastWindow::followDocument()
 {
-    if (!m_fixing)
+    if (!m_fixing) {
         m_message->clear();
+        hideOffers();
+    }
     showFigures();
 }
 
@@ -310,11 +340,13 @@ void ContrastWindow::restartPictureLevels(bool real, bool seen)
 void ContrastWindow::showFigures()
 {
     const HoverRule hover = SystemColors::hoverRule(m_document.hoverStyle());
-    m_rows = ContrastAudit(m_document.scheme(), hover, m_realLevels->levels());
+    const bool underlined = m_document.linksUnderlined();
+    m_rows = ContrastAudit(m_document.scheme(), hover, m_realLevels->levels(), underlined);
     const bool seeing = m_mode != VisionMode::Normal;
-    const QList<ContrastRow> seenRows = seeing ? ContrastAudit(SeenScheme(m_document.scheme(), m_mode),
-                                                               SeenHoverRule(hover, m_mode), m_seenLevels->levels())
-                                               : QList<ContrastRow>();
+    const QList<ContrastRow> seenRows =
+        seeing ? ContrastAudit(SeenScheme(m_document.scheme(), m_mode), SeenHoverRule(hover, m_mode),
+                               m_seenLevels->levels(), underlined)
+               : QList<ContrastRow>();
 
     std::array<const ContrastRow *, RowCount> real{};
     std::array<const ContrastRow *, RowCount> seen{};
@@ -373,8 +405,7 @@ void ContrastWindow::showRow(int slot, const HoverRule &hover, const ContrastRow
         }
         const bool underlinedLink = figures->check == ContrastCheck::AgainstText && figures->underlined;
         ratio->setText(RatioCell(*figures));
-        verdict->setText(underlinedLink && !figures->passesAgainstText() ? tr("underlined, needs no 3:1")
-                                                                         : VerdictText(*figures));
+        verdict->setText(underlinedLink ? tr("underlined, needs no 3:1") : VerdictText(*figures));
     };
     showFigure(controls.ratio, controls.verdict, row);
     if (seeing)
@@ -383,8 +414,9 @@ void ContrastWindow::showRow(int slot, const HoverRule &hover, const ContrastRow
     if (controls.sample) {
         const Element element = RowElements[role];
         controls.sample->setForeColor(m_document.elementColor(element));
-        if (element == Element::Hover)
-            controls.sample->setFontUnderline(hover.Underline);
+        if (element != Element::Text)
+            controls.sample->setFontUnderline(element == Element::Hover ? hover.Underline
+                                                                        : m_document.linksUnderlined());
         if (slot >= TextSlots)
             controls.sample->setBackColor(m_document.elementColor(Element::Text));
         else if (ownBackground)
@@ -409,43 +441,99 @@ ContrastLevel ContrastWindow::chosenLevel() const
     return AllContrastLevels[size_t(std::clamp(m_level->currentIndex(), 0, 3))];
 }
 
-// The role's colour becomes the nearest that passes, through the editing road: the element is
-// selected and the fields, the preview and the body tag follow. A link against the text needs 3:1
-// whatever level is chosen.
+// The role's colour becomes the nearest that passes every check the role is part of, through the
+// editing road: the element is selected and the fields, the preview and the body tag follow. Where
+// no colour of the role's hue can, the window says so and offers what can.
 void ContrastWindow::fix(int slot)
 {
-    const int role = RoleOfSlot(slot);
-    const Element element = RowElements[role];
-    const HoverRule hover = SystemColors::hoverRule(m_document.hoverStyle());
-    const bool againstText = slot >= TextSlots;
-    const bool overPicture = !againstText && slot >= PictureSlots;
-    const bool ownBackground = !againstText && !overPicture && element == Element::Hover && hover.Background;
-    const ContrastLevel level = againstText ? ContrastLevel::AALarge : chosenLevel();
-    const Rgb color = ToRgb(m_document.elementColor(element));
-    const bool webSafe = m_webSafe->isChecked();
-    std::optional<Rgb> fixed;
-    if (overPicture) {
-        const PictureLuminances &picture = m_realLevels->levels();
-        fixed = webSafe ? FixContrastWebSafe(color, picture, level) : FixContrast(color, picture, level);
-    } else {
-        const Rgb under = ownBackground ? *hover.Background
-                                        : ToRgb(m_document.elementColor(againstText ? Element::Text : Element::BG));
-        fixed = webSafe ? FixContrastWebSafe(color, under, level) : FixContrast(color, under, level);
-    }
-
-    const QString roleName = tr(RoleNames[role]);
-    const QString target = againstText     ? tr("3:1 against the text")
-                           : overPicture   ? tr("%1 all over the picture").arg(LevelName(level))
-                           : ownBackground ? tr("%1 on the hover background").arg(LevelName(level))
-                                           : tr("%1 on the background").arg(LevelName(level));
-    if (!fixed) {
-        m_message->setText(webSafe
-                               ? tr("No web-safe colour reaches %1: %2 is left as it is.").arg(target, roleName)
-                               : tr("No colour of this hue reaches %1: %2 is left as it is.").arg(target, roleName));
+    const Element element = RowElements[RoleOfSlot(slot)];
+    const ContrastLevel level = chosenLevel();
+    const ContrastPage page = contrastPage();
+    const RoleFix fixed = FixRole(page, element, level, m_webSafe->isChecked());
+    const QString roleName = tr(RoleNames[RoleOfSlot(slot)]);
+    m_offerRole = element;
+    m_keepUnderlined->setVisible(fixed.keepUnderlined);
+    m_textInstead = fixed.textInstead;
+    m_fixTextInstead->setVisible(fixed.textInstead.has_value());
+    if (!fixed.color) {
+        // The links the text keeps passing are named only where they are what stands in the way.
+        QList<ContrastRequirement> requirements = RoleRequirements(page, element, level);
+        QList<ContrastRequirement> own = requirements;
+        own.removeIf([](const ContrastRequirement &r) { return r.kind == ContrastRequirement::Kind::AgainstLink; });
+        const Rgb color = page.scheme[element].Color;
+        if (!(m_webSafe->isChecked() ? FixContrastJointlyWebSafe(color, own) : FixContrastJointly(color, own)))
+            requirements = own;
+        QStringList checks;
+        for (const ContrastRequirement &requirement : requirements) {
+            switch (requirement.kind) {
+            case ContrastRequirement::Kind::OnBackground:
+                checks.append(tr("%1 on the background").arg(LevelName(level)));
+                break;
+            case ContrastRequirement::Kind::OnHoverBackground:
+                checks.append(tr("%1 on the hover background").arg(LevelName(level)));
+                break;
+            case ContrastRequirement::Kind::OverPicture:
+                checks.append(tr("%1 all over the picture").arg(LevelName(level)));
+                break;
+            case ContrastRequirement::Kind::AgainstText:
+                checks.append(tr("3:1 against the text"));
+                break;
+            case ContrastRequirement::Kind::AgainstLink:
+                if (!checks.contains(tr("3:1 against the links")))
+                    checks.append(tr("3:1 against the links"));
+                break;
+            }
+        }
+        const QString all = checks.size() > 1 ? tr("%1 and %2").arg(checks.mid(0, checks.size() - 1).join(QStringLiteral(", ")), checks.last())
+                                              : checks.value(0);
+        m_message->setText(m_webSafe->isChecked()
+                               ? tr("No web-safe colour passes %1: %2 is left as it is.").arg(all, roleName)
+                               : tr("No colour of this hue passes %1: %2 is left as it is.").arg(all, roleName));
         return;
     }
     m_fixing = true;
-    m_document.setElementColor(element, HexDigits(*fixed));
+    m_document.setElementColor(element, HexDigits(*fixed.color));
     m_fixing = false;
-    m_message->setText(tr("%1 is now #%2.").arg(roleName, HexDigits(*fixed)));
+    m_message->setText(tr("%1 is now #%2.").arg(roleName, HexDigits(*fixed.color)));
+}
+
+ContrastPage ContrastWindow::contrastPage() const
+{
+    return {m_document.scheme(), SystemColors::hoverRule(m_document.hoverStyle()), m_document.linksUnderlined(),
+            m_document.hasPicture() ? &m_realLevels->levels() : nullptr};
+}
+
+// The ways out a Fix that could not pass offered.
+void ContrastWindow::keepLinksUnderlined()
+{
+    m_fixing = true;
+    if (m_offerRole == Element::Hover) {
+        HoverStyle style = m_document.hoverStyle();
+        style.Underline = true;
+        m_document.setHoverStyle(style);
+    } else {
+        m_document.setLinksUnderlined(true);
+    }
+    m_fixing = false;
+    hideOffers();
+    m_message->setText(tr("The links keep their underline: they need no 3:1 against the text."));
+}
+
+void ContrastWindow::fixTextInstead()
+{
+    if (!m_textInstead)
+        return;
+    const Rgb text = *m_textInstead;
+    m_fixing = true;
+    m_document.setElementColor(Element::Text, HexDigits(text));
+    m_fixing = false;
+    hideOffers();
+    m_message->setText(tr("%1 is now #%2.").arg(tr(RoleNames[0]), HexDigits(text)));
+}
+
+void ContrastWindow::hideOffers()
+{
+    m_keepUnderlined->hide();
+    m_fixTextInstead->hide();
+    m_textInstead.reset();
 }

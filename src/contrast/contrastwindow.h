@@ -3,6 +3,7 @@
 #include "core/colorvision.h"
 #include "core/contrastaudit.h"
 #include "core/pagescheme.h"
+#include "core/rolefix.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -71,6 +72,10 @@ private:
     // hover: the hover style as the window shows it.
     void showRow(int slot, const HoverRule &hover, const ContrastRow *row, const ContrastRow *seen);
     void fix(int slot);
+    ContrastPage contrastPage() const;
+    void keepLinksUnderlined();
+    void fixTextInstead();
+    void hideOffers();
     ContrastLevel chosenLevel() const;
 
     PageDocument &m_document;
@@ -85,6 +90,12 @@ private:
     QLabel *m_hoverNote = nullptr;
     QComboBox *m_level = nullptr;
     QCheckBox *m_webSafe = nullptr;
+    QCheckBox *m_underlined = nullptr;
     QLabel *m_message = nullptr;
+    // What the last Fix that could not pass offers instead.
+    QPushButton *m_keepUnderlined = nullptr;
+    QPushButton *m_fixTextInstead = nullptr;
+    Element m_offerRole = Element::Text;
+    std::optional<Rgb> m_textInstead;
     bool m_fixing = false;
 };

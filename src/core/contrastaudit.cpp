@@ -19,7 +19,8 @@ constexpr Link kLinks[] = {
 
 } // namespace
 
-QList<ContrastRow> ContrastAudit(const PageScheme &scheme, const HoverRule &hover, const PictureLuminances &picture)
+QList<ContrastRow> ContrastAudit(const PageScheme &scheme, const HoverRule &hover, const PictureLuminances &picture,
+                                 bool linksUnderlined)
 {
     const Rgb text = scheme.Text.Color;
     const Rgb background = scheme.BG.Color;
@@ -66,7 +67,7 @@ QList<ContrastRow> ContrastAudit(const PageScheme &scheme, const HoverRule &hove
         row.surface = QStringLiteral("text");
         row.check = ContrastCheck::AgainstText;
         row.lowest = row.highest = ContrastRatio(scheme[link.element].Color, text);
-        row.underlined = link.element == Element::Hover && hover.Underline;
+        row.underlined = link.element == Element::Hover ? hover.Underline : linksUnderlined;
         rows.append(row);
     }
     return rows;
@@ -77,15 +78,17 @@ QString RatioCell(const ContrastRow &row)
     QString cell = RatioText(row.lowest) + QStringLiteral(":1");
     if (row.overPicture)
         cell += QStringLiteral(" to ") + RatioText(row.highest) + QStringLiteral(":1");
+    if (row.check == ContrastCheck::AgainstText && row.underlined)
+        cell = u'(' + cell + u')';
     return cell;
 }
 
 QString VerdictText(const ContrastRow &row)
 {
     if (row.check == ContrastCheck::AgainstText) {
-        if (row.passesAgainstText())
-            return QStringLiteral("passes 3:1");
-        return row.underlined ? QStringLiteral("underlined") : QStringLiteral("fails 3:1");
+        if (row.underlined)
+            return QStringLiteral("underlined");
+        return row.passesAgainstText() ? QStringLiteral("passes 3:1") : QStringLiteral("fails 3:1");
     }
     QStringList passed;
     QStringList failed;
@@ -99,8 +102,8 @@ QString VerdictText(const ContrastRow &row)
 QString ContrastLine(const ContrastRow &row)
 {
     const QString lead = row.name + QStringLiteral(" on ") + row.surface + QStringLiteral(": ");
-    if (row.check == ContrastCheck::AgainstText && row.underlined && !row.passesAgainstText())
-        return lead + VerdictText(row);
+    if (row.check == ContrastCheck::AgainstText && row.underlined)
+        return lead + VerdictText(row) + u' ' + RatioCell(row);
     return lead + RatioCell(row) + u' ' + VerdictText(row);
 }
 

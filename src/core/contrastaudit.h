@@ -35,21 +35,22 @@ struct ContrastRow
 // The rows, in this order: Text, Link, Visited link, Active link and Hover on the background
 // (Hover on the hover rule's own background when it has one); when picture is not empty, the same
 // on the picture (not Hover when it has its own background, which covers the picture); then Link,
-// Visited link, Active link and Hover against the text. The hover is underlined when its rule
-// keeps the underline.
+// Visited link, Active link and Hover against the text. The links are underlined as the page has
+// them (linksUnderlined), the hover when its rule keeps the underline.
 QList<ContrastRow> ContrastAudit(const PageScheme &scheme, const HoverRule &hover,
-                                 const PictureLuminances &picture = {});
+                                 const PictureLuminances &picture = {}, bool linksUnderlined = true);
 
-// The ratio column: "21.00:1", or over a picture "4.48:1 to 4.69:1".
+// The ratio column: "21.00:1", or over a picture "4.48:1 to 4.69:1"; in brackets for an underlined
+// link against the text, which needs no ratio: "(1.00:1)".
 QString RatioCell(const ContrastRow &row);
 
 // The verdict column. Levels: those passed, then "fails" and those failed, each group in the order
 // AA, AA-large, AAA, AAA-large ("AA-large fails AA AAA AAA-large"). Against text: "passes 3:1",
-// "fails 3:1", or "underlined" for an underlined link below 3:1.
+// "fails 3:1", or "underlined" for an underlined link, which needs no ratio against the text.
 QString VerdictText(const ContrastRow &row);
 
 // One line of the report: "Text on background: 21.00:1 AA AA-large AAA AAA-large"; an underlined
-// link below 3:1 shows no ratio ("Hover on text: underlined").
+// link gives its ratio after ("Hover on text: underlined (1.20:1)").
 QString ContrastLine(const ContrastRow &row);
 
 // The lines of all rows joined by "\n", without a line break after the last.

@@ -193,7 +193,35 @@ PassTest OverPicture(const PictureLuminances &picture, ContrastLevel level)
     };
 }
 
+// Every requirement at once.
+PassTest AllOf(const QList<ContrastRequirement> &requirements)
+{
+    return [&requirements](double luminance) {
+        return std::all_of(requirements.cbegin(), requirements.cend(), [luminance](const ContrastRequirement &r) {
+            if (r.against)
+                return ContrastRatio(luminance, RelativeLuminance(*r.against)) >= r.ratio;
+            const std::optional<RatioRange> range = r.picture ? ContrastRange(luminance, *r.picture) : std::nullopt;
+            return range && range->lowest >= r.ratio;
+        });
+    };
+}
+
 } // namespace
+
+bool ContrastRequirement::passes(const Rgb &color) const
+{
+    return AllOf({*this})(RelativeLuminance(color));
+}
+
+std::optional<Rgb> FixContrastJointly(const Rgb &color, const QList<ContrastRequirement> &requirements)
+{
+    return NearestPassing(color, AllOf(requirements), kPictureStep);
+}
+
+std::optional<Rgb> FixContrastJointlyWebSafe(const Rgb &color, const QList<ContrastRequirement> &requirements)
+{
+    return NearestPassingWebSafe(color, AllOf(requirements));
+}
 
 std::optional<Rgb> FixContrast(const Rgb &text, const Rgb &background, ContrastLevel level)
 {

@@ -4,6 +4,7 @@
 #include "core/picturecontrast.h"
 #include "core/rgb.h"
 
+#include <QList>
 #include <optional>
 
 // Suggestions for a text colour that fails a contrast level against its background.
@@ -26,3 +27,24 @@ std::optional<Rgb> FixContrastWebSafe(const Rgb &text, const Rgb &background, Co
 // passes.
 std::optional<Rgb> FixContrast(const Rgb &text, const PictureLuminances &picture, ContrastLevel level);
 std::optional<Rgb> FixContrastWebSafe(const Rgb &text, const PictureLuminances &picture, ContrastLevel level);
+
+// One check a colour must pass: a ratio against a colour, or (with no colour) the lowest ratio
+// over a picture.
+struct ContrastRequirement
+{
+    enum class Kind { OnBackground, OnHoverBackground, OverPicture, AgainstText, AgainstLink };
+    Kind kind = Kind::OnBackground;
+    std::optional<Rgb> against;
+    const PictureLuminances *picture = nullptr; // for OverPicture; must outlive the search
+    double ratio = 4.5;
+
+    bool passes(const Rgb &color) const;
+};
+
+// The 8-bit colour nearest to color, found as FixContrast finds it (along OKLCH lightness at its
+// hue), that passes every requirement at once: color itself when it does already; none when no
+// lightness of the hue passes them all. The steps are fine enough to find a narrow band that
+// passes between two requirements. The web-safe variant takes the nearest web-safe colour that
+// passes them all.
+std::optional<Rgb> FixContrastJointly(const Rgb &color, const QList<ContrastRequirement> &requirements);
+std::optional<Rgb> FixContrastJointlyWebSafe(const Rgb &color, const QList<ContrastRequirement> &requirements);

@@ -206,7 +206,8 @@ bool PageDocument::Page::samePageAs(const Page &other) const
             return false;
     }
     return textBold == other.textBold && hover == other.hover && picturePath == other.picturePath &&
-           picture.cacheKey() == other.picture.cacheKey() && colorScheme == other.colorScheme;
+           picture.cacheKey() == other.picture.cacheKey() && colorScheme == other.colorScheme &&
+           linksUnderlined == other.linksUnderlined;
 }
 
 bool PageDocument::Page::operator==(const Page &other) const
@@ -219,7 +220,7 @@ PageDocument::Page PageDocument::page() const
 {
     return {m_scheme,  m_selected, m_edited,  m_held,        m_textBold,
             m_hover,   m_picturePath, m_picture, m_bodyTag, m_selectedTag,
-            m_colorScheme};
+            m_colorScheme, m_linksUnderlined};
 }
 
 void PageDocument::restorePage(const Page &page)
@@ -239,10 +240,14 @@ void PageDocument::restorePage(const Page &page)
     m_selectedTag = page.selectedTag;
     const bool colorSchemeMoved = page.colorScheme != m_colorScheme;
     m_colorScheme = page.colorScheme;
+    const bool underlineMoved = page.linksUnderlined != m_linksUnderlined;
+    m_linksUnderlined = page.linksUnderlined;
     if (!m_selectedTag.isEmpty())
         m_colorCode = m_selectedTag;
     if (colorSchemeMoved)
         Q_EMIT colorSchemeChanged();
+    if (underlineMoved)
+        Q_EMIT linksUnderlinedChanged();
     Q_EMIT selectionChanged();
     for (Element element : AllElements)
         Q_EMIT elementColorChanged(element);
@@ -253,6 +258,14 @@ void PageDocument::restorePage(const Page &page)
     if (pictureMoved)
         Q_EMIT pictureChanged();
     Q_EMIT refreshed();
+}
+
+void PageDocument::setLinksUnderlined(bool underlined)
+{
+    if (underlined == m_linksUnderlined)
+        return;
+    m_linksUnderlined = underlined;
+    Q_EMIT linksUnderlinedChanged();
 }
 
 void PageDocument::showColorScheme(ColorScheme scheme)
@@ -273,4 +286,6 @@ void PageDocument::applyReading(const SchemeReading &reading)
     setElementColors(found);
     if (reading.hover)
         setHoverStyle(m_hover.withRule(*reading.hover));
+    if (const std::optional<bool> underlined = reading.underline[size_t(Element::Link)])
+        setLinksUnderlined(*underlined);
 }

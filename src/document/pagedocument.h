@@ -54,7 +54,8 @@ public:
     // body tag), but with one refresh at the end: how a scheme or a pasted page is applied.
     void setElementColors(const QList<std::pair<Element, QString>> &colors);
     // The colours a reading found, given as setElementColors gives them (in the order of
-    // AllElements, the background last), and the look of the hover rule it found.
+    // AllElements, the background last), the look of the hover rule it found, and whether the
+    // links are underlined where it says.
     void applyReading(const SchemeReading &reading);
     // The target of a colour drag takes the held colour, is selected and refreshed.
     void dropColor(Element target);
@@ -75,6 +76,11 @@ public:
     void setTextBold(bool bold);
     const HoverStyle &hoverStyle() const { return m_hover; }
     void setHoverStyle(const HoverStyle &style);
+
+    // Whether the page's links (link, visited and active) are underlined, as a browser underlines
+    // them unless the page says otherwise; the hover follows its own style.
+    bool linksUnderlined() const { return m_linksUnderlined; }
+    void setLinksUnderlined(bool underlined);
 
     // Which of an open style sheet's colour schemes the page shows and edits; light without one.
     ColorScheme colorScheme() const { return m_colorScheme; }
@@ -113,6 +119,7 @@ public:
         QString bodyTag;
         QString selectedTag;
         ColorScheme colorScheme = ColorScheme::Light;
+        bool linksUnderlined = true;
 
         // The same colours, bold, hover style and picture: where the editing stood may differ, and
         // so may the tags' spelling, which selecting an element rewrites in capitals.
@@ -144,6 +151,7 @@ Q_SIGNALS:
     void pictureChanged();
     void previewFaceChanged();
     void colorSchemeChanged();
+    void linksUnderlinedChanged();
 
 private:
     // Stores the colour being edited into the selected element and rebuilds its tag, as a refresh
@@ -164,4 +172,5 @@ private:
     QString m_selectedTag;
     QString m_colorCode = QStringLiteral("#000000");
     ColorScheme m_colorScheme = ColorScheme::Light;
+    bool m_linksUnderlined = true;
 };

@@ -85,6 +85,7 @@ PageHistory::PageHistory(PageDocument &document, QObject *parent)
     connect(&m_document, &PageDocument::hoverStyleChanged, this, changed);
     connect(&m_document, &PageDocument::pictureChanged, this, changed);
     connect(&m_document, &PageDocument::colorSchemeChanged, this, changed);
+    connect(&m_document, &PageDocument::linksUnderlinedChanged, this, changed);
 }
 
 PageHistory::~PageHistory() = default;
@@ -194,5 +195,7 @@ QString PageHistory::describe(const PageDocument::Page &before, const PageDocume
         return tr("Hover Style");
     if (before.textBold != after.textBold)
         return tr("Bold Text");
+    if (before.linksUnderlined != after.linksUnderlined)
+        return tr("Underlined Links");
     return tr("Body Tag");
 }

@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 #include "core/contrast.h"
 #include "core/presetrecords.h"
+#include "platform/previewlabel.h"
 
 #include "core/datafiles.h"
 #include "support/find.h"
@@ -141,10 +142,14 @@ void tst_ContrastWindow::rowsOfAScheme_data()
     QTest::newRow("red active link passes large text only")
         << shipped << QStringLiteral("AlinkOnBackground") << QStringLiteral("4.00:1")
         << QStringLiteral("AA-large fails AA AAA AAA-large");
+    // Links are underlined unless the page says otherwise: the ratio against the text is told in
+    // brackets, and needs no 3:1.
     QTest::newRow("purple visited link against black text")
-        << shipped << QStringLiteral("VlinkOnText") << QStringLiteral("2.23:1") << QStringLiteral("fails 3:1");
+        << shipped << QStringLiteral("VlinkOnText") << QStringLiteral("(2.23:1)")
+        << QStringLiteral("underlined, needs no 3:1");
     QTest::newRow("red active link against black text")
-        << shipped << QStringLiteral("AlinkOnText") << QStringLiteral("5.25:1") << QStringLiteral("passes 3:1");
+        << shipped << QStringLiteral("AlinkOnText") << QStringLiteral("(5.25:1)")
+        << QStringLiteral("underlined, needs no 3:1");
     // Shown rounded, decided unrounded.
     QTest::newRow("4.478 shows 4.48 and fails AA")
         << QStringList{QStringLiteral("FFFFFF"), QStringLiteral("777777")} << QStringLiteral("TextOnBackground")
@@ -209,7 +214,7 @@ void tst_ContrastWindow::linkAgainstText_data()
     QTest::newRow("plain hover that differs enough")
         << false << QStringLiteral("FF0000") << QStringLiteral("passes 3:1") << false;
     QTest::newRow("underlined hover that differs enough")
-        << true << QStringLiteral("FF0000") << QStringLiteral("passes 3:1") << false;
+        << true << QStringLiteral("FF0000") << QStringLiteral("underlined, needs no 3:1") << false;
 }
 
 void tst_ContrastWindow::linkAgainstText()
@@ -231,8 +236,20 @@ void tst_ContrastWindow::linkAgainstText()
     QCOMPARE(text(QStringLiteral("lblVerdictHoverOnText")), verdict);
     QCOMPARE(fixButton(QStringLiteral("HoverOnText"))->isVisibleTo(topLevel(QStringLiteral("frmContrast"))),
              fixOffered);
-    // The links keep their 3:1 whatever the hover does: blue on black text fails.
+    // The links follow the page, not the hover: underlined, as the preview draws them, until the
+    // window's check box says otherwise; then blue on black text fails. That is a step of its own.
+    QCOMPARE(text(QStringLiteral("lblVerdictLinkOnText")), QStringLiteral("underlined, needs no 3:1"));
+    auto *links = windowChild<QCheckBox>(QStringLiteral("frmContrast"), QStringLiteral("chkLinksUnderlined"));
+    QVERIFY(links->isChecked());
+    QCoreApplication::processEvents(); // the hover style's step is taken
+    links->click();
+    QVERIFY(!form->document().linksUnderlined());
     QCOMPARE(text(QStringLiteral("lblVerdictLinkOnText")), QStringLiteral("fails 3:1"));
+    QVERIFY(!child<PreviewLabel>(form, "LblLink")->font().underline());
+    QTRY_COMPARE(child<QAction>(form, "mnuUndo")->text(), QStringLiteral("&Undo Underlined Links"));
+    child<QAction>(form, "mnuUndo")->trigger();
+    QVERIFY(links->isChecked());
+    QVERIFY(child<PreviewLabel>(form, "LblLink")->font().underline());
 }
 
 // White and #777777 side by side: black text is 4.69:1 on the grey and 21:1 on the white; the
@@ -266,7 +283,8 @@ void tst_ContrastWindow::pictureRange()
     const QString before = hexOf(elementColor(*form, Element::Text));
     QTest::mouseClick(fixButton(QStringLiteral("TextOnPicture")), Qt::LeftButton);
     QCOMPARE(text(QStringLiteral("lblMessage")),
-             QStringLiteral("No colour of this hue reaches AAA all over the picture: Text is left as it is."));
+             QStringLiteral("No colour of this hue passes AAA on the background and AAA all over the picture: Text "
+                            "is left as it is."));
     QCOMPARE(hexOf(elementColor(*form, Element::Text)), before);
 
     // A hover with its own background covers the picture: it has no row on it.
@@ -363,17 +381,40 @@ void tst_ContrastWindow::fixTextColour()
 
 void tst_ContrastWindow::fixLinkAgainstText()
 {
-    // Blue against black text: 2.44:1. The fix gives the link 3:1 against the text, whatever
-    // level is chosen for the background.
+    // Blue against black text, links without underline: 2.44:1. At AAA on white (8.59:1 now) no
+    // blue can also reach 3:1 against black: the window says so and offers the underline.
     QVERIFY(openContrast());
-    windowChild<QComboBox>(QStringLiteral("frmContrast"), QStringLiteral("cboLevel"))->setCurrentIndex(2);
+    windowChild<QCheckBox>(QStringLiteral("frmContrast"), QStringLiteral("chkLinksUnderlined"))->click();
+    auto *level = windowChild<QComboBox>(QStringLiteral("frmContrast"), QStringLiteral("cboLevel"));
+    level->setCurrentIndex(2);
+    QTest::mouseClick(fixButton(QStringLiteral("LinkOnText")), Qt::LeftButton);
+    QCOMPARE(text(QStringLiteral("lblMessage")),
+             QStringLiteral("No colour of this hue passes AAA on the background and 3:1 against the text: Link is "
+                            "left as it is."));
+    QCOMPARE(hexOf(elementColor(*form, Element::Link)), QStringLiteral("0000FF"));
+    auto *keep = windowChild<QPushButton>(QStringLiteral("frmContrast"), QStringLiteral("cmdKeepUnderlined"));
+    QVERIFY(keep->isVisible());
+    QVERIFY(!windowChild(QStringLiteral("frmContrast"), QStringLiteral("cmdFixTextInstead"))->isVisible());
+
+    // At AA there is room: the link passes both, and stays a blue.
+    level->setCurrentIndex(0);
     QTest::mouseClick(fixButton(QStringLiteral("LinkOnText")), Qt::LeftButton);
     const Rgb link = rgbOf(elementColor(*form, Element::Link));
     QVERIFY(ContrastRatio(link, Rgb{0, 0, 0}) >= 3.0);
-    QVERIFY(link.blue > link.red && link.blue > link.green); // still a blue
+    QVERIFY(ContrastRatio(link, Rgb{255, 255, 255}) >= 4.5);
+    QVERIFY(link.blue > link.red && link.blue > link.green);
     QVERIFY(child<QRadioButton>(form, "OptLink")->isChecked());
     QCOMPARE(text(QStringLiteral("lblVerdictLinkOnText")), QStringLiteral("passes 3:1"));
     QVERIFY(!fixButton(QStringLiteral("LinkOnText"))->isVisible());
+    QVERIFY(!keep->isVisible());
+
+    // Keeping the underline is the other way out.
+    setElementColor(form.get(), QStringLiteral("OptLink"), QStringLiteral("0000FF"));
+    level->setCurrentIndex(2);
+    QTest::mouseClick(fixButton(QStringLiteral("LinkOnText")), Qt::LeftButton);
+    QTest::mouseClick(keep, Qt::LeftButton);
+    QVERIFY(form->document().linksUnderlined());
+    QCOMPARE(text(QStringLiteral("lblVerdictLinkOnText")), QStringLiteral("underlined, needs no 3:1"));
 }
 
 void tst_ContrastWindow::noColourCanPass_data()
@@ -383,10 +424,10 @@ void tst_ContrastWindow::noColourCanPass_data()
 
     // Against #777777 black reaches 4.69:1 and white 4.48:1: nothing reaches 7:1.
     QTest::newRow("any colour of the hue")
-        << false << QStringLiteral("No colour of this hue reaches AAA on the background: Text is left as it is.");
+        << false << QStringLiteral("No colour of this hue passes AAA on the background: Text is left as it is.");
     QTest::newRow("web-safe") << true
                               << QStringLiteral(
-                                     "No web-safe colour reaches AAA on the background: Text is left as it is.");
+                                     "No web-safe colour passes AAA on the background: Text is left as it is.");
 }
 
 void tst_ContrastWindow::noColourCanPass()
@@ -429,8 +470,8 @@ void tst_ContrastWindow::followsANamedScheme()
     QCOMPARE(text(QStringLiteral("lblRatioLinkOnBackground")), QStringLiteral("8.12:1"));
     QCOMPARE(text(QStringLiteral("lblRatioVlinkOnBackground")), QStringLiteral("5.79:1"));
     QCOMPARE(text(QStringLiteral("lblRatioAlinkOnBackground")), QStringLiteral("6.45:1"));
-    QCOMPARE(text(QStringLiteral("lblRatioLinkOnText")), QStringLiteral("1.69:1"));
-    QCOMPARE(text(QStringLiteral("lblVerdictLinkOnText")), QStringLiteral("fails 3:1"));
+    QCOMPARE(text(QStringLiteral("lblRatioLinkOnText")), QStringLiteral("(1.69:1)"));
+    QCOMPARE(text(QStringLiteral("lblVerdictLinkOnText")), QStringLiteral("underlined, needs no 3:1"));
 }
 
 void tst_ContrastWindow::followsTheScrollBarsAndAReset()
@@ -473,9 +514,9 @@ void tst_ContrastWindow::copyReport()
                             "Visited link on background: 9.42:1 AA AA-large AAA AAA-large\n"
                             "Active link on background: 4.00:1 AA-large fails AA AAA AAA-large\n"
                             "Hover on background: 4.00:1 AA-large fails AA AAA AAA-large\n"
-                            "Link on text: 2.44:1 fails 3:1\n"
-                            "Visited link on text: 2.23:1 fails 3:1\n"
-                            "Active link on text: 5.25:1 passes 3:1\n"
+                            "Link on text: underlined (2.44:1)\n"
+                            "Visited link on text: underlined (2.23:1)\n"
+                            "Active link on text: underlined (5.25:1)\n"
                             "Hover on text: 5.25:1 passes 3:1"));
 
     // With the picture read, its lines come after the background's.

@@ -3,6 +3,7 @@
 #include "core/contrastfix.h"
 #include "core/oklab.h"
 #include "core/picturecontrast.h"
+#include "core/rolefix.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -78,6 +79,8 @@ private slots:
     void hoverAgainstText_data();
     void hoverAgainstText();
     void hoverOwnBackgroundHidesThePicture();
+    void jointFix_data();
+    void jointFix();
 };
 
 void tst_Contrast::ratioOfTwoColours_data()
@@ -494,10 +497,12 @@ void tst_Contrast::report_data()
     QTest::addColumn<QList<uint32_t>>("colors"); // text, background, link, visited, active, hover
     QTest::addColumn<HoverRule>("hover");
     QTest::addColumn<QList<uint32_t>>("picture");
+    QTest::addColumn<bool>("linksUnderlined");
     QTest::addColumn<QString>("expected");
 
     const QList<uint32_t> classic = {0x000000, 0xFFFFFF, 0x0000FF, 0x800080, 0xFF0000, 0x008000};
-    QTest::newRow("classic colours on white") << classic << hoverStyle(true) << QList<uint32_t>{}
+    // Links drawn without their underline: colour alone tells them from the text.
+    QTest::newRow("classic colours on white") << classic << hoverStyle(true) << QList<uint32_t>{} << false
                                               << "Text on background: 21.00:1 AA AA-large AAA AAA-large\n"
                                                  "Link on background: 8.59:1 AA AA-large AAA AAA-large\n"
                                                  "Visited link on background: 9.42:1 AA AA-large AAA AAA-large\n"
@@ -506,12 +511,24 @@ void tst_Contrast::report_data()
                                                  "Link on text: 2.44:1 fails 3:1\n"
                                                  "Visited link on text: 2.23:1 fails 3:1\n"
                                                  "Active link on text: 5.25:1 passes 3:1\n"
-                                                 "Hover on text: 4.09:1 passes 3:1";
+                                                 "Hover on text: underlined (4.09:1)";
+
+    // Underlined, as browsers draw links unless the page says otherwise: no 3:1 needed.
+    QTest::newRow("underlined links") << classic << hoverStyle(false) << QList<uint32_t>{} << true
+                                      << "Text on background: 21.00:1 AA AA-large AAA AAA-large\n"
+                                         "Link on background: 8.59:1 AA AA-large AAA AAA-large\n"
+                                         "Visited link on background: 9.42:1 AA AA-large AAA AAA-large\n"
+                                         "Active link on background: 4.00:1 AA-large fails AA AAA AAA-large\n"
+                                         "Hover on background: 5.14:1 AA AA-large AAA-large fails AAA\n"
+                                         "Link on text: underlined (2.44:1)\n"
+                                         "Visited link on text: underlined (2.23:1)\n"
+                                         "Active link on text: underlined (5.25:1)\n"
+                                         "Hover on text: 4.09:1 passes 3:1";
 
     // The hover background 0x000080 has red in the low byte: dark red, not navy (that would give 2.67).
     QTest::newRow("grey page, hover with its own background")
         << QList<uint32_t>{0x333333, 0xCCCCCC, 0x0066CC, 0x663399, 0xCC0000, 0x336699}
-        << hoverStyle(false, Rgb{128, 0, 0}) << QList<uint32_t>{}
+        << hoverStyle(false, Rgb{128, 0, 0}) << QList<uint32_t>{} << false
         << "Text on background: 7.87:1 AA AA-large AAA AAA-large\n"
            "Link on background: 3.47:1 AA-large fails AA AAA AAA-large\n"
            "Visited link on background: 5.23:1 AA AA-large AAA-large fails AAA\n"
@@ -523,7 +540,7 @@ void tst_Contrast::report_data()
            "Hover on text: 2.11:1 fails 3:1";
 
     QTest::newRow("classic colours over a grey picture")
-        << classic << hoverStyle(true) << QList<uint32_t>{0xFFFFFFFF, 0xFFEEEEEE, 0x80777777, 0xFFEEEEEE}
+        << classic << hoverStyle(true) << QList<uint32_t>{0xFFFFFFFF, 0xFFEEEEEE, 0x80777777, 0xFFEEEEEE} << false
         << "Text on background: 21.00:1 AA AA-large AAA AAA-large\n"
            "Link on background: 8.59:1 AA AA-large AAA AAA-large\n"
            "Visited link on background: 9.42:1 AA AA-large AAA AAA-large\n"
@@ -537,7 +554,7 @@ void tst_Contrast::report_data()
            "Link on text: 2.44:1 fails 3:1\n"
            "Visited link on text: 2.23:1 fails 3:1\n"
            "Active link on text: 5.25:1 passes 3:1\n"
-           "Hover on text: 4.09:1 passes 3:1";
+           "Hover on text: underlined (4.09:1)";
 }
 
 void tst_Contrast::report()
@@ -545,11 +562,12 @@ void tst_Contrast::report()
     QFETCH(QList<uint32_t>, colors);
     QFETCH(HoverRule, hover);
     QFETCH(QList<uint32_t>, picture);
+    QFETCH(bool, linksUnderlined);
     QFETCH(QString, expected);
 
     const PageScheme page = scheme(colors[0], colors[1], colors[2], colors[3], colors[4], colors[5]);
     const PictureLuminances luminances = PreparePictureLuminances(picture.constData(), size_t(picture.size()));
-    QCOMPARE(ContrastReport(ContrastAudit(page, hover, luminances)), expected);
+    QCOMPARE(ContrastReport(ContrastAudit(page, hover, luminances, linksUnderlined)), expected);
 }
 
 void tst_Contrast::hoverAgainstText_data()
@@ -558,10 +576,11 @@ void tst_Contrast::hoverAgainstText_data()
     QTest::addColumn<bool>("underline");
     QTest::addColumn<QString>("expected");
 
-    // An underline marks a link without colour; below 3:1 the verdict says so instead of failing.
-    QTest::newRow("underlined, below 3:1") << 0x111111u << true << "Hover on text: underlined";
+    // An underline marks a link without colour: the verdict says so instead of failing, and the
+    // ratio follows in brackets.
+    QTest::newRow("underlined, below 3:1") << 0x111111u << true << "Hover on text: underlined (1.11:1)";
     QTest::newRow("not underlined, below 3:1") << 0x111111u << false << "Hover on text: 1.11:1 fails 3:1";
-    QTest::newRow("underlined, above 3:1") << 0x3366CCu << true << "Hover on text: 3.91:1 passes 3:1";
+    QTest::newRow("underlined, above 3:1") << 0x3366CCu << true << "Hover on text: underlined (3.91:1)";
     QTest::newRow("not underlined, above 3:1") << 0x3366CCu << false << "Hover on text: 3.91:1 passes 3:1";
 }
 
@@ -572,12 +591,12 @@ void tst_Contrast::hoverAgainstText()
     QFETCH(QString, expected);
 
     const PageScheme page = scheme(0x000000, 0xFFFFFF, 0x0000FF, 0x800080, 0xFF0000, hoverColor);
-    const QList<ContrastRow> rows = ContrastAudit(page, hoverStyle(underline));
+    const QList<ContrastRow> rows = ContrastAudit(page, hoverStyle(underline), {}, false);
     const ContrastRow &last = rows.last();
     QCOMPARE(last.name, QStringLiteral("Hover"));
     QCOMPARE(last.surface, QStringLiteral("text"));
     QCOMPARE(ContrastLine(last), expected);
-    // Only the hover can be excused by its underline; the other links are held to 3:1.
+    // The hover follows its own rule; the other links follow the page, here without underline.
     QCOMPARE(ContrastLine(rows[rows.size() - 4]), QStringLiteral("Link on text: 2.44:1 fails 3:1"));
 }
 
@@ -612,7 +631,102 @@ void tst_Contrast::hoverOwnBackgroundHidesThePicture()
     QCOMPARE(RatioCell(rows[4]), QStringLiteral("21.00:1"));
     // A table shows the same text the report does.
     for (const ContrastRow &row : rows)
-        QVERIFY(ContrastLine(row).endsWith(VerdictText(row)));
+        QVERIFY(ContrastLine(row).contains(VerdictText(row)) && ContrastLine(row).contains(RatioCell(row)));
+}
+
+void tst_Contrast::jointFix_data()
+{
+    QTest::addColumn<QList<uint32_t>>("colors"); // text, background, link, visited, active, hover
+    QTest::addColumn<bool>("underlined");         // the links (and the hover)
+    QTest::addColumn<int>("role");                // an Element
+    // "keeps" (the colour passes already), "fixed" (another colour passes every check) or "none";
+    // then whether keeping the underline and fixing the text instead are offered.
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("keepUnderlined");
+    QTest::addColumn<bool>("textInstead");
+
+    // A documentation theme: its links differ from the text by hue alone (1.00:1). No link colour
+    // of that hue passes both AA on white and 3:1 against #555555, nor does any text colour.
+    const QList<uint32_t> documentation = {0x555555, 0xFFFFFF, 0x005B81, 0x005B81, 0x005B81, 0x005B81};
+    QTest::newRow("documentation theme, links without underline")
+        << documentation << false << int(Element::Link) << "none" << true << false;
+    QTest::newRow("documentation theme, links underlined")
+        << documentation << true << int(Element::Link) << "keeps" << false << false;
+    // A darker text leaves room: the link cannot pass both, the text can be darkened for it.
+    QTest::newRow("the text can make room") << QList<uint32_t>{0x444444, 0xFFFFFF, 0x0077CC, 0x0077CC, 0x0077CC, 0x0077CC}
+                                            << false << int(Element::Link) << "none" << true << true;
+    // A light link on black: lighter still, it passes on the background and against the text.
+    QTest::newRow("a link lighter on both counts")
+        << QList<uint32_t>{0x777777, 0x000000, 0x4477FF, 0x4477FF, 0x4477FF, 0x4477FF} << false << int(Element::Link)
+        << "fixed" << false << false;
+    QTest::newRow("an underlined link against the background only")
+        << QList<uint32_t>{0x000000, 0xFFFFFF, 0x66AAFF, 0x551A8B, 0xFF0000, 0x0000EE} << true << int(Element::Link)
+        << "fixed" << false << false;
+    // Lighter text on black would pass AA but fall below 3:1 against the grey link that passes now:
+    // the text's Fix does not break it.
+    QTest::newRow("the text keeps the links it passes")
+        << QList<uint32_t>{0x595959, 0x000000, 0xBBBBBB, 0xBBBBBB, 0xBBBBBB, 0xBBBBBB} << false << int(Element::Text)
+        << "none" << false << false;
+    QTest::newRow("the text with underlined links")
+        << QList<uint32_t>{0x595959, 0x000000, 0xBBBBBB, 0xBBBBBB, 0xBBBBBB, 0xBBBBBB} << true << int(Element::Text)
+        << "fixed" << false << false;
+}
+
+// A role's Fix passes every check the role is part of, or says what can.
+void tst_Contrast::jointFix()
+{
+    QFETCH(QList<uint32_t>, colors);
+    QFETCH(bool, underlined);
+    QFETCH(int, role);
+    QFETCH(QString, answer);
+    QFETCH(bool, keepUnderlined);
+    QFETCH(bool, textInstead);
+
+    const PageScheme scheme_ = scheme(colors[0], colors[1], colors[2], colors[3], colors[4], colors[5]);
+    const ContrastPage page{scheme_, HoverRule{false, underlined, std::nullopt}, underlined, nullptr};
+    const Element element = Element(role);
+    const RoleFix fix = FixRole(page, element, ContrastLevel::AA);
+    const Rgb before = scheme_[element].Color;
+    QCOMPARE(answer == u"none", !fix.color.has_value());
+    QCOMPARE(fix.keepUnderlined, keepUnderlined);
+    QCOMPARE(fix.textInstead.has_value(), textInstead);
+
+    // Every row that passed before still passes, and the role's own rows pass.
+    const auto rowsPassing = [&](const PageScheme &colours) {
+        QList<bool> passing;
+        for (const ContrastRow &row : ContrastAudit(colours, page.hover, {}, underlined))
+            passing.append(row.check == ContrastCheck::AgainstText ? row.underlined || row.passesAgainstText()
+                                                                   : row.passes(ContrastLevel::AA));
+        return passing;
+    };
+    const QList<bool> passedBefore = rowsPassing(scheme_);
+    const auto checkAfter = [&](Element changed, const Rgb &color) {
+        PageScheme after = scheme_;
+        after[changed].Color = color;
+        const QList<bool> passing = rowsPassing(after);
+        for (qsizetype i = 0; i < passing.size(); ++i)
+            QVERIFY2(passing[i] || !passedBefore[i], qPrintable(QString::number(i)));
+        const QList<ContrastRow> rows = ContrastAudit(after, page.hover, {}, underlined);
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            if (rows[i].element == element && changed == element)
+                QVERIFY2(passing[i], qPrintable(rows[i].name + u' ' + rows[i].surface));
+        }
+    };
+    if (fix.color) {
+        QCOMPARE(answer == u"keeps", *fix.color == before);
+        checkAfter(element, *fix.color);
+        // Found along lightness: the hue stays.
+        const Oklch was = ToOklch(ToOklab(before)), now = ToOklch(ToOklab(*fix.color));
+        if (was.C > 0.02 && now.C > 0.02)
+            QVERIFY(std::abs(std::remainder(was.h - now.h, 360.0)) < 3.0);
+    }
+    if (fix.textInstead) {
+        PageScheme after = scheme_;
+        after.Text.Color = *fix.textInstead;
+        QVERIFY(ContrastRatio(*fix.textInstead, scheme_.BG.Color) >= 4.5);
+        QVERIFY(ContrastRatio(*fix.textInstead, before) >= 3.0);
+        checkAfter(Element::Text, *fix.textInstead);
+    }
 }
 
 QTEST_APPLESS_MAIN(tst_Contrast)
