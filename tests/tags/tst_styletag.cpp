@@ -181,25 +181,36 @@ void tst_StyleTag::pasteSchemeAppliesWhatItFinds_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("tags"); // text, link, visited, active, background after the paste
+    QTest::addColumn<bool>("linksUnderlined");
 
     QTest::newRow("body tag in odd case and order, quotes or none")
         << QStringLiteral("<BODY Link='#00ff00' bgColor=#102030 TEXT=\"#FFEEDD\">")
         << QStringList{QStringLiteral("#FFEEDD"), QStringLiteral("#00FF00"), QStringLiteral("#800080"),
-                       QStringLiteral("#FF0000"), QStringLiteral("#102030")};
+                       QStringLiteral("#FF0000"), QStringLiteral("#102030")}
+        << true;
     QTest::newRow("CSS with comments and named colours")
         << QStringLiteral("/* site */ body { background: navy; color: white } a:visited { color: "
                           "/* soft */ rgb(255 128 0) }")
         << QStringList{QStringLiteral("#FFFFFF"), QStringLiteral("#0000FF"), QStringLiteral("#FF8000"),
-                       QStringLiteral("#FF0000"), QStringLiteral("#000080")};
+                       QStringLiteral("#FF0000"), QStringLiteral("#000080")}
+        << true;
+    // The page draws its links without underline: the contrast checks hold them to 3:1 against the text.
+    QTest::newRow("links without underline")
+        << QStringLiteral("body { color: #555; background: #fff } a { color: #005b81; text-decoration: none }")
+        << QStringList{QStringLiteral("#555555"), QStringLiteral("#005B81"), QStringLiteral("#005B81"),
+                       QStringLiteral("#005B81"), QStringLiteral("#FFFFFF")}
+        << false;
 }
 
 void tst_StyleTag::pasteSchemeAppliesWhatItFinds()
 {
     QFETCH(QString, text);
     QFETCH(QStringList, tags);
+    QFETCH(bool, linksUnderlined);
 
     setClipboard(text);
     child<QAction>(form, "mnuPasteScheme")->trigger();
+    QCOMPARE(form->document().linksUnderlined(), linksUnderlined);
     const QStringList after = {tag(Element::Text), tag(Element::Link), tag(Element::Vlink), tag(Element::Alink),
                                tag(Element::BG)};
     QCOMPARE(after, tags);
