@@ -1,5 +1,6 @@
 #include "auditcommand.h"
 #include "mainwindow.h"
+#include "scalecommand.h"
 #include "stylesheetcommands.h"
 
 #include "core/datafiles.h"
@@ -24,10 +25,12 @@ int main(int argc, char *argv[])
     // Pictures are decoded by a child process of this program (see pictureloader.h).
     if (argc > 1 && std::strcmp(argv[1], DecodePictureOption) == 0)
         return RunPictureDecoder(argc, argv);
-    // The contrast check and the version need no display: they run before any window system is
+    // The contrast check, the scales and the version need no display: they run before any window system is
     // asked for.
     if (argc > 1 && std::strcmp(argv[1], AuditCommand) == 0)
         return RunAudit(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], ScaleCommand) == 0)
+        return RunScale(argc, argv);
     if (argc == 2 && (std::strcmp(argv[1], "--version") == 0 || std::strcmp(argv[1], "-v") == 0)) {
         std::printf("chromaset %s\n", qPrintable(VersionString()));
         return 0;

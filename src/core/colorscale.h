@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/rgb.h"
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+// A scale of colours made to target contrast ratios: one colour of the key's hue per target, found
+// along OKLCH lightness (the key's chroma, lowered only as CSS Color 4's gamut mapping lowers it),
+// measured as WCAG 2.2 measures contrast after rounding to 8 bits.
+
+struct ScaleStep
+{
+    QString name;  // "50", "1", ...
+    double target; // the contrast ratio asked for against the background
+};
+
+// The named sets of steps: "12" (twelve steps, as common design systems have them, from subtle
+// backgrounds to body text) and "tailwind" (50 to 950). Empty for an unknown name.
+QList<ScaleStep> ScalePreset(const QString &name);
+QStringList ScalePresetNames();
+
+struct ScaleColor
+{
+    std::optional<Rgb> color; // none when no colour of the hue reaches the target
+    double ratio = 0;         // against the background it was made for
+};
+
+// For each step, in order of its target: the 8-bit colour of the key's hue whose ratio against
+// background reaches the step's target with the least overshoot, its lightness moving one way
+// along the scale, away from the background (darker as the targets rise on a light background,
+// lighter on a dark one).
+// Targets must rise along steps (1 to 21).
+QList<ScaleColor> MakeScale(const Rgb &key, const Rgb &background, const QList<ScaleStep> &steps);
+
+// Targets typed by the user, "1.5, 3, 4.5": each 1 to 21, rising; nullopt with a reason otherwise.
+struct ScaleTargets
+{
+    QList<ScaleStep> steps;
+    QString error;
+};
+ScaleTargets ReadScaleTargets(const QString &text);

@@ -1,0 +1,120 @@
+#include "scaleformats.h"
+
+#include "core/csscolor.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+QJsonValue hexValue(const ScaleColor &color)
+{
+    return color.color ? QJsonValue(u'#' + HexDigits(*color.color)) : QJsonValue(QJsonValue::Null);
+}
+
+QJsonValue ratioValue(const ScaleColor &color)
+{
+    return color.color ? QJsonValue(color.ratio) : QJsonValue(QJsonValue::Null);
+}
+
+// "  --NAME-STEP: #hex;" lines, a comment for a step without a colour.
+QString declarations(const ColorScale &scale, const QList<ScaleColor> &colors, const QString &prefix,
+                     const QString &indent)
+{
+    QString text;
+    for (qsizetype i = 0; i < scale.steps.size(); ++i) {
+        const ScaleStep &step = scale.steps[i];
+        if (const std::optional<Rgb> &color = colors[i].color)
+            text += QStringLiteral("%1%2-%3: %4;\n").arg(indent, prefix, step.name, FormatCssColor(*color, ColorNotation::Hex));
+        else
+            text += QStringLiteral("%1/* %2-%3: no colour of this hue reaches %4:1 */\n")
+                        .arg(indent, prefix, step.name, FormatCssNumber(step.target, 2));
+    }
+    return text;
+}
+
+QString withDark(const ColorScale &scale, const QString &opening, const QString &prefix)
+{
+    QString text = opening + QStringLiteral(" {\n") + declarations(scale, scale.light, prefix, QStringLiteral("  ")) +
+                   QStringLiteral("}\n");
+    if (!scale.dark.isEmpty()) {
+        text += QStringLiteral("\n@media (prefers-color-scheme: dark) {\n  :root {\n") +
+                declarations(scale, scale.dark, prefix, QStringLiteral("    ")) + QStringLiteral("  }\n}\n");
+    }
+    return text;
+}
+
+QJsonObject tokenGroup(const ColorScale &scale, const QList<ScaleColor> &colors)
+{
+    QJsonObject group{{QStringLiteral("$type"), QStringLiteral("color")}};
+    for (qsizetype i = 0; i < scale.steps.size(); ++i) {
+        const std::optional<Rgb> &color = colors[i].color;
+        if (!color)
+            continue;
+        const QJsonObject value{
+            {QStringLiteral("colorSpace"), QStringLiteral("srgb")},
+            {QStringLiteral("components"),
+             QJsonArray{color->red / 255.0, color->green / 255.0, color->blue / 255.0}},
+            {QStringLiteral("alpha"), 1},
+            {QStringLiteral("hex"), u'#' + HexDigits(*color).toLower()},
+        };
+        group.insert(scale.steps[i].name, QJsonObject{{QStringLiteral("$value"), value}});
+    }
+    return group;
+}
+
+} // namespace
+
+ColorScale BuildColorScale(const Rgb &key, const Rgb &background, const std::optional<Rgb> &darkBackground,
+                           const QList<ScaleStep> &steps)
+{
+    ColorScale scale{key, background, darkBackground, steps, MakeScale(key, background, steps), {}};
+    if (darkBackground)
+        scale.dark = MakeScale(key, *darkBackground, steps);
+    return scale;
+}
+
+QByteArray ScaleJson(const ColorScale &scale)
+{
+    QJsonArray steps;
+    for (qsizetype i = 0; i < scale.steps.size(); ++i) {
+        QJsonObject step{
+            {QStringLiteral("name"), scale.steps[i].name},
+            {QStringLiteral("target"), scale.steps[i].target},
+            {QStringLiteral("hex"), hexValue(scale.light[i])},
+            {QStringLiteral("ratio"), ratioValue(scale.light[i])},
+        };
+        if (!scale.dark.isEmpty()) {
+            step.insert(QStringLiteral("dark"), QJsonObject{{QStringLiteral("hex"), hexValue(scale.dark[i])},
+                                                            {QStringLiteral("ratio"), ratioValue(scale.dark[i])}});
+        }
+        steps.append(step);
+    }
+    QJsonObject root{
+        {QStringLiteral("key"), u'#' + HexDigits(scale.key)},
+        {QStringLiteral("background"), u'#' + HexDigits(scale.background)},
+        {QStringLiteral("steps"), steps},
+    };
+    if (scale.darkBackground)
+        root.insert(QStringLiteral("darkBackground"), u'#' + HexDigits(*scale.darkBackground));
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+QString ScaleCss(const ColorScale &scale, const QString &name)
+{
+    return withDark(scale, QStringLiteral(":root"), QStringLiteral("--") + name);
+}
+
+QString ScaleTailwind(const ColorScale &scale, const QString &name)
+{
+    return withDark(scale, QStringLiteral("@theme"), QStringLiteral("--color-") + name);
+}
+
+QByteArray ScaleTokens(const ColorScale &scale, const QString &name)
+{
+    QJsonObject root{{name, tokenGroup(scale, scale.light)}};
+    if (!scale.dark.isEmpty())
+        root.insert(name + QStringLiteral("-dark"), tokenGroup(scale, scale.dark));
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
