@@ -1,3 +1,6 @@
+#include "support/commandline.h"
+#include "support/wcagratio.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -26,51 +29,20 @@ private slots:
 
 namespace {
 
-struct Run
-{
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
 QString fixtures()
 {
     return QFileInfo(QFINDTESTDATA("../data/audit/site.css")).absolutePath();
 }
 
 // Without any display or window system: the check must not need one.
-Run run(const QStringList &arguments, const QString &folder = fixtures())
+CommandRun run(const QStringList &arguments, const QString &folder = fixtures())
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(QString::fromLatin1(name));
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(folder);
-    process.start(QStringLiteral(CHROMASET_PROGRAM), arguments);
-    if (!process.waitForFinished(30000))
-        return {};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
-            process.readAllStandardError()};
-}
-
-// WCAG 2.2's relative luminance and contrast ratio, worked out here from the definition.
-double luminance(const QString &hex)
-{
-    const uint rgb = hex.mid(1).toUInt(nullptr, 16);
-    double sum = 0;
-    const double weights[] = {0.2126, 0.7152, 0.0722};
-    for (int i = 0; i < 3; ++i) {
-        const double c = double((rgb >> (16 - 8 * i)) & 0xFF) / 255.0;
-        sum += weights[i] * (c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
-    }
-    return sum;
+    return RunChromaset(arguments, folder);
 }
 
 double ratio(const QString &a, const QString &b)
 {
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return WcagRatio(a, b);
 }
 
 // Line and column (from 1) of the first place the snippet stands in the fixture, counting CR LF
@@ -135,7 +107,7 @@ const QStringList allFixtures = {QStringLiteral("site.css"), QStringLiteral("pag
 
 QJsonArray jsonResults(const QStringList &arguments)
 {
-    const Run result = run(QStringList{QStringLiteral("audit"), QStringLiteral("--format"), QStringLiteral("json")} +
+    const CommandRun result = run(QStringList{QStringLiteral("audit"), QStringLiteral("--format"), QStringLiteral("json")} +
                            arguments);
     return QJsonDocument::fromJson(result.out).object().value(QStringLiteral("results")).toArray();
 }
@@ -144,7 +116,7 @@ QJsonArray jsonResults(const QStringList &arguments)
 
 void tst_Audit::jsonResultsAreExact()
 {
-    const Run result = run(QStringList{QStringLiteral("audit"), QStringLiteral("--format"), QStringLiteral("json")} +
+    const CommandRun result = run(QStringList{QStringLiteral("audit"), QStringLiteral("--format"), QStringLiteral("json")} +
                            allFixtures);
     QCOMPARE(result.status, 1);
     QVERIFY2(result.err.contains("components.css: no page colours found"), result.err);
@@ -188,7 +160,7 @@ void tst_Audit::textReportPutsFailuresFirst()
         failing += result[u"pass"].toBool() ? 0 : 1;
     QVERIFY(failing > 0 && failing < results.size());
 
-    const Run result = run(QStringList{QStringLiteral("audit"), QStringLiteral("--level"), QStringLiteral("AAA")} +
+    const CommandRun result = run(QStringList{QStringLiteral("audit"), QStringLiteral("--level"), QStringLiteral("AAA")} +
                            files);
     QCOMPARE(result.status, 1);
     const QStringList lines = QString::fromUtf8(result.out).split(u'\n', Qt::SkipEmptyParts);
@@ -213,7 +185,7 @@ void tst_Audit::sarifReportNamesTheCriteria()
 {
     const QStringList files = {QStringLiteral("site.css"), QStringLiteral("page.html")};
     const QJsonArray results = jsonResults(files);
-    const Run result = run(QStringList{QStringLiteral("audit"), QStringLiteral("--format"), QStringLiteral("sarif")} +
+    const CommandRun result = run(QStringList{QStringLiteral("audit"), QStringLiteral("--format"), QStringLiteral("sarif")} +
                            files);
     QCOMPARE(result.status, 1);
     QJsonParseError error;
@@ -311,7 +283,7 @@ void tst_Audit::exitStatuses()
     QVERIFY(write(QStringLiteral("passing.css"), "body { color: #333; background: white }\na { color: #0645ad }\n"));
     QVERIFY(write(QStringLiteral("binary.css"), QByteArray("body {\0 color: red }", 20)));
 
-    const Run result = run(arguments, folder.path());
+    const CommandRun result = run(arguments, folder.path());
     QCOMPARE(result.status, status);
     const QByteArray &channel = status == 2 ? result.err : result.out;
     QVERIFY2(channel.contains(said.toUtf8()), channel + result.err);
@@ -322,7 +294,7 @@ void tst_Audit::reportToAFile()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString report = folder.filePath(QStringLiteral("contrast.json"));
-    const Run result = run({QStringLiteral("audit"), QStringLiteral("--format"), QStringLiteral("json"),
+    const CommandRun result = run({QStringLiteral("audit"), QStringLiteral("--format"), QStringLiteral("json"),
                             QStringLiteral("--output"), report, QStringLiteral("site.css")});
     QCOMPARE(result.status, 1);
     QVERIFY(result.out.isEmpty());

@@ -1,3 +1,6 @@
+#include "support/commandline.h"
+#include "support/wcagratio.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -21,42 +24,14 @@ private slots:
 
 namespace {
 
-struct Run
+CommandRun run(const QStringList &arguments)
 {
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Run run(const QStringList &arguments)
-{
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(QString::fromLatin1(name));
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(CHROMASET_PROGRAM), QStringList{QStringLiteral("scale")} + arguments);
-    if (!process.waitForFinished(30000))
-        return {};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
-            process.readAllStandardError()};
+    return RunChromaset(QStringList{QStringLiteral("scale")} + arguments);
 }
 
-// WCAG 2.2's contrast ratio, worked out here from its definition.
 double wcagRatio(const QString &first, const QString &second)
 {
-    const auto luminance = [](const QString &hex) {
-        const uint rgb = hex.mid(1).toUInt(nullptr, 16);
-        const double weights[] = {0.2126, 0.7152, 0.0722};
-        double sum = 0;
-        for (int i = 0; i < 3; ++i) {
-            const double c = double((rgb >> (16 - 8 * i)) & 0xFF) / 255.0;
-            sum += weights[i] * (c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
-        }
-        return sum;
-    };
-    const double a = luminance(first), b = luminance(second);
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+    return WcagRatio(first, second);
 }
 
 const QStringList blueOnWhiteAndNight = {QStringLiteral("--key"), QStringLiteral("#3b82f6"),
@@ -67,7 +42,7 @@ const QStringList blueOnWhiteAndNight = {QStringLiteral("--key"), QStringLiteral
 
 void tst_ScaleCommand::jsonGivesEveryStep()
 {
-    const Run result = run(blueOnWhiteAndNight + QStringList{QStringLiteral("--ratios"), QStringLiteral("1.2,3,4.5,7")});
+    const CommandRun result = run(blueOnWhiteAndNight + QStringList{QStringLiteral("--ratios"), QStringLiteral("1.2,3,4.5,7")});
     QCOMPARE(result.status, 0);
     const QJsonObject scale = QJsonDocument::fromJson(result.out).object();
     QCOMPARE(scale[u"key"].toString(), QStringLiteral("#3B82F6"));
@@ -90,7 +65,7 @@ void tst_ScaleCommand::jsonGivesEveryStep()
     }
 
     // Nothing reaches 7:1 on mid-grey: the step says so with nulls.
-    const Run grey = run({QStringLiteral("--key"), QStringLiteral("#3b82f6"), QStringLiteral("--background"),
+    const CommandRun grey = run({QStringLiteral("--key"), QStringLiteral("#3b82f6"), QStringLiteral("--background"),
                           QStringLiteral("#777"), QStringLiteral("--ratios"), QStringLiteral("4.5,7")});
     QCOMPARE(grey.status, 0);
     const QJsonArray greySteps = QJsonDocument::fromJson(grey.out).object()[u"steps"].toArray();
@@ -101,7 +76,7 @@ void tst_ScaleCommand::jsonGivesEveryStep()
 // Design tokens in the W3C community group's format, read back field by field.
 void tst_ScaleCommand::tokensReadBack()
 {
-    const Run result = run(blueOnWhiteAndNight + QStringList{QStringLiteral("--preset"), QStringLiteral("tailwind"),
+    const CommandRun result = run(blueOnWhiteAndNight + QStringList{QStringLiteral("--preset"), QStringLiteral("tailwind"),
                                                              QStringLiteral("--format"), QStringLiteral("tokens"),
                                                              QStringLiteral("--name"), QStringLiteral("brand")});
     QCOMPARE(result.status, 0);
@@ -111,8 +86,8 @@ void tst_ScaleCommand::tokensReadBack()
         const QJsonObject steps = tokens[group].toObject();
         QCOMPARE(steps[u"$type"].toString(), QStringLiteral("color"));
         QCOMPARE(steps.size(), 12); // $type and 50 to 950
-        for (const QString &name : {"50", "100", "200", "300", "400", "500", "600", "700", "800", "900", "950"}) {
-            const QJsonObject value = steps[name][u"$value"].toObject();
+        for (const char *name : {"50", "100", "200", "300", "400", "500", "600", "700", "800", "900", "950"}) {
+            const QJsonObject value = steps[QLatin1String(name)][u"$value"].toObject();
             QCOMPARE(value.keys(),
                      QStringList({QStringLiteral("alpha"), QStringLiteral("colorSpace"), QStringLiteral("components"),
                                   QStringLiteral("hex")}));
@@ -133,12 +108,12 @@ void tst_ScaleCommand::tokensReadBack()
 
 void tst_ScaleCommand::cssAndTailwindHaveBothSchemes()
 {
-    const Run css = run(blueOnWhiteAndNight + QStringList{QStringLiteral("--format"), QStringLiteral("css")});
+    const CommandRun css = run(blueOnWhiteAndNight + QStringList{QStringLiteral("--format"), QStringLiteral("css")});
     QCOMPARE(css.status, 0);
     QVERIFY(css.out.startsWith(":root {\n  --scale-1: #"));
     QVERIFY(css.out.contains("\n@media (prefers-color-scheme: dark) {\n  :root {\n    --scale-1: #"));
     QCOMPARE(css.out.count("--scale-12:"), 2);
-    const Run tailwind = run(blueOnWhiteAndNight + QStringList{QStringLiteral("--format"), QStringLiteral("tailwind")});
+    const CommandRun tailwind = run(blueOnWhiteAndNight + QStringList{QStringLiteral("--format"), QStringLiteral("tailwind")});
     QCOMPARE(tailwind.status, 0);
     QVERIFY(tailwind.out.startsWith("@theme {\n  --color-scale-1: #"));
     // The same colours in both: one text, written twice.
@@ -174,7 +149,7 @@ void tst_ScaleCommand::wrongInput()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, said);
-    const Run result = run(arguments);
+    const CommandRun result = run(arguments);
     QCOMPARE(result.status, 2);
     QVERIFY2(result.err.contains(said.toUtf8()), result.err);
     QVERIFY(result.out.isEmpty());

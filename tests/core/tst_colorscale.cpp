@@ -1,6 +1,7 @@
 #include "core/colorscale.h"
 #include "core/gamutmap.h"
 #include "core/oklab.h"
+#include "support/wcagratio.h"
 
 #include <QTest>
 
@@ -21,18 +22,12 @@ private slots:
 
 namespace {
 
-// WCAG 2.2's contrast ratio, worked out here from its definition.
 double wcagRatio(const Rgb &a, const Rgb &b)
 {
-    const auto luminance = [](const Rgb &color) {
-        const auto linear = [](int channel) {
-            const double c = channel / 255.0;
-            return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * linear(color.red) + 0.7152 * linear(color.green) + 0.0722 * linear(color.blue);
+    const auto hex = [](const Rgb &color) {
+        return QStringLiteral("#%1").arg(color.red * 65536 + color.green * 256 + color.blue, 6, 16, QLatin1Char('0'));
     };
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return WcagRatio(hex(a), hex(b));
 }
 
 } // namespace
