@@ -135,6 +135,11 @@ void MainWindow::createCommandItems()
     NewCommandItem(this, "mnuStyleTag", tr("&View Style Tag"), {}, [this] { m_styleTag->display(this); });
     NewCommandItem(this, "mnuContrast", tr("Check C&ontrast"), QKeySequence(Qt::Key_F6),
                    [this] { m_contrastWindow->display(); });
+    NewCommandItem(this, "mnuGenerateScale", tr("&Generate Scale..."), {}, [this] {
+        m_scaleWindow->show();
+        m_scaleWindow->raise();
+        m_scaleWindow->activateWindow();
+    });
     NewCommandItem(this, m_history, "MnuReset", tr("&Reset"), QKeySequence(Qt::Key_F2),
                    [this] { loadDefaultSetting(); });
 }
@@ -168,6 +173,15 @@ ContrastWindow *MainWindow::createContrastWindow()
     auto *window = new ContrastWindow(m_document, this);
     window->setVisionMode(m_visionCommands->mode());
     connect(m_visionCommands.get(), &VisionCommands::modeChanged, window, &ContrastWindow::setVisionMode);
+    return window;
+}
+
+// A scale's named colours join the Colors list.
+ScaleWindow *MainWindow::createScaleWindow()
+{
+    auto *window = new ScaleWindow(m_document, this);
+    connect(window, &ScaleWindow::namedColorsWanted, this,
+            [this](const QList<std::pair<QString, Rgb>> &colors) { m_presetCommands->addColors(colors); });
     return window;
 }
 

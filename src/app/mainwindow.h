@@ -11,6 +11,7 @@
 #include "platform/windowslot.h"
 #include "tags/fontchoice.h"
 #include "tags/styletagwindow.h"
+#include "window/scalewindow.h"
 
 #include <QMainWindow>
 #include <memory>
@@ -90,6 +91,7 @@ private:
     void saveDefaultSetting();
     HoverWindow *createHoverWindow();
     ContrastWindow *createContrastWindow();
+    ScaleWindow *createScaleWindow();
     FontsWindow *createFontsWindow();
 
     PageDocument m_document;
@@ -110,6 +112,7 @@ private:
     WindowSlot<InfoWindow> m_info{[] { return new InfoWindow; }};
     WindowSlot<StyleTagWindow> m_styleTag{[this] { return new StyleTagWindow(m_document, m_preferences); }};
     WindowSlot<ContrastWindow> m_contrastWindow{[this] { return createContrastWindow(); }};
+    WindowSlot<ScaleWindow> m_scaleWindow{[this] { return createScaleWindow(); }};
 
     std::unique_ptr<WindowLayout> m_layout;
     std::unique_ptr<PreferenceCommands> m_preferenceCommands;

@@ -4,6 +4,7 @@
 #include "coloreditor.h"
 
 #include "core/colorvalue.h"
+#include "core/csscolor.h"
 #include "core/datafiles.h"
 #include "core/helptexts.h"
 #include "core/presetrecords.h"
@@ -195,6 +196,27 @@ void PresetCommands::addColor()
     if (!error.isEmpty()) {
         // The file is as it was; so is the menu.
         MsgBox(tr("The colour was not added to the list.\n%1").arg(error), MsgBoxButtons::Ok, m_window);
+        return;
+    }
+    loadColorsMenu();
+}
+
+void PresetCommands::addColors(const QList<std::pair<QString, Rgb>> &colors)
+{
+    const QString path = dataFile(QStringLiteral("colors.crs"));
+    RecordFile::ReadResult read = RecordFile::read(path, ColorPreset::Size);
+    QString error = read.error;
+    if (error.isEmpty()) {
+        for (const auto &[name, color] : colors) {
+            ColorPreset preset;
+            preset.setName(name);
+            preset.setColor(HexDigits(color));
+            read.records.append(preset.encode());
+        }
+        error = RecordFile::replace(path, read.records);
+    }
+    if (!error.isEmpty()) {
+        MsgBox(tr("The colours were not added to the list.\n%1").arg(error), MsgBoxButtons::Ok, m_window);
         return;
     }
     loadColorsMenu();

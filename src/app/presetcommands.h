@@ -4,7 +4,10 @@
 #include "presets/organizecolorswindow.h"
 #include "presets/organizeschemeswindow.h"
 
+#include "core/rgb.h"
+
 #include <QObject>
+#include <utility>
 
 class ColorEditor;
 class PageDocument;
@@ -31,6 +34,9 @@ public:
     void applyColor(int index);
     void applyScheme(int index);
     void addColor();
+    // Named colours at the end of the Colors list, all or, when the file cannot take them, none
+    // (which is told).
+    void addColors(const QList<std::pair<QString, Rgb>> &colors);
     void addScheme();
     void organizeColors();
     void organizeSchemes();

@@ -158,12 +158,14 @@ void tst_MainWindow::menuBarCaptionsAndShortcuts()
     // Undo, Redo, History and a line come first.
     QCOMPARE(child<QMenu>(form, "MnuEdit")->actions().size(), 11);
     QCOMPARE(child<QMenu>(form, "MnuEdit")->actions().value(4), child<QAction>(form, "MnuCopy"));
-    QCOMPARE(child<QMenu>(form, "mnuOptions")->actions().size(), 13);
-    // Check Contrast and the simulations come right below View Style Tag.
+    QCOMPARE(child<QMenu>(form, "mnuOptions")->actions().size(), 14);
+    // Check Contrast, the simulations and Generate Scale come right below View Style Tag.
     const QList<QAction *> options = child<QMenu>(form, "mnuOptions")->actions();
     const qsizetype styleTag = options.indexOf(child<QAction>(form, "mnuStyleTag"));
     QCOMPARE(options.value(styleTag + 1), child<QAction>(form, "mnuContrast"));
     QCOMPARE(options.value(styleTag + 2), child<QMenu>(form, "mnuVision")->menuAction());
+    QCOMPARE(options.value(styleTag + 3), child<QAction>(form, "mnuGenerateScale"));
+    QCOMPARE(child<QAction>(form, "mnuGenerateScale")->text(), QStringLiteral("&Generate Scale..."));
     QCOMPARE(child<QMenu>(form, "mnuVision")->actions().size(), 5);
     QVERIFY(child<QAction>(form, "mnuVisionNormal")->isChecked());
     QCOMPARE(child<QMenu>(form, "mnuHelp")->actions().size(), 5);
