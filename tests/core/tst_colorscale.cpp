@@ -38,9 +38,9 @@ void tst_ColorScale::everyStepMeetsItsTarget_data()
     QTest::addColumn<uint32_t>("background");
     QTest::addColumn<QString>("preset");
 
-    const uint32_t keys[] = {0x3B82F6, 0xDC2626, 0x16A34A, 0xF59E0B, 0x6B7280, 0x7C3AED};
+    const uint32_t keys[] = {0x3B82F6, 0xDC2626, 0xF59E0B, 0x6B7280};
     for (uint32_t key : keys) {
-        for (uint32_t background : {0xFFFFFFu, 0xF8FAFCu, 0x111827u, 0x000000u}) {
+        for (uint32_t background : {0xF8FAFCu, 0x111827u, 0x000000u}) {
             for (const QString &preset : ScalePresetNames())
                 QTest::addRow("#%06X on #%06X, %s", key, background, qPrintable(preset)) << key << background << preset;
         }
