@@ -144,7 +144,7 @@ ScaleWindow::ScaleWindow(PageDocument &document, QWidget *owner) : QWidget(owner
     layout->addWidget(m_table);
     layout->addWidget(m_message);
     layout->addLayout(buttons);
-    resize(fontMetrics().averageCharWidth() * 80, fontMetrics().height() * 30);
+    resize(fontMetrics().averageCharWidth() * 80, fontMetrics().height() * 44); // twelve steps show at once
     remake();
 }
 
