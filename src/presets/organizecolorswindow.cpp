@@ -1,4 +1,5 @@
 #include "organizecolorswindow.h"
+#include "paletteexport.h"
 
 #include "paletteimportdialog.h"
 
@@ -16,15 +17,6 @@
 #include <QPushButton>
 
 namespace {
-
-// The save dialog's file types, in the order of PaletteFormats.
-QString exportFilter()
-{
-    return OrganizeColorsWindow::tr("GIMP Palette|*.gpl|KDE Color Palette|*.*|Adobe Swatch Exchange|*.ase|"
-                                    "CSS Custom Properties|*.css");
-}
-constexpr PaletteFormat PaletteFormats[] = {PaletteFormat::Gimp, PaletteFormat::Kde, PaletteFormat::Ase,
-                                            PaletteFormat::Css};
 
 // The import reads every format by content, so the first choice shows every file.
 QString importFilter()
@@ -132,14 +124,5 @@ void OrganizeColorsWindow::exportPalette()
         MsgBox(tr("The list holds no colors to export."), MsgBoxButtons::Ok, this);
         return;
     }
-    const SaveFileChoice choice =
-        ChooseFileToSave(tr("Export Colors"), m_folder, QStringLiteral("colors"), exportFilter(), 1, this);
-    if (choice.path.isEmpty())
-        return;
-    m_folder = QFileInfo(choice.path).absolutePath();
-    const PaletteFormat format = PaletteFormats[std::clamp(choice.filterIndex, 1, 4) - 1];
-    const QString error =
-        WritePaletteFile(choice.path, format, PresetPalette(listed), QFileInfo(choice.path).completeBaseName());
-    if (!error.isEmpty())
-        MsgBox(tr("%1 was not written: %2").arg(shownPath(choice.path), error), MsgBoxButtons::Ok, this);
+    ExportPalette(PresetPalette(listed), tr("Export Colors"), QStringLiteral("colors"), m_folder, this);
 }

@@ -5,9 +5,11 @@
 #include "document/pagedocument.h"
 #include "document/qtcolor.h"
 #include "platform/clipboard.h"
+#include "presets/paletteexport.h"
 #include "window/colorswatch.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -49,7 +51,8 @@ QTableWidgetItem *ratioItem(const ScaleColor &color)
 
 } // namespace
 
-ScaleWindow::ScaleWindow(PageDocument &document, QWidget *owner) : QWidget(owner, Qt::Window), m_document(document)
+ScaleWindow::ScaleWindow(PageDocument &document, QWidget *owner)
+    : QWidget(owner, Qt::Window), m_document(document), m_folder(QDir::homePath())
 {
     setObjectName(QStringLiteral("frmScale"));
     setWindowTitle(tr("Generate Scale"));
@@ -131,6 +134,12 @@ ScaleWindow::ScaleWindow(PageDocument &document, QWidget *owner) : QWidget(owner
         copy(QString::fromUtf8(ScaleTokens(*m_scale, m_name->text())), tr("design tokens"));
     }));
     buttons->addWidget(output("cmdAddScaleColors", tr("&Add to Colors"), [this] { addNamedColors(); }));
+    buttons->addWidget(output("cmdSaveScalePalette", tr("Save &Palette..."), [this] {
+        QList<NamedColor> palette;
+        for (const auto &[name, color] : namedColors())
+            palette.append({name, color});
+        ExportPalette(palette, tr("Save Scale as Palette"), m_name->text(), m_folder, this);
+    }));
     buttons->addStretch();
     auto *close = new QPushButton(tr("Close"), this);
     close->setObjectName(QStringLiteral("cmdClose"));
@@ -228,6 +237,11 @@ void ScaleWindow::copy(const QString &text, const QString &what)
 
 void ScaleWindow::addNamedColors()
 {
+    Q_EMIT namedColorsWanted(namedColors());
+}
+
+QList<std::pair<QString, Rgb>> ScaleWindow::namedColors() const
+{
     QList<std::pair<QString, Rgb>> colors;
     for (qsizetype i = 0; i < m_scale->steps.size(); ++i) {
         if (m_scale->light[i].color)
@@ -237,5 +251,5 @@ void ScaleWindow::addNamedColors()
         if (m_scale->dark[i].color)
             colors.append({m_name->text() + QStringLiteral("-dark-") + m_scale->steps[i].name, *m_scale->dark[i].color});
     }
-    Q_EMIT namedColorsWanted(colors);
+    return colors;
 }

@@ -39,6 +39,8 @@ private:
     void showScale(const ColorScale &scale);
     void copy(const QString &text, const QString &what);
     void addNamedColors();
+    // Each step's colour named "NAME-STEP", the dark variant's "NAME-dark-STEP".
+    QList<std::pair<QString, Rgb>> namedColors() const;
 
     PageDocument &m_document;
     QLineEdit *m_key;
@@ -52,4 +54,5 @@ private:
     QList<QPushButton *> m_outputs;
     std::optional<ColorScale> m_scale;
     quint64 m_request = 0;
+    QString m_folder; // where the last palette went
 };

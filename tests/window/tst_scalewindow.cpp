@@ -4,12 +4,14 @@
 
 #include "support/find.h"
 #include "support/mainwindowprobe.h"
+#include "support/modalanswerer.h"
 #include "support/startfiles.h"
 #include "support/userinput.h"
 #include "support/wcagratio.h"
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -144,6 +146,22 @@ void tst_ScaleWindow::theScaleGoesOut()
     QCOMPARE(last.name(), QStringLiteral("brand-12"));
     QCOMPARE(u'#' + last.color(), table->item(11, 2)->text());
     QVERIFY(menuItems(child<QMenu>(form, "mnuColors"), QStringLiteral("mnuColor")).last()->text().endsWith(u"brand-12"));
+
+    // And to a palette file, in the type the dialog chose.
+    const QString palette = dataDir->filePath(QStringLiteral("brand.gpl"));
+    ModalAnswerer::answerNext([palette](QWidget *widget) {
+        auto *dialog = qobject_cast<QFileDialog *>(widget);
+        QVERIFY(dialog);
+        dialog->selectNameFilter(dialog->nameFilters().constFirst()); // GIMP
+        dialog->selectFile(palette);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    QTest::mouseClick(child<QPushButton>(window, "cmdSaveScalePalette"), Qt::LeftButton);
+    QFile written(palette);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray gimp = written.readAll();
+    QVERIFY(gimp.startsWith("GIMP Palette"));
+    QVERIFY(gimp.contains("brand-12"));
 }
 
 QTEST_MAIN(tst_ScaleWindow)
