@@ -1,6 +1,7 @@
 #include "scaleformats.h"
 
 #include "core/csscolor.h"
+#include "core/designtokens.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -52,14 +53,7 @@ QJsonObject tokenGroup(const ColorScale &scale, const QList<ScaleColor> &colors)
         const std::optional<Rgb> &color = colors[i].color;
         if (!color)
             continue;
-        const QJsonObject value{
-            {QStringLiteral("colorSpace"), QStringLiteral("srgb")},
-            {QStringLiteral("components"),
-             QJsonArray{color->red / 255.0, color->green / 255.0, color->blue / 255.0}},
-            {QStringLiteral("alpha"), 1},
-            {QStringLiteral("hex"), u'#' + HexDigits(*color).toLower()},
-        };
-        group.insert(scale.steps[i].name, QJsonObject{{QStringLiteral("$value"), value}});
+        group.insert(scale.steps[i].name, QJsonObject{{QStringLiteral("$value"), DesignTokenColor(*color)}});
     }
     return group;
 }

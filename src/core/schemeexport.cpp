@@ -1,7 +1,10 @@
 #include "schemeexport.h"
 
+#include "core/designtokens.h"
 #include "core/pageproperties.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <algorithm>
 
 namespace {
@@ -107,6 +110,28 @@ QString tailwindTheme(const PageScheme &scheme, const HoverRule &hover, const Ex
     return text;
 }
 
+QString designTokens(const PageScheme &scheme, const HoverRule &hover, const ExportOptions &options)
+{
+    // The token's name is the property's without its "page-".
+    const auto group = [](const PageScheme &colors, const HoverRule *hoverRule) {
+        QJsonObject tokens{{QStringLiteral("$type"), QStringLiteral("color")}};
+        for (Element element : PagePropertyOrder) {
+            if (element == Element::Hover && !hoverRule)
+                continue;
+            tokens.insert(PagePropertyName(element).sliced(5),
+                          QJsonObject{{QStringLiteral("$value"), DesignTokenColor(colors[element].Color)}});
+        }
+        if (hoverRule && hoverRule->Background)
+            tokens.insert(HoverBackgroundPropertyName().sliced(5),
+                          QJsonObject{{QStringLiteral("$value"), DesignTokenColor(*hoverRule->Background)}});
+        return tokens;
+    };
+    QJsonObject document{{QStringLiteral("page"), group(scheme, &hover)}};
+    if (options.dark)
+        document.insert(QStringLiteral("page-dark"), group(*options.dark, nullptr));
+    return QString::fromUtf8(QJsonDocument(document).toJson(QJsonDocument::Indented));
+}
+
 } // namespace
 
 QString ExportScheme(const PageScheme &scheme, const HoverRule &hover, const QString &picturePath,
@@ -117,6 +142,8 @@ QString ExportScheme(const PageScheme &scheme, const HoverRule &hover, const QSt
         return StyleBlock(scheme, hover);
     case ExportFormat::CustomProperties:
         return customProperties(scheme, hover, picturePath, options);
+    case ExportFormat::DesignTokens:
+        return designTokens(scheme, hover, options);
     case ExportFormat::TailwindTheme:
         break;
     }

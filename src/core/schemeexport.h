@@ -31,7 +31,7 @@
 //
 // The colours come from the elements' components, not their tags.
 
-enum class ExportFormat { StyleBlock, CustomProperties, TailwindTheme };
+enum class ExportFormat { StyleBlock, CustomProperties, TailwindTheme, DesignTokens };
 
 struct ExportOptions
 {

@@ -54,7 +54,7 @@ const QString DarkSchemeKey = QStringLiteral("style/darkScheme");
 
 // The words the file keeps, in the order of the enumerations.
 const QStringList FormatNames = {QStringLiteral("style-block"), QStringLiteral("custom-properties"),
-                                 QStringLiteral("tailwind-theme")};
+                                 QStringLiteral("tailwind-theme"), QStringLiteral("design-tokens")};
 const QStringList NotationNames = {QStringLiteral("hex"), QStringLiteral("rgb"), QStringLiteral("hsl"),
                                    QStringLiteral("oklch")};
 

@@ -22,7 +22,7 @@ StyleTagWindow::StyleTagWindow(const PageDocument &document, Preferences &prefer
 
     m_format = new QComboBox(this);
     m_format->setObjectName(QStringLiteral("cboFormat"));
-    m_format->addItems({tr("Style block"), tr("CSS custom properties"), tr("Tailwind theme")});
+    m_format->addItems({tr("Style block"), tr("CSS custom properties"), tr("Tailwind theme"), tr("Design tokens")});
     m_notation = new QComboBox(this);
     m_notation->setObjectName(QStringLiteral("cboNotation"));
     m_notation->addItems({tr("Hex"), QStringLiteral("rgb()"), QStringLiteral("hsl()"), QStringLiteral("oklch()")});
@@ -90,7 +90,7 @@ void StyleTagWindow::takeChoice()
 void StyleTagWindow::showStyle(const StyleChoice &choice)
 {
     const bool css = choice.format != ExportFormat::StyleBlock;
-    m_notation->setEnabled(css);
+    m_notation->setEnabled(css && choice.format != ExportFormat::DesignTokens); // a token gives components and hex
     m_darkScheme->setEnabled(css);
     m_text->setText(PageStyleText(m_document, choice, m_savedSchemes));
     m_text->selectAll();

@@ -1,6 +1,9 @@
 #include "core/schemeexport.h"
 #include "core/schemereader.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -52,6 +55,7 @@ private slots:
     void styleBlockIsTodaysBlock();
     void readsBackTheSameScheme_data();
     void readsBackTheSameScheme();
+    void designTokensReadBack();
 };
 
 void tst_SchemeExport::wholeText_data()
@@ -222,6 +226,40 @@ void tst_SchemeExport::wholeText()
 
     page.Hover.Color = Rgb::fromHex(hoverColor);
     QCOMPARE(ExportScheme(page, hover, picture, {format, notation, dark}), text);
+}
+
+// The page as design tokens of the W3C community group's format, read back field by field.
+void tst_SchemeExport::designTokensReadBack()
+{
+    PageScheme page = classic();
+    page.Hover.Color = Rgb::fromHex(0xFF8000);
+    const HoverRule hover{true, false, Rgb::fromHex(0x102030)};
+    const QString text = ExportScheme(page, hover, QStringLiteral("paper.png"),
+                                      {ExportFormat::DesignTokens, ColorNotation::Oklch,
+                                       scheme(0x000000, 0xFFFFFF, 0x00FF00, 0xFF00FF, 0xFFFF00)});
+    QJsonParseError error;
+    const QJsonObject tokens = QJsonDocument::fromJson(text.toUtf8(), &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(tokens.keys(), QStringList({"page", "page-dark"}));
+    const auto hexOf = [](const QJsonValue &token) { return token[u"$value"][u"hex"].toString(); };
+    const QJsonObject light = tokens[u"page"].toObject();
+    QCOMPARE(light[u"$type"].toString(), QStringLiteral("color"));
+    QCOMPARE(light.keys(), QStringList({"$type", "active", "bg", "hover", "hover-bg", "link", "text", "visited"}));
+    QCOMPARE(hexOf(light[u"bg"]), QStringLiteral("#ffffff"));
+    QCOMPARE(hexOf(light[u"visited"]), QStringLiteral("#800080"));
+    QCOMPARE(hexOf(light[u"hover"]), QStringLiteral("#ff8000"));
+    QCOMPARE(hexOf(light[u"hover-bg"]), QStringLiteral("#102030"));
+    const QJsonObject value = light[u"hover-bg"][u"$value"].toObject();
+    QCOMPARE(value[u"colorSpace"].toString(), QStringLiteral("srgb"));
+    QCOMPARE(value[u"alpha"].toDouble(), 1.0);
+    const QJsonArray components = value[u"components"].toArray();
+    QCOMPARE(components.size(), 3);
+    QCOMPARE(components[0].toDouble(), 0x10 / 255.0);
+    QCOMPARE(components[2].toDouble(), 0x30 / 255.0);
+    // The dark variant has the five page colours.
+    const QJsonObject dark = tokens[u"page-dark"].toObject();
+    QCOMPARE(dark.keys(), QStringList({"$type", "active", "bg", "link", "text", "visited"}));
+    QCOMPARE(hexOf(dark[u"link"]), QStringLiteral("#00ff00"));
 }
 
 // Notation, picture and dark variant are for the new formats; the style block stays as it was.

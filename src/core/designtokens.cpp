@@ -1,0 +1,15 @@
+#include "designtokens.h"
+
+#include "core/csscolor.h"
+
+#include <QJsonArray>
+
+QJsonObject DesignTokenColor(const Rgb &color)
+{
+    return {
+        {QStringLiteral("colorSpace"), QStringLiteral("srgb")},
+        {QStringLiteral("components"), QJsonArray{color.red / 255.0, color.green / 255.0, color.blue / 255.0}},
+        {QStringLiteral("alpha"), 1},
+        {QStringLiteral("hex"), u'#' + HexDigits(color).toLower()},
+    };
+}
