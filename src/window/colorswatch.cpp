@@ -1,13 +1,17 @@
 #include "colorswatch.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 
 QPixmap ColorSwatch(const QColor &color)
 {
-    QPixmap pixmap(24, 16);
+    // Drawn for the sharpest screen, so that its frame stays one crisp line when scaled.
+    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    QPixmap pixmap(QSize(24, 16) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(color);
     QPainter painter(&pixmap);
-    painter.setPen(Qt::darkGray);
-    painter.drawRect(0, 0, 23, 15);
+    painter.setPen(QPen(Qt::darkGray, 0));
+    painter.drawRect(QRectF(0, 0, 23, 15));
     return pixmap;
 }
