@@ -2,15 +2,19 @@
 
 #include "pagestyle.h"
 
+#include "core/pageproperties.h"
 #include "document/pagedocument.h"
 #include "document/preferences.h"
 #include "help/infowindow.h"
 #include "platform/modal.h"
+#include "presets/paletteexport.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 
 StyleTagWindow::StyleTagWindow(const PageDocument &document, Preferences &preferences, QWidget *parent)
     : QDialog(parent), m_document(document), m_preferences(preferences)
@@ -43,7 +47,12 @@ StyleTagWindow::StyleTagWindow(const PageDocument &document, Preferences &prefer
         layout->addWidget(box, row++, 1);
         connect(box, &QComboBox::currentIndexChanged, this, &StyleTagWindow::takeChoice);
     }
-    layout->addWidget(m_text, row, 0, 1, 2);
+    layout->addWidget(m_text, row++, 0, 1, 2);
+    auto *palette = new QPushButton(tr("Save &Palette..."), this);
+    palette->setObjectName(QStringLiteral("cmdSavePagePalette"));
+    palette->setAutoDefault(false);
+    connect(palette, &QPushButton::clicked, this, &StyleTagWindow::savePalette);
+    layout->addWidget(palette, row, 0, 1, 2, Qt::AlignRight);
     layout->setColumnStretch(1, 1);
     m_size.setSize(6600, 7800);
 }
@@ -94,6 +103,17 @@ void StyleTagWindow::showStyle(const StyleChoice &choice)
     m_darkScheme->setEnabled(css);
     m_text->setText(PageStyleText(m_document, choice, m_savedSchemes));
     m_text->selectAll();
+}
+
+// The page's colours as a palette file, named as the custom properties name them.
+void StyleTagWindow::savePalette()
+{
+    QList<NamedColor> colors;
+    for (Element element : PagePropertyOrder)
+        colors.append({PagePropertyName(element), m_document.scheme()[element].Color});
+    if (m_folder.isEmpty())
+        m_folder = QDir::homePath();
+    ExportPalette(colors, tr("Save Page Colours as Palette"), QStringLiteral("page"), m_folder, this);
 }
 
 // Escape hides the window; Enter does nothing (a dialog would otherwise close on it).

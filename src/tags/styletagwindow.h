@@ -12,7 +12,8 @@ class QComboBox;
 
 // The page's style, shown selected for copying: the style block, or the page as CSS custom
 // properties or a Tailwind theme in a chosen colour notation, with a dark variant from a saved
-// scheme. The choice is remembered in the preferences and is what "Copy Style for Page" copies.
+// scheme, or as design tokens. The choice is remembered in the preferences and is what "Copy Style
+// for Page" copies. Save Palette writes the page's colours to a palette file.
 // Shown modally over its owner; Escape hides it.
 class StyleTagWindow : public QDialog
 {
@@ -31,6 +32,7 @@ private:
     StyleChoice loadChoice();
     void takeChoice();
     void showStyle(const StyleChoice &choice);
+    void savePalette();
 
     const PageDocument &m_document;
     Preferences &m_preferences;
@@ -41,4 +43,5 @@ private:
     QList<NamedScheme> m_savedSchemes; // read each time the window is shown
     TwipsGeometry m_size{this};
     bool m_loading = false;
+    QString m_folder; // where the last palette went
 };

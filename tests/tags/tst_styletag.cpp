@@ -8,7 +8,10 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <memory>
@@ -20,6 +23,7 @@ class tst_StyleTag : public QObject
     Q_OBJECT
 
 private slots:
+    void pageColoursAsAPalette();
     void init();
     void cleanup();
 
@@ -283,6 +287,30 @@ void tst_StyleTag::exportedStylePastesBackTheSameScheme()
     child<QAction>(form, "mnuPasteScheme")->trigger();
     for (int i = 0; i < 5; ++i)
         QCOMPARE(tag(roles[i]), u'#' + mine[i]);
+}
+
+// Save Palette writes the page's six colours, named as the custom properties name them.
+void tst_StyleTag::pageColoursAsAPalette()
+{
+    const QString palette = dataDir->filePath(QStringLiteral("page.gpl"));
+    showStyleTag([palette](QWidget *window) {
+        ModalAnswerer::answerNext([palette](QWidget *widget) {
+            auto *dialog = qobject_cast<QFileDialog *>(widget);
+            QVERIFY(dialog);
+            dialog->selectNameFilter(dialog->nameFilters().constFirst()); // GIMP
+            dialog->selectFile(palette);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        QTest::mouseClick(child<QPushButton>(window, "cmdSavePagePalette"), Qt::LeftButton);
+    });
+    QFile file(palette);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString gimp = QString::fromUtf8(file.readAll());
+    QVERIFY(gimp.startsWith(u"GIMP Palette"));
+    // The shipped page: white background, black text.
+    QVERIFY2(gimp.contains(QRegularExpression(QStringLiteral("255\\s+255\\s+255\\s+page-bg"))), qPrintable(gimp));
+    QVERIFY(gimp.contains(QRegularExpression(QStringLiteral("0\\s+0\\s+0\\s+page-text"))));
+    QCOMPARE(gimp.count(u"page-"), 6);
 }
 
 QTEST_MAIN(tst_StyleTag)
