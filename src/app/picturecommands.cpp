@@ -6,6 +6,7 @@
 
 #include "document/pagedocument.h"
 #include "document/preferences.h"
+#include "pictures/picturefilter.h"
 #include "pictures/pictureloader.h"
 #include "platform/dialogs.h"
 
@@ -20,8 +21,8 @@ PictureCommands::PictureCommands(PageDocument &document, PageHistory &history, C
 void PictureCommands::openPicture()
 {
     const QString chosen =
-        ChooseFileToOpen(tr("Open Picture File"), m_preferences.record().RootDirectory,
-                         tr("All Files|*.*|All Picture Files|*.Gif;*.Jpg;*.bmp;*.wmf;*.ico"), 2, m_window);
+        ChooseFileToOpen(tr("Open Picture File"), m_preferences.record().RootDirectory, PictureFileFilter(),
+                         PictureFilterIndex, m_window);
     if (chosen.isEmpty())
         return;
     const QImage picture = LoadPicture(chosen);

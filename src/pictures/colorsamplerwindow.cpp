@@ -1,4 +1,5 @@
 #include "colorsamplerwindow.h"
+#include "picturefilter.h"
 #include "pictureloader.h"
 #include "samplerpicture.h"
 
@@ -28,8 +29,7 @@ ColorSamplerWindow::ColorSamplerWindow(PageDocument &document, QWidget *owner) :
 void ColorSamplerWindow::choosePicture()
 {
     const QString title = tr("Get Color from Picture");
-    const QString file = ChooseFileToOpen(
-        title, QString(), tr("All Files|*.*|All Picture Files|*.Gif;*.Jpg;*.bmp;*.wmf;*.ico"), 2, m_owner);
+    const QString file = ChooseFileToOpen(title, QString(), PictureFileFilter(), PictureFilterIndex, m_owner);
     if (file.isEmpty())
         return;
     const QImage picture = LoadPicture(file);

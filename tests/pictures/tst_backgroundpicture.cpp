@@ -124,9 +124,10 @@ void tst_BackgroundPicture::openDialogAndTiling()
     ModalAnswerer::answerOpen(file, &seen);
     child<QAction>(form, "MnuOpenPicture")->trigger();
 
-    // THEN the dialog opened in the root, on the picture files
+    // THEN the dialog opened in the root, on every picture file the program reads (a PNG too)
     QCOMPARE(seen.title, QStringLiteral("Open Picture File"));
-    QCOMPARE(seen.filter, QStringLiteral("All Picture Files (*.Gif *.Jpg *.bmp *.wmf *.ico)"));
+    QCOMPARE(seen.filter, QStringLiteral("All Supported Pictures (*.png *.jpg *.jpeg *.gif *.bmp *.ico *.cur *.webp "
+                                         "*.svg *.svgz *.wmf)"));
     QCOMPARE(QDir(seen.directory), QDir(root));
 
     // AND on the preview of 3975 by 1485 twips it is tiled in 5 rows of 14 from the top-left

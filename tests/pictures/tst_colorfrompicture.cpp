@@ -136,7 +136,7 @@ void tst_ColorFromPicture::samplerStandsBesideTheMainWindow()
     ModalAnswerer::answerOpen(halvesPicture(QSize(100, 50)), &seen);
     child<QAction>(form, "MnuGetColorPicture")->trigger();
     QCOMPARE(seen.title, QStringLiteral("Get Color from Picture"));
-    QCOMPARE(seen.filter, QStringLiteral("All Picture Files (*.Gif *.Jpg *.bmp *.wmf *.ico)"));
+    QVERIFY(seen.filter.startsWith(QStringLiteral("All Supported Pictures (*.png ")));
 
     QWidget *sampler = topLevel("FrmGetColorPic");
     QVERIFY(sampler && sampler->isVisible());

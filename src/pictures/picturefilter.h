@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+// The file types the picture dialogs offer: first every format the program reads, chosen when the
+// dialog opens, then the list the program has always offered ("All Files", "All Picture Files").
+QString PictureFileFilter();
+inline constexpr int PictureFilterIndex = 1;
