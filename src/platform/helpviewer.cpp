@@ -1,4 +1,5 @@
 #include "helpviewer.h"
+#include "closekeys.h"
 #include "core/version.h"
 
 #include <QCoreApplication>
@@ -16,6 +17,8 @@ void HelpViewer::show(const QString &helpFile, QWidget *owner)
         viewer->setAttribute(Qt::WA_DeleteOnClose);
         viewer->setOpenExternalLinks(true);
         viewer->resize(640, 560);
+        viewer->setObjectName(QStringLiteral("frmHelp"));
+        CloseByKeyboard(viewer);
     }
     viewer->setWindowTitle(ProgramTitle() + QCoreApplication::translate("HelpViewer", " Help"));
     const QFileInfo info(helpFile);

@@ -2,12 +2,12 @@
 
 #include "document/pagehistory.h"
 #include "document/qtcolor.h"
+#include "platform/closekeys.h"
 
 #include <QAbstractListModel>
 #include <QListView>
 #include <QPainter>
 #include <QPixmap>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace {
@@ -89,8 +89,7 @@ HistoryWindow::HistoryWindow(PageHistory &history, QWidget *owner) : QWidget(own
             });
     showIndex();
 
-    auto *close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(close, &QShortcut::activated, this, &QWidget::close);
+    CloseByKeyboard(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_list);

@@ -5,6 +5,7 @@
 #include "document/pagedocument.h"
 #include "document/qtcolor.h"
 #include "platform/clipboard.h"
+#include "platform/closekeys.h"
 #include "presets/paletteexport.h"
 #include "window/colorswatch.h"
 
@@ -17,7 +18,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QtConcurrent>
@@ -145,8 +145,7 @@ ScaleWindow::ScaleWindow(PageDocument &document, QWidget *owner)
     close->setObjectName(QStringLiteral("cmdClose"));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     buttons->addWidget(close);
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    CloseByKeyboard(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);

@@ -4,6 +4,7 @@
 #include "document/authorstylesheet.h"
 #include "document/pagedocument.h"
 #include "document/qtcolor.h"
+#include "platform/closekeys.h"
 #include "window/colorswatch.h"
 #include "window/declarationpicker.h"
 
@@ -15,7 +16,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -166,8 +166,7 @@ StyleSheetWindow::StyleSheetWindow(PageDocument &document, AuthorStyleSheet &she
     m_summary->setWordWrap(true);
     connect(&sheet, &AuthorStyleSheet::stateChanged, this, &StyleSheetWindow::showSummary);
 
-    auto *close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(close, &QShortcut::activated, this, &QWidget::close);
+    CloseByKeyboard(this);
 
     m_light = new QRadioButton(tr("&Light scheme"), this);
     m_light->setObjectName(QStringLiteral("optLightScheme"));

@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -242,6 +243,19 @@ void tst_HelpCommands::helpShowsTheHelpFileOfTheDataDirectory()
     // Read as HTML, not as plain text.
     QCOMPARE(viewer->documentTitle(), QStringLiteral("Chromaset Help"));
     QVERIFY(!viewer->toPlainText().contains(QStringLiteral("<h2>")));
+
+    // Escape closes it, and so does Ctrl+W: each is a shortcut of the window that closes it.
+    for (const QKeySequence &keys : {QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)}) {
+        child<QAction>(form, QStringLiteral("mnuHelpHelp"))->trigger();
+        QTextBrowser *shown = shownHelp();
+        QVERIFY(shown);
+        const QList<QShortcut *> shortcuts = shown->findChildren<QShortcut *>();
+        const auto closing = std::find_if(shortcuts.cbegin(), shortcuts.cend(),
+                                          [&keys](const QShortcut *shortcut) { return shortcut->key() == keys; });
+        QVERIFY(closing != shortcuts.cend());
+        Q_EMIT (*closing)->activated();
+        QTRY_VERIFY(!shownHelp());
+    }
 }
 
 void tst_HelpCommands::helpThatCannotBeShown_data()
