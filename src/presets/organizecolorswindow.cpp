@@ -1,5 +1,4 @@
 #include "organizecolorswindow.h"
-#include "paletteexport.h"
 
 #include "paletteimportdialog.h"
 
@@ -10,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/previewlabel.h"
 #include "platform/surface.h"
+#include "window/paletteexport.h"
 
 #include <QDir>
 #include <QFileInfo>

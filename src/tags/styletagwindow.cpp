@@ -7,7 +7,7 @@
 #include "document/preferences.h"
 #include "help/infowindow.h"
 #include "platform/modal.h"
-#include "presets/paletteexport.h"
+#include "window/paletteexport.h"
 
 #include <QComboBox>
 #include <QDir>

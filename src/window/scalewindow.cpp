@@ -6,8 +6,8 @@
 #include "document/qtcolor.h"
 #include "platform/clipboard.h"
 #include "platform/closekeys.h"
-#include "presets/paletteexport.h"
 #include "window/colorswatch.h"
+#include "window/paletteexport.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -82,6 +82,18 @@ public:
         });
     }
 
+    // The next save dialog takes file, with the file type numbered filterIndex (from 0).
+    static void answerSave(const QString &file, int filterIndex = 0)
+    {
+        answerNext([file, filterIndex](QWidget *widget) {
+            auto *dialog = qobject_cast<QFileDialog *>(widget);
+            QVERIFY(dialog);
+            dialog->selectNameFilter(dialog->nameFilters().value(filterIndex));
+            dialog->selectFile(file);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+    }
+
     static void clickNext(const QString &caption)
     {
         answerNext([caption](QWidget *dialog) { clickButton(dialog, caption); });

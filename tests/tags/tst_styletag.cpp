@@ -8,7 +8,6 @@
 
 #include <QClipboard>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -294,13 +293,7 @@ void tst_StyleTag::pageColoursAsAPalette()
 {
     const QString palette = dataDir->filePath(QStringLiteral("page.gpl"));
     showStyleTag([palette](QWidget *window) {
-        ModalAnswerer::answerNext([palette](QWidget *widget) {
-            auto *dialog = qobject_cast<QFileDialog *>(widget);
-            QVERIFY(dialog);
-            dialog->selectNameFilter(dialog->nameFilters().constFirst()); // GIMP
-            dialog->selectFile(palette);
-            QMetaObject::invokeMethod(dialog, "accept");
-        });
+        ModalAnswerer::answerSave(palette); // the first type: GIMP
         QTest::mouseClick(child<QPushButton>(window, "cmdSavePagePalette"), Qt::LeftButton);
     });
     QFile file(palette);

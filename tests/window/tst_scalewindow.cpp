@@ -11,7 +11,6 @@
 
 #include <QClipboard>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -149,13 +148,7 @@ void tst_ScaleWindow::theScaleGoesOut()
 
     // And to a palette file, in the type the dialog chose.
     const QString palette = dataDir->filePath(QStringLiteral("brand.gpl"));
-    ModalAnswerer::answerNext([palette](QWidget *widget) {
-        auto *dialog = qobject_cast<QFileDialog *>(widget);
-        QVERIFY(dialog);
-        dialog->selectNameFilter(dialog->nameFilters().constFirst()); // GIMP
-        dialog->selectFile(palette);
-        QMetaObject::invokeMethod(dialog, "accept");
-    });
+    ModalAnswerer::answerSave(palette); // the first type: GIMP
     QTest::mouseClick(child<QPushButton>(window, "cmdSaveScalePalette"), Qt::LeftButton);
     QFile written(palette);
     QVERIFY(written.open(QIODevice::ReadOnly));
