@@ -6,7 +6,6 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QRegularExpression>
 #include <cstdio>
 
 namespace {
@@ -99,7 +98,7 @@ int RunScale(int argc, char *argv[])
                             .arg(ScalePresetNames().join(QStringLiteral(" or ")), parser.value(preset)));
     }
     const QString variable = parser.value(name);
-    if (!QRegularExpression(QStringLiteral("^[A-Za-z][A-Za-z0-9_-]*$")).match(variable).hasMatch())
+    if (!IsScaleName(variable))
         return fail(QStringLiteral("--name \"%1\" is no name: a letter, then letters, digits, - or _.").arg(variable));
 
     const QString formatName = parser.value(format).toLower();

@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 namespace {
 
@@ -59,6 +60,12 @@ QJsonObject tokenGroup(const ColorScale &scale, const QList<ScaleColor> &colors)
 }
 
 } // namespace
+
+bool IsScaleName(const QString &name)
+{
+    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z][A-Za-z0-9_-]*$"));
+    return pattern.match(name).hasMatch();
+}
 
 ColorScale BuildColorScale(const Rgb &key, const Rgb &background, const std::optional<Rgb> &darkBackground,
                            const QList<ScaleStep> &steps)

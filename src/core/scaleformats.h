@@ -5,6 +5,9 @@
 #include <QByteArray>
 #include <QString>
 
+// Whether name can name a scale's variables and tokens: a letter, then letters, digits, "-" or "_".
+bool IsScaleName(const QString &name);
+
 // A colour scale made for a light background and, where one is given, a dark one, and the texts
 // it goes out as.
 

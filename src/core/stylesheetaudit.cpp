@@ -55,7 +55,7 @@ void auditScheme(const SchemeReading &reading, ColorScheme scheme, ContrastLevel
         const bool againstText = row.check == ContrastCheck::AgainstText;
         if (againstText && reading.underline[size_t(row.element)].value_or(true))
             continue;
-        const bool ownBackground = row.surface == u"hover background";
+        const bool ownBackground = !againstText && row.element == Element::Hover && hover.Background;
         const std::optional<TextPlace> foregroundPlace = placeOf(row.element);
         std::optional<TextPlace> backgroundPlace;
         if (againstText)

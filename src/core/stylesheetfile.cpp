@@ -87,16 +87,9 @@ QString addedRules(const std::map<Element, Rgb> &added, const QString &lineEnd)
 
 } // namespace
 
-RolePlace PlaceOfRole(QStringView text, const RoleSource &source)
+RolePlace PlaceOfRole(QStringView text, const RoleSource &source, const TextLines &lines)
 {
-    const auto lineOf = [&text](qsizetype offset) {
-        int line = 1;
-        for (qsizetype i = 0; i < offset && i < text.size(); ++i) {
-            if (text[i] == u'\n' || (text[i] == u'\r' && (i + 1 >= text.size() || text[i + 1] != u'\n')))
-                ++line;
-        }
-        return line;
-    };
+    const auto lineOf = [&lines](qsizetype offset) { return lines.placeOf(offset).line; };
     const auto slice = [&text](qsizetype start, qsizetype end) {
         return text.sliced(start, end - start).toString().simplified();
     };

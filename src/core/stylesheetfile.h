@@ -3,6 +3,7 @@
 #include "core/colordeclarations.h"
 #include "core/rgb.h"
 #include "core/schemereader.h"
+#include "core/textlines.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -46,7 +47,8 @@ struct RolePlace
     int definitionLine = 0; // 0 when the colour is written in the declaration itself
     QString definition;
 };
-RolePlace PlaceOfRole(QStringView text, const RoleSource &source);
+// lines: the text's line starts (textlines.h), found once for all the roles.
+RolePlace PlaceOfRole(QStringView text, const RoleSource &source, const TextLines &lines);
 
 // What to tell the user about a fault, naming the file.
 QString StyleSheetFaultMessage(StyleSheetFault fault, const QString &fileName);

@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QtConcurrent>
@@ -179,7 +178,7 @@ void ScaleWindow::remake()
         problem = tr("The background is no colour: write it as CSS does, #FFFFFF or white.");
     else if (!m_darkBackground->text().trimmed().isEmpty() && !dark)
         problem = tr("The dark background is no colour: write it as CSS does, or leave it empty.");
-    else if (!QRegularExpression(QStringLiteral("^[A-Za-z][A-Za-z0-9_-]*$")).match(m_name->text()).hasMatch())
+    else if (!IsScaleName(m_name->text()))
         problem = tr("The name must start with a letter and hold only letters, digits, - and _.");
     else if (const QString preset = m_steps->currentData().toString(); !preset.isEmpty()) {
         steps = ScalePreset(preset);

@@ -63,13 +63,14 @@ public:
     {
         beginResetModel();
         const SchemeReading &reading = m_sheet.reading();
+        const TextLines lines(m_sheet.sheetText());
         for (size_t row = 0; row < m_places.size(); ++row) {
             const Element element = PagePropertyOrder[row];
             const std::optional<RoleSource> &source = reading.sources[size_t(element)];
             const std::optional<RoleSource> &readOnly = reading.readOnly[size_t(element)];
             m_places[row].reset();
             if (m_sheet.hasSheet() && (source || readOnly))
-                m_places[row] = PlaceOfRole(m_sheet.sheetText(), source ? *source : *readOnly);
+                m_places[row] = PlaceOfRole(m_sheet.sheetText(), source ? *source : *readOnly, lines);
         }
         endResetModel();
     }
