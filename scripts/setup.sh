@@ -1,8 +1,15 @@
 #!/usr/bin/env bash
 # Installs what the build needs (Debian packages), then configures and builds Chromaset.
-# Usage: scripts/setup.sh [build directory] [extra CMake arguments...]
+# Usage: scripts/setup.sh [--program] [build directory] [extra CMake arguments...]
+# With --program only the program and its data are built, not the tests, fuzz replays and
+# benchmark.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+targets=()
+if [ "${1:-}" = "--program" ]; then
+    targets=(--target chromaset)
+    shift
+fi
 build_dir=${1:-build}
 shift || true
 
@@ -11,4 +18,4 @@ bash scripts/install-packages.sh g++ cmake ninja-build pkg-config qt6-base-dev q
 bash scripts/install-packages.sh dbus xvfb
 
 cmake -S . -B "$build_dir" -G Ninja "$@"
-cmake --build "$build_dir"
+cmake --build "$build_dir" "${targets[@]}"

@@ -82,8 +82,10 @@ ColorEditor::ColorEditor(PageDocument &document, PageHistory &history, QWidget *
     m_hexField->setAccessibleName(tr("Color code"));
     m_hexField->setMaxLength(6);
     m_hexField->setText(QStringLiteral("AFAFAF"));
+    // A white field whatever the desktop's colours, so its text is black on any palette.
     QPalette white = m_hexField->palette();
     white.setColor(QPalette::Base, Qt::white);
+    white.setColor(QPalette::Text, Qt::black);
     m_hexField->setPalette(white);
     m_hexField->installEventFilter(this);
     m_hashLabel->setBuddy(m_hexField);

@@ -20,6 +20,7 @@
 #include "contrast/contrastwindow.h"
 #include "contrast/visionmodename.h"
 #include "pictures/pictureloader.h"
+#include "platform/accessibleroles.h"
 #include "platform/commandbutton.h"
 #include "platform/fontsubstitutes.h"
 #include "platform/previewlabel.h"
@@ -53,6 +54,7 @@ MainWindow::MainWindow(const QString &dataDirectory) : m_preferences(dataDirecto
     setCentralWidget(m_surface);
     // The views measure their captions, the menu bar reads its icons: each waits for its warm-up.
     FinishFontWarmUp();
+    InstallAccessibleRoles();
     createViews();
     FinishPictureFormatWarmUp();
     // The objects make the items of their commands; the menus then put them in order.

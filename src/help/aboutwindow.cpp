@@ -4,6 +4,7 @@
 #include "programicon.h"
 
 #include "core/version.h"
+#include "platform/linklabel.h"
 #include "platform/surface.h"
 #include "platform/twips.h"
 #include "window/decorations.h"
@@ -34,24 +35,11 @@ constexpr int ButtonHeight = 375;
 constexpr int ButtonGap = 120;
 constexpr int ClientHeight = ButtonTop + ButtonHeight + 180;
 
-const QColor LinkBlue(0, 0, 255);
-
 QLabel *newLabel(const QString &caption, QWidget *parent)
 {
     auto *label = new QLabel(caption, parent);
     label->setTextFormat(Qt::PlainText);
     return label;
-}
-
-void makeLink(QLabel *label)
-{
-    QFont font = label->font();
-    font.setUnderline(true);
-    label->setFont(font);
-    QPalette colours = label->palette();
-    colours.setColor(QPalette::WindowText, LinkBlue);
-    label->setPalette(colours);
-    label->setCursor(Qt::PointingHandCursor);
 }
 
 // Places labels that size themselves side by side, the row centred across the client area.
@@ -147,12 +135,12 @@ void AboutWindow::createControls()
     m_author = newLabel(tr("Tovan Maretto"), m_client);
     m_author->setObjectName(QStringLiteral("Label3"));
     m_author->setFont(bold);
-    m_webAddress = newLabel(Addresses::WebSite, m_client);
+    m_webAddress = new LinkLabel(Addresses::WebSite, m_client);
     m_webAddress->setObjectName(QStringLiteral("LblURL"));
-    makeLink(m_webAddress);
-    m_mailAddress = newLabel(Addresses::Mail, m_client);
+    m_webAddress->showAsLink();
+    m_mailAddress = new LinkLabel(Addresses::Mail, m_client);
     m_mailAddress->setObjectName(QStringLiteral("Label5"));
-    makeLink(m_mailAddress);
+    m_mailAddress->showAsLink();
 
     m_freeware = newLabel(tr("Chromaset is freeware: use it as long as you like and share unchanged copies "
                              "with anyone. Thank you for using Chromaset!"),
@@ -170,17 +158,18 @@ void AboutWindow::createControls()
     m_feedback->setWordWrap(true);
     m_feedback->setAlignment(Qt::AlignCenter);
 
-    m_webSiteButton = newLabel(tr("Click Here To Visit My Web Site"), m_client);
+    m_webSiteButton = new LinkLabel(tr("Click Here To Visit My Web Site"), m_client);
     m_webSiteButton->setObjectName(QStringLiteral("MyWebSite"));
     m_webSiteButton->setFont(bold);
     m_webSiteButton->setAlignment(Qt::AlignCenter);
-    m_webSiteButton->setCursor(Qt::PointingHandCursor);
     m_webSiteButton->setMouseTracking(true);
     m_licenseButton = new QPushButton(tr("License Information"), m_client);
     m_licenseButton->setObjectName(QStringLiteral("cmdLicense"));
     m_okButton = new QPushButton(tr("OK"), m_client);
     m_okButton->setObjectName(QStringLiteral("cmdOK"));
     m_okButton->setDefault(true);
+    // The window opens with the keyboard on OK, so that Enter closes it; Tab reaches the links.
+    m_okButton->setFocus();
 
     connect(m_licenseButton, &QPushButton::clicked, this, &AboutWindow::licenseRequested);
     connect(m_okButton, &QPushButton::clicked, this, &AboutWindow::close);
@@ -191,6 +180,9 @@ void AboutWindow::createControls()
     connect(&m_urlMouse, &MouseSignals::clicked, this, &AboutWindow::openWebSite);
     connect(&m_mailMouse, &MouseSignals::clicked, this, &AboutWindow::openMailProgram);
     connect(&m_blockMouse, &MouseSignals::clicked, this, &AboutWindow::openWebSite);
+    connect(m_webSiteButton, &LinkLabel::activated, this, &AboutWindow::openWebSite);
+    connect(m_webAddress, &LinkLabel::activated, this, &AboutWindow::openWebSite);
+    connect(m_mailAddress, &LinkLabel::activated, this, &AboutWindow::openMailProgram);
     for (QWidget *control : {static_cast<QWidget *>(m_webSiteButton), static_cast<QWidget *>(m_webAddress),
                              static_cast<QWidget *>(m_mailAddress), static_cast<QWidget *>(m_addressBlock)})
         control->installEventFilter(this);

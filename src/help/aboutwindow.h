@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <memory>
 
+class LinkLabel;
 class QLabel;
 class QPushButton;
 class Surface;
@@ -52,12 +53,12 @@ private:
     QLabel *m_version; // inside the artwork, top left
     QLabel *m_byline;  // "Programmed By:"
     QLabel *m_author;
-    QLabel *m_webAddress;
-    QLabel *m_mailAddress;
+    LinkLabel *m_webAddress;
+    LinkLabel *m_mailAddress;
     QLabel *m_addressBlock; // lies under the byline and the addresses, framed raised
     QLabel *m_freeware;
     QLabel *m_feedback;
-    QLabel *m_webSiteButton;
+    LinkLabel *m_webSiteButton;
     QPushButton *m_licenseButton;
     QPushButton *m_okButton;
 

@@ -85,10 +85,12 @@ QLabel *caption(const QString &text, QWidget *buddy, QWidget *parent, int left, 
     return label;
 }
 
+// The lists' backgrounds are light whatever the desktop's colours, so their text is black.
 void setBase(QWidget *list, const QColor &color)
 {
     QPalette palette = list->palette();
     palette.setColor(QPalette::Base, color);
+    palette.setColor(QPalette::Text, Qt::black);
     list->setPalette(palette);
 }
 

@@ -211,6 +211,7 @@ void tst_AboutWindow::linksHandTheirAddressToTheDesktop()
     auto *link = about().findChild<QWidget *>(control);
     QVERIFY(link);
     QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(about().focusWidget(), about().findChild<QWidget *>(QStringLiteral("cmdOK"))); // Enter closes
     // A spot that no other control covers: the block's left edge lies left of its texts.
     QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(2, link->height() / 2));
     QCOMPARE(desktop.opened, QList<QUrl>{address});
@@ -218,6 +219,18 @@ void tst_AboutWindow::linksHandTheirAddressToTheDesktop()
     // A right click opens nothing.
     QTest::mouseClick(link, Qt::RightButton, {}, QPoint(2, link->height() / 2));
     QCOMPARE(desktop.opened.size(), 1);
+
+    // The keyboard reaches the links with Tab (the framed block is their frame, not a link) and
+    // opens them with Enter or Space.
+    if (control == QLatin1String("Label7"))
+        return;
+    about().findChild<QWidget *>(QStringLiteral("cmdOK"))->setFocus(); // the click gave the link the focus
+    for (int tab = 0; tab < 8 && about().focusWidget() != link; ++tab)
+        QTest::keyClick(about().focusWidget(), Qt::Key_Tab);
+    QCOMPARE(about().focusWidget(), link);
+    QTest::keyClick(link, Qt::Key_Return);
+    QTest::keyClick(link, Qt::Key_Space);
+    QCOMPARE(desktop.opened, QList<QUrl>({address, address, address}));
 }
 
 void tst_AboutWindow::opensOnlyWebAndMailAddresses_data()

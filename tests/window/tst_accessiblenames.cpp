@@ -1,12 +1,17 @@
 #include "app/mainwindow.h"
+#include "platform/linklabel.h"
 #include "platform/menuitemaccessible.h"
 #include "support/find.h"
 #include "support/mainwindowprobe.h"
 #include "support/modalanswerer.h"
+#include "support/everywindow.h"
 #include "support/startfiles.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
+#include <QListView>
+#include <QTableView>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -45,7 +50,42 @@ void walk(QAccessibleInterface *accessible, QStringList &problems, int depth = 0
         walk(accessible->child(i), problems, depth + 1);
 }
 
-// What is wrong with the names of a window and the controls the keyboard reaches with Tab.
+// The role assistive technology should hear for a control of a kind, or NoRole where the kind
+// decides none (then any role but the ones that say nothing will do).
+QAccessible::Role expectedRole(const QWidget *control)
+{
+    if (qobject_cast<const LinkLabel *>(control))
+        return QAccessible::Link;
+    if (qobject_cast<const QRadioButton *>(control))
+        return QAccessible::RadioButton;
+    if (qobject_cast<const QCheckBox *>(control))
+        return QAccessible::CheckBox;
+    if (const auto *button = qobject_cast<const QPushButton *>(control))
+        return button->isCheckable() ? QAccessible::CheckBox : QAccessible::Button;
+    if (qobject_cast<const QComboBox *>(control))
+        return QAccessible::ComboBox;
+    if (qobject_cast<const QLineEdit *>(control))
+        return QAccessible::EditableText;
+    if (qobject_cast<const QScrollBar *>(control))
+        return QAccessible::ScrollBar;
+    if (qobject_cast<const QTableView *>(control))
+        return QAccessible::Table;
+    if (qobject_cast<const QListView *>(control))
+        return QAccessible::List;
+    return QAccessible::NoRole;
+}
+
+QString labelOf(QAccessibleInterface *accessible)
+{
+    for (const auto &[label, relation] : accessible->relations(QAccessible::Label)) {
+        if (!label->text(QAccessible::Name).trimmed().isEmpty())
+            return label->text(QAccessible::Name);
+    }
+    return {};
+}
+
+// What is wrong with the names and roles of a window and the controls the keyboard reaches with
+// Tab. A combo box has a label besides the value it shows.
 QStringList namingProblems(QWidget *window)
 {
     QStringList problems;
@@ -54,15 +94,31 @@ QStringList namingProblems(QWidget *window)
         return {QStringLiteral("the window has no accessible interface")};
     if (accessible->text(QAccessible::Name).trimmed().isEmpty())
         problems << QStringLiteral("the window has no name");
+    // A message box is an alert; the help window is the document it shows.
+    const QAccessible::Role windowRole = accessible->role();
+    if (windowRole != QAccessible::Window && windowRole != QAccessible::Dialog && windowRole != QAccessible::AlertMessage &&
+        !qobject_cast<QTextBrowser *>(window))
+        problems << QStringLiteral("the window is no window but ") + describe(accessible);
     walk(accessible, problems);
     for (QWidget *control : window->findChildren<QWidget *>()) {
         if (control->window() != window || !(control->focusPolicy() & Qt::TabFocus) || !control->isVisibleTo(window) ||
             !control->isEnabled())
             continue;
         QAccessibleInterface *named = QAccessible::queryAccessibleInterface(control);
-        if (!named || named->text(QAccessible::Name).trimmed().isEmpty())
+        if (!named || named->text(QAccessible::Name).trimmed().isEmpty()) {
             problems
                 << QStringLiteral("no name for %1 %2").arg(control->metaObject()->className(), control->objectName());
+            continue;
+        }
+        const QAccessible::Role role = named->role();
+        const QAccessible::Role expected = expectedRole(control);
+        if (expected != QAccessible::NoRole ? role != expected
+                                            : role == QAccessible::Client || role == QAccessible::Pane ||
+                                                  role == QAccessible::Grouping || role == QAccessible::NoRole)
+            problems << QStringLiteral("wrong role for ") + describe(named);
+        // On Linux Qt names a combo box by its value and gives its label as a relation.
+        if (qobject_cast<const QComboBox *>(control) && labelOf(named).isEmpty())
+            problems << QStringLiteral("no label for ") + describe(named);
     }
     return problems;
 }
@@ -166,25 +222,7 @@ void tst_AccessibleNames::menuItemNameWithoutMarkers()
 
 void tst_AccessibleNames::everyWindowNamesItsControls_data()
 {
-    // The menu item that opens the window, or the control a double click on which opens it; empty
-    // for the main window.
-    QTest::addColumn<QString>("command");
-    QTest::addColumn<bool>("modal");
-    QTest::addColumn<QString>("window"); // the objectName of a window that is not modal
-
-    QTest::newRow("main") << QString() << false << QString();
-    QTest::newRow("main, mini") << QStringLiteral("mini") << false << QString();
-    QTest::newRow("preferences") << QStringLiteral("mnuSettings") << true << QString();
-    QTest::newRow("fonts") << QStringLiteral("mnuSelectFonts") << true << QString();
-    QTest::newRow("hover") << QStringLiteral("lblHover") << false << QStringLiteral("frmHover");
-    QTest::newRow("organize colours") << QStringLiteral("mnuColorsOrganize") << true << QString();
-    QTest::newRow("organize schemes") << QStringLiteral("mnuSchemesOrganize") << true << QString();
-    QTest::newRow("information") << QStringLiteral("mnuHelpReleaseNotes") << true << QString();
-    QTest::newRow("about") << QStringLiteral("mnuHelpAbout") << true << QString();
-    QTest::newRow("colour from picture") << QStringLiteral("mnuFilePickSafeColor") << false
-                                         << QStringLiteral("FrmGetColorPic");
-    QTest::newRow("help") << QStringLiteral("mnuHelpHelp") << false << QString();
-    QTest::newRow("contrast") << QStringLiteral("mnuContrast") << false << QStringLiteral("frmContrast");
+    AddEveryWindowRows();
 }
 
 void tst_AccessibleNames::everyWindowNamesItsControls()
@@ -196,41 +234,8 @@ void tst_AccessibleNames::everyWindowNamesItsControls()
     QVERIFY(form);
 
     QStringList problems;
-    QWidget *shown = nullptr;
-    if (command.isEmpty() || command == QLatin1String("mini")) {
-        if (!command.isEmpty())
-            switchToMini(*form);
-        shown = form.get();
-    } else if (modal) {
-        // A modal window is looked at while it is open, then closed.
-        ModalAnswerer::answerNext([&](QWidget *dialog) {
-            shown = dialog;
-            QVERIFY(QTest::qWaitForWindowExposed(dialog));
-            problems = namingProblems(dialog);
-            dialog->close();
-        });
-        child<QAction>(form, command)->trigger();
-        QVERIFY(shown);
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
-        return;
-    } else {
-        if (auto *action = form->findChild<QAction *>(command))
-            action->trigger();
-        else
-            QTest::mouseDClick(child(form, command), Qt::LeftButton);
-        if (!window.isEmpty())
-            shown = topLevel(window);
-        for (QWidget *browser : QApplication::topLevelWidgets()) {
-            if (!shown && qobject_cast<QTextBrowser *>(browser) && browser->isVisible())
-                shown = browser;
-        }
-    }
-    QVERIFY(shown);
-    QVERIFY(QTest::qWaitForWindowExposed(shown));
-    problems = namingProblems(shown);
+    LookAtWindow(*form, command, modal, window, [&](QWidget *shown) { problems = namingProblems(shown); });
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
-    if (shown != form.get())
-        shown->close();
 }
 
 QTEST_MAIN(tst_AccessibleNames)
