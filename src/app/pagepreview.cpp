@@ -159,6 +159,20 @@ void PagePreview::showElementColor(Element element)
         backgroundBox()->setBackColor(color);
     else
         label(element)->setForeColor(color);
+    nameElement(element);
+}
+
+// Assistive technology hears each line of the preview, and the page, as its role and colour.
+void PagePreview::nameElement(Element element)
+{
+    static const char *const names[] = {
+        QT_TR_NOOP("Text colour, %1"),         QT_TR_NOOP("Link colour, %1"),  QT_TR_NOOP("Visited link colour, %1"),
+        QT_TR_NOOP("Active link colour, %1"), QT_TR_NOOP("Hover colour, %1"), QT_TR_NOOP("Background colour, %1"),
+    };
+    static_assert(std::size(names) == std::size(AllElements));
+    QWidget *shown = element == Element::BG ? static_cast<QWidget *>(m_page) : label(element);
+    const QString code = m_document.elementColor(element).name().toUpper();
+    shown->setAccessibleName(tr(names[size_t(element)]).arg(code));
 }
 
 // The option buttons follow the selection; none is on while the document has none.

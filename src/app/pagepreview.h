@@ -71,6 +71,7 @@ private:
     bool elementAt(const QPoint &globalPosition, Element &element) const;
 
     void showElementColor(Element element);
+    void nameElement(Element element);
     void showSelection();
     void showTextBold();
     void showHoverStyle();

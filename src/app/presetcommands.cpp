@@ -12,10 +12,13 @@
 #include "document/pagedocument.h"
 #include "document/pagehistory.h"
 #include "document/preferences.h"
+#include "document/qtcolor.h"
 #include "platform/dialogs.h"
+#include "window/colorswatch.h"
 
 #include <QCursor>
 #include <QFileInfo>
+#include <QIcon>
 #include <QMenu>
 
 namespace {
@@ -34,9 +37,41 @@ QAction *newListItem(QMenu *submenu, const char *name, const QString &caption, Q
     return item;
 }
 
-// Adds the items for names[from, to) below the menu's last item, in one pass.
+// What a submenu lists: the name of each record and the colours of its swatch (a colour, or a
+// scheme's background, text and link).
+struct MenuEntries
+{
+    QStringList names;
+    QList<QVariantList> swatches;
+};
+
+// Gives the items that have none the swatch their data holds. Swatches are drawn when the submenu
+// is about to show, not as the menus are built at start.
+void drawSwatches(const QList<QAction *> &items)
+{
+    for (QAction *item : items) {
+        const QVariantList colors = item->data().toList();
+        if (!item->icon().isNull() || colors.isEmpty())
+            continue;
+        QList<QColor> lines;
+        for (qsizetype i = 1; i < colors.size(); ++i)
+            lines << colors[i].value<QColor>();
+        item->setIcon(ColorSwatch(colors.first().value<QColor>(), lines));
+    }
+}
+
+void setEntry(QAction *item, const MenuEntries &entries, qsizetype i)
+{
+    item->setText(PresetMenuCaption(int(i + 1), entries.names[i]));
+    if (item->data().toList() != entries.swatches[i]) {
+        item->setData(entries.swatches[i]);
+        item->setIcon(QIcon());
+    }
+}
+
+// Adds the items for entries [from, to) below the menu's last item, in one pass.
 template <class Apply>
-void addItems(QMenu *submenu, QList<QAction *> &items, const QStringList &names, qsizetype from, qsizetype to,
+void addItems(QMenu *submenu, QList<QAction *> &items, const MenuEntries &entries, qsizetype from, qsizetype to,
               QObject *context, Apply apply)
 {
     const QList<QAction *> actions = submenu->actions();
@@ -44,7 +79,8 @@ void addItems(QMenu *submenu, QList<QAction *> &items, const QStringList &names,
     QList<QAction *> added;
     added.reserve(to - from);
     for (qsizetype i = from; i < to; ++i) {
-        auto *item = new QAction(PresetMenuCaption(int(i + 1), names[i]), submenu);
+        auto *item = new QAction(submenu);
+        setEntry(item, entries, i);
         item->setObjectName(items.first()->objectName());
         QObject::connect(item, &QAction::triggered, context, [apply, index = int(i)] { apply(index); });
         added.append(item);
@@ -53,40 +89,52 @@ void addItems(QMenu *submenu, QList<QAction *> &items, const QStringList &names,
     items.append(added);
 }
 
-// Rebuilds a submenu from the names of its file's records. Item i stands for record i + 1; the
-// first item always exists, further ones are added below the last and dropped when the list
-// shrinks. With no record the submenu is disabled and the first item hidden.
+// Rebuilds a submenu from its file's records. Item i stands for record i + 1; the first item
+// always exists, further ones are added below the last and dropped when the list shrinks. With no
+// record the submenu is disabled and the first item hidden.
 template <class Apply>
-void rebuildMenu(QMenu *submenu, QList<QAction *> &items, const QStringList &names, QObject *context, Apply apply)
+void rebuildMenu(QMenu *submenu, QList<QAction *> &items, const MenuEntries &entries, QObject *context, Apply apply)
 {
     const QString restName = QStringLiteral("itemsBuiltWhenShown");
     delete submenu->findChild<QObject *>(restName, Qt::FindDirectChildrenOnly);
-    const qsizetype now = qMin(names.size(), ItemsBuiltAtOnce);
+    const qsizetype now = qMin(entries.names.size(), ItemsBuiltAtOnce);
     while (items.size() > qMax<qsizetype>(now, 1))
         delete items.takeLast();
     for (qsizetype i = 0; i < qMin(now, items.size()); ++i) {
-        items[i]->setText(PresetMenuCaption(int(i + 1), names[i]));
+        setEntry(items[i], entries, i);
         items[i]->setEnabled(true);
         items[i]->setVisible(true);
     }
     if (items.size() < now)
-        addItems(submenu, items, names, items.size(), now, context, apply);
-    if (names.size() > now) {
+        addItems(submenu, items, entries, items.size(), now, context, apply);
+    if (entries.names.size() > now) {
         // The rest wait for the submenu to show; a rebuild before then drops them with this object.
         auto *rest = new QObject(submenu);
         rest->setObjectName(restName);
-        QObject::connect(submenu, &QMenu::aboutToShow, rest, [submenu, &items, names, context, apply, rest] {
-            addItems(submenu, items, names, items.size(), names.size(), context, apply);
+        QObject::connect(submenu, &QMenu::aboutToShow, rest, [submenu, &items, entries, context, apply, rest] {
+            addItems(submenu, items, entries, items.size(), entries.names.size(), context, apply);
+            drawSwatches(items);
             rest->deleteLater();
         });
     }
-    if (names.isEmpty())
+    if (entries.names.isEmpty())
         items.first()->setVisible(false);
-    submenu->menuAction()->setEnabled(!names.isEmpty());
+    submenu->menuAction()->setEnabled(!entries.names.isEmpty());
 }
 
-// The names of the file's records; an error is told to the user, and the menu stays as it was.
-template <class Preset> std::optional<QStringList> readNames(const QString &path, QWidget *window)
+QVariantList swatchColors(const ColorPreset &preset)
+{
+    return {ToQColor(FieldColor(preset.Color))};
+}
+
+QVariantList swatchColors(const SchemePreset &scheme)
+{
+    return {ToQColor(FieldColor(scheme.BG)), ToQColor(FieldColor(scheme.Text)), ToQColor(FieldColor(scheme.Link))};
+}
+
+// The names and swatches of the file's records; an error is told to the user, and the menu stays
+// as it was.
+template <class Preset> std::optional<MenuEntries> readEntries(const QString &path, QWidget *window)
 {
     const RecordFile::ReadResult read = RecordFile::read(path, Preset::Size);
     if (!read.error.isEmpty()) {
@@ -94,10 +142,15 @@ template <class Preset> std::optional<QStringList> readNames(const QString &path
                MsgBoxButtons::Ok, window && window->isVisible() ? window : nullptr);
         return std::nullopt;
     }
-    QStringList names;
-    for (const QByteArray &record : read.records)
-        names << Preset::decode(record).name();
-    return names;
+    MenuEntries entries;
+    entries.names.reserve(read.records.size());
+    entries.swatches.reserve(read.records.size());
+    for (const QByteArray &record : read.records) {
+        const Preset preset = Preset::decode(record);
+        entries.names << preset.name();
+        entries.swatches << swatchColors(preset);
+    }
+    return entries;
 }
 
 // The six hexadecimal digits of an element's tag, without its "#".
@@ -137,6 +190,9 @@ PresetCommands::PresetCommands(PageDocument &document, PageHistory &history, Col
     m_schemes->addSeparator()->setObjectName(QStringLiteral("line7"));
     m_schemes->addAction(
         NewCommandItem(window, "mnuSchemesOrganize", tr("Organi&ze"), {}, [this] { organizeSchemes(); }));
+
+    connect(m_colors, &QMenu::aboutToShow, this, [this] { drawSwatches(m_colorItems); });
+    connect(m_schemes, &QMenu::aboutToShow, this, [this] { drawSwatches(m_schemeItems); });
 }
 
 QString PresetCommands::dataFile(const QString &name) const
@@ -260,14 +316,14 @@ void PresetCommands::showColorsMenu()
 
 void PresetCommands::loadColorsMenu()
 {
-    if (const auto names = readNames<ColorPreset>(dataFile(QStringLiteral("colors.crs")), m_window))
-        rebuildMenu(m_colors, m_colorItems, *names, this, [this](int index) { applyColor(index); });
+    if (const auto entries = readEntries<ColorPreset>(dataFile(QStringLiteral("colors.crs")), m_window))
+        rebuildMenu(m_colors, m_colorItems, *entries, this, [this](int index) { applyColor(index); });
 }
 
 void PresetCommands::loadSchemesMenu()
 {
-    if (const auto names = readNames<SchemePreset>(dataFile(QStringLiteral("schemes.crs")), m_window))
-        rebuildMenu(m_schemes, m_schemeItems, *names, this, [this](int index) { applyScheme(index); });
+    if (const auto entries = readEntries<SchemePreset>(dataFile(QStringLiteral("schemes.crs")), m_window))
+        rebuildMenu(m_schemes, m_schemeItems, *entries, this, [this](int index) { applyScheme(index); });
 }
 
 // Tells the user that the file is missing and hides the submenu for the rest of the run.

@@ -1,6 +1,7 @@
 #include "presetrecords.h"
 
 #include "core/codepage.h"
+#include "core/colorvalue.h"
 
 namespace {
 
@@ -83,6 +84,13 @@ QString ColorFieldText(QByteArrayView field)
 QByteArray ColorField(const QString &hex)
 {
     return CodePage::fixedField(hex, ColorPreset::ColorWidth);
+}
+
+Rgb FieldColor(QByteArrayView field)
+{
+    int16_t red, green, blue;
+    HexToRGB(ColorFieldText(field), red, green, blue);
+    return {red, green, blue};
 }
 
 QString PresetMenuCaption(int place, const QString &name)

@@ -4,6 +4,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include "core/rgb.h"
+
 // The records of colors.crs and schemes.crs. Every field is text of fixed width in
 // Windows-1252, left-aligned and filled with spaces; the fields keep the bytes as the file holds
 // them, so an entry read and written again comes back byte for byte.
@@ -69,6 +71,8 @@ struct SchemePreset
 // holds) and the field for a text of digits, cut to six or filled with spaces.
 QString ColorFieldText(QByteArrayView field);
 QByteArray ColorField(const QString &hex);
+// The colour a field gives when it is applied: its digits read as the colour fields read them.
+Rgb FieldColor(QByteArrayView field);
 
 // The caption of the menu item of the entry in place k (counted from 1): the place modulo 100
 // in two digits, " - " and the name ("01 - Sky"). An "&" of the name shows as itself.

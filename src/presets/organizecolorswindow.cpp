@@ -3,16 +3,20 @@
 #include "paletteimportdialog.h"
 
 #include "core/colorvalue.h"
+#include "core/contrast.h"
 #include "core/palettefileio.h"
 #include "core/paletteimport.h"
 #include "core/recordfile.h"
+#include "document/qtcolor.h"
 #include "platform/dialogs.h"
 #include "platform/previewlabel.h"
 #include "platform/surface.h"
+#include "platform/twips.h"
 #include "window/paletteexport.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -40,6 +44,8 @@ OrganizeColorsWindow::OrganizeColorsWindow(const QString &dataDirectory, QWidget
     setObjectName(QStringLiteral("frmOrganizeColors"));
     m_list->setObjectName(QStringLiteral("lstColors"));
     m_list->setAccessibleName(tr("Colors"));
+    m_list->setIconSize(QSize(16, 12)); // a swatch beside each name, the lines as tight as without
+
     m_removeButton->setObjectName(QStringLiteral("cmdRemoveColor"));
 
     m_colorPreview = new PreviewBox(m_client);
@@ -48,6 +54,10 @@ OrganizeColorsWindow::OrganizeColorsWindow(const QString &dataDirectory, QWidget
     m_colorPreview->setGeometry(previewGeometry());
     m_preview = m_colorPreview;
     drawBorders();
+    m_code = new QLabel(m_colorPreview);
+    m_code->setObjectName(QStringLiteral("lblColorCode"));
+    m_code->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    m_code->setGeometry(m_colorPreview->rect().adjusted(0, 0, 0, -Twips::toPixels(45)));
 
     m_extraButtons[0]->setObjectName(QStringLiteral("cmdImport"));
     m_extraButtons[1]->setObjectName(QStringLiteral("cmdExport"));
@@ -57,11 +67,24 @@ OrganizeColorsWindow::OrganizeColorsWindow(const QString &dataDirectory, QWidget
     connect(m_extraButtons[1], &QPushButton::clicked, this, &OrganizeColorsWindow::exportPalette);
 }
 
+QVariant OrganizeColorsWindow::entryDecoration(int index) const
+{
+    return ToQColor(FieldColor(m_entries[index].Color));
+}
+
+// The swatch, its code written on it in black or white, whichever reads better, and its name for
+// assistive technology.
 void OrganizeColorsWindow::showEntry(int index)
 {
-    int16_t red, green, blue;
-    HexToRGB(m_entries[index].color(), red, green, blue);
-    m_colorPreview->setBackColor(QColor(red, green, blue));
+    const Rgb color = FieldColor(m_entries[index].Color);
+    const QString code = ToQColor(color).name().toUpper();
+    m_colorPreview->setBackColor(ToQColor(color));
+    m_colorPreview->setAccessibleName(tr("Colour %1").arg(code));
+    m_code->setText(code);
+    const bool dark = ContrastRatio(color, Rgb{}) < ContrastRatio(color, Rgb{255, 255, 255});
+    QPalette colours = m_code->palette();
+    colours.setColor(QPalette::WindowText, dark ? Qt::white : Qt::black);
+    m_code->setPalette(colours);
 }
 
 void OrganizeColorsWindow::importPalette()
@@ -103,7 +126,7 @@ void OrganizeColorsWindow::importPalette()
     const int first = entryCount();
     for (const ColorPreset &preset : PaletteColorPresets(colors)) {
         m_entries.append(preset);
-        m_list->addItem(preset.name());
+        addEntryLine(int(m_entries.size() - 1));
     }
     m_list->setCurrentRow(first);
     m_list->scrollToItem(m_list->item(first));

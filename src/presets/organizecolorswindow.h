@@ -4,6 +4,7 @@
 #include "organizewindow.h"
 
 class PreviewBox;
+class QLabel;
 
 // "Organize Colors": renames and removes the entries of colors.crs. A double click on a name
 // starts editing it. Import adds the colours of a palette file (GIMP, KDE, Adobe Swatch Exchange,
@@ -20,6 +21,7 @@ public:
 
 protected:
     void showEntry(int index) override;
+    QVariant entryDecoration(int index) const override;
 
 private slots:
     void importPalette();
@@ -27,5 +29,6 @@ private slots:
 
 private:
     PreviewBox *m_colorPreview; // filled with the selected entry's colour
+    QLabel *m_code;             // on the swatch: the colour's code
     QString m_folder;           // where the last palette was imported from or exported to
 };

@@ -1,6 +1,8 @@
 #include "organizeschemeswindow.h"
 
 #include "core/colorvalue.h"
+#include "core/presetrecords.h"
+#include "document/qtcolor.h"
 #include "core/savefile.h"
 #include "core/schemepresetcss.h"
 #include "platform/dialogs.h"
@@ -17,9 +19,7 @@ namespace {
 
 QColor fieldColor(const QByteArray &field)
 {
-    int16_t red, green, blue;
-    HexToRGB(ColorFieldText(field), red, green, blue);
-    return QColor(red, green, blue);
+    return ToQColor(FieldColor(field));
 }
 
 } // namespace

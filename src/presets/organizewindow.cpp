@@ -128,7 +128,7 @@ bool OrganizeWindow::readList(QWidget *owner)
         m_list->clear();
         setEntries(read.records);
         for (int i = 0; i <= lastIndex(); ++i)
-            m_list->addItem(entryName(i));
+            addEntryLine(i);
         m_list->setCurrentRow(0);
     }
     m_name->clear();
@@ -153,6 +153,12 @@ void OrganizeWindow::display(bool modal, QWidget *owner)
     winId();
     windowHandle()->setTransientParent(owner->window()->windowHandle());
     ShowModal(this, nullptr);
+}
+
+void OrganizeWindow::addEntryLine(int index)
+{
+    auto *line = new QListWidgetItem(entryName(index), m_list);
+    line->setData(Qt::DecorationRole, entryDecoration(index));
 }
 
 int OrganizeWindow::selectedIndex() const

@@ -62,6 +62,10 @@ protected:
     virtual QList<QByteArray> recordsToSave() const = 0;
     // Shows the entry in the preview.
     virtual void showEntry(int index) = 0;
+    // What the list shows before an entry's name (a colour for its swatch), or nothing.
+    virtual QVariant entryDecoration(int) const { return {}; }
+    // Adds the line of entry index at the end of the list.
+    void addEntryLine(int index);
 
     // Closing the window or Escape drops the changes, as Cancel does.
     void reject() override;

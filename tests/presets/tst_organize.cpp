@@ -269,6 +269,19 @@ void tst_Organize::displayShowsTheFile()
     QTest::keyClick(control<QListWidget>(window, "lstColors"), Qt::Key_Down);
     QCOMPARE(control<QLabel>(window, "lblPreview")->text(), QStringLiteral("Cobalt"));
     QCOMPARE(control<PreviewBox>(window, "picPreview")->backColor(), QColor(0x00, 0x47, 0xAB));
+
+    // The swatch shows its code, in white on a dark colour, black on a light one, and is named by
+    // it; every line of the list has a swatch of its colour.
+    const auto *code = control<QLabel>(window, "lblColorCode");
+    QCOMPARE(code->text(), QStringLiteral("#0047AB"));
+    QCOMPARE(code->palette().color(QPalette::WindowText), QColor(Qt::white));
+    QCOMPARE(control<PreviewBox>(window, "picPreview")->accessibleName(), QStringLiteral("Colour #0047AB"));
+    QTest::keyClick(control<QListWidget>(window, "lstColors"), Qt::Key_Home);
+    QCOMPARE(code->text(), QStringLiteral("#FFBF00"));
+    QCOMPARE(code->palette().color(QPalette::WindowText), QColor(Qt::black));
+    const auto *list = control<QListWidget>(window, "lstColors");
+    QCOMPARE(list->item(0)->data(Qt::DecorationRole).value<QColor>(), QColor(0xFF, 0xBF, 0x00));
+    QCOMPARE(list->item(2)->data(Qt::DecorationRole).value<QColor>(), QColor(0x00, 0x47, 0xAB));
 }
 
 void tst_Organize::openedModallyFromTheMenu()

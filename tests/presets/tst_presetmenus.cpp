@@ -66,6 +66,13 @@ QStringList visibleItems(const QMenu *menu)
     return items;
 }
 
+// The colour of a menu item's swatch at a point of its 24 by 16 pixels; invalid without one.
+QColor swatchAt(const QAction *item, QPoint at)
+{
+    const QImage swatch = item->icon().pixmap(QSize(24, 16)).toImage();
+    return swatch.isNull() ? QColor() : swatch.pixelColor(at * swatch.devicePixelRatio());
+}
+
 // Answers the next name prompt with text, or cancels it; keeps the prompt's text, and the text of
 // the message box that the name brings, when asked for it.
 void answerPrompt(std::optional<QString> text, QString *prompt = nullptr, QString *message = nullptr)
@@ -113,6 +120,7 @@ private slots:
     void schemeAddedAndAppliedAgain();
     void schemeNameIsCutTo40();
     void longListIsCompleteWhenShown();
+    void itemsShowSwatchesOfTheirColours();
     void oversizedFileIsToldAndLeftAlone();
 
 private:
@@ -474,12 +482,42 @@ void tst_PresetMenus::longListIsCompleteWhenShown()
     QCOMPARE(items.last()->text(), QStringLiteral("00 - Last"));
     items.last()->trigger();
     QCOMPARE(tag(Element::Text), QStringLiteral("#123456"));
+    QCOMPARE(swatchAt(items.last(), {12, 8}), QColor(0x12, 0x34, 0x56));
 
     // AND a shorter file rebuilds it whole again
     writeFile(colorsPath(), ThreeColors);
     reloadColorsMenu(*form);
     emit submenu->aboutToShow();
     QCOMPARE(visibleItems(submenu), QStringList({"01 - Sky", "02 - Rose", "03 - Moss", "-", "&Organi&ze"}));
+    QCOMPARE(swatchAt(menuItems(submenu, QStringLiteral("mnuColor"))[0], {12, 8}), QColor(0x87, 0xCE, 0xEB));
+}
+
+// A colour's item shows the colour; a scheme's shows its text and link colours as bars on its
+// background. They are drawn when the submenu first shows, and follow a changed file.
+void tst_PresetMenus::itemsShowSwatchesOfTheirColours()
+{
+    writeFile(colorsPath(), ThreeColors);
+    writeFile(schemesPath(), TwoSchemes);
+    start();
+    auto *colors = child<QMenu>(form, QStringLiteral("mnuColors"));
+    auto *schemes = child<QMenu>(form, QStringLiteral("MnuSchemes"));
+    QVERIFY(!swatchAt(menuItems(colors, QStringLiteral("mnuColor"))[0], {12, 8}).isValid());
+    emit colors->aboutToShow();
+    emit schemes->aboutToShow();
+
+    const QList<QAction *> colorItems = menuItems(colors, QStringLiteral("mnuColor"));
+    QCOMPARE(swatchAt(colorItems[0], {12, 8}), QColor(0x87, 0xCE, 0xEB));
+    QCOMPARE(swatchAt(colorItems[1], {12, 8}), QColor(0xFF, 0x00, 0x7F));
+    QCOMPARE(swatchAt(colorItems[2], {12, 8}), QColor(0x8A, 0x9A, 0x5B));
+    const QAction *dusk = menuItems(schemes, QStringLiteral("mnuScheme"))[0];
+    QCOMPARE(swatchAt(dusk, {2, 2}), QColor(0x20, 0x20, 0x40));  // background
+    QCOMPARE(swatchAt(dusk, {12, 5}), QColor(0xF0, 0xF0, 0xF0)); // text
+    QCOMPARE(swatchAt(dusk, {12, 10}), QColor(0x80, 0xC0, 0xFF)); // link
+
+    writeFile(colorsPath(), colorRecord(QStringLiteral("Moss"), QStringLiteral("8A9A5B")));
+    reloadColorsMenu(*form);
+    emit colors->aboutToShow();
+    QCOMPARE(swatchAt(menuItems(colors, QStringLiteral("mnuColor"))[0], {12, 8}), QColor(0x8A, 0x9A, 0x5B));
 }
 
 void tst_PresetMenus::oversizedFileIsToldAndLeftAlone()

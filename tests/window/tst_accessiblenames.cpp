@@ -136,6 +136,7 @@ private slots:
 
     void menuItemNameWithoutMarkers_data();
     void menuItemNameWithoutMarkers();
+    void previewNamesRoleAndColour();
     void everyWindowNamesItsControls_data();
     void everyWindowNamesItsControls();
 
@@ -218,6 +219,21 @@ void tst_AccessibleNames::menuItemNameWithoutMarkers()
     QCOMPARE(accessible->role(), QAccessible::MenuItem);
     QCOMPARE(accessible->text(QAccessible::Name), name);
     QCOMPARE(accessible->parent()->object(), menu);
+}
+
+// The preview's lines and page are heard as their role and colour, which follows the page.
+void tst_AccessibleNames::previewNamesRoleAndColour()
+{
+    form = showMainWindow();
+    QVERIFY(form);
+    const auto name = [this](const char *control) {
+        return QAccessible::queryAccessibleInterface(child(form, QLatin1String(control)))->text(QAccessible::Name);
+    };
+    QCOMPARE(name("LblLink"), QStringLiteral("Link colour, #0000FF"));
+    QCOMPARE(name("LblVlink"), QStringLiteral("Visited link colour, #800080"));
+    QCOMPARE(name("PicBG"), QStringLiteral("Background colour, #FFFFFF"));
+    form->document().setElementColor(Element::Link, QStringLiteral("336699"));
+    QCOMPARE(name("LblLink"), QStringLiteral("Link colour, #336699"));
 }
 
 void tst_AccessibleNames::everyWindowNamesItsControls_data()
