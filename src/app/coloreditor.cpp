@@ -41,6 +41,10 @@ ColorEditor::ColorEditor(PageDocument &document, PageHistory &history, QWidget *
     const char *barNames[3] = {"hsbRGB(0)", "hsbRGB(1)", "hsbRGB(2)"};
     // The bars' names for assistive technology; their captions change with the layout.
     const QString barAccessibleNames[3] = {tr("Red"), tr("Green"), tr("Blue")};
+    const QString barTips[3] = {tr("Red, 0 to 255: drag, or use the arrow and Page keys"),
+                                tr("Green, 0 to 255: drag, or use the arrow and Page keys"),
+                                tr("Blue, 0 to 255: drag, or use the arrow and Page keys")};
+    const QString fieldTips[3] = {tr("Red, 0 to 255"), tr("Green, 0 to 255"), tr("Blue, 0 to 255")};
     const char *fieldNames[3] = {"txtRed", "txtGreen", "txtBlue"};
     for (int i = 0; i < 3; ++i) {
         QLabel *caption = m_captions[size_t(i)] = newLabel(captions[i], captionNames[i], surface);
@@ -53,12 +57,14 @@ ColorEditor::ColorEditor(PageDocument &document, PageHistory &history, QWidget *
         bar->setValue(255);
         bar->setFocusPolicy(Qt::TabFocus);
         bar->setAccessibleName(barAccessibleNames[i]);
+        bar->setToolTip(barTips[i]);
         bar->installEventFilter(this);
         connect(bar, &QScrollBar::valueChanged, this, [this, i](int value) { enterComponent(i, value); });
 
         TextBox *field = m_fields[size_t(i)] = new TextBox(surface);
         field->setObjectName(QLatin1String(fieldNames[i]));
         field->setMaxLength(3);
+        field->setToolTip(fieldTips[i]);
         field->setText(QStringLiteral("00"));
         field->installEventFilter(this);
         connect(field, &QLineEdit::textChanged, this, [this, i] { decimalFieldChanged(i); });
@@ -67,6 +73,7 @@ ColorEditor::ColorEditor(PageDocument &document, PageHistory &history, QWidget *
 
     m_pickButton = new CommandButton(tr("PICK"), surface);
     m_pickButton->setObjectName(QStringLiteral("cmdPickColor"));
+    m_pickButton->setToolTip(tr("Choose the colour in the desktop's colour dialog"));
 
     const char *digitNames[3] = {"Red", "Green", "Blue"};
     const char *digitCaptionNames[3] = {"Label1", "Label2", "Label3"};
@@ -80,6 +87,7 @@ ColorEditor::ColorEditor(PageDocument &document, PageHistory &history, QWidget *
     m_hexField = new TextBox(surface);
     m_hexField->setObjectName(QStringLiteral("HTMLTAG"));
     m_hexField->setAccessibleName(tr("Color code"));
+    m_hexField->setToolTip(tr("The colour's code: six hexadecimal digits"));
     m_hexField->setMaxLength(6);
     m_hexField->setText(QStringLiteral("AFAFAF"));
     // A white field whatever the desktop's colours, so its text is black on any palette.
@@ -92,6 +100,7 @@ ColorEditor::ColorEditor(PageDocument &document, PageHistory &history, QWidget *
 
     m_copyButton = new QPushButton(tr("&Copy"), surface);
     m_copyButton->setObjectName(QStringLiteral("CmdCopytoClipBrd"));
+    m_copyButton->setToolTip(tr("Copy the colour code to the clipboard"));
     m_layoutButton = new QPushButton(tr("<< Classic"), surface);
     m_layoutButton->setObjectName(QStringLiteral("CmdFull"));
 

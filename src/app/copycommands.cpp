@@ -4,6 +4,7 @@
 #include "core/schemereader.h"
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
+#include "platform/notice.h"
 #include "tags/pagestyle.h"
 
 #include "document/pagedocument.h"
@@ -29,13 +30,16 @@ CopyCommands::CopyCommands(PageDocument &document, PageHistory &history, const P
 
 void CopyCommands::copyColorCode()
 {
-    ClipboardSetText(m_document.colorCode());
+    const QString code = m_document.colorCode();
+    ClipboardSetText(code);
+    ShowNotice(&m_window, tr("Copied %1").arg(code));
     minimizeAfterCopy();
 }
 
 void CopyCommands::copyBodyTag()
 {
     ClipboardSetText(m_document.bodyTag());
+    ShowNotice(&m_window, tr("Copied the body tag"));
     minimizeAfterCopy();
 }
 
@@ -47,6 +51,7 @@ void CopyCommands::copyStyleForPage()
     const QList<NamedScheme> saved =
         choice.darkScheme.isEmpty() ? QList<NamedScheme>() : ReadSavedSchemes(preferences.dataDirectory());
     ClipboardSetText(PageStyleText(m_document, choice, saved));
+    ShowNotice(&m_window, tr("Copied the style for the page"));
     minimizeAfterCopy();
 }
 

@@ -158,7 +158,7 @@ PictureLoad *PendingDefaultPictureLoad(PageDocument &document)
     return document.findChild<PictureLoad *>(DefaultPictureLoadName, Qt::FindDirectChildrenOnly);
 }
 
-void SaveDefaultSetting(const PageDocument &document, const QString &dataDirectory, QWidget *owner)
+bool SaveDefaultSetting(const PageDocument &document, const QString &dataDirectory, QWidget *owner)
 {
     const QString path = DataFilePath(dataDirectory, ConfigFileName);
     const DefaultSetting setting = CurrentDefaultSetting(document);
@@ -167,12 +167,14 @@ void SaveDefaultSetting(const PageDocument &document, const QString &dataDirecto
         MsgBox(QStringLiteral("The default setting was not saved to %1: %2\nThe file keeps what it held before.")
                    .arg(QDir::toNativeSeparators(path), PictureNotHeldReason(setting.Picture)),
                MsgBoxButtons::Ok, owner);
-        return;
+        return false;
     }
     const QString failure = ReplaceFile(path, WriteDefaultSetting(setting));
     if (!failure.isEmpty()) {
         MsgBox(QStringLiteral("The default setting could not be saved to %1: %2\nThe file keeps what it held before.")
                    .arg(QDir::toNativeSeparators(path), failure),
                MsgBoxButtons::Ok, owner);
+        return false;
     }
+    return true;
 }

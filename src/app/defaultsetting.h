@@ -27,10 +27,10 @@ std::optional<DefaultSetting> LoadDefaultSetting(PageDocument &document, const Q
 // Its finished signal comes after the picture is shown.
 PictureLoad *PendingDefaultPictureLoad(PageDocument &document);
 
-// Writes the document's page scheme to config.crs; a failure is told to the user, the old file whole.
-// A background picture whose path config.crs cannot hold (DefaultSettingCanHoldPicture) is such a
-// failure.
-void SaveDefaultSetting(const PageDocument &document, const QString &dataDirectory, QWidget *owner);
+// Writes the document's page scheme to config.crs; a failure is told to the user, the old file whole,
+// and false returned. A background picture whose path config.crs cannot hold
+// (DefaultSettingCanHoldPicture) is such a failure.
+bool SaveDefaultSetting(const PageDocument &document, const QString &dataDirectory, QWidget *owner);
 
 // Why config.crs cannot keep the path of this picture, for the user.
 QString PictureNotHeldReason(const QString &picture);

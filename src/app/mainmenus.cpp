@@ -71,7 +71,7 @@ void FillMainMenus(const MainMenus &menus, QWidget *window)
          {"mnuUndo", "mnuRedo", "mnuHistory", "-lineHistory", "MnuCopy", "MnuCopyBodyTag", "mnuCopyStyleForPage",
           "mnuPasteScheme", "-line8", "mnuMakeSafeColor", "mnuMakeSchemeSafe"});
     fill(menus.options, window,
-         {"mnuSettings", "mnuSelectFonts", "mnuStyleTag", "mnuContrast", ">mnuVision", "mnuGenerateScale", "-MnuLine", "MnuReset",
+         {"mnuSettings", "mnuSelectFonts", "mnuStyleTag", "mnuHoverStyle", "mnuContrast", ">mnuVision", "mnuGenerateScale", "-MnuLine", "MnuReset",
           "MnuAlwaysOnTop", "-MnuLine1", "MnuFullSize", "MnuDefaultSize", "-MnuLine2", "MnuMiniMode"});
     fill(menus.presets, window, {"mnuSaveColor", ">mnuColors", "-line5", "mnuSaveCurrentScheme", ">MnuSchemes"});
     fill(menus.help, window,

@@ -21,6 +21,7 @@
 #include "contrast/visionmodename.h"
 #include "pictures/pictureloader.h"
 #include "platform/accessibleroles.h"
+#include "platform/notice.h"
 #include "platform/commandbutton.h"
 #include "platform/fontsubstitutes.h"
 #include "platform/previewlabel.h"
@@ -135,6 +136,7 @@ void MainWindow::createCommandItems()
     });
     NewCommandItem(this, "mnuSelectFonts", tr("Select &Font"), {}, [this] { m_fontsWindow->display(); });
     NewCommandItem(this, "mnuStyleTag", tr("&View Style Tag"), {}, [this] { m_styleTag->display(this); });
+    NewCommandItem(this, "mnuHoverStyle", tr("&Hover Style..."), {}, [this] { m_hoverWindow->display(); });
     NewCommandItem(this, "mnuContrast", tr("Check C&ontrast"), QKeySequence(Qt::Key_F6),
                    [this] { m_contrastWindow->display(); });
     NewCommandItem(this, "mnuGenerateScale", tr("&Generate Scale..."), {}, [this] {
@@ -218,7 +220,8 @@ bool MainWindow::loadDefaultSetting(PictureTiming timing)
 
 void MainWindow::saveDefaultSetting()
 {
-    SaveDefaultSetting(m_document, m_preferences.dataDirectory(), isVisible() ? this : nullptr);
+    if (SaveDefaultSetting(m_document, m_preferences.dataDirectory(), isVisible() ? this : nullptr))
+        ShowNotice(this, tr("Saved as the default setting"));
 }
 
 void MainWindow::rememberModifierKeys(const QKeyEvent *event)

@@ -15,6 +15,8 @@ PagePreview::PagePreview(PageDocument &document, const ModifierKeys &modifiers, 
     m_page = new PreviewBox(surface);
     m_page->setObjectName(QStringLiteral("PicBG"));
     m_page->setBackColor(Qt::white);
+    m_page->setToolTip(tr("The page: click a line or the background to edit its colour, right-click for the "
+                          "named colours, drag with Shift or the middle button to carry a colour"));
 
     m_strip = new PreviewBox(m_page);
     m_strip->setObjectName(QStringLiteral("picPreviewBGColor"));
@@ -74,6 +76,7 @@ void PagePreview::createLabels()
                 [this](Qt::MouseButton, const QPoint &at) { mouseReleased(at); });
     }
     PreviewLabel *hover = label(Element::Hover);
+    hover->setToolTip(tr("The colour of a link under the pointer: double-click for its style"));
     hover->setBackColor(SystemColors::window());
     hover->setOpaque(true);
     // A click on the hover line refreshes with the hover element selected.
@@ -92,19 +95,21 @@ void PagePreview::createOptions(QWidget *surface)
         Element element;
         const char *name;
         const char *accessibleName;
+        const char *tip;
     };
     const OptionLayout options[] = {
-        {Element::Text, "OptText", QT_TR_NOOP("Text")},
-        {Element::Link, "OptLink", QT_TR_NOOP("Link")},
-        {Element::Vlink, "OptVlink", QT_TR_NOOP("Visited link")},
-        {Element::Alink, "OptALink", QT_TR_NOOP("Active link")},
-        {Element::Hover, "optHover", QT_TR_NOOP("Hover")},
-        {Element::BG, "OptBG", QT_TR_NOOP("Background")},
+        {Element::Text, "OptText", QT_TR_NOOP("Text"), QT_TR_NOOP("Edit the text colour")},
+        {Element::Link, "OptLink", QT_TR_NOOP("Link"), QT_TR_NOOP("Edit the link colour")},
+        {Element::Vlink, "OptVlink", QT_TR_NOOP("Visited link"), QT_TR_NOOP("Edit the visited link colour")},
+        {Element::Alink, "OptALink", QT_TR_NOOP("Active link"), QT_TR_NOOP("Edit the active link colour")},
+        {Element::Hover, "optHover", QT_TR_NOOP("Hover"), QT_TR_NOOP("Edit the hover colour")},
+        {Element::BG, "OptBG", QT_TR_NOOP("Background"), QT_TR_NOOP("Edit the background colour")},
     };
     for (const OptionLayout &entry : options) {
         auto *option = m_options[size_t(entry.element)] = new OptionButton(m_group, surface);
         option->setObjectName(QLatin1String(entry.name));
         option->setAccessibleName(tr(entry.accessibleName));
+        option->setToolTip(tr(entry.tip));
         connect(option, &OptionButton::switchedOn, this, [this, element = entry.element] {
             if (!m_showingSelection)
                 m_document.select(element);

@@ -7,6 +7,7 @@
 #include "document/pagehistory.h"
 #include "document/preferences.h"
 #include "platform/dialogs.h"
+#include "platform/notice.h"
 
 #include <QAction>
 #include <QFutureWatcher>
@@ -219,6 +220,7 @@ void StyleSheetCommands::tellSaved(const QString &error)
     if (!m_sheet.pointers().isEmpty())
         m_preferences.setRolePointers(m_sheet.path(), m_sheet.pointers());
     remember(m_sheet.path());
+    ShowNotice(m_window, tr("Saved %1").arg(m_sheet.sheetName()));
     if (!m_keptAsWritten.isEmpty()) {
         MsgBox(tr("%1 gives the %2 colour in a way that cannot be edited here (such as transparent, currentColor "
                   "or color-mix()); it was left as the sheet has it.")

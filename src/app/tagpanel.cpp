@@ -8,5 +8,6 @@ TagPanel::TagPanel(PageDocument &document, QWidget *surface)
 {
     m_bodyTag->setObjectName(QStringLiteral("TxtBodyTag"));
     m_bodyTag->setAccessibleName(tr("Body tag"));
+    m_bodyTag->setToolTip(tr("The page's body tag, to paste into the page (Ctrl+B copies it)"));
     connect(&m_document, &PageDocument::refreshed, this, [this] { m_bodyTag->setText(m_document.bodyTag()); });
 }

@@ -86,6 +86,7 @@ WindowLayout::WindowLayout(QMainWindow &window, Surface &surface, ColorEditor &e
     m_onTop = new QPushButton(tr("&On Top"), &surface);
     m_onTop->setObjectName(QStringLiteral("ChkOnTop"));
     m_onTop->setCheckable(true);
+    m_onTop->setToolTip(tr("Keep the window above the other windows"));
     QFont small = m_onTop->font();
     small.setPointSize(7);
     m_onTop->setFont(small);

@@ -9,6 +9,7 @@
 #include "document/pagedocument.h"
 #include "document/qtcolor.h"
 #include "platform/clipboard.h"
+#include "platform/closekeys.h"
 #include "platform/previewlabel.h"
 #include "platform/systemcolors.h"
 
@@ -99,6 +100,7 @@ ContrastWindow::ContrastWindow(PageDocument &document, QWidget *owner)
     : m_document(document), m_owner(owner), m_realLevels(new PictureLevels(this)), m_seenLevels(new PictureLevels(this))
 {
     setObjectName(QStringLiteral("frmContrast"));
+    CloseByKeyboard(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(tr("Contrast"));
@@ -307,15 +309,6 @@ QString ContrastWindow::report() const
 void ContrastWindow::copyReport()
 {
     ClipboardSetText(report());
-}
-
-void ContrastWindow::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 // A message about the last Fix lasts until the page changes some other way.

@@ -46,7 +46,6 @@ public Q_SLOTS:
     void copyReport();
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

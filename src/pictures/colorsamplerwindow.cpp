@@ -4,6 +4,7 @@
 #include "samplerpicture.h"
 
 #include "document/pagedocument.h"
+#include "platform/closekeys.h"
 #include "platform/dialogs.h"
 #include "platform/twips.h"
 
@@ -12,6 +13,7 @@
 ColorSamplerWindow::ColorSamplerWindow(PageDocument &document, QWidget *owner) : m_document(document), m_owner(owner)
 {
     setObjectName(QStringLiteral("FrmGetColorPic"));
+    CloseByKeyboard(this, [this] { returnToOwner(); });
     // The owner is no parent: the sampler is a window of its own beside it, and the owner's slot
     // destroys it.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -55,14 +57,6 @@ void ColorSamplerWindow::showPicture(const QImage &picture, const QString &name)
 QRect ColorSamplerWindow::twipsGeometry() const
 {
     return QRect(m_size.left(), m_size.top(), m_size.outerWidth(), m_size.outerHeight());
-}
-
-void ColorSamplerWindow::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape)
-        returnToOwner();
-    else
-        QWidget::keyPressEvent(event);
 }
 
 void ColorSamplerWindow::takeColor(const QColor &color)

@@ -29,9 +29,6 @@ public:
     // Outer place and size in twips.
     QRect twipsGeometry() const;
 
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-
 private:
     void takeColor(const QColor &color);
     void returnToOwner();

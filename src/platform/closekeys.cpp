@@ -4,10 +4,12 @@
 #include <QShortcut>
 #include <QWidget>
 
-void CloseByKeyboard(QWidget *window)
+void CloseByKeyboard(QWidget *window, std::function<void()> closing)
 {
+    if (!closing)
+        closing = [window] { window->close(); };
     for (const QKeySequence &keys : {QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)}) {
         auto *close = new QShortcut(keys, window);
-        QObject::connect(close, &QShortcut::activated, window, &QWidget::close);
+        QObject::connect(close, &QShortcut::activated, window, closing);
     }
 }

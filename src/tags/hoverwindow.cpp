@@ -2,6 +2,7 @@
 
 #include "document/pagedocument.h"
 #include "document/qtcolor.h"
+#include "platform/closekeys.h"
 #include "platform/dialogs.h"
 #include "platform/previewlabel.h"
 #include "platform/systemcolors.h"
@@ -16,6 +17,7 @@ HoverWindow::HoverWindow(PageDocument &document, QWidget *owner)
     : m_document(document), m_owner(owner), m_pageColor(SystemColors::buttonFace())
 {
     setObjectName(QStringLiteral("frmHover"));
+    CloseByKeyboard(this, [this] { hide(); }); // as OK does: the style is applied as it is chosen
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(tr("Advanced Hover Color Settings"));

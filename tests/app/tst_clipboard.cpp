@@ -88,6 +88,12 @@ void tst_Clipboard::colourCode()
     QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(clipboard(), code);
     QVERIFY(!form->isMinimized());
+    // The window says what the copy put on the clipboard, for a moment.
+    const auto *notice = child<QLabel>(form, "lblNotice");
+    QVERIFY(notice->isVisible());
+    QCOMPARE(notice->text(), QStringLiteral("Copied ") + code);
+    QVERIFY(form->rect().contains(notice->geometry()));
+    QVERIFY(child<QTimer>(notice, "noticeTimer")->isActive());
 }
 
 void tst_Clipboard::bodyTagFromAFieldWithTheFocus()
@@ -96,6 +102,7 @@ void tst_Clipboard::bodyTagFromAFieldWithTheFocus()
     QTest::keyClick(child<QLineEdit>(form, "HTMLTAG"), Qt::Key_B, Qt::ControlModifier);
     QCOMPARE(clipboard(), QStringLiteral("<Body bgcolor=\"#FFFFFF\" text=\"#000000\" link=\"#0000FF\" "
                                          "vlink=\"#800080\" alink=\"#FF0000\">"));
+    QCOMPARE(child<QLabel>(form, "lblNotice")->text(), QStringLiteral("Copied the body tag"));
 
     // Ctrl+C in a text field copies the colour code, not the field's selection.
     child<QLineEdit>(form, "txtRed")->setFocus(Qt::TabFocusReason);

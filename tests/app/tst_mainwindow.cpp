@@ -42,6 +42,8 @@ private slots:
     void setElementColor();
     void modifierFlags();
     void menuShortcutWinsOverTextField();
+    void controlsWithoutACaptionHaveATip_data();
+    void controlsWithoutACaptionHaveATip();
 
 private:
     std::unique_ptr<MainWindow> form;
@@ -158,13 +160,15 @@ void tst_MainWindow::menuBarCaptionsAndShortcuts()
     // Undo, Redo, History and a line come first.
     QCOMPARE(child<QMenu>(form, "MnuEdit")->actions().size(), 11);
     QCOMPARE(child<QMenu>(form, "MnuEdit")->actions().value(4), child<QAction>(form, "MnuCopy"));
-    QCOMPARE(child<QMenu>(form, "mnuOptions")->actions().size(), 14);
-    // Check Contrast, the simulations and Generate Scale come right below View Style Tag.
+    QCOMPARE(child<QMenu>(form, "mnuOptions")->actions().size(), 15);
+    // Hover Style, Check Contrast, the simulations and Generate Scale come right below View Style Tag.
     const QList<QAction *> options = child<QMenu>(form, "mnuOptions")->actions();
     const qsizetype styleTag = options.indexOf(child<QAction>(form, "mnuStyleTag"));
-    QCOMPARE(options.value(styleTag + 1), child<QAction>(form, "mnuContrast"));
-    QCOMPARE(options.value(styleTag + 2), child<QMenu>(form, "mnuVision")->menuAction());
-    QCOMPARE(options.value(styleTag + 3), child<QAction>(form, "mnuGenerateScale"));
+    QCOMPARE(options.value(styleTag + 1), child<QAction>(form, "mnuHoverStyle"));
+    QCOMPARE(options.value(styleTag + 2), child<QAction>(form, "mnuContrast"));
+    QCOMPARE(options.value(styleTag + 3), child<QMenu>(form, "mnuVision")->menuAction());
+    QCOMPARE(options.value(styleTag + 4), child<QAction>(form, "mnuGenerateScale"));
+    QCOMPARE(child<QAction>(form, "mnuHoverStyle")->text(), QStringLiteral("&Hover Style..."));
     QCOMPARE(child<QAction>(form, "mnuGenerateScale")->text(), QStringLiteral("&Generate Scale..."));
     QCOMPARE(child<QMenu>(form, "mnuVision")->actions().size(), 5);
     QVERIFY(child<QAction>(form, "mnuVisionNormal")->isChecked());
@@ -385,4 +389,33 @@ void tst_MainWindow::menuShortcutWinsOverTextField()
 }
 
 QTEST_MAIN(tst_MainWindow)
+void tst_MainWindow::controlsWithoutACaptionHaveATip_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::newRow("classic") << QStringLiteral("classic");
+    QTest::newRow("advanced") << QStringLiteral("advanced");
+    QTest::newRow("mini") << QStringLiteral("mini");
+}
+
+// A control the keyboard reaches that shows no words of its own tells what it is for when the
+// mouse rests on it.
+void tst_MainWindow::controlsWithoutACaptionHaveATip()
+{
+    QFETCH(QString, layout);
+    if (layout == QLatin1String("advanced"))
+        switchClassicAdvanced(*form);
+    else if (layout == QLatin1String("mini"))
+        switchToMini(*form);
+    QStringList silent;
+    for (QWidget *control : form->findChildren<QWidget *>()) {
+        const auto *button = qobject_cast<QAbstractButton *>(control);
+        const bool captioned = button && !button->text().isEmpty() && !button->inherits("QRadioButton");
+        if (control->isVisibleTo(form.get()) && (control->focusPolicy() & Qt::TabFocus) && !captioned &&
+            control->toolTip().isEmpty())
+            silent << control->objectName();
+    }
+    QVERIFY2(silent.isEmpty(), qPrintable(silent.join(u' ')));
+    QVERIFY(!child(form, "PicBG")->toolTip().isEmpty());
+}
+
 #include "tst_mainwindow.moc"

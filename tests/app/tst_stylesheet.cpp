@@ -157,6 +157,7 @@ void tst_StyleSheet::editAndSaveWritesOnlyTheChangedValue()
     QVERIFY(modified());
     saveSheet();
     QVERIFY(!modified());
+    QCOMPARE(child<QLabel>(form, "lblNotice")->text(), QStringLiteral("Saved site.css"));
 
     QByteArray expected = Site;
     expected.replace("a:active { color: #c00 }", "a:active { color: #800000 }");

@@ -9,6 +9,7 @@
 #include "support/modalanswerer.h"
 #include "support/startfiles.h"
 #include "support/testfiles.h"
+#include "support/userinput.h"
 
 #include <QDir>
 #include <QMenu>
@@ -249,11 +250,7 @@ void tst_HelpCommands::helpShowsTheHelpFileOfTheDataDirectory()
         child<QAction>(form, QStringLiteral("mnuHelpHelp"))->trigger();
         QTextBrowser *shown = shownHelp();
         QVERIFY(shown);
-        const QList<QShortcut *> shortcuts = shown->findChildren<QShortcut *>();
-        const auto closing = std::find_if(shortcuts.cbegin(), shortcuts.cend(),
-                                          [&keys](const QShortcut *shortcut) { return shortcut->key() == keys; });
-        QVERIFY(closing != shortcuts.cend());
-        Q_EMIT (*closing)->activated();
+        QVERIFY(pressShortcut(shown, keys));
         QTRY_VERIFY(!shownHelp());
     }
 }

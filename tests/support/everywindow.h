@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBrowser>
@@ -85,11 +86,12 @@ inline void LookAtWindow(MainWindow &form, const QString &command, bool modal, c
     } else {
         QTest::mouseDClick(child(form, command), Qt::LeftButton);
     }
-    QWidget *shown = topLevel(window);
+    QPointer<QWidget> shown = topLevel(window);
     QVERIFY2(shown && shown->isVisible(), qPrintable(window + QStringLiteral(" is not shown")));
     QVERIFY(QTest::qWaitForWindowExposed(shown));
     look(shown);
-    shown->close();
+    if (shown) // a window may go as it closes
+        shown->close();
     if (command == QLatin1String("sheet colours"))
         form.styleSheet().close();
 }

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QList>
 #include <QMimeData>
+#include <QShortcut>
 #include <QUrl>
 
 // Steps a user takes on the main window, written once for every test, in the controls' names.
@@ -34,4 +35,18 @@ inline void dropFiles(QWidget *target, const QList<QUrl> &files)
     QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &drop);
     QCoreApplication::processEvents();
+}
+
+// Presses a window's own shortcut for keys, as the desktop delivers it to the active window (a
+// test window is not always active, so the key alone might not reach it). False when the window
+// has no shortcut for those keys.
+inline bool pressShortcut(const QWidget *window, const QKeySequence &keys)
+{
+    for (QShortcut *shortcut : window->findChildren<QShortcut *>()) {
+        if (shortcut->key() == keys && shortcut->isEnabled()) {
+            Q_EMIT shortcut->activated();
+            return true;
+        }
+    }
+    return false;
 }
