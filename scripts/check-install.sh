@@ -28,6 +28,13 @@ for file in "${expected[@]}"; do
         exit 1
     fi
 done
+# The screenshots the description names are kept beside it, to be published with the home page.
+for image in $(grep -o 'screenshots/[a-z-]*\.png' "desktop/$app_id.metainfo.xml"); do
+    if [ ! -f "desktop/$image" ]; then
+        echo "No screenshot desktop/$image"
+        exit 1
+    fi
+done
 desktop-file-validate "$prefix/share/applications/$app_id.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml"
 # The description, the desktop entry and the icon together, as a software centre finds them.

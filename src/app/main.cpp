@@ -1,7 +1,7 @@
 #include "auditcommand.h"
 #include "mainwindow.h"
 #include "scalecommand.h"
-#include "stylesheetcommands.h"
+#include "startactions.h"
 
 #include "core/datafiles.h"
 #include "core/version.h"
@@ -54,13 +54,10 @@ int main(int argc, char *argv[])
                                            QCoreApplication::translate("main", "Keep the data files in <directory>."),
                                            QCoreApplication::translate("main", "directory"));
     parser.addOption(dataDirOption);
-    parser.addPositionalArgument(QStringLiteral("file"),
-                                 QCoreApplication::translate("main", "A style sheet (.css or .scss) to open."),
-                                 QStringLiteral("[file]"));
+    AddStartOptions(parser);
     parser.process(app);
     // Taken from the directory the program was started in, before anything can change it.
-    const QStringList files = parser.positionalArguments();
-    const QString styleSheet = files.isEmpty() ? QString() : QFileInfo(files.first()).absoluteFilePath();
+    const StartActions startActions = ReadStartActions(parser);
 
     const QString programDir = QApplication::applicationDirPath();
     const DataDirectoryChoice dataDir =
@@ -77,7 +74,6 @@ int main(int argc, char *argv[])
     if (ProgramEndRequested())
         return ProgramExitStatus();
     window.show();
-    if (!styleSheet.isEmpty())
-        window.styleSheetCommands().openStyleSheet(styleSheet);
+    RunStartActions(window, startActions);
     return app.exec();
 }

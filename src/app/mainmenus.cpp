@@ -64,15 +64,15 @@ void FillMainMenus(const MainMenus &menus, QWidget *window)
     fill(menus.file, window,
          {"mnuOpenStyleSheet", ">mnuRecentStyleSheets", "mnuSaveStyleSheet", "mnuSaveStyleSheetAs",
           "mnuReloadStyleSheet", "mnuCloseStyleSheet", "mnuStyleSheetColours", "mnuDarkScheme", "-lineStyleSheet",
-          "MnuSaveDefaultSetting", "-line2",
-          "mnuFilePickSafeColor", "MnuGetColorPicture", "mnuPickFromScreen", "MnuOpenPicture", "MnuCancelPicture",
-          "-line1", "MnuExit"});
+          "MnuSaveDefaultSetting", "-line2", "mnuFilePickSafeColor", "MnuGetColorPicture", "mnuPickFromScreen",
+          "MnuOpenPicture", "MnuCancelPicture", "-line1", "MnuExit"});
     fill(menus.edit, window,
          {"mnuUndo", "mnuRedo", "mnuHistory", "-lineHistory", "MnuCopy", "MnuCopyBodyTag", "mnuCopyStyleForPage",
           "mnuPasteScheme", "-line8", "mnuMakeSafeColor", "mnuMakeSchemeSafe"});
     fill(menus.options, window,
-         {"mnuSettings", "mnuSelectFonts", "mnuStyleTag", "mnuHoverStyle", "mnuContrast", ">mnuVision", "mnuGenerateScale", "-MnuLine", "MnuReset",
-          "MnuAlwaysOnTop", "-MnuLine1", "MnuFullSize", "MnuDefaultSize", "-MnuLine2", "MnuMiniMode"});
+         {"mnuSettings", "mnuSelectFonts", "mnuStyleTag", "mnuHoverStyle", "mnuContrast", ">mnuVision",
+          "mnuGenerateScale", "-MnuLine", "MnuReset", "MnuAlwaysOnTop", "-MnuLine1", "MnuFullSize", "MnuDefaultSize",
+          "-MnuLine2", "MnuMiniMode"});
     fill(menus.presets, window, {"mnuSaveColor", ">mnuColors", "-line5", "mnuSaveCurrentScheme", ">MnuSchemes"});
     fill(menus.help, window,
          {"mnuHelpHelp", "mnuHelpSoftwareLicense", "mnuHelpReleaseNotes", "mnuHelpMailingList", "mnuHelpAbout"});

@@ -171,7 +171,7 @@ void PagePreview::showElementColor(Element element)
 void PagePreview::nameElement(Element element)
 {
     static const char *const names[] = {
-        QT_TR_NOOP("Text colour, %1"),         QT_TR_NOOP("Link colour, %1"),  QT_TR_NOOP("Visited link colour, %1"),
+        QT_TR_NOOP("Text colour, %1"),        QT_TR_NOOP("Link colour, %1"),  QT_TR_NOOP("Visited link colour, %1"),
         QT_TR_NOOP("Active link colour, %1"), QT_TR_NOOP("Hover colour, %1"), QT_TR_NOOP("Background colour, %1"),
     };
     static_assert(std::size(names) == std::size(AllElements));

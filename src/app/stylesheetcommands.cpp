@@ -10,11 +10,11 @@
 #include "platform/notice.h"
 
 #include <QAction>
-#include <QFutureWatcher>
-#include <QtConcurrent>
 #include <QDir>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QMenu>
+#include <QtConcurrent>
 
 namespace {
 
@@ -43,11 +43,10 @@ StyleSheetCommands::StyleSheetCommands(PageDocument &document, PageHistory &hist
     m_reload = NewCommandItem(window, "mnuReloadStyleSheet", tr("Re&load Stylesheet"), {}, [this] { reload(); });
     m_close = NewCommandItem(window, "mnuCloseStyleSheet", tr("Close Styles&heet"), {}, [this] { closeStyleSheet(); });
     NewCommandItem(window, "mnuStyleSheetColours", tr("Stylesheet Colo&urs..."), {}, [this] { showColours(); });
-    m_dark = NewCommandItem(window, "mnuDarkScheme", tr("Dar&k Scheme"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K),
-                            [this] {
-                                showColorScheme(m_sheet.shownScheme() == ColorScheme::Dark ? ColorScheme::Light
-                                                                                          : ColorScheme::Dark);
-                            });
+    m_dark = NewCommandItem(
+        window, "mnuDarkScheme", tr("Dar&k Scheme"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K), [this] {
+            showColorScheme(m_sheet.shownScheme() == ColorScheme::Dark ? ColorScheme::Light : ColorScheme::Dark);
+        });
     m_dark->setCheckable(true);
     connect(&m_sheet, &AuthorStyleSheet::stateChanged, this, &StyleSheetCommands::showState);
     connect(&m_sheet, &AuthorStyleSheet::changedOnDisk, this, &StyleSheetCommands::followChangeOnDisk);

@@ -4,8 +4,8 @@
 #include "visionmodename.h"
 
 #include "core/contrastfix.h"
-#include "core/rolefix.h"
 #include "core/csscolor.h"
+#include "core/rolefix.h"
 #include "document/pagedocument.h"
 #include "document/qtcolor.h"
 #include "platform/clipboard.h"
@@ -246,10 +246,6 @@ void ContrastWindow::createRows(QGridLayout *grid)
         grid->addWidget(row.seenVerdict, line, 5);
         row.fix = new QPushButton(tr("Fix"), this);
         row.fix->setObjectName(QStringLiteral("cmdFix") + key);
-        // The column keeps its width when no row needs a fix.
-        QSizePolicy keep = row.fix->sizePolicy();
-        keep.setRetainSizeWhenHidden(true);
-        row.fix->setSizePolicy(keep);
         grid->addWidget(row.fix, line, 6);
         connect(row.fix, &QPushButton::clicked, this, [this, slot] { fix(slot); });
     }
@@ -375,6 +371,12 @@ void ContrastWindow::showRow(int slot, const HoverRule &hover, const ContrastRow
     const bool seeing = shown && m_mode != VisionMode::Normal;
     controls.seenRatio->setVisible(seeing);
     controls.seenVerdict->setVisible(seeing);
+    // A hidden Fix keeps its column's width, but not the height of a row that is not shown.
+    QSizePolicy keep = controls.fix->sizePolicy();
+    if (keep.retainSizeWhenHidden() != shown) {
+        keep.setRetainSizeWhenHidden(shown);
+        controls.fix->setSizePolicy(keep);
+    }
     if (!shown) {
         controls.fix->hide();
         return;
@@ -477,8 +479,10 @@ void ContrastWindow::fix(int slot)
                 break;
             }
         }
-        const QString all = checks.size() > 1 ? tr("%1 and %2").arg(checks.mid(0, checks.size() - 1).join(QStringLiteral(", ")), checks.last())
-                                              : checks.value(0);
+        const QString all =
+            checks.size() > 1
+                ? tr("%1 and %2").arg(checks.mid(0, checks.size() - 1).join(QStringLiteral(", ")), checks.last())
+                : checks.value(0);
         m_message->setText(m_webSafe->isChecked()
                                ? tr("No web-safe colour passes %1: %2 is left as it is.").arg(all, roleName)
                                : tr("No colour of this hue passes %1: %2 is left as it is.").arg(all, roleName));

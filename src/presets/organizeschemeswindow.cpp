@@ -2,9 +2,9 @@
 
 #include "core/colorvalue.h"
 #include "core/presetrecords.h"
-#include "document/qtcolor.h"
 #include "core/savefile.h"
 #include "core/schemepresetcss.h"
+#include "document/qtcolor.h"
 #include "platform/dialogs.h"
 #include "platform/previewlabel.h"
 #include "platform/surface.h"

@@ -1,13 +1,18 @@
 #include "app/mainwindow.h"
+#include "app/startactions.h"
+#include "app/stylesheetcommands.h"
+#include "document/authorstylesheet.h"
 #include "platform/previewlabel.h"
 
 #include "core/datafiles.h"
 #include "platform/textbox.h"
 #include "support/find.h"
 #include "support/mainwindowprobe.h"
+#include "support/modalanswerer.h"
 #include "support/startfiles.h"
 #include "support/userinput.h"
 
+#include <QCommandLineParser>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -42,6 +47,8 @@ private slots:
     void setElementColor();
     void modifierFlags();
     void menuShortcutWinsOverTextField();
+    void startActionsFromTheCommandLine_data();
+    void startActionsFromTheCommandLine();
     void controlsWithoutACaptionHaveATip_data();
     void controlsWithoutACaptionHaveATip();
 
@@ -389,6 +396,52 @@ void tst_MainWindow::menuShortcutWinsOverTextField()
 }
 
 QTEST_MAIN(tst_MainWindow)
+void tst_MainWindow::startActionsFromTheCommandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("contrastShown");
+    QTest::addColumn<bool>("sheetOpened"); // through the open dialog, or as the file named
+
+    QTest::newRow("nothing") << QStringList() << false << false;
+    QTest::newRow("--contrast") << QStringList{"--contrast"} << true << false;
+    QTest::newRow("--open-stylesheet") << QStringList{"--open-stylesheet"} << false << true;
+    QTest::newRow("a file") << QStringList{"page.css"} << false << true;
+    QTest::newRow("both and a file: no dialog")
+        << QStringList{"--contrast", "--open-stylesheet", "page.css"} << true << true;
+}
+
+// The desktop entry's actions start the program with these options.
+void tst_MainWindow::startActionsFromTheCommandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, contrastShown);
+    QFETCH(bool, sheetOpened);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString sheet = folder.filePath(QStringLiteral("page.css"));
+    QFile file(sheet);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("body { background: #123456; color: #fff }\n");
+    file.close();
+    for (QString &argument : arguments) {
+        if (argument == QLatin1String("page.css"))
+            argument = sheet;
+    }
+
+    QCommandLineParser parser;
+    AddStartOptions(parser);
+    QVERIFY(parser.parse(QStringList{QStringLiteral("chromaset")} + arguments));
+    const StartActions actions = ReadStartActions(parser);
+    if (actions.chooseStyleSheet)
+        ModalAnswerer::answerOpen(sheet);
+    RunStartActions(*form, actions);
+    QTest::qWait(20); // the actions wait for the event loop
+    QTRY_COMPARE(form->document().scheme().BG.Color == Rgb::fromHex(0x123456), sheetOpened);
+    QWidget *contrast = topLevel(QStringLiteral("frmContrast"));
+    QCOMPARE(contrast && contrast->isVisible(), contrastShown);
+    form->styleSheet().close();
+}
+
 void tst_MainWindow::controlsWithoutACaptionHaveATip_data()
 {
     QTest::addColumn<QString>("layout");

@@ -9,15 +9,15 @@
 #include "support/startfiles.h"
 #include "support/userinput.h"
 
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
-#include <QMenu>
-#include <QDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableView>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 

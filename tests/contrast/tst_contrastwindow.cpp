@@ -257,6 +257,13 @@ void tst_ContrastWindow::linkAgainstText()
 void tst_ContrastWindow::pictureRange()
 {
     QVERIFY(openContrast());
+    // Without a picture its rows leave no room behind: the links' heading follows the last row.
+    const auto top = [](const char *name) {
+        return windowChild(QStringLiteral("frmContrast"), QLatin1String(name))->y();
+    };
+    QVERIFY(top("lblTextHeading") - top("lblPairHoverOnBackground") <
+            2 * windowChild(QStringLiteral("frmContrast"), QStringLiteral("lblPairHoverOnBackground"))->height());
+
     dropPicture(QFINDTESTDATA("../data/contrast/twocolours.png"));
     QVERIFY(pictureShown(*form));
     QVERIFY(rowShown(QStringLiteral("TextOnPicture")));

@@ -510,8 +510,8 @@ void tst_PresetMenus::itemsShowSwatchesOfTheirColours()
     QCOMPARE(swatchAt(colorItems[1], {12, 8}), QColor(0xFF, 0x00, 0x7F));
     QCOMPARE(swatchAt(colorItems[2], {12, 8}), QColor(0x8A, 0x9A, 0x5B));
     const QAction *dusk = menuItems(schemes, QStringLiteral("mnuScheme"))[0];
-    QCOMPARE(swatchAt(dusk, {2, 2}), QColor(0x20, 0x20, 0x40));  // background
-    QCOMPARE(swatchAt(dusk, {12, 5}), QColor(0xF0, 0xF0, 0xF0)); // text
+    QCOMPARE(swatchAt(dusk, {2, 2}), QColor(0x20, 0x20, 0x40));   // background
+    QCOMPARE(swatchAt(dusk, {12, 5}), QColor(0xF0, 0xF0, 0xF0));  // text
     QCOMPARE(swatchAt(dusk, {12, 10}), QColor(0x80, 0xC0, 0xFF)); // link
 
     writeFile(colorsPath(), colorRecord(QStringLiteral("Moss"), QStringLiteral("8A9A5B")));

@@ -1,19 +1,19 @@
 #include "app/mainwindow.h"
 #include "platform/linklabel.h"
 #include "platform/menuitemaccessible.h"
+#include "support/everywindow.h"
 #include "support/find.h"
 #include "support/mainwindowprobe.h"
 #include "support/modalanswerer.h"
-#include "support/everywindow.h"
 #include "support/startfiles.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
-#include <QListView>
-#include <QTableView>
 #include <QFile>
+#include <QListView>
 #include <QRegularExpression>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
@@ -96,8 +96,8 @@ QStringList namingProblems(QWidget *window)
         problems << QStringLiteral("the window has no name");
     // A message box is an alert; the help window is the document it shows.
     const QAccessible::Role windowRole = accessible->role();
-    if (windowRole != QAccessible::Window && windowRole != QAccessible::Dialog && windowRole != QAccessible::AlertMessage &&
-        !qobject_cast<QTextBrowser *>(window))
+    if (windowRole != QAccessible::Window && windowRole != QAccessible::Dialog &&
+        windowRole != QAccessible::AlertMessage && !qobject_cast<QTextBrowser *>(window))
         problems << QStringLiteral("the window is no window but ") + describe(accessible);
     walk(accessible, problems);
     for (QWidget *control : window->findChildren<QWidget *>()) {
