@@ -28,6 +28,7 @@
 #include "platform/programend.h"
 #include "platform/startupwarmup.h"
 #include "platform/surface.h"
+#include "platform/twips.h"
 #include "tags/fontswindow.h"
 #include "tags/hoverwindow.h"
 #include "tags/styletagwindow.h"
@@ -48,10 +49,7 @@ MainWindow::MainWindow(const QString &dataDirectory) : m_preferences(dataDirecto
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     // What the window draws on itself (borders, the fade) lasts, under its controls.
     m_surface = new Surface(this);
-    QFont font = m_surface->font();
-    font.setPointSize(8);
-    font.setBold(true);
-    m_surface->setFont(font);
+    Twips::useLayoutFont(m_surface, true);
     setCentralWidget(m_surface);
     // The views measure their captions, the menu bar reads its icons: each waits for its warm-up.
     FinishFontWarmUp();

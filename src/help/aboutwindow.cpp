@@ -97,9 +97,7 @@ AboutWindow::AboutWindow(const QString &programTitle, QWidget *parent) : QDialog
     setObjectName(QStringLiteral("FrmAbout"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    QFont font = this->font();
-    font.setPointSize(8);
-    setFont(font);
+    Twips::useLayoutFont(this);
     m_client = new Surface(this);
     m_client->setObjectName(QStringLiteral("Client"));
     createControls();

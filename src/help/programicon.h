@@ -10,11 +10,12 @@ inline QString ProgramIconResource()
     return QStringLiteral(":/icons/org.example.chromaset.svg");
 }
 
-// The window icon: the SVG drawn at build time in the sizes the window system asks a window for.
+// The window icon: the SVG drawn at build time (window_icon_sizes in src/CMakeLists.txt) in the
+// sizes the window system asks a window for, up to twice the largest for a doubled screen.
 inline QIcon ProgramIcon()
 {
     QIcon icon;
-    for (const int size : {16, 32, 64, 128})
+    for (const int size : {16, 24, 32, 48, 64, 128, 256})
         icon.addFile(QStringLiteral(":/icons/chromaset-%1.png").arg(size), QSize(size, size));
     return icon;
 }

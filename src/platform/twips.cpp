@@ -8,3 +8,11 @@ void Twips::place(QWidget *control, int left, int top, int width, int height)
     control->setGeometry(toPixels(left), toPixels(top), width < 0 ? own.width() : toPixels(width),
                          height < 0 ? own.height() : toPixels(height));
 }
+
+void Twips::useLayoutFont(QWidget *window, bool bold)
+{
+    QFont font = window->font();
+    font.setPointSize(8);
+    font.setBold(bold);
+    window->setFont(font);
+}

@@ -28,4 +28,8 @@ constexpr int fromPixels(int pixels)
 // (labels size themselves to their caption).
 void place(QWidget *control, int left, int top, int width = -1, int height = -1);
 
+// Gives a window laid out in twips the 8-point face of the desktop's font that its places were
+// measured for, so that a larger desktop font does not cut its captions; bold for the main window.
+void useLayoutFont(QWidget *window, bool bold = false);
+
 } // namespace Twips

@@ -35,9 +35,7 @@ OrganizeWindow::OrganizeWindow(const QString &caption, const QString &dataDirect
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(caption);
-    QFont font = this->font();
-    font.setPointSize(8);
-    setFont(font);
+    Twips::useLayoutFont(this);
 
     const int column = Margin + layout.listWidth + Gap;
     const int nameTop = Margin + 15;

@@ -125,6 +125,7 @@ FontsWindow::FontsWindow(PageDocument &document, const QString &dataDirectory, c
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(tr("Select Font"));
+    Twips::useLayoutFont(this);
     m_client = new Surface(this);
     m_client->setGeometry(0, 0, Twips::toPixels(ClientWidth), Twips::toPixels(ClientHeight));
 

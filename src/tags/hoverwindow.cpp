@@ -21,6 +21,7 @@ HoverWindow::HoverWindow(PageDocument &document, QWidget *owner)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(tr("Advanced Hover Color Settings"));
+    Twips::useLayoutFont(this);
 
     m_sample = new PreviewLabel(tr("Sample Hover Color Preview"), this);
     m_sample->setFixedSizeAlignment(Qt::AlignCenter);

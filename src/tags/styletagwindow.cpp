@@ -7,6 +7,7 @@
 #include "document/preferences.h"
 #include "help/infowindow.h"
 #include "platform/modal.h"
+#include "platform/twips.h"
 #include "window/paletteexport.h"
 
 #include <QComboBox>
@@ -54,7 +55,10 @@ StyleTagWindow::StyleTagWindow(const PageDocument &document, Preferences &prefer
     connect(palette, &QPushButton::clicked, this, &StyleTagWindow::savePalette);
     layout->addWidget(palette, row, 0, 1, 2, Qt::AlignRight);
     layout->setColumnStretch(1, 1);
-    m_size.setSize(6600, 7800);
+    // Wider where the desktop's font needs it for the captions.
+    const QSize needed = layout->totalMinimumSize();
+    m_size.setSize(qMax(6600, Twips::fromPixels(needed.width()) + Twips::FrameWidth),
+                   qMax(7800, Twips::fromPixels(needed.height()) + Twips::FrameHeight));
 }
 
 void StyleTagWindow::display(QWidget *owner)

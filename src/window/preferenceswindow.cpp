@@ -65,9 +65,7 @@ PreferencesWindow::PreferencesWindow(Preferences &preferences, QWidget *owner)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(tr("Chromaset Settings"));
-    QFont font = this->font();
-    font.setPointSize(8);
-    setFont(font);
+    Twips::useLayoutFont(this);
 
     // The controls lie on a drawing surface, which draws the frame that the root field lacks.
     m_client = new Surface(this);

@@ -121,7 +121,8 @@ void tst_AboutWindow::showsVersionAndCaption()
 
     // The artwork is drawn from the program's own icon, which every window shows in the sizes
     // drawn from it at build time: the colour wheel's red segment at the top, the white hub.
-    QCOMPARE(ProgramIcon().availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {64, 64}, {128, 128}}));
+    QCOMPARE(ProgramIcon().availableSizes(),
+             (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
     const QImage windowIcon = ProgramIcon().pixmap(128).toImage();
     QCOMPARE(windowIcon.pixelColor(64, 64), QColor(Qt::white));
     QCOMPARE(windowIcon.pixelColor(64, 30), QColor(0xF4, 0x25, 0x25));
