@@ -14,8 +14,9 @@ build_dir=${1:-build}
 shift || true
 
 bash scripts/install-packages.sh g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-image-formats-plugins libgl-dev libfontconfig-dev fonts-dejavu-core libwmf-dev fonts-urw-base35
-# The screen-picking tests start their own message bus and X server.
-bash scripts/install-packages.sh dbus xvfb
+# The screen-picking tests start their own message bus, X server and desktop portal service; the
+# Wayland test its own headless compositor.
+bash scripts/install-packages.sh dbus xvfb xdg-desktop-portal weston qt6-wayland
 
 cmake -S . -B "$build_dir" -G Ninja "$@"
 cmake --build "$build_dir" "${targets[@]}"

@@ -4,6 +4,7 @@
 
 #include "app/mainwindow.h"
 #include "support/find.h"
+#include "support/privatebus.h"
 #include "support/startfiles.h"
 
 #include <QDBusArgument>
@@ -157,53 +158,6 @@ private:
     uint m_response;
     PortalColor m_color;
     Answer m_answer;
-};
-
-// A message bus of the test's own, without service activation, so that no real portal answers.
-class PrivateBus
-{
-public:
-    bool start(QString *whyNot)
-    {
-        const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-        if (daemon.isEmpty()) {
-            *whyNot = QStringLiteral("dbus-daemon is not installed (Debian package dbus)");
-            return false;
-        }
-        const QString config = m_dir.filePath(QStringLiteral("bus.conf"));
-        QFile file(config);
-        if (!file.open(QIODevice::WriteOnly))
-            return false;
-        file.write("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
-                   " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-                   "<busconfig><type>session</type>\n<listen>unix:dir=" +
-                   m_dir.path().toUtf8() +
-                   "</listen>\n"
-                   "<policy context=\"default\"><allow send_destination=\"*\"/><allow own=\"*\"/>"
-                   "<allow receive_sender=\"*\"/></policy></busconfig>\n");
-        file.close();
-        m_daemon.start(daemon, {QStringLiteral("--config-file=") + config, QStringLiteral("--print-address"),
-                                QStringLiteral("--nofork")});
-        if (!m_daemon.waitForStarted(5000) || !m_daemon.waitForReadyRead(5000)) {
-            *whyNot = QStringLiteral("dbus-daemon did not start");
-            return false;
-        }
-        m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
-        return !m_address.isEmpty();
-    }
-
-    ~PrivateBus()
-    {
-        m_daemon.terminate();
-        m_daemon.waitForFinished(3000);
-    }
-
-    QString address() const { return m_address; }
-
-private:
-    QTemporaryDir m_dir;
-    QProcess m_daemon;
-    QString m_address;
 };
 
 // The portal, if any, on the bus in its own thread for the time of a test.
