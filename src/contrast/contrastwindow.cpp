@@ -10,26 +10,24 @@
 #include "document/qtcolor.h"
 #include "platform/clipboard.h"
 #include "platform/closekeys.h"
-#include "platform/previewlabel.h"
 #include "platform/systemcolors.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
 
-// The rows' slots: the five text colours on the background (0 to 4), on the picture (5 to 9), and
-// the four links against the text (10 to 13).
-constexpr int PictureSlots = 5;
-constexpr int TextSlots = 10;
+constexpr int PictureSlots = ContrastTable::PictureSlots;
+constexpr int TextSlots = ContrastTable::TextSlots;
 
 constexpr Element RowElements[] = {Element::Text, Element::Link, Element::Vlink, Element::Alink, Element::Hover};
 // The role names as the audit writes them, in RowElements' order.
@@ -38,12 +36,9 @@ const char *const RoleNames[] = {
     QT_TRANSLATE_NOOP("ContrastWindow", "Text"), QT_TRANSLATE_NOOP("ContrastWindow", "Link"),
     QT_TRANSLATE_NOOP("ContrastWindow", "Visited link"), QT_TRANSLATE_NOOP("ContrastWindow", "Active link"),
     QT_TRANSLATE_NOOP("ContrastWindow", "Hover")};
-// The controls' names are built from these: "lblRatioLinkOnText", "cmdFixTextOnBackground".
-const char *const RoleKeys[] = {"Text", "Link", "Vlink", "Alink", "Hover"};
-
 int RoleOfSlot(int slot)
 {
-    return slot >= TextSlots ? slot - TextSlots + 1 : slot % PictureSlots;
+    return ContrastTable::roleOfSlot(slot);
 }
 
 // Where the audit's row belongs; -1 for none.
@@ -85,15 +80,6 @@ QLabel *newLabel(const QString &text, const QString &name, QWidget *parent)
     return label;
 }
 
-QLabel *newHeading(const QString &text, const QString &name, QWidget *parent)
-{
-    QLabel *label = newLabel(text, name, parent);
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
-    return label;
-}
-
 } // namespace
 
 ContrastWindow::ContrastWindow(PageDocument &document, QWidget *owner)
@@ -107,10 +93,7 @@ ContrastWindow::ContrastWindow(PageDocument &document, QWidget *owner)
     m_realLevels->setObjectName(QStringLiteral("pictureLevels"));
     m_seenLevels->setObjectName(QStringLiteral("seenPictureLevels"));
 
-    auto *grid = new QGridLayout;
-    grid->setHorizontalSpacing(12);
-    grid->setVerticalSpacing(3);
-    createRows(grid);
+    createTable();
 
     m_hoverNote = newLabel(tr("The hover style has a background of its own: Hover is measured against it, "
                               "and it covers the picture."),
@@ -166,7 +149,7 @@ ContrastWindow::ContrastWindow(PageDocument &document, QWidget *owner)
     buttons->addWidget(closeButton);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
+    layout->addWidget(m_view);
     layout->addWidget(m_hoverNote);
     layout->addWidget(m_underlined);
     layout->addLayout(fixRow);
@@ -201,53 +184,44 @@ ContrastWindow::ContrastWindow(PageDocument &document, QWidget *owner)
     showFigures();
 }
 
-void ContrastWindow::createRows(QGridLayout *grid)
+// A table that shows all its lines without scrolling; its size follows what it shows.
+void ContrastWindow::createTable()
 {
-    grid->addWidget(newHeading(tr("Colours"), QStringLiteral("lblPairHeading"), this), 0, 0);
-    grid->addWidget(newHeading(tr("Ratio"), QStringLiteral("lblRatioHeading"), this), 0, 2);
-    grid->addWidget(newHeading(tr("Verdicts"), QStringLiteral("lblVerdictHeading"), this), 0, 3);
-    m_seenHeading = newHeading(QString(), QStringLiteral("lblSeenHeading"), this);
-    grid->addWidget(m_seenHeading, 0, 4, 1, 2);
-
-    grid->addWidget(newHeading(tr("On the background"), QStringLiteral("lblBackgroundHeading"), this), 1, 0, 1, 3);
-    m_pictureHeading =
-        newHeading(tr("On the background picture, lowest to highest"), QStringLiteral("lblPictureHeading"), this);
-    grid->addWidget(m_pictureHeading, 2 + PictureSlots, 0, 1, 3);
-    grid->addWidget(
-        newHeading(tr("Links against the text: 3:1 unless underlined"), QStringLiteral("lblTextHeading"), this),
-        3 + TextSlots, 0, 1, 4);
-
-    for (int slot = 0; slot < RowCount; ++slot) {
-        const int role = RoleOfSlot(slot);
-        const QLatin1String surfaceKey(slot >= TextSlots      ? "OnText"
-                                       : slot >= PictureSlots ? "OnPicture"
-                                                              : "OnBackground");
-        const QString key = QLatin1String(RoleKeys[role]) + surfaceKey;
-        const int line = slot + (slot >= TextSlots ? 4 : slot >= PictureSlots ? 3 : 2);
-        RowControls &row = m_controls[size_t(slot)];
-        row.pair = newLabel(QString(), QStringLiteral("lblPair") + key, this);
-        grid->addWidget(row.pair, line, 0);
-        if (slot < PictureSlots || slot >= TextSlots) {
-            row.sample = new PreviewLabel(tr("Sample"), this);
-            row.sample->setObjectName(QStringLiteral("picSample") + key);
-            row.sample->setOpaque(true);
-            row.sample->setFixedSizeAlignment(Qt::AlignCenter);
-            row.sample->setFixedSize(row.sample->sizeHint() + QSize(12, 2));
-            row.sample->setFontUnderline(slot != 0);
-            grid->addWidget(row.sample, line, 1);
-        }
-        row.ratio = newLabel(QString(), QStringLiteral("lblRatio") + key, this);
-        row.verdict = newLabel(QString(), QStringLiteral("lblVerdict") + key, this);
-        row.seenRatio = newLabel(QString(), QStringLiteral("lblSeenRatio") + key, this);
-        row.seenVerdict = newLabel(QString(), QStringLiteral("lblSeenVerdict") + key, this);
-        grid->addWidget(row.ratio, line, 2);
-        grid->addWidget(row.verdict, line, 3);
-        grid->addWidget(row.seenRatio, line, 4);
-        grid->addWidget(row.seenVerdict, line, 5);
-        row.fix = new QPushButton(tr("Fix"), this);
-        row.fix->setObjectName(QStringLiteral("cmdFix") + key);
-        grid->addWidget(row.fix, line, 6);
-        connect(row.fix, &QPushButton::clicked, this, [this, slot] { fix(slot); });
+    m_table = new ContrastTable(this);
+    m_view = new QTableView(this);
+    m_view->setObjectName(QStringLiteral("tblContrast"));
+    m_view->setAccessibleName(tr("Contrast"));
+    m_view->setModel(m_table);
+    m_view->setShowGrid(false);
+    m_view->setWordWrap(false);
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_view->setSelectionMode(QAbstractItemView::NoSelection);
+    m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_view->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    m_view->setFrameShape(QFrame::NoFrame);
+    m_view->verticalHeader()->hide();
+    m_view->horizontalHeader()->setHighlightSections(false);
+    m_view->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_view->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    QPalette page = m_view->palette(); // the table lies on the window, as the rest of its text does
+    page.setColor(QPalette::Base, page.color(QPalette::Window));
+    page.setColor(QPalette::Text, page.color(QPalette::WindowText));
+    m_view->setPalette(page);
+    for (int slot = 0; slot < ContrastTable::SlotCount; ++slot) {
+        if (slot == 0 || slot == PictureSlots || slot == TextSlots)
+            m_view->setSpan(ContrastTable::headingRowOfSlot(slot), 0, 1, ContrastTable::ColumnCount);
+        // The view shows and hides the cell's widget with its line; the button inside shows while the
+        // pair fails.
+        auto *cell = new QWidget;
+        auto *button = m_fixButtons[size_t(slot)] = new QPushButton(tr("Fix"), cell);
+        button->setObjectName(QStringLiteral("cmdFix") + ContrastTable::key(slot));
+        auto *fill = new QHBoxLayout(cell);
+        fill->setContentsMargins(0, 0, 0, 0);
+        fill->addWidget(button);
+        m_view->setIndexWidget(m_table->index(ContrastTable::rowOfSlot(slot), ContrastTable::Fix), cell);
+        connect(button, &QPushButton::clicked, this, [this, slot] { fix(slot); });
     }
 }
 
@@ -292,7 +266,7 @@ void ContrastWindow::setVisionMode(VisionMode mode)
     if (mode == m_mode)
         return;
     m_mode = mode;
-    m_seenHeading->setText(tr("Seen with %1").arg(VisionModeName(mode).toLower()));
+    m_table->setSeenBy(VisionModeName(mode).toLower());
     restartPictureLevels(false, true);
     showFigures();
 }
@@ -337,8 +311,8 @@ void ContrastWindow::showFigures()
                                m_seenLevels->levels(), underlined)
                : QList<ContrastRow>();
 
-    std::array<const ContrastRow *, RowCount> real{};
-    std::array<const ContrastRow *, RowCount> seen{};
+    std::array<const ContrastRow *, ContrastTable::SlotCount> real{};
+    std::array<const ContrastRow *, ContrastTable::SlotCount> seen{};
     for (const ContrastRow &row : m_rows) {
         if (const int slot = SlotOfRow(row); slot >= 0)
             real[size_t(slot)] = &row;
@@ -347,88 +321,78 @@ void ContrastWindow::showFigures()
         if (const int slot = SlotOfRow(row); slot >= 0)
             seen[size_t(slot)] = &row;
     }
-    for (int slot = 0; slot < RowCount; ++slot)
+    for (int slot = 0; slot < ContrastTable::SlotCount; ++slot)
         showRow(slot, hover, real[size_t(slot)], seen[size_t(slot)]);
 
-    const bool ownBackground = hover.Background.has_value();
-    m_pictureHeading->setVisible(m_document.hasPicture());
-    m_hoverNote->setVisible(ownBackground);
-    m_seenHeading->setVisible(seeing);
+    m_view->setRowHidden(ContrastTable::headingRowOfSlot(PictureSlots), !m_document.hasPicture());
+    m_view->setColumnHidden(ContrastTable::SeenRatio, !seeing);
+    m_view->setColumnHidden(ContrastTable::SeenVerdict, !seeing);
+    m_hoverNote->setVisible(hover.Background.has_value());
 }
 
 // A picture row shows while the picture does (not Hover's when the hover covers the picture with its
 // own background); until the picture has been read it shows no figures.
 void ContrastWindow::showRow(int slot, const HoverRule &hover, const ContrastRow *row, const ContrastRow *seen)
 {
-    RowControls &controls = m_controls[size_t(slot)];
     const int role = RoleOfSlot(slot);
     const bool pictureRow = slot >= PictureSlots && slot < TextSlots;
     const bool ownBackground = role == 4 && hover.Background;
     const bool shown = !pictureRow || (m_document.hasPicture() && !ownBackground);
-    for (QWidget *control : {static_cast<QWidget *>(controls.pair), static_cast<QWidget *>(controls.ratio),
-                             static_cast<QWidget *>(controls.verdict)})
-        control->setVisible(shown);
-    const bool seeing = shown && m_mode != VisionMode::Normal;
-    controls.seenRatio->setVisible(seeing);
-    controls.seenVerdict->setVisible(seeing);
-    // A hidden Fix keeps its column's width, but not the height of a row that is not shown.
-    QSizePolicy keep = controls.fix->sizePolicy();
-    if (keep.retainSizeWhenHidden() != shown) {
-        keep.setRetainSizeWhenHidden(shown);
-        controls.fix->setSizePolicy(keep);
-    }
+    m_view->setRowHidden(ContrastTable::rowOfSlot(slot), !shown);
+    QPushButton *fixButton = m_fixButtons[size_t(slot)];
     if (!shown) {
-        controls.fix->hide();
+        fixButton->hide();
         return;
     }
 
+    ContrastTable::Line line;
     const QString roleName = tr(RoleNames[role]);
     if (slot >= TextSlots)
-        controls.pair->setText(tr("%1 on text").arg(roleName));
+        line.pair = tr("%1 on text").arg(roleName);
     else if (pictureRow)
-        controls.pair->setText(tr("%1 on picture").arg(roleName));
+        line.pair = tr("%1 on picture").arg(roleName);
     else if (ownBackground)
-        controls.pair->setText(tr("%1 on hover background").arg(roleName));
+        line.pair = tr("%1 on hover background").arg(roleName);
     else
-        controls.pair->setText(tr("%1 on background").arg(roleName));
+        line.pair = tr("%1 on background").arg(roleName);
 
-    const auto showFigure = [](QLabel *ratio, QLabel *verdict, const ContrastRow *figures) {
+    const auto figures = [](const ContrastRow *figures, QString &ratio, QString &verdict) {
         if (!figures) {
-            ratio->setText(QStringLiteral("\u2014"));
-            verdict->setText(tr("reading the picture"));
+            ratio = QStringLiteral("\u2014");
+            verdict = tr("reading the picture");
             return;
         }
         const bool underlinedLink = figures->check == ContrastCheck::AgainstText && figures->underlined;
-        ratio->setText(RatioCell(*figures));
-        verdict->setText(underlinedLink ? tr("underlined, needs no 3:1") : VerdictText(*figures));
+        ratio = RatioCell(*figures);
+        verdict = underlinedLink ? tr("underlined, needs no 3:1") : VerdictText(*figures);
     };
-    showFigure(controls.ratio, controls.verdict, row);
-    if (seeing)
-        showFigure(controls.seenRatio, controls.seenVerdict, seen);
+    figures(row, line.ratio, line.verdict);
+    if (m_mode != VisionMode::Normal)
+        figures(seen, line.seenRatio, line.seenVerdict);
 
-    if (controls.sample) {
+    if (!pictureRow) {
         const Element element = RowElements[role];
-        controls.sample->setForeColor(m_document.elementColor(element));
-        if (element != Element::Text)
-            controls.sample->setFontUnderline(element == Element::Hover ? hover.Underline
-                                                                        : m_document.linksUnderlined());
-        if (slot >= TextSlots)
-            controls.sample->setBackColor(m_document.elementColor(Element::Text));
-        else if (ownBackground)
-            controls.sample->setBackColor(ToQColor(*hover.Background));
-        else
-            controls.sample->setBackColor(m_document.elementColor(Element::BG));
+        line.hasSample = true;
+        line.sampleText = m_document.elementColor(element);
+        line.sampleUnderlined = element == Element::Hover  ? hover.Underline
+                                : element == Element::Text ? false
+                                                           : m_document.linksUnderlined();
+        line.sampleBack = slot >= TextSlots ? m_document.elementColor(Element::Text)
+                          : ownBackground   ? ToQColor(*hover.Background)
+                                            : m_document.elementColor(Element::BG);
     }
+    m_table->setLine(slot, line);
+
     // A picture row still being read offers no Fix.
     bool failing = false;
     if (row && row->check == ContrastCheck::AgainstText)
         failing = !row->passesAgainstText() && !row->underlined;
     else if (row)
         failing = !row->passes(chosenLevel());
-    controls.fix->setVisible(failing);
+    fixButton->setVisible(failing);
     // Assistive technology hears of every change of a name: only real changes are made.
-    if (const QString name = tr("Fix %1").arg(controls.pair->text()); controls.fix->accessibleName() != name)
-        controls.fix->setAccessibleName(name);
+    if (const QString name = tr("Fix %1").arg(line.pair); fixButton->accessibleName() != name)
+        fixButton->setAccessibleName(name);
 }
 
 ContrastLevel ContrastWindow::chosenLevel() const

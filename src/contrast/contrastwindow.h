@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contrasttable.h"
 #include "core/colorvision.h"
 #include "core/contrastaudit.h"
 #include "core/pagescheme.h"
@@ -11,12 +12,11 @@
 
 class PageDocument;
 class PictureLevels;
-class PreviewLabel;
 class QCheckBox;
 class QComboBox;
-class QGridLayout;
 class QLabel;
 class QPushButton;
+class QTableView;
 
 // "Contrast": how readable the page's colours are, as WCAG 2.2 measures it. One row per colour
 // pair: the five text colours on the background (the hover on its own background when its style
@@ -49,21 +49,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    // The rows the window has room for: the five text colours on the background, the same on the
-    // picture, and the four links against the text.
-    static constexpr int RowCount = 14;
-    struct RowControls
-    {
-        QLabel *pair = nullptr;
-        PreviewLabel *sample = nullptr; // none for the picture rows
-        QLabel *ratio = nullptr;
-        QLabel *verdict = nullptr;
-        QLabel *seenRatio = nullptr;
-        QLabel *seenVerdict = nullptr;
-        QPushButton *fix = nullptr;
-    };
-
-    void createRows(QGridLayout *grid);
+    void createTable();
     void keepOnScreen();
     void followDocument();
     void restartPictureLevels(bool real, bool seen);
@@ -83,9 +69,10 @@ private:
     PictureLevels *m_seenLevels;
     VisionMode m_mode = VisionMode::Normal;
     QList<ContrastRow> m_rows;
-    std::array<RowControls, RowCount> m_controls;
-    QLabel *m_pictureHeading = nullptr;
-    QLabel *m_seenHeading = nullptr;
+    ContrastTable *m_table;
+    QTableView *m_view = nullptr;
+    // Each pair's Fix, in the table's last column; shown while the pair fails.
+    std::array<QPushButton *, ContrastTable::SlotCount> m_fixButtons{};
     QLabel *m_hoverNote = nullptr;
     QComboBox *m_level = nullptr;
     QCheckBox *m_webSafe = nullptr;

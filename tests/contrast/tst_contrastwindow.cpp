@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -87,19 +88,38 @@ private:
             return nullptr;
         return window;
     }
+    static QTableView *table()
+    {
+        return windowChild<QTableView>(QStringLiteral("frmContrast"), QStringLiteral("tblContrast"));
+    }
+    // The row of a pair in the table ("TextOnPicture"), by the key it carries.
+    static int rowOf(const QString &pair)
+    {
+        const QAbstractItemModel *model = table()->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (model->index(row, 0).data(Qt::UserRole).toString() == pair)
+                return row;
+        }
+        qFatal("The contrast table has no pair \"%s\"", qPrintable(pair));
+    }
+    // A cell named as its figure is: "lblRatioTextOnPicture" is the ratio of TextOnPicture; or a
+    // label of the window ("lblMessage").
     static QString text(const QString &name)
     {
+        static const std::pair<const char *, int> columns[] = {
+            {"lblSeenRatio", 4}, {"lblSeenVerdict", 5}, {"lblPair", 0}, {"lblRatio", 2}, {"lblVerdict", 3}};
+        for (const auto &[prefix, column] : columns) {
+            if (name.startsWith(QLatin1String(prefix)))
+                return table()->model()->index(rowOf(name.mid(qstrlen(prefix))), column).data().toString();
+        }
         return windowChild<QLabel>(QStringLiteral("frmContrast"), name)->text();
     }
     static QPushButton *fixButton(const QString &row)
     {
         return windowChild<QPushButton>(QStringLiteral("frmContrast"), QStringLiteral("cmdFix") + row);
     }
-    static bool rowShown(const QString &row)
-    {
-        QWidget *window = topLevel(QStringLiteral("frmContrast"));
-        return child<QLabel>(window, QStringLiteral("lblRatio") + row)->isVisibleTo(window);
-    }
+    static bool rowShown(const QString &row) { return !table()->isRowHidden(rowOf(row)); }
+    static bool seenColumnsShown() { return !table()->isColumnHidden(4) && !table()->isColumnHidden(5); }
     void useScheme(const QStringList &hex)
     {
         const char *options[] = {"OptBG", "OptText", "OptLink", "OptVlink", "OptALink", "optHover"};
@@ -257,12 +277,9 @@ void tst_ContrastWindow::linkAgainstText()
 void tst_ContrastWindow::pictureRange()
 {
     QVERIFY(openContrast());
-    // Without a picture its rows leave no room behind: the links' heading follows the last row.
-    const auto top = [](const char *name) {
-        return windowChild(QStringLiteral("frmContrast"), QLatin1String(name))->y();
-    };
-    QVERIFY(top("lblTextHeading") - top("lblPairHoverOnBackground") <
-            2 * windowChild(QStringLiteral("frmContrast"), QStringLiteral("lblPairHoverOnBackground"))->height());
+    // Without a picture its rows and their heading are not in the table.
+    QVERIFY(!rowShown(QStringLiteral("TextOnPicture")));
+    QVERIFY(table()->isRowHidden(rowOf(QStringLiteral("TextOnPicture")) - 1));
 
     dropPicture(QFINDTESTDATA("../data/contrast/twocolours.png"));
     QVERIFY(pictureShown(*form));
@@ -556,12 +573,11 @@ void tst_ContrastWindow::simulationColumns()
 {
     QVERIFY(openContrast());
     QWidget *window = topLevel(QStringLiteral("frmContrast"));
-    QWidget *seenRatio = child(window, QStringLiteral("lblSeenRatioAlinkOnBackground"));
-    QVERIFY(!seenRatio->isVisible());
+    QVERIFY(!seenColumnsShown());
 
     child<QAction>(form, "mnuVisionProtanopia")->trigger();
-    QVERIFY(seenRatio->isVisible());
-    QCOMPARE(text(QStringLiteral("lblSeenHeading")), QStringLiteral("Seen with protanopia"));
+    QVERIFY(seenColumnsShown());
+    QCOMPARE(table()->model()->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Seen with protanopia"));
     QCOMPARE(text(QStringLiteral("lblRatioAlinkOnBackground")), QStringLiteral("4.00:1"));
     const double seen = text(QStringLiteral("lblSeenRatioAlinkOnBackground")).section(u':', 0, 0).toDouble();
     QVERIFY2(seen > 5.0, qPrintable(text(QStringLiteral("lblSeenRatioAlinkOnBackground"))));
@@ -580,7 +596,7 @@ void tst_ContrastWindow::simulationColumns()
     QVERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("Active link on background: 4.00:1")));
 
     child<QAction>(form, "mnuVisionNormal")->trigger();
-    QVERIFY(!seenRatio->isVisible());
+    QVERIFY(!seenColumnsShown());
 }
 
 QTEST_MAIN(tst_ContrastWindow)

@@ -8,6 +8,7 @@
 #include "support/startfiles.h"
 
 #include <QAccessible>
+#include <QAccessibleTableInterface>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -137,6 +138,7 @@ private slots:
     void menuItemNameWithoutMarkers_data();
     void menuItemNameWithoutMarkers();
     void previewNamesRoleAndColour();
+    void contrastFiguresAreATable();
     void everyWindowNamesItsControls_data();
     void everyWindowNamesItsControls();
 
@@ -234,6 +236,26 @@ void tst_AccessibleNames::previewNamesRoleAndColour()
     QCOMPARE(name("PicBG"), QStringLiteral("Background colour, #FFFFFF"));
     form->document().setElementColor(Element::Link, QStringLiteral("336699"));
     QCOMPARE(name("LblLink"), QStringLiteral("Link colour, #336699"));
+}
+
+// A screen reader reads the contrast figures as a table: each cell with its column's header.
+void tst_AccessibleNames::contrastFiguresAreATable()
+{
+    form = showMainWindow();
+    QVERIFY(form);
+    child<QAction>(form, QStringLiteral("mnuContrast"))->trigger();
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(
+        windowChild(QStringLiteral("frmContrast"), QStringLiteral("tblContrast")));
+    QVERIFY(table && table->tableInterface());
+    QCOMPARE(table->role(), QAccessible::Table);
+    QAccessibleTableInterface *cells = table->tableInterface();
+    // Row 1 is Text on the background, the first pair after the heading.
+    const auto cell = [cells](int row, int column) { return cells->cellAt(row, column)->tableCellInterface(); };
+    QCOMPARE(cells->cellAt(1, 0)->text(QAccessible::Name), QStringLiteral("Text on background"));
+    QCOMPARE(cells->cellAt(1, 2)->text(QAccessible::Name), QStringLiteral("21.00:1"));
+    QCOMPARE(cell(1, 2)->columnHeaderCells().value(0)->text(QAccessible::Name), QStringLiteral("Ratio"));
+    QCOMPARE(cells->cellAt(1, 1)->text(QAccessible::Name), QStringLiteral("#000000 on #FFFFFF"));
+    topLevel(QStringLiteral("frmContrast"))->close();
 }
 
 void tst_AccessibleNames::everyWindowNamesItsControls_data()

@@ -109,7 +109,8 @@ QRect textArea(QWidget *control)
     return {};
 }
 
-// The areas of a list's or table's first visible items, in the view's coordinates.
+// The areas of a list's or table's first visible items, in the view's coordinates; not those the
+// model paints in colours of its own (a sample of the page's colours, like the preview).
 QList<QRect> itemAreas(QAbstractItemView *view)
 {
     QList<QRect> areas;
@@ -120,7 +121,8 @@ QList<QRect> itemAreas(QAbstractItemView *view)
         for (int column = 0; column < model->columnCount(view->rootIndex()); ++column) {
             const QModelIndex index = model->index(row, column, view->rootIndex());
             const QRect item = view->visualRect(index) & view->viewport()->rect();
-            if (!item.isEmpty() && !index.data().toString().trimmed().isEmpty())
+            if (!item.isEmpty() && !index.data().toString().trimmed().isEmpty() &&
+                !index.data(Qt::BackgroundRole).isValid())
                 areas << item.translated(view->viewport()->pos());
         }
     }
