@@ -1,6 +1,7 @@
 #include "platform/portalcolorpicker.h"
 #include "platform/screencolorpicker.h"
 
+#include "support/portalcolor.h"
 #include "support/privatebus.h"
 
 #include <QDBusAbstractAdaptor>
@@ -22,34 +23,6 @@ namespace {
 
 const QString BackendName = QStringLiteral("org.freedesktop.impl.portal.desktop.chromasettest");
 const QString Desktop = QStringLiteral("chromasettest");
-
-// The portal's colour: three doubles 0 to 1, sRGB, as a D-Bus structure (ddd).
-struct PortalColor
-{
-    double red = 0, green = 0, blue = 0;
-};
-
-QDBusArgument &operator<<(QDBusArgument &argument, const PortalColor &color)
-{
-    argument.beginStructure();
-    argument << color.red << color.green << color.blue;
-    argument.endStructure();
-    return argument;
-}
-
-const QDBusArgument &operator>>(const QDBusArgument &argument, PortalColor &color)
-{
-    argument.beginStructure();
-    argument >> color.red >> color.green >> color.blue;
-    argument.endStructure();
-    return argument;
-}
-
-} // namespace
-
-Q_DECLARE_METATYPE(PortalColor)
-
-namespace {
 
 // The desktop's side of the colour pick, as a desktop environment implements it behind the portal
 // service (org.freedesktop.impl.portal.Screenshot, with the Access dialog the service needs

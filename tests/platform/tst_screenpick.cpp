@@ -4,6 +4,7 @@
 
 #include "app/mainwindow.h"
 #include "support/find.h"
+#include "support/portalcolor.h"
 #include "support/privatebus.h"
 #include "support/startfiles.h"
 
@@ -28,28 +29,6 @@
 #include <memory>
 
 namespace {
-
-// The portal's colour: three doubles 0 to 1, sRGB, as a D-Bus structure (ddd).
-struct PortalColor
-{
-    double red = 0, green = 0, blue = 0;
-};
-
-QDBusArgument &operator<<(QDBusArgument &argument, const PortalColor &color)
-{
-    argument.beginStructure();
-    argument << color.red << color.green << color.blue;
-    argument.endStructure();
-    return argument;
-}
-
-const QDBusArgument &operator>>(const QDBusArgument &argument, PortalColor &color)
-{
-    argument.beginStructure();
-    argument >> color.red >> color.green >> color.blue;
-    argument.endStructure();
-    return argument;
-}
 
 // A colour of the wrong shape: a structure of one number.
 struct PortalOneNumber
@@ -78,7 +57,6 @@ enum class Answer { Color, OneNumber, Never };
 
 } // namespace
 
-Q_DECLARE_METATYPE(PortalColor)
 Q_DECLARE_METATYPE(PortalOneNumber)
 Q_DECLARE_METATYPE(Answer)
 

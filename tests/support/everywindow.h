@@ -7,6 +7,7 @@
 #include "support/find.h"
 #include "support/mainwindowprobe.h"
 #include "support/modalanswerer.h"
+#include "support/startfiles.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,6 +18,7 @@
 #include <QTextBrowser>
 
 #include <functional>
+#include <memory>
 
 // Every window of the program, opened as a user opens it, for the checks that hold for all of
 // them (names for assistive technology, readable colours). A row names the menu item that opens
@@ -94,4 +96,26 @@ inline void LookAtWindow(MainWindow &form, const QString &command, bool modal, c
         shown->close();
     if (command == QLatin1String("sheet colours"))
         form.styleSheet().close();
+}
+
+// For a test with AddEveryWindowRows: starts a main window in form, opens the row's window and
+// returns what check finds wrong with it (or that a window did not show).
+inline QStringList CheckWindowOfRow(std::unique_ptr<MainWindow> &form,
+                                    const std::function<QStringList(QWidget *)> &check)
+{
+    QFETCH(QString, command);
+    QFETCH(bool, modal);
+    QFETCH(QString, window);
+    form = showMainWindow();
+    if (!form)
+        return {QStringLiteral("the main window did not show")};
+    QStringList problems;
+    bool looked = false;
+    LookAtWindow(*form, command, modal, window, [&](QWidget *shown) {
+        looked = true;
+        problems = check(shown);
+    });
+    if (!looked)
+        problems << QStringLiteral("the window was not looked at");
+    return problems;
 }

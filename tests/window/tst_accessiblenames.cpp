@@ -265,14 +265,7 @@ void tst_AccessibleNames::everyWindowNamesItsControls_data()
 
 void tst_AccessibleNames::everyWindowNamesItsControls()
 {
-    QFETCH(QString, command);
-    QFETCH(bool, modal);
-    QFETCH(QString, window);
-    form = showMainWindow();
-    QVERIFY(form);
-
-    QStringList problems;
-    LookAtWindow(*form, command, modal, window, [&](QWidget *shown) { problems = namingProblems(shown); });
+    const QStringList problems = CheckWindowOfRow(form, namingProblems);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
 }
 

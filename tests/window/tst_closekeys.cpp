@@ -44,24 +44,25 @@ void tst_CloseKeys::everyWindowClosesByKeyboard_data()
 
 void tst_CloseKeys::everyWindowClosesByKeyboard()
 {
-    QFETCH(QString, command);
     QFETCH(bool, modal);
     QFETCH(QString, window);
     if (modal || window.isEmpty())
         QSKIP("a dialog closes by Escape as any dialog does; the main window ends the program");
-    form = showMainWindow();
-    QVERIFY(form);
-
-    LookAtWindow(*form, command, modal, window, [](QWidget *opened) {
+    const QStringList problems = CheckWindowOfRow(form, [](QWidget *opened) {
+        QStringList found;
         QPointer<QWidget> shown = opened; // a window may go as it closes
         for (const QKeySequence &keys : {QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)}) {
             if (!shown)
-                return;
+                break;
             shown->show();
-            QVERIFY2(pressShortcut(shown, keys), qPrintable(keys.toString()));
-            QTRY_VERIFY(!shown || !shown->isVisible());
+            if (!pressShortcut(shown, keys))
+                found << QStringLiteral("no shortcut ") + keys.toString();
+            else if (!QTest::qWaitFor([&shown] { return !shown || !shown->isVisible(); }))
+                found << keys.toString() + QStringLiteral(" left the window open");
         }
+        return found;
     });
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
 }
 
 QTEST_MAIN(tst_CloseKeys)

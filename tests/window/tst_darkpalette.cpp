@@ -206,14 +206,7 @@ void tst_DarkPalette::everyWindowIsReadable_data()
 
 void tst_DarkPalette::everyWindowIsReadable()
 {
-    QFETCH(QString, command);
-    QFETCH(bool, modal);
-    QFETCH(QString, window);
-    form = showMainWindow();
-    QVERIFY(form);
-
-    QStringList problems;
-    LookAtWindow(*form, command, modal, window, [&](QWidget *shown) { problems = unreadable(shown); });
+    const QStringList problems = CheckWindowOfRow(form, unreadable);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
 }
 

@@ -156,20 +156,14 @@ void tst_Scaling::everyWindowLaysOutCleanly_data()
 
 void tst_Scaling::everyWindowLaysOutCleanly()
 {
-    QFETCH(QString, command);
-    QFETCH(bool, modal);
     QFETCH(QString, window);
-    form = showMainWindow();
-    QVERIFY(form);
-
-    QStringList problems;
-    LookAtWindow(*form, command, modal, window, [&](QWidget *shown) {
-        problems = layoutProblems(shown);
+    const QStringList problems = CheckWindowOfRow(form, [&](QWidget *shown) {
+        QStringList found = layoutProblems(shown);
         // The windows that open at the main window's right edge do not cover it.
-        if (window == QLatin1String("frmHover") || window == QLatin1String("FrmGetColorPic")) {
-            if (shown->frameGeometry().left() <= form->frameGeometry().right())
-                problems << QStringLiteral("covers the main window: %1").arg(describe(shown));
-        }
+        if ((window == QLatin1String("frmHover") || window == QLatin1String("FrmGetColorPic")) &&
+            shown->frameGeometry().left() <= form->frameGeometry().right())
+            found << QStringLiteral("covers the main window: %1").arg(describe(shown));
+        return found;
     });
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
 }
