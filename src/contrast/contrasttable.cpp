@@ -1,14 +1,12 @@
 #include "contrasttable.h"
 
-#include <QFont>
-
 namespace {
 
 constexpr int RowCount = ContrastTable::SlotCount + 3;
 // The controls' and lines' names are built from these: "lblRatioLinkOnText", "cmdFixTextOnBackground".
 const char *const RoleKeys[] = {"Text", "Link", "Vlink", "Alink", "Hover"};
 
-QString headingText(int row)
+QString groupHeading(int row)
 {
     switch (row) {
     case 0:
@@ -20,9 +18,18 @@ QString headingText(int row)
     }
 }
 
+// "#RRGGBB".
+QString colorCode(const QColor &color)
+{
+    return QStringLiteral("#%1").arg(color.rgb() & 0xFFFFFF, 6, 16, QLatin1Char('0')).toUpper();
+}
+
 } // namespace
 
-ContrastTable::ContrastTable(QObject *parent) : QAbstractTableModel(parent) {}
+ContrastTable::ContrastTable(const QFont &headingFont, QObject *parent)
+    : QAbstractTableModel(parent), m_headingFont(headingFont)
+{
+}
 
 int ContrastTable::roleOfSlot(int slot)
 {
@@ -51,7 +58,7 @@ int ContrastTable::slotOfRow(int row)
     return row - (row > TextSlots + 2 ? 3 : row > PictureSlots + 1 ? 2 : 1);
 }
 
-QString ContrastTable::key(int slot)
+QString ContrastTable::pairKey(int slot)
 {
     const char *surface = slot >= TextSlots ? "OnText" : slot >= PictureSlots ? "OnPicture" : "OnBackground";
     return QLatin1String(RoleKeys[roleOfSlot(slot)]) + QLatin1String(surface);
@@ -63,7 +70,7 @@ void ContrastTable::setLine(int slot, const Line &line)
         return;
     m_lines[size_t(slot)] = line;
     const int row = rowOfSlot(slot);
-    Q_EMIT dataChanged(index(row, 0), index(row, ColumnCount - 1));
+    Q_EMIT dataChanged(createIndex(row, 0), createIndex(row, ColumnCount - 1));
 }
 
 void ContrastTable::setSeenBy(const QString &reader)
@@ -92,17 +99,12 @@ QVariant ContrastTable::data(const QModelIndex &index, int role) const
         if (index.column() != Pair)
             return {};
         if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-            return headingText(index.row());
-        if (role == Qt::FontRole) {
-            QFont bold;
-            bold.setBold(true);
-            return bold;
-        }
-        return {};
+            return groupHeading(index.row());
+        return role == Qt::FontRole ? QVariant(m_headingFont) : QVariant();
     }
     const Line &line = m_lines[size_t(slotOfRow(index.row()))];
     if (role == Qt::UserRole)
-        return key(slotOfRow(index.row()));
+        return pairKey(slotOfRow(index.row()));
     switch (index.column()) {
     case Pair:
         return role == Qt::DisplayRole ? QVariant(line.pair) : QVariant();
@@ -113,18 +115,15 @@ QVariant ContrastTable::data(const QModelIndex &index, int role) const
         case Qt::DisplayRole:
             return tr("Sample");
         case Qt::AccessibleTextRole:
-            return tr("%1 on %2").arg(line.sampleText.name().toUpper(), line.sampleBack.name().toUpper());
+            return tr("%1 on %2").arg(colorCode(line.sampleText), colorCode(line.sampleBack));
         case Qt::ForegroundRole:
             return line.sampleText;
         case Qt::BackgroundRole:
             return line.sampleBack;
         case Qt::TextAlignmentRole:
             return int(Qt::AlignCenter);
-        case Qt::FontRole: {
-            QFont font;
-            font.setUnderline(line.sampleUnderlined);
-            return font;
-        }
+        case Qt::FontRole:
+            return line.sampleFont;
         default:
             return {};
         }

@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QFont>
 #include <QString>
 
 #include <array>
@@ -34,12 +35,13 @@ public:
         bool hasSample = false;
         QColor sampleText;
         QColor sampleBack;
-        bool sampleUnderlined = false;
+        QFont sampleFont; // underlined as the page underlines the role
 
         bool operator==(const Line &) const = default;
     };
 
-    explicit ContrastTable(QObject *parent = nullptr);
+    // headingFont: the font of the group headings.
+    explicit ContrastTable(const QFont &headingFont, QObject *parent = nullptr);
 
     // The role of a slot's pair, in the order text, link, visited, active, hover.
     static int roleOfSlot(int slot);
@@ -48,9 +50,8 @@ public:
     static int headingRowOfSlot(int slot);
     static bool isHeading(int row);
     // What names a slot's controls and lines: "TextOnBackground", "LinkOnText".
-    static QString key(int slot);
+    static QString pairKey(int slot);
 
-    const Line &line(int slot) const { return m_lines[size_t(slot)]; }
     void setLine(int slot, const Line &line);
     // The header of the columns of the ratios as a reader with a colour-vision deficiency sees
     // them: "protanopia".
@@ -66,6 +67,7 @@ private:
     // The slot of a line's row; -1 for a heading.
     static int slotOfRow(int row);
 
+    QFont m_headingFont;
     std::array<Line, SlotCount> m_lines;
     QString m_seenBy;
 };

@@ -36,10 +36,6 @@ const char *const RoleNames[] = {
     QT_TRANSLATE_NOOP("ContrastWindow", "Text"), QT_TRANSLATE_NOOP("ContrastWindow", "Link"),
     QT_TRANSLATE_NOOP("ContrastWindow", "Visited link"), QT_TRANSLATE_NOOP("ContrastWindow", "Active link"),
     QT_TRANSLATE_NOOP("ContrastWindow", "Hover")};
-int RoleOfSlot(int slot)
-{
-    return ContrastTable::roleOfSlot(slot);
-}
 
 // Where the audit's row belongs; -1 for none.
 int SlotOfRow(const ContrastRow &row)
@@ -187,7 +183,9 @@ ContrastWindow::ContrastWindow(PageDocument &document, QWidget *owner)
 // A table that shows all its lines without scrolling; its size follows what it shows.
 void ContrastWindow::createTable()
 {
-    m_table = new ContrastTable(this);
+    QFont bold = font();
+    bold.setBold(true);
+    m_table = new ContrastTable(bold, this);
     m_view = new QTableView(this);
     m_view->setObjectName(QStringLiteral("tblContrast"));
     m_view->setAccessibleName(tr("Contrast"));
@@ -216,7 +214,7 @@ void ContrastWindow::createTable()
         // pair fails.
         auto *cell = new QWidget;
         auto *button = m_fixButtons[size_t(slot)] = new QPushButton(tr("Fix"), cell);
-        button->setObjectName(QStringLiteral("cmdFix") + ContrastTable::key(slot));
+        button->setObjectName(QStringLiteral("cmdFix") + ContrastTable::pairKey(slot));
         auto *fill = new QHBoxLayout(cell);
         fill->setContentsMargins(0, 0, 0, 0);
         fill->addWidget(button);
@@ -334,7 +332,7 @@ void ContrastWindow::showFigures()
 // own background); until the picture has been read it shows no figures.
 void ContrastWindow::showRow(int slot, const HoverRule &hover, const ContrastRow *row, const ContrastRow *seen)
 {
-    const int role = RoleOfSlot(slot);
+    const int role = ContrastTable::roleOfSlot(slot);
     const bool pictureRow = slot >= PictureSlots && slot < TextSlots;
     const bool ownBackground = role == 4 && hover.Background;
     const bool shown = !pictureRow || (m_document.hasPicture() && !ownBackground);
@@ -374,9 +372,10 @@ void ContrastWindow::showRow(int slot, const HoverRule &hover, const ContrastRow
         const Element element = RowElements[role];
         line.hasSample = true;
         line.sampleText = m_document.elementColor(element);
-        line.sampleUnderlined = element == Element::Hover  ? hover.Underline
-                                : element == Element::Text ? false
-                                                           : m_document.linksUnderlined();
+        line.sampleFont = font();
+        line.sampleFont.setUnderline(element == Element::Hover  ? hover.Underline
+                                     : element == Element::Text ? false
+                                                                : m_document.linksUnderlined());
         line.sampleBack = slot >= TextSlots ? m_document.elementColor(Element::Text)
                           : ownBackground   ? ToQColor(*hover.Background)
                                             : m_document.elementColor(Element::BG);
@@ -405,11 +404,11 @@ ContrastLevel ContrastWindow::chosenLevel() const
 // no colour of the role's hue can, the window says so and offers what can.
 void ContrastWindow::fix(int slot)
 {
-    const Element element = RowElements[RoleOfSlot(slot)];
+    const Element element = RowElements[ContrastTable::roleOfSlot(slot)];
     const ContrastLevel level = chosenLevel();
     const ContrastPage page = contrastPage();
     const RoleFix fixed = FixRole(page, element, level, m_webSafe->isChecked());
-    const QString roleName = tr(RoleNames[RoleOfSlot(slot)]);
+    const QString roleName = tr(RoleNames[ContrastTable::roleOfSlot(slot)]);
     m_offerRole = element;
     m_keepUnderlined->setVisible(fixed.keepUnderlined);
     m_textInstead = fixed.textInstead;

@@ -14,10 +14,7 @@ template <class Window> class WindowSlot
 public:
     using Factory = std::function<Window *()>;
 
-    explicit WindowSlot(Factory factory)
-        : m_factory(std::move(factory))
-    {
-    }
+    explicit WindowSlot(Factory factory) : m_factory(std::move(factory)) {}
     ~WindowSlot() { destroy(); }
     WindowSlot(const WindowSlot &) = delete;
     WindowSlot &operator=(const WindowSlot &) = delete;
@@ -33,7 +30,7 @@ public:
         }
         return *m_window;
     }
-    void destroy() { delete m_window.data(); }
+    void destroy() { delete m_window.get(); }
 
 private:
     Factory m_factory;
