@@ -1,6 +1,7 @@
 #include "helpviewer.h"
 #include "closekeys.h"
 #include "core/version.h"
+#include "systemcolors.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -19,13 +20,17 @@ void HelpViewer::show(const QString &helpFile, QWidget *owner)
         viewer->resize(640, 560);
         viewer->setObjectName(QStringLiteral("frmHelp"));
         CloseByKeyboard(viewer);
+        QPalette colours = viewer->palette();
+        colours.setColor(QPalette::Link, SystemColors::readableLink(colours, QPalette::Base, QPalette::Text));
+        viewer->setPalette(colours);
     }
     viewer->setWindowTitle(ProgramTitle() + QCoreApplication::translate("HelpViewer", " Help"));
     const QFileInfo info(helpFile);
     if (info.isFile() && info.size() > HelpViewer::MaxHelpFileBytes) {
         // The viewer lays out the whole document at once: a file of 100 MB took a minute and
         // gigabytes.
-        viewer->setHtml(QCoreApplication::translate("HelpViewer", "<p>The help file <b>%1</b> is too large to show (%2 bytes; at most %3).</p>")
+        viewer->setHtml(QCoreApplication::translate(
+                            "HelpViewer", "<p>The help file <b>%1</b> is too large to show (%2 bytes; at most %3).</p>")
                             .arg(helpFile.toHtmlEscaped())
                             .arg(info.size())
                             .arg(HelpViewer::MaxHelpFileBytes));

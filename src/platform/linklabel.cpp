@@ -1,34 +1,10 @@
 #include "linklabel.h"
 #include "accessibleroles.h"
-
-#include "core/contrast.h"
-#include "document/qtcolor.h"
+#include "systemcolors.h"
 
 #include <QKeyEvent>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
-
-namespace {
-
-// The link colour of palette, mixed toward the window text until it reads at 4.5:1 on the window.
-QColor readableLink(const QPalette &palette)
-{
-    constexpr double Readable = 4.5;
-    const QColor link = palette.color(QPalette::Link);
-    const QColor text = palette.color(QPalette::WindowText);
-    const Rgb background = ToRgb(palette.color(QPalette::Window));
-    for (int step = 0; step <= 10; ++step) {
-        const double share = step / 10.0;
-        const QColor mixed = QColor::fromRgbF(float(link.redF() + (text.redF() - link.redF()) * share),
-                                              float(link.greenF() + (text.greenF() - link.greenF()) * share),
-                                              float(link.blueF() + (text.blueF() - link.blueF()) * share));
-        if (ContrastRatio(ToRgb(mixed), background) >= Readable)
-            return mixed;
-    }
-    return text;
-}
-
-} // namespace
 
 LinkLabel::LinkLabel(const QString &text, QWidget *parent) : QLabel(text, parent)
 {
@@ -51,7 +27,7 @@ void LinkLabel::colorAsLink()
 {
     // The surroundings' palette, not ours, whose text colour is the link colour set here before.
     const QPalette surroundings = parentWidget() ? parentWidget()->palette() : QPalette();
-    const QColor link = readableLink(surroundings);
+    const QColor link = SystemColors::readableLink(surroundings, QPalette::Window, QPalette::WindowText);
     if (palette().color(QPalette::WindowText) == link)
         return;
     QPalette colours = palette();

@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionComboBox>
+#include <QTextBrowser>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -143,8 +144,17 @@ QStringList unreadable(QWidget *window)
                             .arg(QString::fromLatin1(control->metaObject()->className()), control->objectName(), what)
                             .arg(ratio, 0, 'f', 2);
     };
-    for (QWidget *control : window->findChildren<QWidget *>()) {
-        if (control->window() != window || !control->isVisibleTo(window) || !control->isEnabled())
+    // A document's links are drawn in the palette's link colour on its field.
+    QList<QWidget *> controls = window->findChildren<QWidget *>();
+    controls.prepend(window);
+    for (QWidget *control : std::as_const(controls)) {
+        if (const auto *browser = qobject_cast<QTextBrowser *>(control)) {
+            const QPalette colours = browser->palette();
+            const double links = WcagRatio(colours.color(QPalette::Link).name(), colours.color(QPalette::Base).name());
+            if (links < Readable)
+                problems << QStringLiteral("links of %1: %2:1").arg(browser->objectName()).arg(links, 0, 'f', 2);
+        }
+        if (control == window || control->window() != window || !control->isVisibleTo(window) || !control->isEnabled())
             continue;
         bool onPage = false; // inside the preview, which shows the page's own colours
         for (QWidget *up = control->parentWidget(); up && up != window; up = up->parentWidget())
