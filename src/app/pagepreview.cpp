@@ -134,6 +134,7 @@ OptionButton *PagePreview::option(Element element) const
 
 void PagePreview::placeBackgroundStrip()
 {
+    followPageSize();
     const QRect inside = m_page->contentsRect();
     m_strip->setGeometry(inside.right() + 1 - Twips::toPixels(135), inside.top(), Twips::toPixels(135),
                          inside.height());
@@ -216,24 +217,38 @@ void PagePreview::showHoverStyle()
 }
 
 // The background colour moves with the picture: to the strip while one is shown, else to the
-// whole page, so neither place shows a colour that the background has left meanwhile. A simulated
-// picture is transformed here, once, so that repainting the tiles costs no more than without.
+// whole page, so neither place shows a colour that the background has left meanwhile. The tiles
+// start at the page's top-left corner, so only the part of the picture the page can show is
+// turned into the tile, and simulated: a picture larger than the page is never converted whole,
+// and any picture costs what the page's size costs.
 void PagePreview::showPicture()
 {
     const bool shown = m_document.hasPicture();
     QPixmap tile;
-    if (shown && m_visionMode == VisionMode::Normal) {
-        tile = QPixmap::fromImage(m_document.picture());
-    } else if (shown) {
+    m_pictureShown = {};
+    if (shown) {
         const QImage &real = m_document.picture();
-        QImage picture = real.convertToFormat(real.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-        SimulateVision(reinterpret_cast<uint32_t *>(picture.bits()), size_t(picture.width()) * size_t(picture.height()),
-                       m_visionMode);
-        tile = QPixmap::fromImage(std::move(picture));
+        m_pictureShown = real.size().boundedTo(m_page->contentsRect().size());
+        QImage part = m_pictureShown == real.size() ? real : real.copy(QRect(QPoint(), m_pictureShown));
+        if (m_visionMode != VisionMode::Normal) {
+            part.convertTo(part.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+            SimulateVision(reinterpret_cast<uint32_t *>(part.bits()), size_t(part.width()) * size_t(part.height()),
+                           m_visionMode);
+        }
+        tile = QPixmap::fromImage(std::move(part));
     }
     m_page->setTilePicture(tile);
     m_strip->setVisible(shown);
     backgroundBox()->setBackColor(shownColor(m_document.elementColor(Element::BG)));
+}
+
+void PagePreview::followPageSize()
+{
+    if (!m_document.hasPicture())
+        return;
+    const QSize wanted = m_document.picture().size().boundedTo(m_page->contentsRect().size());
+    if (wanted.width() > m_pictureShown.width() || wanted.height() > m_pictureShown.height())
+        showPicture();
 }
 
 void PagePreview::showPreviewFace()

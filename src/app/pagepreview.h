@@ -77,6 +77,8 @@ private:
     void showHoverStyle();
     void showLinkUnderline();
     void showPicture();
+    // Shows the picture again when the page has grown past the part of it shown.
+    void followPageSize();
     void showPreviewFace();
     QColor shownColor(const QColor &color) const;
 
@@ -93,4 +95,5 @@ private:
     QWidget *m_moving = nullptr; // the control a Ctrl+Alt press moves
     QPoint m_movedFrom;
     VisionMode m_visionMode = VisionMode::Normal;
+    QSize m_pictureShown; // the part of the picture the page's tile holds, from its top-left
 };

@@ -1,6 +1,8 @@
 #include "app/mainwindow.h"
 
+#include "core/colorvision.h"
 #include "core/datafiles.h"
+#include "document/qtcolor.h"
 #include "support/find.h"
 #include "support/mainwindowprobe.h"
 #include "support/modalanswerer.h"
@@ -8,6 +10,7 @@
 #include "support/userinput.h"
 
 #include <QClipboard>
+#include <QFrame>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -43,6 +46,7 @@ private slots:
     void fieldsBodyTagAndCopiesKeepTheRealColours();
     void aboutWindowTakesTheRealTitle();
     void pictureIsSimulatedToo();
+    void aLargePictureShowsWhereThePageReaches();
     void choiceIsNotKept();
 
 private:
@@ -214,6 +218,45 @@ void tst_VisionSimulation::pictureIsSimulatedToo()
 
     choose("mnuVisionNormal");
     QCOMPARE(page->grab().toImage().pixelColor(inside), QColor(255, 0, 0));
+}
+
+// A picture much larger than the page: what the page shows of it (its top-left part, as far as
+// the page reaches) is the picture, real or simulated, also after the page has grown.
+void tst_VisionSimulation::aLargePictureShowsWhereThePageReaches()
+{
+    QImage large(1600, 900, QImage::Format_RGB32);
+    for (int y = 0; y < large.height(); ++y) {
+        for (int x = 0; x < large.width(); ++x)
+            large.setPixel(x, y, qRgb(x % 256, y % 256, (x / 256) * 30));
+    }
+    const QString file = dataDir->filePath(QStringLiteral("large.png"));
+    QVERIFY(large.save(file));
+    // The mini layout's page is the smallest.
+    switchToMini(*form);
+    auto *page = child<QFrame>(form, "PicBG");
+    const int miniWidth = page->width();
+    dropFiles(page, {QUrl::fromLocalFile(file)});
+    QVERIFY(pictureShown(*form));
+    // Points of the page clear of its lines and of the background strip at its right edge.
+    const auto checkPoints = [&](VisionMode mode) {
+        const QImage shown = page->grab().toImage();
+        const QRect inside = page->contentsRect();
+        for (const QPoint at :
+             {QPoint(inside.left() + 3, inside.bottom() - 3), QPoint(inside.center().x(), inside.bottom() - 2)}) {
+            const Rgb real = ToRgb(large.pixelColor(at - inside.topLeft()));
+            QCOMPARE(shown.pixelColor(at), ToQColor(SimulateVision(real, mode)));
+        }
+    };
+    checkPoints(VisionMode::Normal);
+    choose("mnuVisionDeuteranopia");
+    checkPoints(VisionMode::Deuteranopia);
+
+    // Back in the full layout the page is larger: the picture reaches further, simulated or not.
+    switchToFull(*form);
+    QVERIFY(page->width() / 2 > miniWidth);
+    checkPoints(VisionMode::Deuteranopia);
+    choose("mnuVisionNormal");
+    checkPoints(VisionMode::Normal);
 }
 
 void tst_VisionSimulation::choiceIsNotKept()
