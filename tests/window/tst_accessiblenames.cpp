@@ -253,7 +253,12 @@ void tst_AccessibleNames::contrastFiguresAreATable()
     const auto cell = [cells](int row, int column) { return cells->cellAt(row, column)->tableCellInterface(); };
     QCOMPARE(cells->cellAt(1, 0)->text(QAccessible::Name), QStringLiteral("Text on background"));
     QCOMPARE(cells->cellAt(1, 2)->text(QAccessible::Name), QStringLiteral("21.00:1"));
-    QCOMPARE(cell(1, 2)->columnHeaderCells().value(0)->text(QAccessible::Name), QStringLiteral("Ratio"));
+    // Qt makes the header's interface anew for each question and leaves it to the asker.
+    QAccessibleInterface *header = cell(1, 2)->columnHeaderCells().value(0);
+    QVERIFY(header);
+    const QString headerName = header->text(QAccessible::Name);
+    QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(header));
+    QCOMPARE(headerName, QStringLiteral("Ratio"));
     QCOMPARE(cells->cellAt(1, 1)->text(QAccessible::Name), QStringLiteral("#000000 on #FFFFFF"));
     topLevel(QStringLiteral("frmContrast"))->close();
 }
