@@ -11,28 +11,35 @@ SamplerPicture::SamplerPicture(QWidget *parent) : QWidget(parent)
 
 void SamplerPicture::setPicture(const QImage &picture)
 {
-    m_picture = QImage(picture.size(), QImage::Format_RGB32);
-    m_picture.fill(palette().color(QPalette::Window));
-    QPainter painter(&m_picture);
-    painter.drawImage(0, 0, picture);
-    painter.end();
+    m_picture = picture;
+    m_behind = palette().color(QPalette::Window);
     resize(m_picture.size());
     update();
 }
 
+// The pixel as it shows: drawn over the window's colour the way a paint draws it.
 QColor SamplerPicture::colorAt(QPoint point) const
 {
     if (!m_picture.valid(point))
         return QColor();
-    const QRgb color = m_picture.pixel(point);
+    if (!m_picture.hasAlphaChannel()) {
+        const QRgb color = m_picture.pixel(point);
+        return QColor(qRed(color), qGreen(color), qBlue(color));
+    }
+    QImage shown(1, 1, QImage::Format_RGB32);
+    shown.fill(m_behind);
+    QPainter painter(&shown);
+    painter.drawImage(QPoint(0, 0), m_picture, QRect(point, QSize(1, 1)));
+    painter.end();
+    const QRgb color = shown.pixel(0, 0);
     return QColor(qRed(color), qGreen(color), qBlue(color));
 }
 
 void SamplerPicture::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.fillRect(event->rect(), palette().color(QPalette::Window));
-    painter.drawImage(0, 0, m_picture);
+    painter.fillRect(event->rect(), m_behind.isValid() ? m_behind : palette().color(QPalette::Window));
+    painter.drawImage(event->rect().topLeft(), m_picture, event->rect());
 }
 
 // Only a move samples, and only with the left button alone held: a press takes no colour, and

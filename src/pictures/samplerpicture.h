@@ -14,7 +14,9 @@ public:
     explicit SamplerPicture(QWidget *parent);
 
     const QImage &picture() const { return m_picture; }
-    // Takes the picture and the picture's size.
+    // Takes the picture and the picture's size. The picture is kept as it is: what a paint shows,
+    // and the pixel a drag samples, are laid over the window's colour when they are needed, so a
+    // large picture costs nothing to take.
     void setPicture(const QImage &picture);
     // The colour of the pixel at point; an invalid colour outside the picture.
     QColor colorAt(QPoint point) const;
@@ -29,4 +31,5 @@ protected:
 
 private:
     QImage m_picture;
+    QColor m_behind; // the window's colour, under the picture's transparent parts
 };

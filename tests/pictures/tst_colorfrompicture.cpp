@@ -54,6 +54,7 @@ private slots:
     void samplingNeedsTheLeftButtonAlone_data();
     void samplingNeedsTheLeftButtonAlone();
     void dragFromRedIntoBlue();
+    void transparentPartsGiveWhatTheyShow();
     void escapeHidesTheSampler();
     void pickButton_data();
     void pickButton();
@@ -247,6 +248,28 @@ void tst_ColorFromPicture::dragFromRedIntoBlue()
     QCOMPARE(foreColor(child<QWidget>(form, "LblVlink")), 0xFF0000);
     QVERIFY(bodyTag(form.get()).contains(QStringLiteral(" vlink=\"#0000FF\"")));
     QCOMPARE(child<QLineEdit>(form, "HTMLTAG")->text(), QStringLiteral("0000FF"));
+}
+
+// Over a transparent or half-transparent part the sampler gives the colour it shows there: the
+// picture laid over the window's colour.
+void tst_ColorFromPicture::transparentPartsGiveWhatTheyShow()
+{
+    QImage glass(20, 10, QImage::Format_ARGB32);
+    glass.fill(Qt::transparent);
+    for (int y = 0; y < 10; ++y) {
+        for (int x = 10; x < 20; ++x)
+            glass.setPixelColor(x, y, QColor(255, 0, 0, 128));
+    }
+    const QString file = dataDir->filePath(QStringLiteral("glass.png"));
+    QVERIFY(glass.save(file));
+    openSampler(file);
+    QWidget *picture = windowChild<QWidget>("FrmGetColorPic", "Picture1");
+    const QImage shown = picture->grab().toImage();
+    for (const QPoint at : {QPoint(3, 4), QPoint(15, 4)}) {
+        moveOver(at, Qt::LeftButton);
+        QCOMPARE(QColor(pageScheme(*form).BG.Tag), shown.pixelColor(at));
+    }
+    QVERIFY(shown.pixelColor(3, 4) != shown.pixelColor(15, 4));
 }
 
 void tst_ColorFromPicture::escapeHidesTheSampler()
