@@ -1,4 +1,5 @@
 #include "defaultsetting.h"
+#include "core/boundedread.h"
 
 #include "core/colorvalue.h"
 #include "core/datafiles.h"
@@ -38,7 +39,7 @@ LoadError readConfig(const QString &path, DefaultSetting &setting, int &items)
         return {FileAccessError,
                 QStringLiteral("%1 could not be opened: %2.").arg(QDir::toNativeSeparators(path), file.errorString())};
     }
-    const DefaultSettingRead read = ReadDefaultSetting(file.read(MaxConfigBytes), setting);
+    const DefaultSettingRead read = ReadDefaultSetting(ReadBounded(file, MaxConfigBytes), setting);
     items = read.items;
     if (read.errorNumber == 0)
         return {};

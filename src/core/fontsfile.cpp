@@ -1,4 +1,5 @@
 #include "fontsfile.h"
+#include "boundedread.h"
 #include "fonttag.h"
 
 #include "core/codepage.h"
@@ -177,7 +178,7 @@ FontsFileRead ReadFontsFile(const QString &path)
         read.Error = failure.arg(path, QStringLiteral("The file is too large"));
         return read;
     }
-    const QByteArray bytes = file.read(MaxFontsFileSize);
+    const QByteArray bytes = ReadBounded(file, MaxFontsFileSize);
     if (file.error() != QFileDevice::NoError) {
         read.Error = failure.arg(path, file.errorString());
         return read;

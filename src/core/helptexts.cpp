@@ -1,4 +1,5 @@
 #include "helptexts.h"
+#include "boundedread.h"
 
 #include "core/codepage.h"
 
@@ -47,7 +48,7 @@ ReleaseNotes ReadReleaseNotes(const QString &path)
         const QString reason = info.isFile() ? file.errorString() : QStringLiteral("It is not a file.");
         return {{}, QStringLiteral("The release notes could not be read from \"%1\".\n\n%2").arg(path, reason)};
     }
-    const QByteArray bytes = file.read(MaxReleaseNotesBytes + 1);
+    const QByteArray bytes = ReadBounded(file, MaxReleaseNotesBytes + 1);
     if (file.error() != QFileDevice::NoError) {
         return {{},
                 QStringLiteral("The release notes could not be read from \"%1\".\n\n%2").arg(path, file.errorString())};

@@ -1,4 +1,5 @@
 #include "palettefileio.h"
+#include "boundedread.h"
 
 #include "core/colorvalue.h"
 #include "core/csscolor.h"
@@ -18,7 +19,7 @@ PaletteRead ReadPaletteFile(const QString &path)
     const QString tooLarge = PaletteFileSizeError(file.size());
     if (!tooLarge.isEmpty())
         return PaletteRead::failure(PaletteFormat::Unknown, tooLarge);
-    const QByteArray bytes = file.read(MaxPaletteFileSize + 1);
+    const QByteArray bytes = ReadBounded(file, MaxPaletteFileSize + 1);
     if (file.error() != QFileDevice::NoError)
         return PaletteRead::failure(PaletteFormat::Unknown, file.errorString());
     return ReadPalette(bytes);

@@ -1,4 +1,5 @@
 #include "stylesheetfile.h"
+#include "boundedread.h"
 
 #include "core/csscolor.h"
 #include "core/csscolorrewrite.h"
@@ -185,7 +186,7 @@ StyleSheetFileRead ReadStyleSheetFile(const QString &path)
         read.error = QStringLiteral("%1 could not be read: %2").arg(name, file.errorString());
         return read;
     }
-    const QByteArray bytes = file.read(MaxStyleSheetBytes + 1);
+    const QByteArray bytes = ReadBounded(file, MaxStyleSheetBytes + 1);
     const StyleSheetDecoding decoding = DecodeStyleSheet(bytes);
     if (decoding.fault != StyleSheetFault::None)
         read.error = StyleSheetFaultMessage(decoding.fault, name);
@@ -319,8 +320,8 @@ StyleSheetSchemes ReadStyleSheetSchemes(QStringView text, StyleSheetSyntax synta
 {
     StyleSheetSchemes readings;
     readings.light = readScheme(text, syntax, ColorScheme::Light, pointers);
-    readings.dark = readings.light.hasDarkScheme ? readScheme(text, syntax, ColorScheme::Dark, pointers)
-                                                 : readings.light;
+    readings.dark =
+        readings.light.hasDarkScheme ? readScheme(text, syntax, ColorScheme::Dark, pointers) : readings.light;
     return readings;
 }
 
@@ -361,8 +362,8 @@ StyleSheetWriting WriteStyleSheetSchemes(const QString &text, StyleSheetSyntax s
     }
     writing.readings.light = readScheme(writing.text, syntax, ColorScheme::Light, pointers);
     writing.readings.dark = !writing.readings.light.hasDarkScheme ? writing.readings.light
-                            : darkNow                            ? std::move(*darkNow)
-                                                                 : readScheme(writing.text, syntax, ColorScheme::Dark, pointers);
+                            : darkNow                             ? std::move(*darkNow)
+                                      : readScheme(writing.text, syntax, ColorScheme::Dark, pointers);
     writing.missing = MissingStyleSheetColors(writing.readings.light, expectedLight);
     for (Element role : MissingStyleSheetColors(writing.readings.dark, expectedDark)) {
         if (!writing.missing.contains(role))

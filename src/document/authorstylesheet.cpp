@@ -1,11 +1,12 @@
 #include "authorstylesheet.h"
+#include "core/boundedread.h"
 
 #include "document/pagedocument.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QtConcurrent>
 #include <QStringList>
+#include <QtConcurrent>
 
 namespace {
 
@@ -18,7 +19,7 @@ QByteArray fileBytes(const QString &path)
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return {};
-    return file.read(MaxStyleSheetBytes + 1);
+    return ReadBounded(file, MaxStyleSheetBytes + 1);
 }
 
 } // namespace
@@ -239,8 +240,8 @@ QList<Element> AuthorStyleSheet::readOnlyChanges() const
     for (ColorScheme scheme : {ColorScheme::Light, ColorScheme::Dark}) {
         const std::array<Rgb, 6> colors = colorsOf(scheme);
         for (Element role : AllElements) {
-            if (readingOf(scheme).readOnly[size_t(role)] && colors[size_t(role)] != m_saved[index(scheme)][size_t(role)] &&
-                !roles.contains(role))
+            if (readingOf(scheme).readOnly[size_t(role)] &&
+                colors[size_t(role)] != m_saved[index(scheme)][size_t(role)] && !roles.contains(role))
                 roles.append(role);
         }
     }

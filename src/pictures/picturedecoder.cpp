@@ -1,4 +1,5 @@
 #include "picturedecoder.h"
+#include "core/boundedread.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -168,7 +169,7 @@ QImage DecodePicture(QIODevice &device)
     if (isMetafile(device.peek(6))) {
         if (device.size() > MaxMetafileBytes)
             return {};
-        QByteArray bytes = device.read(MaxMetafileBytes);
+        QByteArray bytes = ReadBounded(device, MaxMetafileBytes);
         return DecodeMetafile(bytes);
     }
     return readWithQt(&device);

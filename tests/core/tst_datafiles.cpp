@@ -1,3 +1,4 @@
+#include "core/boundedread.h"
 #include "core/datafiles.h"
 #include "support/testfiles.h"
 
@@ -54,6 +55,8 @@ private slots:
     void userDirectoryCannotBeCreated();
     void dataFilePath_data();
     void dataFilePath();
+    void readBoundedTakesTheFileNotTheLimit_data();
+    void readBoundedTakesTheFileNotTheLimit();
 
 private:
     // A fresh layout for each test: program/ (no config.crs), defaults/ (three files and the help
@@ -340,5 +343,35 @@ void TestDataFiles::dataFilePath()
 }
 
 QTEST_GUILESS_MAIN(TestDataFiles)
+void TestDataFiles::readBoundedTakesTheFileNotTheLimit_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("limit");
+
+    QTest::newRow("empty") << 0 << 4096;
+    QTest::newRow("a few bytes under a large limit") << 29 << 4 * 1024 * 1024;
+    QTest::newRow("one under the limit") << 99 << 100;
+    QTest::newRow("at the limit") << 100 << 100;
+    QTest::newRow("past the limit: the limit") << 150 << 100;
+}
+
+// The bytes are the file's first, at most limit of them, and hold no more room than they need.
+void TestDataFiles::readBoundedTakesTheFileNotTheLimit()
+{
+    QFETCH(int, size);
+    QFETCH(int, limit);
+    QByteArray contents(size, '\0');
+    for (int i = 0; i < size; ++i)
+        contents[i] = char('a' + i % 26);
+    const QString path = m_temp->filePath(QStringLiteral("bytes.bin"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(contents) == size);
+    file.close();
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = ReadBounded(file, limit);
+    QCOMPARE(bytes, contents.left(limit));
+    QVERIFY2(bytes.capacity() <= qMax<qsizetype>(bytes.size(), 1) + 16, qPrintable(QString::number(bytes.capacity())));
+}
+
 #include "support/testfiles.h"
 #include "tst_datafiles.moc"
