@@ -2,10 +2,11 @@
 
 #include "document/qtcolor.h"
 
+#include <QAbstractListModel>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -13,7 +14,7 @@
 
 namespace {
 
-QIcon swatch(const Rgb &color, int size)
+QPixmap swatch(const Rgb &color, int size)
 {
     QPixmap pixmap(size, size);
     pixmap.fill(ToQColor(color));
@@ -21,8 +22,41 @@ QIcon swatch(const Rgb &color, int size)
     QPainter painter(&pixmap);
     painter.setPen(Qt::darkGray);
     painter.drawRect(0, 0, size - 1, size - 1);
-    return QIcon(pixmap);
+    return pixmap;
 }
+
+// The colours to add, each with its name as the list will store it.
+class ImportLines : public QAbstractListModel
+{
+public:
+    ImportLines(const QList<NamedColor> &colors, const QStringList &names, int swatchSize, QObject *parent)
+        : QAbstractListModel(parent), m_colors(colors), m_names(names), m_swatchSize(swatchSize)
+    {
+    }
+
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(m_colors.size()); }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid())
+            return {};
+        switch (role) {
+        case Qt::DisplayRole:
+            return m_names.value(index.row());
+        case Qt::DecorationRole:
+            return swatch(m_colors[index.row()].color, m_swatchSize);
+        case Qt::AccessibleTextRole:
+            return QStringLiteral("%1, %2").arg(m_names.value(index.row()),
+                                                ToQColor(m_colors[index.row()].color).name());
+        default:
+            return {};
+        }
+    }
+
+private:
+    QList<NamedColor> m_colors;
+    QStringList m_names;
+    int m_swatchSize;
+};
 
 } // namespace
 
@@ -48,14 +82,14 @@ PaletteImportDialog::PaletteImportDialog(const QString &fileName, const QList<Na
     m_summary->setObjectName(QStringLiteral("lblImport"));
     m_summary->setWordWrap(true);
 
-    m_list = new QListWidget(this);
+    m_list = new QListView(this);
     m_list->setObjectName(QStringLiteral("lstImport"));
     m_list->setAccessibleName(tr("Colors to add"));
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
+    m_list->setUniformItemSizes(true);
     const int iconSize = fontMetrics().height();
     m_list->setIconSize(QSize(iconSize, iconSize));
-    for (qsizetype i = 0; i < colors.size(); ++i)
-        m_list->addItem(new QListWidgetItem(swatch(colors[i].color, iconSize), storedNames.value(i)));
+    m_list->setModel(new ImportLines(colors, storedNames, iconSize, m_list));
     m_summary->setBuddy(m_list);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

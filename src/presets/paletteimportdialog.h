@@ -7,12 +7,13 @@
 #include <QStringList>
 
 class QLabel;
-class QListWidget;
+class QListView;
 
 // "Import Colors": what an import will add to the colour list, asked before anything is added.
 // Each line shows a colour and its name as the list will store it; a line above says how many
 // colours come from which file, how many the file held that have no RGB value and how many the
-// list has no room for.
+// list has no room for. The lines are a model's: a palette of a hundred thousand colours costs
+// only the lines in sight, swatches drawn as they show.
 class PaletteImportDialog : public QDialog
 {
     Q_OBJECT
@@ -36,5 +37,5 @@ public:
 
 private:
     QLabel *m_summary;
-    QListWidget *m_list;
+    QListView *m_list;
 };

@@ -56,11 +56,11 @@ QByteArray schemeRecord(const QString &name, const char *colors)
 const QByteArray TwoSchemes = schemeRecord(QStringLiteral("Dusk"), "202040F0F0F080C0FFC080FFFF8080") +
                               schemeRecord(QStringLiteral("Paper"), "FFFFF01010100000C0600060C00000");
 
-QStringList listLines(const QListWidget *list)
+QStringList listLines(const QAbstractItemView *list)
 {
     QStringList lines;
-    for (int i = 0; i < list->count(); ++i)
-        lines << list->item(i)->text();
+    for (int i = 0; i < list->model()->rowCount(); ++i)
+        lines << list->model()->index(i, 0).data().toString();
     return lines;
 }
 
@@ -98,7 +98,7 @@ ImportSeen useFileButton(QWidget &window, const char *button, const QString &fil
             ModalAnswerer::answerNext([&seen, previewButton](QWidget *next) {
                 if (next->objectName() == QLatin1String("frmImportColors")) {
                     seen.previewed = true;
-                    seen.names = listLines(child<QListWidget>(next, QStringLiteral("lstImport")));
+                    seen.names = listLines(child<QAbstractItemView>(next, QStringLiteral("lstImport")));
                     seen.summary = child<QLabel>(next, QStringLiteral("lblImport"))->text();
                     ModalAnswerer::clickButton(next, previewButton);
                 } else {
