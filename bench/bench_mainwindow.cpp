@@ -32,9 +32,9 @@
 // window open: the scroll bar again, the contrast range over a large photograph, and a change of
 // the colour-vision simulation with a large picture tiled on the preview. How many refreshes one
 // colour taken from the Colors list runs (the refresh rebuilds the tags and the contrast window's
-// audit: one is the goal), and an undo and a redo of Paste Scheme with the contrast window open.
-// Opening a style sheet of 1 MiB (reading, finding the page colours, giving them to the page) and
-// saving it after one colour changed, and a scroll bar step while it is open.
+// audit: one is the goal; also a scheme from the Schemes list and a pasted scheme), and an undo and a redo of Paste
+// Scheme with the contrast window open. Opening a style sheet of 1 MiB (reading, finding the page colours, giving them
+// to the page) and saving it after one colour changed, and a scroll bar step while it is open.
 namespace {
 
 // A picture like a photograph: smooth shading with grain, so that most of its pixels differ.
@@ -75,6 +75,7 @@ private slots:
     void visionModeChangeOnALargePicture();
     void startUpWithManyRecords_data();
     void startUpWithManyRecords();
+    void refreshesPerPickedColor_data();
     void refreshesPerPickedColor();
     void undoRedoOfPasteScheme();
     void openAndSaveALargeStyleSheet();
@@ -290,20 +291,43 @@ void bench_MainWindow::startUpWithManyRecords()
     }
 }
 
+void bench_MainWindow::refreshesPerPickedColor_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("a colour from the Colors list") << QStringLiteral("color");
+    QTest::newRow("a scheme from the Schemes list") << QStringLiteral("scheme");
+    QTest::newRow("a pasted scheme") << QStringLiteral("paste");
+}
+
 void bench_MainWindow::refreshesPerPickedColor()
 {
+    QFETCH(QString, how);
     QFile colors(QDir(dataDir.path()).filePath(QStringLiteral("colors.crs")));
     QVERIFY(colors.open(QIODevice::WriteOnly) && colors.write("Sky                 87CEEB") == 26);
     colors.close();
+    QFile schemes(QDir(dataDir.path()).filePath(QStringLiteral("schemes.crs")));
+    QVERIFY(schemes.open(QIODevice::WriteOnly) &&
+            schemes.write(QByteArray("Dusk").leftJustified(40, ' ') + "202040F0F0F080C0FFC080FFFF8080") == 70);
+    schemes.close();
     MainWindow form(TestDataDirectory());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     child<QRadioButton>(form, "OptLink")->setChecked(true);
+    QGuiApplication::clipboard()->setText(
+        QStringLiteral("body { background: #fafafa; color: #222 } a { color: #06c }"));
     QSignalSpy refreshed(&form.document(), &PageDocument::refreshed);
-    child<QMenu>(form, "mnuColors")->actions().first()->trigger();
-    QCOMPARE(pageScheme(form).Link.Tag, QStringLiteral("#87CEEB"));
+    if (how == QLatin1String("color")) {
+        child<QMenu>(form, "mnuColors")->actions().first()->trigger();
+        QCOMPARE(pageScheme(form).Link.Tag, QStringLiteral("#87CEEB"));
+    } else if (how == QLatin1String("scheme")) {
+        child<QMenu>(form, "MnuSchemes")->actions().first()->trigger();
+        QCOMPARE(pageScheme(form).BG.Tag, QStringLiteral("#202040"));
+    } else {
+        child<QAction>(form, "mnuPasteScheme")->trigger();
+        QCOMPARE(pageScheme(form).BG.Tag, QStringLiteral("#FAFAFA"));
+    }
     QTest::setBenchmarkResult(qreal(refreshed.count()), QTest::Events);
-    QVERIFY(colors.remove());
+    QVERIFY(colors.remove() && schemes.remove());
 }
 
 void bench_MainWindow::undoRedoOfPasteScheme()
@@ -360,9 +384,7 @@ public:
     GuiThreadWatch()
     {
         m_ping.setInterval(1);
-        QObject::connect(&m_ping, &QTimer::timeout, [this] {
-            m_longest = std::max(m_longest, m_sinceLast.restart());
-        });
+        QObject::connect(&m_ping, &QTimer::timeout, [this] { m_longest = std::max(m_longest, m_sinceLast.restart()); });
         m_sinceLast.start();
         m_ping.start();
     }
