@@ -2,8 +2,10 @@
 #include "commanditem.h"
 
 #include "core/schemereader.h"
+#include "document/pagehistory.h"
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
+#include "platform/menuitemaccessible.h"
 #include "platform/notice.h"
 #include "tags/pagestyle.h"
 
@@ -11,12 +13,15 @@
 #include "document/preferences.h"
 
 #include <QCursor>
+#include <QFutureWatcher>
 #include <QMainWindow>
 #include <QMenu>
+#include <QtConcurrent>
 
 CopyCommands::CopyCommands(PageDocument &document, PageHistory &history, const Preferences &preferences, QMenu &edit,
                            QWidget &focusAfterCopy, QMainWindow &window)
-    : m_document(document), m_preferences(preferences), m_edit(edit), m_focusAfterCopy(focusAfterCopy), m_window(window)
+    : m_document(document), m_history(history), m_preferences(preferences), m_edit(edit),
+      m_focusAfterCopy(focusAfterCopy), m_window(window)
 {
     m_copies = {NewCommandItem(&window, "MnuCopy", tr("&Copy Color Code to Clipboard"),
                                QKeySequence(Qt::CTRL | Qt::Key_C), [this] { copyColorCode(); }),
@@ -24,8 +29,8 @@ CopyCommands::CopyCommands(PageDocument &document, PageHistory &history, const P
                                QKeySequence(Qt::CTRL | Qt::Key_B), [this] { copyBodyTag(); }),
                 NewCommandItem(&window, "mnuCopyStyleForPage", tr("Copy &Style for Page"),
                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), [this] { copyStyleForPage(); })};
-    NewCommandItem(&window, history, "mnuPasteScheme", tr("&Paste Scheme"),
-                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), [this] { pasteScheme(); });
+    m_pasteItem = NewCommandItem(&window, history, "mnuPasteScheme", tr("&Paste Scheme"),
+                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), [this] { pasteScheme(); });
 }
 
 void CopyCommands::copyColorCode()
@@ -57,7 +62,27 @@ void CopyCommands::copyStyleForPage()
 
 void CopyCommands::pasteScheme()
 {
-    const SchemeReading reading = ReadScheme(ClipboardText());
+    // Text this long takes the reader longer than a frame of the screen.
+    constexpr qsizetype ReadInBackgroundFrom = 64 * 1024;
+    const QString text = ClipboardText();
+    const quint64 paste = ++m_pastes;
+    if (text.size() < ReadInBackgroundFrom) {
+        applyPastedScheme(ReadScheme(text));
+        return;
+    }
+    auto *reading = new QFutureWatcher<SchemeReading>(this);
+    connect(reading, &QFutureWatcher<SchemeReading>::finished, this, [this, reading, paste] {
+        reading->deleteLater();
+        if (paste != m_pastes)
+            return;
+        PageHistory::Step step(m_history, MenuItemAccessible::withoutMarkers(m_pasteItem->text()));
+        applyPastedScheme(reading->result());
+    });
+    reading->setFuture(QtConcurrent::run([text] { return ReadScheme(text); }));
+}
+
+void CopyCommands::applyPastedScheme(const SchemeReading &reading)
+{
     m_document.applyReading(reading);
     const QString message = SchemeReadingMessage(reading);
     if (!message.isEmpty())

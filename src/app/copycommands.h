@@ -5,6 +5,7 @@
 
 class PageDocument;
 class PageHistory;
+struct SchemeReading;
 class Preferences;
 class QAction;
 class QMainWindow;
@@ -30,7 +31,9 @@ public:
     void copyStyleForPage();
     // Applies the page colours found in the clipboard's text as a named scheme is applied: each
     // role found is selected and set, the background last; the roles not found stay as they are.
-    // The hover style follows a hover rule. What could not be read is told afterwards.
+    // The hover style follows a hover rule. What could not be read is told afterwards. A long text
+    // is read on a worker thread and applied when it has been read, as one undo step; a paste
+    // made meanwhile takes its place.
     void pasteScheme();
     // With the copy menu chosen in the preferences the button offers the two copies, else it
     // copies the colour code at once.
@@ -40,8 +43,12 @@ public:
 
 private:
     void minimizeAfterCopy();
+    void applyPastedScheme(const SchemeReading &reading);
 
     PageDocument &m_document;
+    PageHistory &m_history;
+    QAction *m_pasteItem;
+    quint64 m_pastes = 0; // the newest paste; a reading of an older one is dropped
     const Preferences &m_preferences;
     QMenu &m_edit;
     QList<QAction *> m_copies;

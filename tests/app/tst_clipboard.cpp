@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "document/pagedocument.h"
 
 #include "core/datafiles.h"
 #include "support/find.h"
@@ -35,6 +36,7 @@ private slots:
     void copyButtonMenuClosedWithoutChoice();
     void minimizeAfterEveryCopy();
     void borderOffersTheWholeEditMenu();
+    void longPasteIsReadBesideTheWindow();
 
 private:
     std::unique_ptr<QTemporaryDir> dataDir;
@@ -186,6 +188,42 @@ void tst_Clipboard::borderOffersTheWholeEditMenu()
     // Other buttons open nothing.
     QTest::mouseClick(child<QLabel>(form, "lblBorder"), Qt::LeftButton, {},
                       QPoint(child<QLabel>(form, "lblBorder")->width() - 3, 3));
+}
+
+// A pasted text too long to read within a frame is read on a worker thread: the window goes on
+// answering meanwhile, the colours come as one undo step, and a newer paste wins over an older one
+// still being read.
+void tst_Clipboard::longPasteIsReadBesideTheWindow()
+{
+    const auto longSheet = [](const char *background) {
+        QString text = QStringLiteral("/* %1 */\n").arg(QString(70 * 1024, u'x'));
+        return text + QStringLiteral("body { background: %1; color: #eeeeee }\n").arg(QLatin1String(background));
+    };
+    const auto background = [this] { return pageScheme(*form).BG.Tag; };
+    const QString before = background();
+
+    QGuiApplication::clipboard()->setText(longSheet("#123456"));
+    bool answered = false;
+    bool answeredFirst = false;
+    QTimer::singleShot(0, this, [&answered] { answered = true; });
+    connect(
+        &form->document(), &PageDocument::refreshed, this, [&] { answeredFirst = answered; }, Qt::SingleShotConnection);
+    child<QAction>(form, "mnuPasteScheme")->trigger();
+    QCOMPARE(background(), before); // not yet: it is being read
+    QTRY_COMPARE(background(), QStringLiteral("#123456"));
+    QVERIFY(answeredFirst);
+    QCOMPARE(pageScheme(*form).Text.Tag, QStringLiteral("#EEEEEE"));
+    child<QAction>(form, "mnuUndo")->trigger();
+    QCOMPARE(background(), before);
+
+    // Two pastes in a row: the second is what the page gets, also after the first has been read.
+    QGuiApplication::clipboard()->setText(longSheet("#111111"));
+    child<QAction>(form, "mnuPasteScheme")->trigger();
+    QGuiApplication::clipboard()->setText(longSheet("#222222"));
+    child<QAction>(form, "mnuPasteScheme")->trigger();
+    QTRY_COMPARE(background(), QStringLiteral("#222222"));
+    QTest::qWait(100);
+    QCOMPARE(background(), QStringLiteral("#222222"));
 }
 
 QTEST_MAIN(tst_Clipboard)
