@@ -66,7 +66,8 @@ void CopyCommands::pasteScheme()
     constexpr qsizetype ReadInBackgroundFrom = 64 * 1024;
     const QString text = ClipboardText();
     const quint64 paste = ++m_pastes;
-    if (text.size() < ReadInBackgroundFrom) {
+    // Text past the reader's limit is refused at once, without being read.
+    if (text.size() < ReadInBackgroundFrom || text.size() > MaxSchemeTextLength) {
         applyPastedScheme(ReadScheme(text));
         return;
     }
