@@ -16,9 +16,11 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QtConcurrent>
 
 namespace {
 
@@ -96,7 +98,33 @@ void OrganizeColorsWindow::importPalette()
         return;
     m_folder = QFileInfo(path).absolutePath();
 
-    const PaletteRead read = ReadPaletteFile(path);
+    // A palette this large takes the reader longer than a frame of the screen: it is read on a
+    // worker, and a reading that the window's closing or another import has overtaken is dropped.
+    constexpr qint64 ReadInBackgroundFrom = 16 * 1024;
+    const quint64 import = ++m_imports;
+    // A file past the reader's limit is refused at once, without being read.
+    const qint64 size = QFileInfo(path).size();
+    if (size < ReadInBackgroundFrom || size > MaxPaletteFileSize) {
+        takePalette(path, ReadPaletteFile(path));
+        return;
+    }
+    auto *reading = new QFutureWatcher<PaletteRead>(this);
+    connect(reading, &QFutureWatcher<PaletteRead>::finished, this, [this, reading, import, path] {
+        reading->deleteLater();
+        if (import == m_imports && isVisible())
+            takePalette(path, reading->result());
+    });
+    reading->setFuture(QtConcurrent::run([path] { return ReadPaletteFile(path); }));
+}
+
+void OrganizeColorsWindow::hideEvent(QHideEvent *event)
+{
+    ++m_imports; // a palette still being read is not added to a window that has gone
+    PresetOrganizeWindow::hideEvent(event);
+}
+
+void OrganizeColorsWindow::takePalette(const QString &path, const PaletteRead &read)
+{
     if (!read.error.isEmpty()) {
         MsgBox(tr("%1 cannot be imported: %2.").arg(shownPath(path), read.error), MsgBoxButtons::Ok, this);
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/palettefile.h"
 #include "core/presetrecords.h"
 #include "organizewindow.h"
 
@@ -10,7 +11,8 @@ class QLabel;
 // starts editing it. Import adds the colours of a palette file (GIMP, KDE, Adobe Swatch Exchange,
 // CSS custom properties, recognised by content) at the end of the list, after a preview, as
 // changes of the window like any other: Save Changes writes them with the rest, Cancel drops
-// them. Export writes the list as the window shows it, unsaved changes included, in the format
+// them. A large palette is read on a worker thread, the window answering meanwhile. Export writes
+// the list as the window shows it, unsaved changes included, in the format
 // of the file type chosen in the save dialog.
 class OrganizeColorsWindow : public PresetOrganizeWindow<ColorPreset>
 {
@@ -22,13 +24,18 @@ public:
 protected:
     void showEntry(int index) override;
     QVariant entryDecoration(int index) const override;
+    void hideEvent(QHideEvent *event) override;
 
 private slots:
     void importPalette();
     void exportPalette();
 
 private:
+    // Tells what cannot be imported, or previews what can and adds it when the user agrees.
+    void takePalette(const QString &path, const PaletteRead &read);
+
     PreviewBox *m_colorPreview; // filled with the selected entry's colour
     QLabel *m_code;             // on the swatch: the colour's code
     QString m_folder;           // where the last palette was imported from or exported to
+    quint64 m_imports = 0;      // the newest import; an older one's reading is dropped
 };

@@ -174,6 +174,7 @@ private slots:
     void importIsAChangeOfTheWindow();
     void importTakesWhatTheListHasRoomFor_data();
     void importTakesWhatTheListHasRoomFor();
+    void aLargePaletteIsReadBesideTheWindow();
     void exportSchemes_data();
     void exportSchemes();
 
@@ -968,6 +969,44 @@ void tst_Organize::importTakesWhatTheListHasRoomFor()
     const QByteArray saved = readFile(colorsPath());
     QCOMPARE(saved.size(), RecordFile::capacity(ColorPreset::Size) * ColorPreset::Size);
     QCOMPARE(recordNames(saved.sliced(list.size())), previewed);
+}
+
+// A palette too large to read within a frame is read on a worker: the window answers meanwhile,
+// the preview comes when it has been read, and a window closed meanwhile is left alone.
+void tst_Organize::aLargePaletteIsReadBesideTheWindow()
+{
+    start(FourColors);
+    QByteArray gpl = "GIMP Palette\n";
+    for (int i = 0; i < 2000; ++i)
+        gpl += QByteArray::number(i % 256) + ' ' + QByteArray::number(i / 256) + " 7 Shade " + QByteArray::number(i) +
+               '\n';
+    const QString path = dataDir->filePath(QStringLiteral("many.gpl"));
+    writeFile(path, gpl);
+    OrganizeColorsWindow &window = display();
+
+    int previewed = -1;
+    ModalAnswerer::answerOpen(path);
+    ModalAnswerer::answerWindow(QStringLiteral("frmImportColors"), [&previewed](QWidget *preview) {
+        previewed = int(listLines(child<QAbstractItemView>(preview, QStringLiteral("lstImport"))).size());
+        ModalAnswerer::clickButton(preview, QStringLiteral("OK"));
+    });
+    QTest::mouseClick(control<QPushButton>(window, "cmdImport"), Qt::LeftButton);
+    QCOMPARE(previewed, -1); // still being read
+    QTRY_COMPARE(previewed, 2000);
+    QCOMPARE(window.entries().size(), 4 + 2000);
+    QCOMPARE(window.entries().last().name(), QStringLiteral("Shade 1999"));
+
+    // Closed before the reading is done: nothing is previewed or added.
+    ModalAnswerer::answerOpen(path);
+    QTimer *waiting = ModalAnswerer::answerWindow(QStringLiteral("frmImportColors"), [&previewed](QWidget *preview) {
+        previewed = 0;
+        ModalAnswerer::clickButton(preview, QStringLiteral("OK"));
+    });
+    QTest::mouseClick(control<QPushButton>(window, "cmdImport"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(window, "cmdCancel"), Qt::LeftButton);
+    QTest::qWait(300);
+    QCOMPARE(previewed, 2000);
+    delete waiting;
 }
 
 void tst_Organize::exportSchemes_data()

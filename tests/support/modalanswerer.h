@@ -34,6 +34,24 @@ public:
         timer->start();
     }
 
+    // Answers the next modal window named name, however many others open before it; the timer
+    // that waits for it is returned, for a test that wants to stop waiting.
+    static QTimer *answerWindow(const QString &name, std::function<void(QWidget *window)> answer)
+    {
+        auto *timer = new QTimer(qApp);
+        timer->setInterval(5);
+        QObject::connect(timer, &QTimer::timeout, timer, [timer, name, answer = std::move(answer)] {
+            QWidget *window = QApplication::activeModalWidget();
+            if (!window || !window->isVisible() || window->objectName() != name)
+                return;
+            timer->stop();
+            timer->deleteLater();
+            answer(window);
+        });
+        timer->start();
+        return timer;
+    }
+
     // Clicks the dialog's button whose caption, without its access-key marker, is caption.
     static void clickButton(QWidget *dialog, const QString &caption)
     {
