@@ -3,7 +3,10 @@
 #include "contrast/picturelevels.h"
 
 #include "core/datafiles.h"
+#include "core/paletteimport.h"
+#include "core/schemereader.h"
 #include "document/authorstylesheet.h"
+#include "presets/paletteimportdialog.h"
 #include "support/find.h"
 #include "support/mainwindowprobe.h"
 #include "support/modalanswerer.h"
@@ -81,6 +84,8 @@ private slots:
     void openAndSaveALargeStyleSheet();
     void scrollBarChangeWithAStyleSheetOpen();
     void auditOfStyleSheets();
+    void responsiveness_data();
+    void responsiveness();
 
 private:
     QString largeStyleSheet();
@@ -499,4 +504,56 @@ void bench_MainWindow::auditOfStyleSheets()
 }
 
 QTEST_MAIN(bench_MainWindow)
+void bench_MainWindow::responsiveness_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("a picture of 8192 by 8192 given to the page") << QStringLiteral("picture");
+    QTest::newRow("a colour-vision switch with it") << QStringLiteral("vision");
+    QTest::newRow("Paste Scheme of 1 MiB of text") << QStringLiteral("paste");
+    QTest::newRow("the import preview of 100,000 colours") << QStringLiteral("preview");
+}
+
+// Each action at the size the program accepts at most, with a watch on the window: the result is
+// the longest the window went without answering (the goal: one frame, 16.7 ms).
+void bench_MainWindow::responsiveness()
+{
+    QFETCH(QString, action);
+    MainWindow form(TestDataDirectory());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QImage huge =
+        action == QLatin1String("picture") || action == QLatin1String("vision") ? Photograph(8192, 8192) : QImage();
+    if (action == QLatin1String("vision"))
+        form.document().setPicture(dataDir.filePath(QStringLiteral("huge.bmp")), huge);
+    QString pasted;
+    if (action == QLatin1String("paste")) {
+        pasted = QStringLiteral("body { background: #123456; color: #eeeeee }\n");
+        pasted += QStringLiteral("/* %1 */").arg(QString(MaxSchemeTextLength - pasted.size() - 6, u'x'));
+        QGuiApplication::clipboard()->setText(pasted);
+    }
+    QList<NamedColor> colors;
+    if (action == QLatin1String("preview")) {
+        for (int i = 0; i < 100000; ++i)
+            colors.append({QStringLiteral("Colour %1").arg(i), Rgb::fromHex(uint32_t(i) * 2654435761u & 0xFFFFFF)});
+    }
+
+    QCoreApplication::processEvents();
+    GuiThreadWatch watch;
+    if (action == QLatin1String("picture")) {
+        form.document().setPicture(dataDir.filePath(QStringLiteral("huge.bmp")), huge);
+    } else if (action == QLatin1String("vision")) {
+        child<QAction>(form, "mnuVisionProtanopia")->trigger();
+    } else if (action == QLatin1String("paste")) {
+        child<QAction>(form, "mnuPasteScheme")->trigger();
+        QTRY_COMPARE(pageScheme(form).BG.Tag, QStringLiteral("#123456"));
+    } else {
+        ModalAnswerer::answerNext(
+            [](QWidget *preview) { ModalAnswerer::clickButton(preview, QStringLiteral("Cancel")); });
+        QVERIFY(
+            !PaletteImportDialog::confirm(QStringLiteral("many.gpl"), colors, StoredPaletteNames(colors), {}, &form));
+    }
+    QTest::qWait(20);
+    QTest::setBenchmarkResult(qreal(watch.longestMilliseconds()), QTest::WalltimeMilliseconds);
+}
+
 #include "bench_mainwindow.moc"
