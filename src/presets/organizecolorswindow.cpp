@@ -38,6 +38,14 @@ QString shownPath(const QString &path)
 
 } // namespace
 
+PaletteImport ReadImport(const QString &path)
+{
+    PaletteImport import{ReadPaletteFile(path), {}, {}};
+    import.colors = NameUnnamedColors(import.read.colors);
+    import.storedNames = StoredPaletteNames(import.colors);
+    return import;
+}
+
 OrganizeColorsWindow::OrganizeColorsWindow(const QString &dataDirectory, QWidget *parent)
     : PresetOrganizeWindow(tr("Organize Colors"), dataDirectory, QStringLiteral("colors.crs"), ColorPreset::Size,
                            {2520, 1995, 810, 1, {tr("&Import..."), tr("E&xport...")}}, parent),
@@ -105,16 +113,16 @@ void OrganizeColorsWindow::importPalette()
     // A file past the reader's limit is refused at once, without being read.
     const qint64 size = QFileInfo(path).size();
     if (size < ReadInBackgroundFrom || size > MaxPaletteFileSize) {
-        takePalette(path, ReadPaletteFile(path));
+        takePalette(path, ReadImport(path));
         return;
     }
-    auto *reading = new QFutureWatcher<PaletteRead>(this);
-    connect(reading, &QFutureWatcher<PaletteRead>::finished, this, [this, reading, import, path] {
+    auto *reading = new QFutureWatcher<PaletteImport>(this);
+    connect(reading, &QFutureWatcher<PaletteImport>::finished, this, [this, reading, import, path] {
         reading->deleteLater();
         if (import == m_imports && isVisible())
             takePalette(path, reading->result());
     });
-    reading->setFuture(QtConcurrent::run([path] { return ReadPaletteFile(path); }));
+    reading->setFuture(QtConcurrent::run(ReadImport, path));
 }
 
 void OrganizeColorsWindow::hideEvent(QHideEvent *event)
@@ -123,8 +131,9 @@ void OrganizeColorsWindow::hideEvent(QHideEvent *event)
     PresetOrganizeWindow::hideEvent(event);
 }
 
-void OrganizeColorsWindow::takePalette(const QString &path, const PaletteRead &read)
+void OrganizeColorsWindow::takePalette(const QString &path, const PaletteImport &import)
 {
+    const PaletteRead &read = import.read;
     if (!read.error.isEmpty()) {
         MsgBox(tr("%1 cannot be imported: %2.").arg(shownPath(path), read.error), MsgBoxButtons::Ok, this);
         return;
@@ -147,9 +156,10 @@ void OrganizeColorsWindow::takePalette(const QString &path, const PaletteRead &r
                MsgBoxButtons::Ok, this);
         return;
     }
-    const QList<NamedColor> colors = NameUnnamedColors(read.colors.first(qMin(read.colors.size(), room)));
-    const PaletteImportDialog::LeftOut leftOut{read.skipped, int(read.colors.size() - colors.size()), capacity};
-    if (!PaletteImportDialog::confirm(path, colors, StoredPaletteNames(colors), leftOut, this))
+    const qsizetype taken = qMin(import.colors.size(), qsizetype(room));
+    const QList<NamedColor> colors = import.colors.first(taken);
+    const PaletteImportDialog::LeftOut leftOut{read.skipped, int(read.colors.size() - taken), capacity};
+    if (!PaletteImportDialog::confirm(path, colors, import.storedNames.first(taken), leftOut, this))
         return;
     const int first = entryCount();
     for (const ColorPreset &preset : PaletteColorPresets(colors)) {

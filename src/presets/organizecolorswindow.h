@@ -5,6 +5,16 @@
 #include "organizewindow.h"
 
 class PreviewBox;
+
+// A palette file read, its colours named as the list will store them: all that an import needs
+// before its preview, made on a worker thread for a large palette.
+struct PaletteImport
+{
+    PaletteRead read;
+    QList<NamedColor> colors; // those without a name named by their code
+    QStringList storedNames;  // as colors.crs keeps them
+};
+PaletteImport ReadImport(const QString &path);
 class QLabel;
 
 // "Organize Colors": renames and removes the entries of colors.crs. A double click on a name
@@ -32,7 +42,7 @@ private slots:
 
 private:
     // Tells what cannot be imported, or previews what can and adds it when the user agrees.
-    void takePalette(const QString &path, const PaletteRead &read);
+    void takePalette(const QString &path, const PaletteImport &import);
 
     PreviewBox *m_colorPreview; // filled with the selected entry's colour
     QLabel *m_code;             // on the swatch: the colour's code
