@@ -1,5 +1,7 @@
 #include "contrasttable.h"
 
+#include <QFontMetrics>
+
 namespace {
 
 constexpr int RowCount = ContrastTable::SlotCount + 3;
@@ -122,6 +124,11 @@ QVariant ContrastTable::data(const QModelIndex &index, int role) const
             return line.sampleBack;
         case Qt::TextAlignmentRole:
             return int(Qt::AlignCenter);
+        case Qt::SizeHintRole: {
+            // Room around the word, so that the sample reads as a patch of the page.
+            const QFontMetrics metrics(line.sampleFont);
+            return QSize(metrics.horizontalAdvance(tr("Sample")) + 16, metrics.height() + 4);
+        }
         case Qt::FontRole:
             return line.sampleFont;
         default:
