@@ -1,23 +1,13 @@
 #include "commanditem.h"
 
 #include "document/pagehistory.h"
+#include "platform/menuitemaccessible.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QWidget>
 
 namespace {
-
-QString stepName(const QAction *item)
-{
-    QString name = item->text();
-    name.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    name.remove(u'&');
-    name.replace(u'\x01', u'&');
-    if (name.endsWith(QStringLiteral("...")))
-        name.chop(3);
-    return name;
-}
 
 QAction *newItem(QWidget *window, PageHistory *history, const char *name, const QString &caption,
                  const QKeySequence &shortcut, std::function<void()> command)
@@ -32,7 +22,7 @@ QAction *newItem(QWidget *window, PageHistory *history, const char *name, const 
             command();
             return;
         }
-        PageHistory::Step step(*history, stepName(item));
+        PageHistory::Step step(*history, CommandStepName(item));
         command();
     });
     window->addAction(item);
@@ -40,6 +30,14 @@ QAction *newItem(QWidget *window, PageHistory *history, const char *name, const 
 }
 
 } // namespace
+
+QString CommandStepName(const QAction *item)
+{
+    QString name = MenuItemAccessible::withoutMarkers(item->text());
+    if (name.endsWith(QStringLiteral("...")))
+        name.chop(3);
+    return name;
+}
 
 QAction *NewCommandItem(QWidget *window, const char *name, const QString &caption, const QKeySequence &shortcut,
                         std::function<void()> command)

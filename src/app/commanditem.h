@@ -22,6 +22,10 @@ QAction *NewCommandItem(QWidget *window, const char *name, const QString &captio
 QAction *NewCommandItem(QWidget *window, PageHistory &history, const char *name, const QString &caption,
                         const QKeySequence &shortcut, std::function<void()> command);
 
+// The name of the history step an item's command makes: its caption without the access key's
+// marker or a trailing ellipsis. For a command whose change comes later than the item's trigger.
+QString CommandStepName(const QAction *item);
+
 // A submenu the object fills with its items, named (on the menu and on its item in the parent
 // menu) for the menus to place it; it belongs to the window.
 QMenu *NewSubmenu(QWidget *window, const char *name, const QString &caption);

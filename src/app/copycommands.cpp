@@ -3,9 +3,9 @@
 
 #include "core/schemereader.h"
 #include "document/pagehistory.h"
+#include "platform/background.h"
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
-#include "platform/menuitemaccessible.h"
 #include "platform/notice.h"
 #include "tags/pagestyle.h"
 
@@ -13,10 +13,8 @@
 #include "document/preferences.h"
 
 #include <QCursor>
-#include <QFutureWatcher>
 #include <QMainWindow>
 #include <QMenu>
-#include <QtConcurrent>
 
 CopyCommands::CopyCommands(PageDocument &document, PageHistory &history, const Preferences &preferences, QMenu &edit,
                            QWidget &focusAfterCopy, QMainWindow &window)
@@ -71,15 +69,14 @@ void CopyCommands::pasteScheme()
         applyPastedScheme(ReadScheme(text));
         return;
     }
-    auto *reading = new QFutureWatcher<SchemeReading>(this);
-    connect(reading, &QFutureWatcher<SchemeReading>::finished, this, [this, reading, paste] {
-        reading->deleteLater();
-        if (paste != m_pastes)
-            return;
-        PageHistory::Step step(m_history, MenuItemAccessible::withoutMarkers(m_pasteItem->text()));
-        applyPastedScheme(reading->result());
-    });
-    reading->setFuture(QtConcurrent::run([text] { return ReadScheme(text); }));
+    RunInBackground(
+        this, [text] { return ReadScheme(text); },
+        [this, paste](const SchemeReading &reading) {
+            if (paste != m_pastes)
+                return;
+            PageHistory::Step step(m_history, CommandStepName(m_pasteItem));
+            applyPastedScheme(reading);
+        });
 }
 
 void CopyCommands::applyPastedScheme(const SchemeReading &reading)

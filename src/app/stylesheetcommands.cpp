@@ -6,15 +6,14 @@
 #include "document/pagedocument.h"
 #include "document/pagehistory.h"
 #include "document/preferences.h"
+#include "platform/background.h"
 #include "platform/dialogs.h"
 #include "platform/notice.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
-#include <QFutureWatcher>
 #include <QMenu>
-#include <QtConcurrent>
 
 namespace {
 
@@ -129,19 +128,19 @@ void StyleSheetCommands::startOpening(const QString &path, const QString &stepNa
     const quint64 request = ++m_openRequest;
     const QString absolute = QFileInfo(path).absoluteFilePath();
     const PageScheme page = m_document.scheme();
-    auto *reading = new QFutureWatcher<StyleSheetLoad>(this);
-    connect(reading, &QFutureWatcherBase::finished, this, [this, reading, request, page, stepName] {
-        reading->deleteLater();
-        if (request != m_openRequest)
-            return;
-        // Changes made while the file was read are asked about as any others.
-        if (!(m_document.scheme() == page) && !mayLeaveEdits()) {
-            Q_EMIT openFinished(false);
-            return;
-        }
-        Q_EMIT openFinished(takeOpened(reading->result(), stepName));
-    });
-    reading->setFuture(QtConcurrent::run(LoadStyleSheet, absolute, m_preferences.rolePointers(absolute)));
+    RunInBackground(
+        this,
+        [absolute, pointers = m_preferences.rolePointers(absolute)] { return LoadStyleSheet(absolute, pointers); },
+        [this, request, page, stepName](const StyleSheetLoad &load) {
+            if (request != m_openRequest)
+                return;
+            // Changes made while the file was read are asked about as any others.
+            if (!(m_document.scheme() == page) && !mayLeaveEdits()) {
+                Q_EMIT openFinished(false);
+                return;
+            }
+            Q_EMIT openFinished(takeOpened(load, stepName));
+        });
 }
 
 bool StyleSheetCommands::takeOpened(const StyleSheetLoad &load, const QString &stepName)

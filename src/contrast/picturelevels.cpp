@@ -1,7 +1,6 @@
 #include "picturelevels.h"
 
-#include <QFutureWatcher>
-#include <QtConcurrent/QtConcurrentRun>
+#include "platform/background.h"
 
 PictureLevels::PictureLevels(QObject *parent) : QObject(parent) {}
 
@@ -14,15 +13,14 @@ void PictureLevels::setPicture(const QImage &picture, VisionMode mode)
     // The worker holds its own (shared, read-only) copy of the image and never touches this object:
     // the window may be closed while it runs.
     const uint64_t generation = m_generation;
-    auto *watcher = new QFutureWatcher<PictureLuminances>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, generation] {
-        watcher->deleteLater();
-        if (generation != m_generation)
-            return;
-        m_levels = watcher->result();
-        Q_EMIT ready();
-    });
-    watcher->setFuture(QtConcurrent::run(ReadPictureLevels, picture, mode));
+    RunInBackground(
+        this, [picture, mode] { return ReadPictureLevels(picture, mode); },
+        [this, generation](const PictureLuminances &levels) {
+            if (generation != m_generation)
+                return;
+            m_levels = levels;
+            Q_EMIT ready();
+        });
 }
 
 PictureLuminances ReadPictureLevels(const QImage &picture, VisionMode mode)

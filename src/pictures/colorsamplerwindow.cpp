@@ -8,8 +8,6 @@
 #include "platform/dialogs.h"
 #include "platform/twips.h"
 
-#include <QKeyEvent>
-
 ColorSamplerWindow::ColorSamplerWindow(PageDocument &document, QWidget *owner) : m_document(document), m_owner(owner)
 {
     setObjectName(QStringLiteral("FrmGetColorPic"));

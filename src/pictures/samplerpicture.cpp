@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-SamplerPicture::SamplerPicture(QWidget *parent) : QWidget(parent)
+SamplerPicture::SamplerPicture(QWidget *parent) : QWidget(parent), m_behind(palette().color(QPalette::Window))
 {
     setCursor(Qt::CrossCursor);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -38,7 +38,7 @@ QColor SamplerPicture::colorAt(QPoint point) const
 void SamplerPicture::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.fillRect(event->rect(), m_behind.isValid() ? m_behind : palette().color(QPalette::Window));
+    painter.fillRect(event->rect(), m_behind);
     painter.drawImage(event->rect().topLeft(), m_picture, event->rect());
 }
 

@@ -8,6 +8,7 @@
 #include "core/paletteimport.h"
 #include "core/recordfile.h"
 #include "document/qtcolor.h"
+#include "platform/background.h"
 #include "platform/dialogs.h"
 #include "platform/previewlabel.h"
 #include "platform/surface.h"
@@ -16,11 +17,9 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QFutureWatcher>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QtConcurrent>
 
 namespace {
 
@@ -116,13 +115,12 @@ void OrganizeColorsWindow::importPalette()
         takePalette(path, ReadImport(path));
         return;
     }
-    auto *reading = new QFutureWatcher<PaletteImport>(this);
-    connect(reading, &QFutureWatcher<PaletteImport>::finished, this, [this, reading, import, path] {
-        reading->deleteLater();
-        if (import == m_imports && isVisible())
-            takePalette(path, reading->result());
-    });
-    reading->setFuture(QtConcurrent::run(ReadImport, path));
+    RunInBackground(
+        this, [path] { return ReadImport(path); },
+        [this, import, path](const PaletteImport &read) {
+            if (import == m_imports && isVisible())
+                takePalette(path, read);
+        });
 }
 
 void OrganizeColorsWindow::hideEvent(QHideEvent *event)

@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 #include "help/programicon.h"
 #include "platform/commandbutton.h"
+#include "platform/menuitemaccessible.h"
 #include "support/everywindow.h"
 #include "support/startfiles.h"
 
@@ -12,7 +13,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextEdit>
@@ -44,10 +44,9 @@ QString describe(const QWidget *widget)
 }
 
 // The width a caption needs on one line, its access-key marker left out.
-int captionWidth(const QWidget *widget, QString caption)
+int captionWidth(const QWidget *widget, const QString &caption)
 {
-    caption.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(u'&').replace(u'\x01', u'&');
-    return widget->fontMetrics().horizontalAdvance(caption);
+    return widget->fontMetrics().horizontalAdvance(MenuItemAccessible::withoutMarkers(caption));
 }
 
 // What a control draws, in its parent's coordinates: the ink of a label's line of text where its
@@ -57,8 +56,7 @@ QRect drawnArea(const QWidget *control)
 {
     if (const auto *label = qobject_cast<const QLabel *>(control); label && !label->wordWrap()) {
         const QFontMetrics metrics = label->fontMetrics();
-        QString caption = label->text();
-        caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+        const QString caption = MenuItemAccessible::withoutMarkers(label->text());
         const QRect inside = label->contentsRect();
         const QRect line = QStyle::alignedRect(label->layoutDirection(), label->alignment(),
                                                QSize(metrics.horizontalAdvance(caption), metrics.height()), inside);
