@@ -4,6 +4,7 @@
 
 #include "core/datafiles.h"
 #include "core/paletteimport.h"
+#include "core/recordfile.h"
 #include "core/schemereader.h"
 #include "document/authorstylesheet.h"
 #include "presets/paletteimportdialog.h"
@@ -401,6 +402,23 @@ private:
     qint64 m_longest = 0;
 };
 
+// Runs the event loop until done() holds or timeout ms have passed, true when done: QTest::qWait
+// sleeps between its rounds, which the watch would take for the window's stall.
+bool RunEventsUntil(const std::function<bool()> &done, int timeout = 5000)
+{
+    QEventLoop loop;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    check.start(1);
+    QTimer::singleShot(timeout, &loop, &QEventLoop::quit);
+    if (!done())
+        loop.exec();
+    return done();
+}
+
 } // namespace
 
 // Times of their own, the median of five: a benchmark loop would open the sheet again and again.
@@ -511,6 +529,9 @@ void bench_MainWindow::responsiveness_data()
     QTest::newRow("a colour-vision switch with it") << QStringLiteral("vision");
     QTest::newRow("Paste Scheme of 1 MiB of text") << QStringLiteral("paste");
     QTest::newRow("the import preview of 100,000 colours") << QStringLiteral("preview");
+    QTest::newRow("Organize Colors with colors.crs full") << QStringLiteral("organize");
+    QTest::newRow("the Colors submenu with colors.crs full") << QStringLiteral("colors");
+    QTest::newRow("the Schemes submenu with schemes.crs full") << QStringLiteral("schemes");
 }
 
 // Each action at the size the program accepts at most, with a watch on the window: the result is
@@ -518,7 +539,18 @@ void bench_MainWindow::responsiveness_data()
 void bench_MainWindow::responsiveness()
 {
     QFETCH(QString, action);
-    MainWindow form(TestDataDirectory());
+    // colors.crs and schemes.crs as large as the program reads them.
+    QTemporaryDir records;
+    QVERIFY(WriteStartFiles(records.path()));
+    const auto fill = [&](const QString &name, const QByteArray &record) {
+        QFile file(QDir(records.path()).filePath(name));
+        return file.open(QIODevice::WriteOnly) && file.write(record.repeated(RecordFile::capacity(record.size()))) >= 0;
+    };
+    QVERIFY(fill(QStringLiteral("colors.crs"), QByteArray("Sea green           2E8B57")));
+    QVERIFY(fill(QStringLiteral("schemes.crs"), QByteArray("Harbour at dusk").leftJustified(40) +
+                                                    "FFFFFF000000"
+                                                    "0000FF800080FF0000"));
+    MainWindow form(records.path());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const QImage huge =
@@ -547,13 +579,24 @@ void bench_MainWindow::responsiveness()
         child<QAction>(form, "mnuVisionProtanopia")->trigger();
     } else if (action == QLatin1String("paste")) {
         child<QAction>(form, "mnuPasteScheme")->trigger();
-        QTRY_COMPARE(pageScheme(form).BG.Tag, QStringLiteral("#123456"));
-    } else {
+        QVERIFY(RunEventsUntil([&] { return pageScheme(form).BG.Tag == QLatin1String("#123456"); }));
+    } else if (action == QLatin1String("preview")) {
         ModalAnswerer::answerNext(
             [](QWidget *preview) { ModalAnswerer::clickButton(preview, QStringLiteral("Cancel")); });
         QVERIFY(!PaletteImportDialog::confirm(QStringLiteral("many.gpl"), colors, names, {}, &form));
+    } else if (action == QLatin1String("organize")) {
+        ModalAnswerer::answerNext(
+            [](QWidget *organize) { ModalAnswerer::clickButton(organize, QStringLiteral("Cancel")); });
+        child<QAction>(form, "mnuColorsOrganize")->trigger();
+    } else {
+        auto *submenu = child<QMenu>(form, action == QLatin1String("colors") ? "mnuColors" : "MnuSchemes");
+        submenu->popup(form.geometry().center());
+        QVERIFY(RunEventsUntil([&] { return submenu->isVisible(); }));
+        submenu->hide();
     }
-    QTest::qWait(20);
+    QElapsedTimer settling;
+    settling.start();
+    RunEventsUntil([&] { return settling.elapsed() >= 20; });
     QTest::setBenchmarkResult(qreal(watch.longestMilliseconds()), QTest::WalltimeMilliseconds);
 }
 
