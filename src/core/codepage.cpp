@@ -1,103 +1,51 @@
 #include "codepage.h"
 
 #include <QList>
-#include <QSysInfo>
 
-#include <cerrno>
-#include <cstring>
-#include <iconv.h>
+#include <algorithm>
+#include <array>
 
 namespace {
 
-constexpr bool LittleEndian = QSysInfo::ByteOrder == QSysInfo::LittleEndian;
-const char *const Windows1252 = "WINDOWS-1252";
-const char *const Utf16 = LittleEndian ? "UTF-16LE" : "UTF-16BE";
-const char *const Utf32 = LittleEndian ? "UTF-32LE" : "UTF-32BE";
+// Windows-1252 differs from Latin-1 only in 0x80-0x9F. The five bytes it leaves undefined (0x81,
+// 0x8D, 0x8F, 0x90, 0x9D) stand for the control characters of the same number. A table rather
+// than the system's converter: names are read by the tens of thousands, and opening a converter
+// costs more than the name.
+constexpr std::array<char16_t, 32> HighControls = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                                   0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                                   0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                                   0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-bool isUndefinedByte(uint code)
+char16_t unicodeOf(unsigned char byte)
 {
-    return code == 0x81 || code == 0x8D || code == 0x8F || code == 0x90 || code == 0x9D;
+    return byte >= 0x80 && byte < 0xA0 ? HighControls[byte - 0x80] : char16_t(byte);
 }
 
-class Converter
+char byteOf(uint code)
 {
-public:
-    Converter(const char *to, const char *from) : m_cd(iconv_open(to, from)) {}
-    ~Converter()
-    {
-        if (isOpen())
-            iconv_close(m_cd);
-    }
-    Converter(const Converter &) = delete;
-    Converter &operator=(const Converter &) = delete;
-
-    bool isOpen() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
-
-    // Converts all of the input. Where iconv finds a unit it cannot convert (inUnit bytes long),
-    // onInvalid writes its stand-in and the conversion goes on after it.
-    template <class OnInvalid>
-    void convert(const char *in, size_t inLeft, char *&out, size_t outLeft, size_t inUnit, OnInvalid onInvalid)
-    {
-        char *input = const_cast<char *>(in); // iconv's signature; it does not write the input
-        while (inLeft > 0) {
-            if (iconv(m_cd, &input, &inLeft, &out, &outLeft) != static_cast<size_t>(-1))
-                break;
-            // EILSEQ, or EINVAL for a unit cut short at the end: either way one unit is replaced.
-            // E2BIG cannot happen, the output has room for every unit.
-            if (errno == E2BIG || inLeft < inUnit)
-                break;
-            const size_t written = onInvalid(input, out);
-            out += written;
-            outLeft -= written;
-            input += inUnit;
-            inLeft -= inUnit;
-        }
-    }
-
-private:
-    iconv_t m_cd;
-};
+    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF))
+        return char(code);
+    const auto found = std::find(HighControls.begin(), HighControls.end(), code);
+    return found == HighControls.end() ? '?' : char(0x80 + (found - HighControls.begin()));
+}
 
 } // namespace
 
 QByteArray CodePage::fromUnicode(const QString &text)
 {
     const QList<uint> codes = text.toUcs4();
-    QByteArray bytes(codes.size(), '\0');
-    Converter converter(Windows1252, Utf32);
-    if (!converter.isOpen()) {
-        // Without the system's conversion tables Latin-1 is the nearest safe subset.
-        for (qsizetype i = 0; i < codes.size(); ++i)
-            bytes[i] = codes[i] <= 0xFF ? char(codes[i]) : '?';
-        return bytes;
-    }
-    char *out = bytes.data();
-    converter.convert(reinterpret_cast<const char *>(codes.constData()), codes.size() * sizeof(uint), out, bytes.size(),
-                      sizeof(uint), [](const char *in, char *to) {
-                          uint code;
-                          memcpy(&code, in, sizeof code);
-                          *to = isUndefinedByte(code) ? char(code) : '?';
-                          return size_t(1);
-                      });
-    bytes.truncate(out - bytes.data());
+    QByteArray bytes(codes.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < codes.size(); ++i)
+        bytes[i] = byteOf(codes[i]);
     return bytes;
 }
 
 QString CodePage::toUnicode(QByteArrayView bytes)
 {
-    Converter converter(Utf16, Windows1252);
-    if (!converter.isOpen())
-        return QString::fromLatin1(bytes);
-    // Every Windows-1252 character lies in the Basic Multilingual Plane: one UTF-16 unit a byte.
     QString text(bytes.size(), Qt::Uninitialized);
-    char *out = reinterpret_cast<char *>(text.data());
-    converter.convert(bytes.data(), bytes.size(), out, bytes.size() * sizeof(char16_t), 1,
-                      [](const char *in, char *to) {
-                          const char16_t code = static_cast<unsigned char>(*in);
-                          memcpy(to, &code, sizeof code);
-                          return sizeof code;
-                      });
-    text.truncate((out - reinterpret_cast<char *>(text.data())) / qsizetype(sizeof(char16_t)));
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    for (const char byte : bytes)
+        *out++ = unicodeOf(static_cast<unsigned char>(byte));
     return text;
 }
 

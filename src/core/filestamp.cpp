@@ -25,6 +25,11 @@ FileStamp FileStamp::of(const QString &path, qint64 maxBytes)
     return stamp;
 }
 
+FileStamp FileStamp::ofContents(const QFileInfo &info, QByteArrayView contents)
+{
+    return {true, contents.size(), info.lastModified(), QCryptographicHash::hash(contents, QCryptographicHash::Sha256)};
+}
+
 bool FileChangedSince(const QString &path, const FileStamp &stamp)
 {
     return FileStamp::of(path) != stamp;

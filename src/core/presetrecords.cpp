@@ -3,13 +3,16 @@
 #include "core/codepage.h"
 #include "core/colorvalue.h"
 
+#include <algorithm>
+
 namespace {
 
 // The field at offset of a record, exactly width bytes (spaces where the record is short).
 QByteArray field(QByteArrayView record, qsizetype offset, qsizetype width)
 {
-    QByteArray bytes = record.toByteArray().mid(offset, width);
-    bytes.append(width - bytes.size(), ' ');
+    const qsizetype held = qBound<qsizetype>(0, record.size() - offset, width);
+    QByteArray bytes(width, ' ');
+    std::copy_n(record.data() + offset, held, bytes.data());
     return bytes;
 }
 

@@ -1,5 +1,6 @@
 #include "recordfile.h"
 
+#include "core/boundedread.h"
 #include "core/savefile.h"
 
 #include <QFile>
@@ -17,8 +18,8 @@ QString writeError(const QString &path, const QString &reason)
     return QStringLiteral("\"%1\" could not be saved: %2").arg(path, reason);
 }
 
-// The whole file, or an error. A missing file is created empty.
-bool readAll(const QString &path, QByteArray &bytes, QString &error)
+// The whole file, and its stamp when asked for, or an error. A missing file is created empty.
+bool readAll(const QString &path, QByteArray &bytes, QString &error, FileStamp *stamp = nullptr)
 {
     QFile file(path);
     if (!file.exists()) {
@@ -28,10 +29,13 @@ bool readAll(const QString &path, QByteArray &bytes, QString &error)
             return false;
         }
         bytes.clear();
+        if (stamp)
+            *stamp = FileStamp::of(path);
         return true;
     }
     // A named pipe would block the open, a device never end.
-    if (!QFileInfo(path).isFile()) {
+    const QFileInfo info(path);
+    if (!info.isFile()) {
         error = readError(path, QStringLiteral("It is not a regular file."));
         return false;
     }
@@ -46,11 +50,13 @@ bool readAll(const QString &path, QByteArray &bytes, QString &error)
                                     .arg(RecordFile::MaxBytes));
         return false;
     }
-    bytes = file.read(RecordFile::MaxBytes);
+    bytes = ReadBounded(file, RecordFile::MaxBytes);
     if (file.error() != QFileDevice::NoError) {
         error = readError(path, file.errorString());
         return false;
     }
+    if (stamp)
+        *stamp = FileStamp::ofContents(info, bytes);
     return true;
 }
 
@@ -87,7 +93,7 @@ RecordFile::ReadResult RecordFile::read(const QString &path, qsizetype recordLen
     Q_ASSERT(recordLength > 0);
     ReadResult result;
     QByteArray bytes;
-    if (!readAll(path, bytes, result.error))
+    if (!readAll(path, bytes, result.error, &result.stamp))
         return result;
     for (qsizetype offset = 0; offset + recordLength <= bytes.size(); offset += recordLength)
         result.records.append(bytes.mid(offset, recordLength));

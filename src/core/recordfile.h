@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/filestamp.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
@@ -12,12 +14,13 @@
 // write replaces the whole file atomically, so a failed write leaves the old file as it was.
 namespace RecordFile {
 
-// What reading gives: the whole records in file order, or on failure a message for the user
-// (the records are then empty).
+// What reading gives: the whole records in file order and the stamp of what was read, or on
+// failure a message for the user (the records are then empty).
 struct ReadResult
 {
     QList<QByteArray> records;
     QString error;
+    FileStamp stamp;
 };
 
 // The largest file read: 1 MiB, some 40,000 colours or 15,000 schemes. A larger file is an error

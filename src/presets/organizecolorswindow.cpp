@@ -18,7 +18,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 
 namespace {
@@ -71,7 +71,7 @@ OrganizeColorsWindow::OrganizeColorsWindow(const QString &dataDirectory, QWidget
     m_extraButtons[0]->setObjectName(QStringLiteral("cmdImport"));
     m_extraButtons[1]->setObjectName(QStringLiteral("cmdExport"));
 
-    connect(m_list, &QListWidget::itemDoubleClicked, this, &OrganizeColorsWindow::editName);
+    connect(m_list, &QListView::doubleClicked, this, &OrganizeColorsWindow::editName);
     connect(m_extraButtons[0], &QPushButton::clicked, this, &OrganizeColorsWindow::importPalette);
     connect(m_extraButtons[1], &QPushButton::clicked, this, &OrganizeColorsWindow::exportPalette);
 }
@@ -160,12 +160,11 @@ void OrganizeColorsWindow::takePalette(const QString &path, const PaletteImport 
     if (!PaletteImportDialog::confirm(path, colors, import.storedNames.first(taken), leftOut, this))
         return;
     const int first = entryCount();
-    for (const ColorPreset &preset : PaletteColorPresets(colors)) {
-        m_entries.append(preset);
-        addEntryLine(int(m_entries.size() - 1));
-    }
-    m_list->setCurrentRow(first);
-    m_list->scrollToItem(m_list->item(first));
+    const QList<ColorPreset> added = PaletteColorPresets(colors);
+    appendEntries(int(added.size()), [&] { m_entries.append(added); });
+    const QModelIndex firstAdded = m_list->model()->index(first, 0);
+    m_list->setCurrentIndex(firstAdded);
+    m_list->scrollTo(firstAdded);
     m_list->setFocus();
 }
 

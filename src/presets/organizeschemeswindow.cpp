@@ -12,7 +12,7 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 
 namespace {
@@ -85,7 +85,7 @@ void OrganizeSchemesWindow::exportSchemes()
         return;
     QList<SchemePreset> schemes;
     for (int i = 0; i < entryCount(); ++i) {
-        if (!m_entries[i].name().isEmpty() && m_list->item(i)->isSelected())
+        if (!m_entries[i].name().isEmpty() && m_list->selectionModel()->isRowSelected(i))
             schemes.append(m_entries[i]);
     }
     if (schemes.isEmpty()) {

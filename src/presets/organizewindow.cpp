@@ -1,7 +1,10 @@
 #include "organizewindow.h"
+#include "entrylines.h"
+
 #include "core/recordfile.h"
 
 #include "core/datafiles.h"
+#include "platform/background.h"
 #include "platform/dialogs.h"
 #include "platform/modal.h"
 #include "platform/surface.h"
@@ -10,10 +13,13 @@
 #include "window/decorations.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
+#include <QPointer>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QWindow>
 
 namespace {
@@ -51,7 +57,11 @@ OrganizeWindow::OrganizeWindow(const QString &caption, const QString &dataDirect
     m_client = new Surface(this);
     m_client->setGeometry(0, 0, Twips::toPixels(clientWidth), Twips::toPixels(clientHeight));
 
-    m_list = new QListWidget(m_client);
+    m_list = new QListView(m_client);
+    m_lines =
+        new EntryLines([this] { return entryCount(); }, [this](int row, int role) { return line(row, role); }, m_list);
+    m_list->setModel(m_lines);
+    m_list->setUniformItemSizes(true);
     QPalette info = m_list->palette();
     info.setColor(QPalette::Base, info.color(QPalette::ToolTipBase));
     info.setColor(QPalette::Text, info.color(QPalette::ToolTipText));
@@ -95,7 +105,10 @@ OrganizeWindow::OrganizeWindow(const QString &caption, const QString &dataDirect
     m_saveButton->setObjectName(QStringLiteral("cmdSaveChanges"));
     m_cancelButton->setObjectName(QStringLiteral("cmdCancel"));
 
-    connect(m_list, &QListWidget::currentRowChanged, this, &OrganizeWindow::showSelected);
+    connect(m_list->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        if (!m_refilling)
+            showSelected();
+    });
     connect(m_editNameButton, &QPushButton::clicked, this, &OrganizeWindow::editName);
     connect(m_removeButton, &QPushButton::clicked, this, &OrganizeWindow::removeSelected);
     connect(m_saveButton, &QPushButton::clicked, this, &OrganizeWindow::saveChanges);
@@ -112,22 +125,27 @@ void OrganizeWindow::drawBorders()
 
 bool OrganizeWindow::readList(QWidget *owner)
 {
-    const QString path = DataFilePath(m_dataDirectory, m_fileName);
-    const RecordFile::ReadResult read = RecordFile::read(path, m_recordLength);
+    return takeList(RecordFile::read(DataFilePath(m_dataDirectory, m_fileName), m_recordLength), owner);
+}
+
+bool OrganizeWindow::takeList(const RecordFile::ReadResult &read, QWidget *owner)
+{
     if (!read.error.isEmpty()) {
         MsgBox(read.error, MsgBoxButtons::Ok, owner);
         return false;
     }
-    m_stamp = FileStamp::of(path);
+    m_stamp = read.stamp;
     if (m_editing)
         endEditing();
     {
-        const QSignalBlocker quiet(m_list);
-        m_list->clear();
-        setEntries(read.records);
-        for (int i = 0; i <= lastIndex(); ++i)
-            addEntryLine(i);
-        m_list->setCurrentRow(0);
+        const QScopedValueRollback quiet(m_refilling, true);
+        m_lines->replaceAll([&] {
+            setEntries(read.records);
+            m_names.clear();
+            for (int i = 0; i <= lastIndex(); ++i)
+                m_names.append(entryName(i));
+        });
+        m_list->setCurrentIndex(m_lines->index(0));
     }
     m_name->clear();
     showSelected();
@@ -137,8 +155,26 @@ bool OrganizeWindow::readList(QWidget *owner)
 
 void OrganizeWindow::display(bool modal, QWidget *owner)
 {
-    if (!readList(owner))
+    // A long list takes longer than a frame of the screen to read: it is read on a worker and the
+    // window opens when it has been read. A newer request drops an older reading.
+    constexpr qint64 ReadInBackgroundFrom = 64 * 1024;
+    const quint64 reading = ++m_readings;
+    const QString path = DataFilePath(m_dataDirectory, m_fileName);
+    if (QFileInfo(path).size() < ReadInBackgroundFrom) {
+        if (readList(owner))
+            showRead(modal, owner);
         return;
+    }
+    RunInBackground(
+        this, [path, length = m_recordLength] { return RecordFile::read(path, length); },
+        [this, reading, modal, owner = QPointer<QWidget>(owner)](const RecordFile::ReadResult &read) {
+            if (reading == m_readings && takeList(read, owner))
+                showRead(modal, owner);
+        });
+}
+
+void OrganizeWindow::showRead(bool modal, QWidget *owner)
+{
     if (!modal) {
         show();
         return;
@@ -153,22 +189,35 @@ void OrganizeWindow::display(bool modal, QWidget *owner)
     ShowModal(this, nullptr);
 }
 
-void OrganizeWindow::addEntryLine(int index)
+QVariant OrganizeWindow::line(int row, int role) const
 {
-    auto *line = new QListWidgetItem(entryName(index), m_list);
-    line->setData(Qt::DecorationRole, entryDecoration(index));
+    if (role == Qt::DisplayRole)
+        return m_names.value(row);
+    if (role == Qt::DecorationRole)
+        return entryDecoration(row);
+    return {};
+}
+
+void OrganizeWindow::appendEntries(int count, const std::function<void()> &add)
+{
+    m_lines->append(count, [&] {
+        const int first = entryCount();
+        add();
+        for (int i = first; i <= lastIndex(); ++i)
+            m_names.append(entryName(i));
+    });
 }
 
 int OrganizeWindow::selectedIndex() const
 {
-    return m_list->currentRow();
+    return m_list->currentIndex().row();
 }
 
 void OrganizeWindow::showSelected()
 {
     const int index = selectedIndex();
     if (index >= 0) {
-        m_name->setText(m_list->item(index)->text());
+        m_name->setText(m_names.value(index));
         showEntry(index);
     }
     updateButtons();
@@ -206,9 +255,9 @@ bool OrganizeWindow::editorKeyPress(int typed)
     if (typed == 13) {
         const int index = selectedIndex();
         if (index >= 0) {
-            const QString name = m_nameEditor->text();
-            m_list->item(index)->setText(name);
-            setEntryName(index, name);
+            m_names[index] = m_nameEditor->text();
+            setEntryName(index, m_names[index]);
+            m_lines->changed(index);
             showSelected();
         }
         endEditing();
@@ -291,14 +340,15 @@ void OrganizeWindow::removeSelected()
         return;
     if (MsgBox(tr("Are you sure?"), MsgBoxButtons::YesNo, this) != MsgBoxResult::Yes)
         return;
-    removeEntry(index);
     {
         // No line is selected afterwards; the preview keeps the removed entry until the user
         // selects another.
-        const QSignalBlocker quiet(m_list);
-        delete m_list->takeItem(index);
-        m_list->setCurrentRow(-1);
-        m_list->clearSelection();
+        const QScopedValueRollback quiet(m_refilling, true);
+        m_lines->remove(index, [&] {
+            removeEntry(index);
+            m_names.removeAt(index);
+        });
+        m_list->selectionModel()->clear();
     }
     updateButtons();
     m_list->setFocus();

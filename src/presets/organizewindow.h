@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/filestamp.h"
+#include "core/recordfile.h"
 #include "platform/twipsgeometry.h"
 
 #include <QByteArray>
@@ -8,8 +9,11 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+
+class EntryLines;
 class QLabel;
-class QListWidget;
+class QListView;
 class QPushButton;
 class Surface;
 class TextBox;
@@ -25,7 +29,7 @@ class OrganizeWindow : public QDialog
 public:
     // Loads the file into the list, selects its first line and shows the window, modally over
     // owner when modal is set. A file that cannot be read is told to the user and the window
-    // stays closed.
+    // stays closed. A long file is read on a worker thread: the window opens when it has been read.
     void display(bool modal, QWidget *owner);
 
     // The index of the last entry (the number of entries minus 1).
@@ -64,8 +68,8 @@ protected:
     virtual void showEntry(int index) = 0;
     // What the list shows before an entry's name (a colour for its swatch), or nothing.
     virtual QVariant entryDecoration(int) const { return {}; }
-    // Adds the line of entry index at the end of the list.
-    void addEntryLine(int index);
+    // add appends count entries at the end; the list shows them.
+    void appendEntries(int count, const std::function<void()> &add);
 
     // Closing the window or Escape drops the changes, as Cancel does.
     void reject() override;
@@ -77,7 +81,7 @@ protected:
     bool refusedWhileEditing();
 
     Surface *m_client;
-    QListWidget *m_list;
+    QListView *m_list;
     QPushButton *m_removeButton;
     QList<QPushButton *> m_extraButtons; // as Layout::extraButtons names them
     QWidget *m_preview = nullptr;        // placed by the window's own constructor at previewGeometry()
@@ -100,6 +104,8 @@ private slots:
 private:
     // The selected line, or -1.
     int selectedIndex() const;
+    // What line row of the list shows in role: the entry's name and decoration.
+    QVariant line(int row, int role) const;
     // Enter takes the typed name, Escape drops it.
     // Enter takes the edited name, Escape drops it; true when the editor must not see the key.
     bool editorKeyPress(int typed);
@@ -108,6 +114,9 @@ private:
     void refuseLeavingEditor();
     // Reads the file into the list; an error is told to owner and leaves the list as it was.
     bool readList(QWidget *owner);
+    bool takeList(const RecordFile::ReadResult &read, QWidget *owner);
+    // Shows the window once its list has been read.
+    void showRead(bool modal, QWidget *owner);
     void updateButtons();
     QList<QPushButton *> allButtons() const;
 
@@ -121,6 +130,11 @@ private:
     qsizetype m_recordLength;
     QRect m_previewGeometry;
     bool m_editing = false;
+    quint64 m_readings = 0;   // the newest display request; an older reading is dropped
+    bool m_refilling = false; // the list changes its current line while it is filled or a line removed
+    EntryLines *m_lines;      // the list's lines: every change of the entries goes through it
+    // The names as the list shows them: as typed, though the record keeps fewer characters.
+    QStringList m_names;
     // The file as the list was read from it: another copy of the program may change it meanwhile.
     FileStamp m_stamp;
     TwipsGeometry m_size{this};

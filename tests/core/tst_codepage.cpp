@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <iconv.h>
+
 // Text in the data files: Windows-1252 bytes and fixed-width fields.
 class tst_CodePage : public QObject
 {
@@ -9,6 +11,7 @@ class tst_CodePage : public QObject
 
 private slots:
     void everyByteSurvivesAReadAndAWrite();
+    void everyDefinedByteReadsAsTheSystemTableSays();
     void fromUnicode_data();
     void fromUnicode();
     void toUnicode_data();
@@ -27,6 +30,26 @@ void tst_CodePage::everyByteSurvivesAReadAndAWrite()
     const QString text = CodePage::toUnicode(all);
     QCOMPARE(text.size(), 256);
     QCOMPARE(CodePage::fromUnicode(text), all);
+}
+
+// The system's own WINDOWS-1252 table, for the 251 bytes it defines.
+void tst_CodePage::everyDefinedByteReadsAsTheSystemTableSays()
+{
+    iconv_t converter = iconv_open("UTF-16LE", "WINDOWS-1252");
+    if (converter == reinterpret_cast<iconv_t>(-1))
+        QSKIP("The system has no WINDOWS-1252 table");
+    for (int byte = 0; byte < 256; ++byte) {
+        char in = char(byte);
+        char16_t unit = 0;
+        char *input = &in;
+        char *output = reinterpret_cast<char *>(&unit);
+        size_t inLeft = 1, outLeft = sizeof unit;
+        if (iconv(converter, &input, &inLeft, &output, &outLeft) == size_t(-1))
+            continue; // undefined: covered by the round trip and the table below
+        QCOMPARE(CodePage::toUnicode(QByteArrayView(&in, 1)), QString(QChar(unit)));
+        QCOMPARE(CodePage::fromUnicode(QString(QChar(unit))), QByteArray(1, in));
+    }
+    iconv_close(converter);
 }
 
 void tst_CodePage::fromUnicode_data()

@@ -20,7 +20,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -55,6 +55,16 @@ QByteArray schemeRecord(const QString &name, const char *colors)
 // BG, text, link, visited link, active link.
 const QByteArray TwoSchemes = schemeRecord(QStringLiteral("Dusk"), "202040F0F0F080C0FFC080FFFF8080") +
                               schemeRecord(QStringLiteral("Paper"), "FFFFF01010100000C0600060C00000");
+
+QModelIndex lineOf(const QAbstractItemView *list, int row)
+{
+    return list->model()->index(row, 0);
+}
+
+void setCurrentRow(QAbstractItemView *list, int row)
+{
+    list->setCurrentIndex(lineOf(list, row));
+}
 
 QStringList listLines(const QAbstractItemView *list)
 {
@@ -175,6 +185,7 @@ private slots:
     void importTakesWhatTheListHasRoomFor_data();
     void importTakesWhatTheListHasRoomFor();
     void aLargePaletteIsReadBesideTheWindow();
+    void aLongListIsReadBesideTheWindow();
     void exportSchemes_data();
     void exportSchemes();
 
@@ -234,6 +245,8 @@ template <class Window> Window &tst_Organize::display(WindowSlot<Window> &slot)
 {
     Window &window = *slot;
     window.display(false, form.get());
+    // A long list opens the window when it has been read.
+    [&window] { QTRY_VERIFY(window.isVisible()); }();
     window.activateWindow();
     [&window] { QVERIFY(QTest::qWaitForWindowActive(&window)); }();
     return window;
@@ -242,7 +255,7 @@ template <class Window> Window &tst_Organize::display(WindowSlot<Window> &slot)
 void tst_Organize::startEditing(int row)
 {
     const QWidget &window = *organizeColors;
-    control<QListWidget>(window, "lstColors")->setCurrentRow(row);
+    setCurrentRow(control<QListView>(window, "lstColors"), row);
     QTest::mouseClick(control<QPushButton>(window, "cmdEditName"), Qt::LeftButton);
     QVERIFY(control<TextBox>(window, "txtPreview")->isVisible());
     QVERIFY(control<TextBox>(window, "txtPreview")->hasFocus());
@@ -255,19 +268,19 @@ void tst_Organize::displayShowsTheFile()
     OrganizeColorsWindow &window = display();
 
     QCOMPARE(window.windowTitle(), QStringLiteral("Organize Colors"));
-    QCOMPARE(listLines(control<QListWidget>(window, "lstColors")),
+    QCOMPARE(listLines(control<QListView>(window, "lstColors")),
              (QStringList{QStringLiteral("Amber"), QStringLiteral("Blush"), QStringLiteral("Cobalt"),
                           QStringLiteral("Denim")}));
     QCOMPARE(window.lastIndex(), 3);
-    QCOMPARE(control<QListWidget>(window, "lstColors")->currentRow(), 0);
+    QCOMPARE(control<QListView>(window, "lstColors")->currentIndex().row(), 0);
     QCOMPARE(control<QLabel>(window, "lblPreview")->text(), QStringLiteral("Amber"));
     QCOMPARE(control<PreviewBox>(window, "picPreview")->backColor(), QColor(0xFF, 0xBF, 0x00));
     QVERIFY(!control<TextBox>(window, "txtPreview")->isVisible());
     // The editor lies exactly over the name.
     QCOMPARE(control<TextBox>(window, "txtPreview")->geometry(), control<QLabel>(window, "lblPreview")->geometry());
 
-    QTest::keyClick(control<QListWidget>(window, "lstColors"), Qt::Key_Down);
-    QTest::keyClick(control<QListWidget>(window, "lstColors"), Qt::Key_Down);
+    QTest::keyClick(control<QListView>(window, "lstColors"), Qt::Key_Down);
+    QTest::keyClick(control<QListView>(window, "lstColors"), Qt::Key_Down);
     QCOMPARE(control<QLabel>(window, "lblPreview")->text(), QStringLiteral("Cobalt"));
     QCOMPARE(control<PreviewBox>(window, "picPreview")->backColor(), QColor(0x00, 0x47, 0xAB));
 
@@ -277,12 +290,12 @@ void tst_Organize::displayShowsTheFile()
     QCOMPARE(code->text(), QStringLiteral("#0047AB"));
     QCOMPARE(code->palette().color(QPalette::WindowText), QColor(Qt::white));
     QCOMPARE(control<PreviewBox>(window, "picPreview")->accessibleName(), QStringLiteral("Colour #0047AB"));
-    QTest::keyClick(control<QListWidget>(window, "lstColors"), Qt::Key_Home);
+    QTest::keyClick(control<QListView>(window, "lstColors"), Qt::Key_Home);
     QCOMPARE(code->text(), QStringLiteral("#FFBF00"));
     QCOMPARE(code->palette().color(QPalette::WindowText), QColor(Qt::black));
-    const auto *list = control<QListWidget>(window, "lstColors");
-    QCOMPARE(list->item(0)->data(Qt::DecorationRole).value<QColor>(), QColor(0xFF, 0xBF, 0x00));
-    QCOMPARE(list->item(2)->data(Qt::DecorationRole).value<QColor>(), QColor(0x00, 0x47, 0xAB));
+    const auto *list = control<QListView>(window, "lstColors");
+    QCOMPARE(lineOf(list, 0).data(Qt::DecorationRole).value<QColor>(), QColor(0xFF, 0xBF, 0x00));
+    QCOMPARE(lineOf(list, 2).data(Qt::DecorationRole).value<QColor>(), QColor(0x00, 0x47, 0xAB));
 }
 
 void tst_Organize::openedModallyFromTheMenu()
@@ -344,7 +357,7 @@ void tst_Organize::renameWithEnter()
     OrganizeColorsWindow &window = display();
     startEditing(1);
     QCOMPARE(control<TextBox>(window, "txtPreview")->text(), QStringLiteral("Blush"));
-    QVERIFY(!control<QListWidget>(window, "lstColors")->isEnabled());
+    QVERIFY(!control<QListView>(window, "lstColors")->isEnabled());
 
     // The editor's text is all selected: typing replaces it.
     if (typed.isEmpty())
@@ -353,10 +366,10 @@ void tst_Organize::renameWithEnter()
     QTest::keyClick(control<TextBox>(window, "txtPreview"), Qt::Key_Return);
 
     QVERIFY(!control<TextBox>(window, "txtPreview")->isVisible());
-    QVERIFY(control<QListWidget>(window, "lstColors")->isEnabled());
-    QVERIFY(control<QListWidget>(window, "lstColors")->hasFocus());
+    QVERIFY(control<QListView>(window, "lstColors")->isEnabled());
+    QVERIFY(control<QListView>(window, "lstColors")->hasFocus());
     QVERIFY(window.isVisible()); // Enter is not the window's default button
-    QCOMPARE(control<QListWidget>(window, "lstColors")->item(1)->text(), typed);
+    QCOMPARE(lineOf(control<QListView>(window, "lstColors"), 1).data().toString(), typed);
     QCOMPARE(control<QLabel>(window, "lblPreview")->text(), typed);
     QCOMPARE(readFile(colorsPath()), FourColors); // nothing is written before Save Changes
 
@@ -373,9 +386,9 @@ void tst_Organize::doubleClickEditsTheName()
     start(FourColors);
     OrganizeColorsWindow &window = display();
     const QRect line =
-        control<QListWidget>(window, "lstColors")->visualItemRect(control<QListWidget>(window, "lstColors")->item(2));
-    QTest::mouseClick(control<QListWidget>(window, "lstColors")->viewport(), Qt::LeftButton, {}, line.center());
-    QTest::mouseDClick(control<QListWidget>(window, "lstColors")->viewport(), Qt::LeftButton, {}, line.center());
+        control<QListView>(window, "lstColors")->visualRect(lineOf(control<QListView>(window, "lstColors"), 2));
+    QTest::mouseClick(control<QListView>(window, "lstColors")->viewport(), Qt::LeftButton, {}, line.center());
+    QTest::mouseDClick(control<QListView>(window, "lstColors")->viewport(), Qt::LeftButton, {}, line.center());
     QVERIFY(control<TextBox>(window, "txtPreview")->isVisible());
     QCOMPARE(control<TextBox>(window, "txtPreview")->text(), QStringLiteral("Cobalt"));
 }
@@ -390,8 +403,8 @@ void tst_Organize::escapeKeepsTheName()
 
     QVERIFY(window.isVisible()); // the key is the editor's, not the window's
     QVERIFY(!control<TextBox>(window, "txtPreview")->isVisible());
-    QVERIFY(control<QListWidget>(window, "lstColors")->isEnabled());
-    QCOMPARE(control<QListWidget>(window, "lstColors")->item(1)->text(), QStringLiteral("Blush"));
+    QVERIFY(control<QListView>(window, "lstColors")->isEnabled());
+    QCOMPARE(lineOf(control<QListView>(window, "lstColors"), 1).data().toString(), QStringLiteral("Blush"));
     QCOMPARE(control<QLabel>(window, "lblPreview")->text(), QStringLiteral("Blush"));
     QCOMPARE(window.entries()[1].encode(), Blush);
 
@@ -436,12 +449,12 @@ void tst_Organize::leavingTheEditorIsRefused()
     QVERIFY(control<TextBox>(window, "txtPreview")->isVisible());
     QCOMPARE(window.focusWidget(), control<TextBox>(window, "txtPreview"));
     QCOMPARE(control<TextBox>(window, "txtPreview")->text(), QStringLiteral("New"));
-    QCOMPARE(control<QListWidget>(window, "lstColors")->count(), 4);
+    QCOMPARE(control<QListView>(window, "lstColors")->model()->rowCount(), 4);
     QCOMPARE(readFile(colorsPath()), FourColors);
 
     // Enter still takes the name.
     QTest::keyClick(control<TextBox>(window, "txtPreview"), Qt::Key_Return);
-    QCOMPARE(control<QListWidget>(window, "lstColors")->item(1)->text(), QStringLiteral("New"));
+    QCOMPARE(lineOf(control<QListView>(window, "lstColors"), 1).data().toString(), QStringLiteral("New"));
 }
 
 void tst_Organize::removeAsksFirst_data()
@@ -462,7 +475,7 @@ void tst_Organize::removeAsksFirst()
     QFETCH(QStringList, lines);
     start(FourColors);
     OrganizeColorsWindow &window = display();
-    control<QListWidget>(window, "lstColors")->setCurrentRow(1);
+    setCurrentRow(control<QListView>(window, "lstColors"), 1);
 
     QString question;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -476,18 +489,18 @@ void tst_Organize::removeAsksFirst()
 
     QCOMPARE(question, QStringLiteral("Are you sure?"));
     QCOMPARE(icon, QMessageBox::Critical);
-    QCOMPARE(listLines(control<QListWidget>(window, "lstColors")), lines);
+    QCOMPARE(listLines(control<QListView>(window, "lstColors")), lines);
     QCOMPARE(window.lastIndex(), lines.size() - 1);
     for (int i = 0; i < lines.size(); ++i)
         QCOMPARE(window.entries()[i].name(), lines[i]);
     if (answer == QStringLiteral("Yes")) {
         // No line is selected; the preview still shows the removed entry.
-        QCOMPARE(control<QListWidget>(window, "lstColors")->currentRow(), -1);
-        QVERIFY(control<QListWidget>(window, "lstColors")->selectedItems().isEmpty());
+        QCOMPARE(control<QListView>(window, "lstColors")->currentIndex().row(), -1);
+        QVERIFY(control<QListView>(window, "lstColors")->selectionModel()->selectedIndexes().isEmpty());
         QVERIFY(!control<QPushButton>(window, "cmdRemoveColor")->isEnabled());
         QVERIFY(!control<QPushButton>(window, "cmdEditName")->isEnabled());
     } else {
-        QCOMPARE(control<QListWidget>(window, "lstColors")->currentRow(), 1);
+        QCOMPARE(control<QListView>(window, "lstColors")->currentIndex().row(), 1);
     }
     QCOMPARE(control<QLabel>(window, "lblPreview")->text(), QStringLiteral("Blush"));
     QCOMPARE(control<PreviewBox>(window, "picPreview")->backColor(), QColor(0xDE, 0x5D, 0x83));
@@ -498,7 +511,7 @@ void tst_Organize::removeTwoAndSave()
     start(FourColors);
     OrganizeColorsWindow &window = display();
     for (int i = 0; i < 2; ++i) {
-        control<QListWidget>(window, "lstColors")->setCurrentRow(1);
+        setCurrentRow(control<QListView>(window, "lstColors"), 1);
         ModalAnswerer::clickNext(QStringLiteral("Yes"));
         QTest::mouseClick(control<QPushButton>(window, "cmdRemoveColor"), Qt::LeftButton);
     }
@@ -532,7 +545,7 @@ void tst_Organize::fileChangedByAnotherCopy()
     // GIVEN the window open on four colours, one removed here
     start(FourColors);
     OrganizeColorsWindow &window = display();
-    control<QListWidget>(window, "lstColors")->setCurrentRow(0);
+    setCurrentRow(control<QListView>(window, "lstColors"), 0);
     ModalAnswerer::clickNext(QStringLiteral("Yes"));
     QTest::mouseClick(control<QPushButton>(window, "cmdRemoveColor"), Qt::LeftButton);
     // AND another copy saving the file meanwhile
@@ -555,7 +568,7 @@ void tst_Organize::fileChangedByAnotherCopy()
         // The other copy's file stays, and the window shows it
         QCOMPARE(readFile(colorsPath()), otherSaves);
         QVERIFY(window.isVisible());
-        QCOMPARE(control<QListWidget>(window, "lstColors")->count(), int(otherSaves.size() / 26));
+        QCOMPARE(control<QListView>(window, "lstColors")->model()->rowCount(), int(otherSaves.size() / 26));
         // AND saving now writes without asking again
         QTest::mouseClick(control<QPushButton>(window, "cmdSaveChanges"), Qt::LeftButton);
         QVERIFY(!window.isVisible());
@@ -567,8 +580,8 @@ void tst_Organize::removeAllAndSave()
 {
     start(FourColors);
     OrganizeColorsWindow &window = display();
-    while (control<QListWidget>(window, "lstColors")->count() > 0) {
-        control<QListWidget>(window, "lstColors")->setCurrentRow(0);
+    while (control<QListView>(window, "lstColors")->model()->rowCount() > 0) {
+        setCurrentRow(control<QListView>(window, "lstColors"), 0);
         ModalAnswerer::clickNext(QStringLiteral("Yes"));
         QTest::mouseClick(control<QPushButton>(window, "cmdRemoveColor"), Qt::LeftButton);
     }
@@ -584,10 +597,10 @@ void tst_Organize::nothingSelectedChangesNothing()
 {
     start(FourColors);
     OrganizeColorsWindow &window = display();
-    control<QListWidget>(window, "lstColors")->setCurrentRow(0);
+    setCurrentRow(control<QListView>(window, "lstColors"), 0);
     ModalAnswerer::clickNext(QStringLiteral("Yes"));
     QTest::mouseClick(control<QPushButton>(window, "cmdRemoveColor"), Qt::LeftButton);
-    QCOMPARE(control<QListWidget>(window, "lstColors")->currentRow(), -1);
+    QCOMPARE(control<QListView>(window, "lstColors")->currentIndex().row(), -1);
 
     // Any question here would be a fault: it is answered Yes, and noted.
     bool asked = false;
@@ -605,7 +618,7 @@ void tst_Organize::nothingSelectedChangesNothing()
 
     QVERIFY(!asked);
     QVERIFY(!control<TextBox>(window, "txtPreview")->isVisible());
-    QCOMPARE(listLines(control<QListWidget>(window, "lstColors")),
+    QCOMPARE(listLines(control<QListView>(window, "lstColors")),
              (QStringList{QStringLiteral("Blush"), QStringLiteral("Cobalt"), QStringLiteral("Denim")}));
     QCOMPARE(window.entries().size(), 3);
     QTest::mouseClick(control<QPushButton>(window, "cmdSaveChanges"), Qt::LeftButton);
@@ -619,7 +632,7 @@ void tst_Organize::cancelDropsEveryChange_data()
     QTest::newRow("Cancel") << std::function(
         [](OrganizeColorsWindow &w) { QTest::mouseClick(control<QPushButton>(w, "cmdCancel"), Qt::LeftButton); });
     QTest::newRow("Escape") << std::function(
-        [](OrganizeColorsWindow &w) { QTest::keyClick(control<QListWidget>(w, "lstColors"), Qt::Key_Escape); });
+        [](OrganizeColorsWindow &w) { QTest::keyClick(control<QListView>(w, "lstColors"), Qt::Key_Escape); });
     QTest::newRow("close box") << std::function([](OrganizeColorsWindow &w) { w.close(); });
 }
 
@@ -632,7 +645,7 @@ void tst_Organize::cancelDropsEveryChange()
     startEditing(0);
     QTest::keyClicks(control<TextBox>(window, "txtPreview"), QStringLiteral("Renamed"));
     QTest::keyClick(control<TextBox>(window, "txtPreview"), Qt::Key_Return);
-    control<QListWidget>(window, "lstColors")->setCurrentRow(2);
+    setCurrentRow(control<QListView>(window, "lstColors"), 2);
     ModalAnswerer::clickNext(QStringLiteral("Yes"));
     QTest::mouseClick(control<QPushButton>(window, "cmdRemoveColor"), Qt::LeftButton);
 
@@ -643,7 +656,7 @@ void tst_Organize::cancelDropsEveryChange()
     QCOMPARE(readFile(colorsPath()), FourColors);
     QCOMPARE(menuItems(child<QMenu>(form, QStringLiteral("mnuColors"))), menuBefore);
     // The next opening reads the file again.
-    QCOMPARE(listLines(control<QListWidget>(display(), "lstColors")),
+    QCOMPARE(listLines(control<QListView>(display(), "lstColors")),
              (QStringList{QStringLiteral("Amber"), QStringLiteral("Blush"), QStringLiteral("Cobalt"),
                           QStringLiteral("Denim")}));
 }
@@ -652,7 +665,7 @@ void tst_Organize::failedSaveKeepsTheFileAndTheChanges()
 {
     start(FourColors);
     OrganizeColorsWindow &window = display();
-    control<QListWidget>(window, "lstColors")->setCurrentRow(3);
+    setCurrentRow(control<QListView>(window, "lstColors"), 3);
     ModalAnswerer::clickNext(QStringLiteral("Yes"));
     QTest::mouseClick(control<QPushButton>(window, "cmdRemoveColor"), Qt::LeftButton);
 
@@ -667,7 +680,7 @@ void tst_Organize::failedSaveKeepsTheFileAndTheChanges()
     QVERIFY2(message.contains(QStringLiteral("not saved")), qPrintable(message));
     QCOMPARE(readFile(colorsPath()), FourColors);
     QVERIFY(window.isVisible());
-    QCOMPARE(control<QListWidget>(window, "lstColors")->count(), 3);
+    QCOMPARE(control<QListView>(window, "lstColors")->model()->rowCount(), 3);
 
     QTest::mouseClick(control<QPushButton>(window, "cmdSaveChanges"), Qt::LeftButton);
     QCOMPARE(readFile(colorsPath()), Amber + Blush + Cobalt);
@@ -695,7 +708,7 @@ void tst_Organize::schemesWindow()
     OrganizeSchemesWindow &window = display(organizeSchemes);
 
     QCOMPARE(window.windowTitle(), QStringLiteral("Organize Schemes"));
-    QCOMPARE(listLines(control<QListWidget>(window, "lstSchemes")),
+    QCOMPARE(listLines(control<QListView>(window, "lstSchemes")),
              (QStringList{QStringLiteral("Dusk"), QStringLiteral("Paper")}));
     QCOMPARE(control<PreviewBox>(window, "PicPreview")->backColor(), QColor(0x20, 0x20, 0x40));
     QCOMPARE(control<PreviewLabel>(window, "LblText")->foreColor(), QColor(0xF0, 0xF0, 0xF0));
@@ -707,9 +720,9 @@ void tst_Organize::schemesWindow()
 
     // A double click selects, and edits nothing.
     const QRect line =
-        control<QListWidget>(window, "lstSchemes")->visualItemRect(control<QListWidget>(window, "lstSchemes")->item(1));
-    QTest::mouseClick(control<QListWidget>(window, "lstSchemes")->viewport(), Qt::LeftButton, {}, line.center());
-    QTest::mouseDClick(control<QListWidget>(window, "lstSchemes")->viewport(), Qt::LeftButton, {}, line.center());
+        control<QListView>(window, "lstSchemes")->visualRect(lineOf(control<QListView>(window, "lstSchemes"), 1));
+    QTest::mouseClick(control<QListView>(window, "lstSchemes")->viewport(), Qt::LeftButton, {}, line.center());
+    QTest::mouseDClick(control<QListView>(window, "lstSchemes")->viewport(), Qt::LeftButton, {}, line.center());
     QVERIFY(!control<TextBox>(window, "txtPreview")->isVisible());
     QCOMPARE(control<PreviewBox>(window, "PicPreview")->backColor(), QColor(0xFF, 0xFF, 0xF0));
 
@@ -784,8 +797,8 @@ void tst_Organize::paletteRoundTrip()
     QVERIFY(seen.previewed);
     QCOMPARE(seen.names, recordNames(imported));
     QVERIFY2(seen.summary.contains(QStringLiteral("to be added to the list: 5")), qPrintable(seen.summary));
-    QCOMPARE(control<QListWidget>(window, "lstColors")->count(), 10);
-    QCOMPARE(control<QListWidget>(window, "lstColors")->currentRow(), 5); // the first one added
+    QCOMPARE(control<QListView>(window, "lstColors")->model()->rowCount(), 10);
+    QCOMPARE(control<QListView>(window, "lstColors")->currentIndex().row(), 5); // the first one added
 
     QTest::mouseClick(control<QPushButton>(window, "cmdSaveChanges"), Qt::LeftButton);
     QCOMPARE(readFile(colorsPath()), Creme + FourColors + imported);
@@ -891,7 +904,7 @@ void tst_Organize::importRefusesBadFiles()
     QVERIFY(!seen.previewed);
     QVERIFY2(seen.message.contains(QDir::toNativeSeparators(path)), qPrintable(seen.message));
     QVERIFY2(seen.message.contains(reason), qPrintable(seen.message));
-    QCOMPARE(control<QListWidget>(window, "lstColors")->count(), 4);
+    QCOMPARE(control<QListView>(window, "lstColors")->model()->rowCount(), 4);
     QTest::mouseClick(control<QPushButton>(window, "cmdSaveChanges"), Qt::LeftButton);
     QCOMPARE(readFile(colorsPath()), FourColors);
 }
@@ -921,7 +934,7 @@ void tst_Organize::importIsAChangeOfTheWindow()
     const QString path = dataDir->filePath(QStringLiteral("sea.gpl"));
     writeFile(path, "GIMP Palette\n30 144 255 Sea Blue\n");
     OrganizeColorsWindow &window = display();
-    control<QListWidget>(window, "lstColors")->setCurrentRow(1);
+    setCurrentRow(control<QListView>(window, "lstColors"), 1);
     ModalAnswerer::clickNext(QStringLiteral("Yes"));
     QTest::mouseClick(control<QPushButton>(window, "cmdRemoveColor"), Qt::LeftButton);
 
@@ -1009,6 +1022,35 @@ void tst_Organize::aLargePaletteIsReadBesideTheWindow()
     delete waiting;
 }
 
+// 4000 colours: the list is read on a worker, the window opening with it; of two requests only
+// the newer one opens the window.
+void tst_Organize::aLongListIsReadBesideTheWindow()
+{
+    QByteArray colors;
+    for (int i = 0; i < 4000; ++i)
+        colors += colorRecord(QStringLiteral("Shade %1").arg(i), QStringLiteral("%1").arg(i, 6, 16, QChar(u'0')));
+    start(colors);
+    OrganizeColorsWindow &window = *organizeColors;
+    window.display(false, form.get());
+    QVERIFY(!window.isVisible()); // still being read, the event loop free
+    QTRY_VERIFY(window.isVisible());
+    QCOMPARE(window.entries().size(), 4000);
+    QCOMPARE(lineOf(control<QListView>(window, "lstColors"), 3999).data().toString(), QStringLiteral("Shade 3999"));
+    QCOMPARE(control<QListView>(window, "lstColors")->currentIndex().row(), 0);
+
+    // Two requests: the first reading is dropped, the window filled once, from the file as the
+    // second found it.
+    window.hide();
+    window.display(false, form.get());
+    writeFile(colorsPath(), colors + colorRecord(QStringLiteral("Newest"), QStringLiteral("123456")));
+    QSignalSpy filled(control<QListView>(window, "lstColors")->model(), &QAbstractItemModel::modelReset);
+    window.display(false, form.get());
+    QTRY_VERIFY(window.isVisible());
+    QTest::qWait(100);
+    QCOMPARE(filled.count(), 1);
+    QCOMPARE(window.entries().last().name(), QStringLiteral("Newest"));
+}
+
 void tst_Organize::exportSchemes_data()
 {
     QTest::addColumn<QList<int>>("selected");
@@ -1031,10 +1073,10 @@ void tst_Organize::exportSchemes()
     QFETCH(QString, css);
     start(FourColors);
     OrganizeSchemesWindow &window = display(organizeSchemes);
-    auto *list = control<QListWidget>(window, "lstSchemes");
+    auto *list = control<QListView>(window, "lstSchemes");
     list->clearSelection();
     for (int row : selected)
-        list->item(row)->setSelected(true);
+        list->selectionModel()->select(lineOf(list, row), QItemSelectionModel::Select);
 
     // The file type's extension is added to a name typed without one.
     useFileButton(window, "cmdExport", dataDir->filePath(QStringLiteral("schemes-out")));
