@@ -532,6 +532,7 @@ void bench_MainWindow::responsiveness_data()
     QTest::newRow("Organize Colors with colors.crs full") << QStringLiteral("organize");
     QTest::newRow("the Colors submenu with colors.crs full") << QStringLiteral("colors");
     QTest::newRow("the Schemes submenu with schemes.crs full") << QStringLiteral("schemes");
+    QTest::newRow("a submenu of 500 colours in the Colors submenu") << QStringLiteral("colorsGroup");
 }
 
 // Each action at the size the program accepts at most, with a watch on the window: the result is
@@ -589,7 +590,9 @@ void bench_MainWindow::responsiveness()
             [](QWidget *organize) { ModalAnswerer::clickButton(organize, QStringLiteral("Cancel")); });
         child<QAction>(form, "mnuColorsOrganize")->trigger();
     } else {
-        auto *submenu = child<QMenu>(form, action == QLatin1String("colors") ? "mnuColors" : "MnuSchemes");
+        auto *submenu = child<QMenu>(form, action == QLatin1String("schemes") ? "MnuSchemes" : "mnuColors");
+        if (action == QLatin1String("colorsGroup"))
+            submenu = submenu->findChildren<QMenu *>().first();
         submenu->popup(form.geometry().center());
         QVERIFY(RunEventsUntil([&] { return submenu->isVisible(); }));
         submenu->hide();

@@ -23,10 +23,10 @@
 
 namespace {
 
-// A submenu gets this many items at once, the others when it is first shown: Qt adds a menu's
-// items one at a time, each in time growing with the items before it, so a file of tens of
-// thousands of records would cost seconds at every start.
-constexpr qsizetype ItemsBuiltAtOnce = 1000;
+// A submenu lists this many entries itself; the entries after them are listed by submenus of as
+// many each ("501 to 1000"), built when they first show. Qt lays out a menu's items one by one
+// as it first shows: a menu of tens of thousands would stop the window for a second and more.
+constexpr qsizetype ItemsInMenu = 500;
 
 template <class Apply>
 QAction *newListItem(QMenu *submenu, const char *name, const QString &caption, QObject *context, Apply apply)
@@ -69,53 +69,57 @@ void setEntry(QAction *item, const MenuEntries &entries, qsizetype i)
     }
 }
 
-// Adds the items for entries [from, to) below the menu's last item, in one pass.
+// Adds the items for entries [from, to) to menu, above below (at the end without).
 template <class Apply>
-void addItems(QMenu *submenu, QList<QAction *> &items, const MenuEntries &entries, qsizetype from, qsizetype to,
-              QObject *context, Apply apply)
+QList<QAction *> addItems(QMenu *menu, QAction *below, const QString &name, const MenuEntries &entries, qsizetype from,
+                          qsizetype to, QObject *context, Apply apply)
 {
-    const QList<QAction *> actions = submenu->actions();
-    QAction *below = actions.value(actions.indexOf(items.last()) + 1);
     QList<QAction *> added;
     added.reserve(to - from);
     for (qsizetype i = from; i < to; ++i) {
-        auto *item = new QAction(submenu);
+        auto *item = new QAction(menu);
         setEntry(item, entries, i);
-        item->setObjectName(items.first()->objectName());
+        item->setObjectName(name);
         QObject::connect(item, &QAction::triggered, context, [apply, index = int(i)] { apply(index); });
         added.append(item);
     }
-    submenu->insertActions(below, added);
-    items.append(added);
+    menu->insertActions(below, added);
+    return added;
 }
 
 // Rebuilds a submenu from its file's records. Item i stands for record i + 1; the first item
 // always exists, further ones are added below the last and dropped when the list shrinks. With no
-// record the submenu is disabled and the first item hidden.
+// record the submenu is disabled and the first item hidden. Entries past ItemsInMenu go to
+// submenus below the items, filled when they first show.
 template <class Apply>
 void rebuildMenu(QMenu *submenu, QList<QAction *> &items, const MenuEntries &entries, QObject *context, Apply apply)
 {
-    const QString restName = QStringLiteral("itemsBuiltWhenShown");
-    delete submenu->findChild<QObject *>(restName, Qt::FindDirectChildrenOnly);
-    const qsizetype now = qMin(entries.names.size(), ItemsBuiltAtOnce);
-    while (items.size() > qMax<qsizetype>(now, 1))
+    const QString groupName = submenu->objectName() + QStringLiteral("More");
+    qDeleteAll(submenu->findChildren<QMenu *>(groupName, Qt::FindDirectChildrenOnly));
+    const qsizetype listed = qMin(entries.names.size(), ItemsInMenu);
+    while (items.size() > qMax<qsizetype>(listed, 1))
         delete items.takeLast();
-    for (qsizetype i = 0; i < qMin(now, items.size()); ++i) {
+    for (qsizetype i = 0; i < qMin(listed, items.size()); ++i) {
         setEntry(items[i], entries, i);
         items[i]->setEnabled(true);
         items[i]->setVisible(true);
     }
-    if (items.size() < now)
-        addItems(submenu, items, entries, items.size(), now, context, apply);
-    if (entries.names.size() > now) {
-        // The rest wait for the submenu to show; a rebuild before then drops them with this object.
-        auto *rest = new QObject(submenu);
-        rest->setObjectName(restName);
-        QObject::connect(submenu, &QMenu::aboutToShow, rest, [submenu, &items, entries, context, apply, rest] {
-            addItems(submenu, items, entries, items.size(), entries.names.size(), context, apply);
-            drawSwatches(items);
-            rest->deleteLater();
-        });
+    const QList<QAction *> actions = submenu->actions();
+    QAction *below = actions.value(actions.indexOf(items.last()) + 1);
+    if (items.size() < listed)
+        items.append(
+            addItems(submenu, below, items.first()->objectName(), entries, items.size(), listed, context, apply));
+    for (qsizetype from = listed; from < entries.names.size(); from += ItemsInMenu) {
+        const qsizetype to = qMin(from + ItemsInMenu, entries.names.size());
+        auto *group = new QMenu(QObject::tr("%1 to %2").arg(from + 1).arg(to), submenu);
+        group->setObjectName(groupName);
+        submenu->insertMenu(below, group);
+        QObject::connect(group, &QMenu::aboutToShow, group,
+                         [group, entries, from, to, name = items.first()->objectName(), context, apply] {
+                             if (group->isEmpty())
+                                 addItems(group, nullptr, name, entries, from, to, context, apply);
+                             drawSwatches(group->actions());
+                         });
     }
     if (entries.names.isEmpty())
         items.first()->setVisible(false);

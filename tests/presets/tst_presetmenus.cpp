@@ -461,28 +461,35 @@ void tst_PresetMenus::schemeNameIsCutTo40()
 
 void tst_PresetMenus::longListIsCompleteWhenShown()
 {
-    // GIVEN 2500 colours, the last one unlike the others
+    // GIVEN 1234 colours, the last one unlike the others
     QByteArray colors;
-    for (int i = 1; i < 2500; ++i)
+    for (int i = 1; i < 1234; ++i)
         colors += colorRecord(QStringLiteral("Grey %1").arg(i), QStringLiteral("808080"));
     colors += colorRecord(QStringLiteral("Last"), QStringLiteral("123456"));
     writeFile(colorsPath(), colors);
     start();
     child<QRadioButton>(form, QStringLiteral("OptText"))->setChecked(true);
 
-    // WHEN the submenu is about to show
+    // THEN the submenu lists the first 500 in file order, then submenus of 500
     auto *submenu = child<QMenu>(form, QStringLiteral("mnuColors"));
-    emit submenu->aboutToShow();
-
-    // THEN it holds every record in file order, and the last applies its own colour
     const QList<QAction *> items = menuItems(submenu, QStringLiteral("mnuColor"));
-    QCOMPARE(items.size(), 2500);
+    QCOMPARE(items.size(), 500);
     QCOMPARE(items[0]->text(), QStringLiteral("01 - Grey 1"));
-    QCOMPARE(items[1234]->text(), QStringLiteral("35 - Grey 1235"));
-    QCOMPARE(items.last()->text(), QStringLiteral("00 - Last"));
-    items.last()->trigger();
+    QCOMPARE(items[499]->text(), QStringLiteral("00 - Grey 500"));
+    QCOMPARE(visibleItems(submenu).mid(500), QStringList({"501 to 1000", "1001 to 1234", "-", "&Organi&ze"}));
+
+    // AND a submenu, when it shows, holds its entries; the last applies its own colour
+    auto *last = submenu->actions()[501]->menu();
+    QVERIFY(last && last->isEmpty());
+    emit last->aboutToShow();
+    QCOMPARE(last->actions().size(), 234);
+    QCOMPARE(last->actions()[0]->text(), QStringLiteral("01 - Grey 1001"));
+    QCOMPARE(last->actions().last()->text(), QStringLiteral("34 - Last"));
+    last->actions().last()->trigger();
     QCOMPARE(tag(Element::Text), QStringLiteral("#123456"));
-    QCOMPARE(swatchAt(items.last(), {12, 8}), QColor(0x12, 0x34, 0x56));
+    QCOMPARE(swatchAt(last->actions().last(), {12, 8}), QColor(0x12, 0x34, 0x56));
+    emit last->aboutToShow(); // shown again: built once
+    QCOMPARE(last->actions().size(), 234);
 
     // AND a shorter file rebuilds it whole again
     writeFile(colorsPath(), ThreeColors);
