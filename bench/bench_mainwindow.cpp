@@ -532,7 +532,7 @@ void bench_MainWindow::responsiveness_data()
     QTest::newRow("Organize Colors with colors.crs full") << QStringLiteral("organize");
     QTest::newRow("the Colors submenu with colors.crs full") << QStringLiteral("colors");
     QTest::newRow("the Schemes submenu with schemes.crs full") << QStringLiteral("schemes");
-    QTest::newRow("a submenu of 500 colours in the Colors submenu") << QStringLiteral("colorsGroup");
+    QTest::newRow("a submenu of the Colors submenu (a hundred submenus)") << QStringLiteral("colorsGroup");
 }
 
 // Each action at the size the program accepts at most, with a watch on the window: the result is

@@ -21,12 +21,16 @@
 #include <QIcon>
 #include <QMenu>
 
+#include <functional>
+
 namespace {
 
-// A submenu lists this many entries itself; the entries after them are listed by submenus of as
-// many each ("501 to 1000"), built when they first show. Qt lays out a menu's items one by one
-// as it first shows: a menu of tens of thousands would stop the window for a second and more.
-constexpr qsizetype ItemsInMenu = 500;
+// A menu lists at most this many entries, numbered 01 to 00; the entries after them are listed by
+// submenus of as many each ("101 to 200"), and past a hundred such submenus by submenus of those
+// ("10001 to 20000"), each built when it first shows. Qt lays out a menu's items one by one as it
+// first shows, and a menu taller than the screen grows columns past its edge: a menu of tens of
+// thousands of entries would stop the window for a second and not fit on the screen.
+constexpr qsizetype ItemsInMenu = 100;
 
 template <class Apply>
 QAction *newListItem(QMenu *submenu, const char *name, const QString &caption, QObject *context, Apply apply)
@@ -69,61 +73,79 @@ void setEntry(QAction *item, const MenuEntries &entries, qsizetype i)
     }
 }
 
-// Adds the items for entries [from, to) to menu, above below (at the end without).
-template <class Apply>
-QList<QAction *> addItems(QMenu *menu, QAction *below, const QString &name, const MenuEntries &entries, qsizetype from,
-                          qsizetype to, QObject *context, Apply apply)
+// The items of one list: entry i applies with apply(i); every item has the same name.
+struct ListItems
 {
-    QList<QAction *> added;
-    added.reserve(to - from);
-    for (qsizetype i = from; i < to; ++i) {
-        auto *item = new QAction(menu);
-        setEntry(item, entries, i);
-        item->setObjectName(name);
-        QObject::connect(item, &QAction::triggered, context, [apply, index = int(i)] { apply(index); });
-        added.append(item);
+    QString name;
+    MenuEntries entries;
+    QObject *context;
+    std::function<void(int)> apply;
+
+    // Adds the items for entries [from, to) to menu, above below (at the end without).
+    QList<QAction *> add(QMenu *menu, QAction *below, qsizetype from, qsizetype to) const
+    {
+        QList<QAction *> added;
+        added.reserve(to - from);
+        for (qsizetype i = from; i < to; ++i) {
+            auto *item = new QAction(menu);
+            setEntry(item, entries, i);
+            item->setObjectName(name);
+            QObject::connect(item, &QAction::triggered, context, [apply = apply, index = int(i)] { apply(index); });
+            added.append(item);
+        }
+        menu->insertActions(below, added);
+        return added;
     }
-    menu->insertActions(below, added);
-    return added;
-}
+
+    // Adds submenus for entries [from, to) to menu, above below: submenus of ItemsInMenu entries,
+    // or of as many of those as it takes to need no more than ItemsInMenu submenus. Each is filled
+    // when it first shows.
+    void addGroups(QMenu *menu, QAction *below, qsizetype from, qsizetype to) const
+    {
+        qsizetype size = ItemsInMenu;
+        while ((to - from + size - 1) / size > ItemsInMenu)
+            size *= ItemsInMenu;
+        for (qsizetype first = from; first < to; first += size) {
+            const qsizetype last = qMin(first + size, to);
+            auto *group = new QMenu(QObject::tr("%1 to %2").arg(first + 1).arg(last), menu);
+            group->setObjectName(name + QStringLiteral("Group"));
+            menu->insertMenu(below, group);
+            QObject::connect(group, &QMenu::aboutToShow, group, [group, first, last, list = *this] {
+                if (group->isEmpty() && last - first <= ItemsInMenu)
+                    list.add(group, nullptr, first, last);
+                else if (group->isEmpty())
+                    list.addGroups(group, nullptr, first, last);
+                drawSwatches(group->actions());
+            });
+        }
+    }
+};
 
 // Rebuilds a submenu from its file's records. Item i stands for record i + 1; the first item
 // always exists, further ones are added below the last and dropped when the list shrinks. With no
 // record the submenu is disabled and the first item hidden. Entries past ItemsInMenu go to
-// submenus below the items, filled when they first show.
-template <class Apply>
-void rebuildMenu(QMenu *submenu, QList<QAction *> &items, const MenuEntries &entries, QObject *context, Apply apply)
+// submenus below the items.
+void rebuildMenu(QMenu *submenu, QList<QAction *> &items, const ListItems &list)
 {
-    const QString groupName = submenu->objectName() + QStringLiteral("More");
-    qDeleteAll(submenu->findChildren<QMenu *>(groupName, Qt::FindDirectChildrenOnly));
-    const qsizetype listed = qMin(entries.names.size(), ItemsInMenu);
+    qDeleteAll(submenu->findChildren<QMenu *>(list.name + QStringLiteral("Group"), Qt::FindDirectChildrenOnly));
+    const qsizetype count = list.entries.names.size();
+    const qsizetype listed = qMin(count, ItemsInMenu);
     while (items.size() > qMax<qsizetype>(listed, 1))
         delete items.takeLast();
     for (qsizetype i = 0; i < qMin(listed, items.size()); ++i) {
-        setEntry(items[i], entries, i);
+        setEntry(items[i], list.entries, i);
         items[i]->setEnabled(true);
         items[i]->setVisible(true);
     }
     const QList<QAction *> actions = submenu->actions();
     QAction *below = actions.value(actions.indexOf(items.last()) + 1);
     if (items.size() < listed)
-        items.append(
-            addItems(submenu, below, items.first()->objectName(), entries, items.size(), listed, context, apply));
-    for (qsizetype from = listed; from < entries.names.size(); from += ItemsInMenu) {
-        const qsizetype to = qMin(from + ItemsInMenu, entries.names.size());
-        auto *group = new QMenu(QObject::tr("%1 to %2").arg(from + 1).arg(to), submenu);
-        group->setObjectName(groupName);
-        submenu->insertMenu(below, group);
-        QObject::connect(group, &QMenu::aboutToShow, group,
-                         [group, entries, from, to, name = items.first()->objectName(), context, apply] {
-                             if (group->isEmpty())
-                                 addItems(group, nullptr, name, entries, from, to, context, apply);
-                             drawSwatches(group->actions());
-                         });
-    }
-    if (entries.names.isEmpty())
+        items.append(list.add(submenu, below, items.size(), listed));
+    if (count > listed)
+        list.addGroups(submenu, below, listed, count);
+    if (count == 0)
         items.first()->setVisible(false);
-    submenu->menuAction()->setEnabled(!entries.names.isEmpty());
+    submenu->menuAction()->setEnabled(count > 0);
 }
 
 QVariantList swatchColors(const ColorPreset &preset)
@@ -321,13 +343,15 @@ void PresetCommands::showColorsMenu()
 void PresetCommands::loadColorsMenu()
 {
     if (const auto entries = readEntries<ColorPreset>(dataFile(QStringLiteral("colors.crs")), m_window))
-        rebuildMenu(m_colors, m_colorItems, *entries, this, [this](int index) { applyColor(index); });
+        rebuildMenu(m_colors, m_colorItems,
+                    {m_colorItems.first()->objectName(), *entries, this, [this](int index) { applyColor(index); }});
 }
 
 void PresetCommands::loadSchemesMenu()
 {
     if (const auto entries = readEntries<SchemePreset>(dataFile(QStringLiteral("schemes.crs")), m_window))
-        rebuildMenu(m_schemes, m_schemeItems, *entries, this, [this](int index) { applyScheme(index); });
+        rebuildMenu(m_schemes, m_schemeItems,
+                    {m_schemeItems.first()->objectName(), *entries, this, [this](int index) { applyScheme(index); }});
 }
 
 // Tells the user that the file is missing and hides the submenu for the rest of the run.

@@ -17,8 +17,8 @@ class QAction;
 class QMenu;
 
 // The named colours and schemes of colors.crs and schemes.crs: the Colors and Schemes submenus of
-// Presettings (one item per record, in file order, captioned "01 - Name"; past the 500th, submenus
-// of 500 each; a submenu is enabled only while its file holds a record), applying an entry, adding the current colour or scheme,
+// Presettings (one item per record, in file order, captioned "01 - Name"; past the 100th, submenus
+// of 100 each; a submenu is enabled only while its file holds a record), applying an entry, adding the current colour or scheme,
 // and the windows that organize the lists. Makes the window's items Add Current Color to Colors
 // List and Add Current Scheme to List, and the two submenus with their Organize items.
 class PresetCommands : public QObject

@@ -461,35 +461,43 @@ void tst_PresetMenus::schemeNameIsCutTo40()
 
 void tst_PresetMenus::longListIsCompleteWhenShown()
 {
-    // GIVEN 1234 colours, the last one unlike the others
+    // GIVEN 12345 colours, the last one unlike the others
     QByteArray colors;
-    for (int i = 1; i < 1234; ++i)
+    for (int i = 1; i < 12345; ++i)
         colors += colorRecord(QStringLiteral("Grey %1").arg(i), QStringLiteral("808080"));
     colors += colorRecord(QStringLiteral("Last"), QStringLiteral("123456"));
     writeFile(colorsPath(), colors);
     start();
     child<QRadioButton>(form, QStringLiteral("OptText"))->setChecked(true);
 
-    // THEN the submenu lists the first 500 in file order, then submenus of 500
+    // THEN the submenu lists the first 100 in file order, then submenus of 10000 (more than a
+    // hundred submenus of 100 would not fit)
     auto *submenu = child<QMenu>(form, QStringLiteral("mnuColors"));
     const QList<QAction *> items = menuItems(submenu, QStringLiteral("mnuColor"));
-    QCOMPARE(items.size(), 500);
+    QCOMPARE(items.size(), 100);
     QCOMPARE(items[0]->text(), QStringLiteral("01 - Grey 1"));
-    QCOMPARE(items[499]->text(), QStringLiteral("00 - Grey 500"));
-    QCOMPARE(visibleItems(submenu).mid(500), QStringList({"501 to 1000", "1001 to 1234", "-", "&Organi&ze"}));
+    QCOMPARE(items[99]->text(), QStringLiteral("00 - Grey 100"));
+    QCOMPARE(visibleItems(submenu).mid(100), QStringList({"101 to 10100", "10101 to 12345", "-", "&Organi&ze"}));
 
-    // AND a submenu, when it shows, holds its entries; the last applies its own colour
-    auto *last = submenu->actions()[501]->menu();
-    QVERIFY(last && last->isEmpty());
-    emit last->aboutToShow();
-    QCOMPARE(last->actions().size(), 234);
-    QCOMPARE(last->actions()[0]->text(), QStringLiteral("01 - Grey 1001"));
-    QCOMPARE(last->actions().last()->text(), QStringLiteral("34 - Last"));
-    last->actions().last()->trigger();
+    // AND each, when it first shows, holds its entries or submenus of 100; the last entry applies
+    // its own colour
+    const auto shown = [](QAction *item) {
+        QMenu *menu = item->menu();
+        emit menu->aboutToShow();
+        return menu;
+    };
+    QMenu *last = shown(submenu->actions()[101]);
+    QCOMPARE(last->actions().size(), 23);
+    QCOMPARE(last->actions()[0]->text(), QStringLiteral("10101 to 10200"));
+    QCOMPARE(last->actions()[22]->text(), QStringLiteral("12301 to 12345"));
+    QMenu *lastHundred = shown(last->actions()[22]);
+    QCOMPARE(lastHundred->actions().size(), 45);
+    QCOMPARE(lastHundred->actions()[0]->text(), QStringLiteral("01 - Grey 12301"));
+    QCOMPARE(lastHundred->actions().last()->text(), QStringLiteral("45 - Last"));
+    lastHundred->actions().last()->trigger();
     QCOMPARE(tag(Element::Text), QStringLiteral("#123456"));
-    QCOMPARE(swatchAt(last->actions().last(), {12, 8}), QColor(0x12, 0x34, 0x56));
-    emit last->aboutToShow(); // shown again: built once
-    QCOMPARE(last->actions().size(), 234);
+    QCOMPARE(swatchAt(lastHundred->actions().last(), {12, 8}), QColor(0x12, 0x34, 0x56));
+    QCOMPARE(shown(last->actions()[22])->actions().size(), 45); // shown again: built once
 
     // AND a shorter file rebuilds it whole again
     writeFile(colorsPath(), ThreeColors);
