@@ -96,7 +96,7 @@ private:
 
 void bench_MainWindow::initTestCase()
 {
-    qputenv("CHROMASET_PICTURE_DECODER", CHROMASET_PROGRAM);
+    qputenv("CHROMASET_PICTURE_DECODER", CHROMASET_PICTURE_DECODER_PROGRAM);
     SetDataDirectory(dataDir.path());
     QVERIFY(WriteStartFiles(dataDir.path()));
 }

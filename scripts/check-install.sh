@@ -15,6 +15,7 @@ cmake --install "$build_dir" --prefix "$prefix" >/dev/null
 app_id=org.example.chromaset
 expected=(
     bin/chromaset
+    libexec/chromaset/chromaset-picture-decoder
     share/chromaset/config.crs
     share/chromaset/release.txt
     share/chromaset/help/crs.hlp
@@ -35,8 +36,15 @@ for image in $(grep -o 'screenshots/[a-z-]*\.png' "desktop/$app_id.metainfo.xml"
         exit 1
     fi
 done
+# The window runs the decoder for every picture: it decodes one as installed.
+"$prefix/libexec/chromaset/chromaset-picture-decoder" --decode-picture desktop/org.example.chromaset.svg \
+    >"$prefix/decoded" 2>/dev/null
+if [ "$(head -c 8 "$prefix/decoded")" != CRSPICT1 ]; then
+    echo "The installed picture decoder does not decode a picture"
+    exit 1
+fi
 desktop-file-validate "$prefix/share/applications/$app_id.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml"
 # The description, the desktop entry and the icon together, as a software centre finds them.
 appstreamcli validate-tree --no-net "$prefix"
-echo "Install check passed: ${#expected[@]} files in place, desktop entry and metainfo valid."
+echo "Install check passed: ${#expected[@]} files in place, the decoder decodes, desktop entry and metainfo valid."

@@ -6,7 +6,6 @@
 #include "core/datafiles.h"
 #include "core/version.h"
 #include "help/programicon.h"
-#include "pictures/picturedecoder.h"
 #include "platform/dialogs.h"
 #include "platform/programend.h"
 #include "platform/startupwarmup.h"
@@ -22,9 +21,6 @@
 
 int main(int argc, char *argv[])
 {
-    // Pictures are decoded by a child process of this program (see pictureloader.h).
-    if (argc > 1 && std::strcmp(argv[1], DecodePictureOption) == 0)
-        return RunPictureDecoder(argc, argv);
     // The contrast check, the scales and the version need no display: they run before any window system is
     // asked for.
     if (argc > 1 && std::strcmp(argv[1], AuditCommand) == 0)

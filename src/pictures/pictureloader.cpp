@@ -1,7 +1,8 @@
 #include "pictureloader.h"
-#include "picturedecoder.h"
+#include "decoderprocess.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
@@ -39,7 +40,14 @@ QProcessEnvironment decoderEnvironment()
 QString PictureDecoderProgram()
 {
     const QString named = qEnvironmentVariable("CHROMASET_PICTURE_DECODER");
-    return named.isEmpty() ? QCoreApplication::applicationFilePath() : named;
+    if (!named.isEmpty())
+        return named;
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    const QString beside = programDir.filePath(QLatin1String(PictureDecoderName));
+    if (QFileInfo::exists(beside))
+        return beside;
+    return QDir::cleanPath(
+        programDir.filePath(QStringLiteral(CHROMASET_DECODER_FROM_BINDIR "/") + QLatin1String(PictureDecoderName)));
 }
 
 PictureLoad::PictureLoad(const QString &path, QObject *parent) : QObject(parent)

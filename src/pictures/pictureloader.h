@@ -46,7 +46,8 @@ private:
 // Loads the picture at path and waits for it, the event loop running meanwhile.
 QImage LoadPicture(const QString &path);
 
-// The program that decodes pictures when run with DecodePictureOption: this program, or the one
-// that the environment variable CHROMASET_PICTURE_DECODER names (the test programs and the
-// benchmark, which are other executables, name the program built beside them).
+// The program that decodes pictures (decoderprocess.h): the one that the environment variable
+// CHROMASET_PICTURE_DECODER names (the test programs and the benchmark name the one built beside
+// them), else chromaset-picture-decoder beside this program (the build tree, a portable copy), else
+// the installed one among the helper programs.
 QString PictureDecoderProgram();

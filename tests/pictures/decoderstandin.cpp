@@ -2,7 +2,7 @@
 // that the loader's defences are tried one by one. The file it is asked to decode names the
 // failure in its first word; anything else gives a valid picture of one red pixel.
 
-#include "pictures/picturedecoder.h"
+#include "pictures/decoderprocess.h"
 
 #include <csignal>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #include "pictures/pictureloader.h"
 
-#include "pictures/picturedecoder.h"
+#include "pictures/decoderprocess.h"
 #include "support/wmffixture.h"
 
 #include <QBuffer>
