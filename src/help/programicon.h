@@ -11,11 +11,7 @@ inline QString ProgramIconResource()
 }
 
 // The window icon: the SVG drawn at build time (window_icon_sizes in src/CMakeLists.txt) in the
-// sizes the window system asks a window for, up to twice the largest for a doubled screen.
-inline QIcon ProgramIcon()
-{
-    QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/chromaset-%1.png").arg(size), QSize(size, size));
-    return icon;
-}
+// sizes the window system asks a window for, up to twice the largest for a doubled screen. Each
+// drawing is read when it is asked for and not kept: an icon made of the files would hold all of
+// them, decoded, for the whole run, and would load every picture format plugin to read them.
+QIcon ProgramIcon();
