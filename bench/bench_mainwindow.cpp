@@ -7,6 +7,7 @@
 #include "core/recordfile.h"
 #include "core/schemereader.h"
 #include "document/authorstylesheet.h"
+#include "pictures/pictureloader.h"
 #include "presets/paletteimportdialog.h"
 #include "support/find.h"
 #include "support/mainwindowprobe.h"
@@ -527,6 +528,8 @@ void bench_MainWindow::responsiveness_data()
     QTest::addColumn<QString>("action");
     QTest::newRow("a picture of 8192 by 8192 given to the page") << QStringLiteral("picture");
     QTest::newRow("a colour-vision switch with it") << QStringLiteral("vision");
+    QTest::newRow("a picture file of 8192 by 8192 loaded") << QStringLiteral("load");
+    QTest::newRow("a picture of 8192 by 8192 given in place of another") << QStringLiteral("replace");
     QTest::newRow("Paste Scheme of 1 MiB of text") << QStringLiteral("paste");
     QTest::newRow("the import preview of 100,000 colours") << QStringLiteral("preview");
     QTest::newRow("Organize Colors with colors.crs full") << QStringLiteral("organize");
@@ -555,9 +558,13 @@ void bench_MainWindow::responsiveness()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const QImage huge =
-        action == QLatin1String("picture") || action == QLatin1String("vision") ? Photograph(8192, 8192) : QImage();
+        action == QLatin1String("picture") || action == QLatin1String("vision") || action == QLatin1String("replace")
+            ? Photograph(8192, 8192)
+            : QImage();
     if (action == QLatin1String("vision"))
         form.document().setPicture(dataDir.filePath(QStringLiteral("huge.bmp")), huge);
+    if (action == QLatin1String("replace")) // the page holds the only copy of the picture it had
+        form.document().setPicture(dataDir.filePath(QStringLiteral("other.bmp")), huge.copy());
     QString pasted;
     if (action == QLatin1String("paste")) {
         pasted = QStringLiteral("body { background: #123456; color: #eeeeee }\n");
@@ -572,9 +579,20 @@ void bench_MainWindow::responsiveness()
     }
     const QStringList names = StoredPaletteNames(colors);
 
+    const QString hugeFile = dataDir.filePath(QStringLiteral("huge.png"));
+    if (action == QLatin1String("load") && !QFile::exists(hugeFile)) {
+        QImage flat(8192, 8192, QImage::Format_RGB32);
+        flat.fill(QColor(0x33, 0x66, 0x99));
+        QVERIFY(flat.save(hugeFile, "PNG", 0));
+    }
+
     QCoreApplication::processEvents();
+    QImage loaded; // dropped after the watch: freeing 256 MiB is not part of the loading
     GuiThreadWatch watch;
-    if (action == QLatin1String("picture")) {
+    if (action == QLatin1String("load")) {
+        loaded = PictureLoad(hugeFile).wait();
+        QCOMPARE(loaded.width(), 8192);
+    } else if (action == QLatin1String("picture")) {
         form.document().setPicture(dataDir.filePath(QStringLiteral("huge.bmp")), huge);
     } else if (action == QLatin1String("vision")) {
         child<QAction>(form, "mnuVisionProtanopia")->trigger();

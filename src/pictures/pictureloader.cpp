@@ -110,18 +110,17 @@ void PictureLoad::readPixels()
         conclude(false);
 }
 
-QImage PictureLoad::takePicture() const
+// The picture is the pixels as they came, without a copy: copying 256 MiB would stop the window
+// for a tenth of a second. The image keeps the bytes it was read into until it goes.
+QImage PictureLoad::takePicture()
 {
     DecodedPictureHeader header;
     std::memcpy(&header, m_output.constData(), sizeof header);
-    QImage picture(int(header.width), int(header.height), QImage::Format_ARGB32);
-    if (picture.isNull())
-        return {};
-    const char *pixels = m_output.constData() + HeaderBytes;
-    const qsizetype rowBytes = qsizetype(header.width) * 4;
-    for (int y = 0; y < picture.height(); ++y)
-        std::memcpy(picture.scanLine(y), pixels + y * rowBytes, size_t(rowBytes));
-    return picture;
+    auto *bytes = new QByteArray(std::move(m_output));
+    uchar *pixels = reinterpret_cast<uchar *>(bytes->data()) + HeaderBytes;
+    return QImage(
+        pixels, int(header.width), int(header.height), qsizetype(header.width) * 4, QImage::Format_ARGB32,
+        [](void *held) { delete static_cast<QByteArray *>(held); }, bytes);
 }
 
 void PictureLoad::conclude(bool decoded)

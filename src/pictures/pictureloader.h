@@ -33,7 +33,7 @@ signals:
 private:
     void readPixels();
     void conclude(bool decoded);
-    QImage takePicture() const;
+    QImage takePicture();
 
     QProcess *m_process = nullptr;
     QTimer *m_timeout = nullptr;
