@@ -41,12 +41,23 @@ QAction *newListItem(QMenu *submenu, const char *name, const QString &caption, Q
     return item;
 }
 
-// What a submenu lists: the name of each record and the colours of its swatch (a colour, or a
+// What an item shows of its record: the name and the colours of its swatch (a colour, or a
 // scheme's background, text and link).
+struct MenuEntry
+{
+    QString name;
+    QVariantList swatch;
+};
+
+// The records a submenu lists, each read when its item is made: with a file of tens of thousands,
+// most are read only if the submenus that list them ever show.
 struct MenuEntries
 {
-    QStringList names;
-    QList<QVariantList> swatches;
+    QList<QByteArray> records;
+    MenuEntry (*read)(QByteArrayView record) = nullptr;
+
+    qsizetype size() const { return records.size(); }
+    MenuEntry at(qsizetype i) const { return read(records[i]); }
 };
 
 // Gives the items that have none the swatch their data holds. Swatches are drawn when the submenu
@@ -66,9 +77,10 @@ void drawSwatches(const QList<QAction *> &items)
 
 void setEntry(QAction *item, const MenuEntries &entries, qsizetype i)
 {
-    item->setText(PresetMenuCaption(int(i + 1), entries.names[i]));
-    if (item->data().toList() != entries.swatches[i]) {
-        item->setData(entries.swatches[i]);
+    const MenuEntry entry = entries.at(i);
+    item->setText(PresetMenuCaption(int(i + 1), entry.name));
+    if (item->data().toList() != entry.swatch) {
+        item->setData(entry.swatch);
         item->setIcon(QIcon());
     }
 }
@@ -128,7 +140,7 @@ struct ListItems
 void rebuildMenu(QMenu *submenu, QList<QAction *> &items, const ListItems &list)
 {
     qDeleteAll(submenu->findChildren<QMenu *>(list.name + QStringLiteral("Group"), Qt::FindDirectChildrenOnly));
-    const qsizetype count = list.entries.names.size();
+    const qsizetype count = list.entries.size();
     const qsizetype listed = qMin(count, ItemsInMenu);
     while (items.size() > qMax<qsizetype>(listed, 1))
         delete items.takeLast();
@@ -158,8 +170,13 @@ QVariantList swatchColors(const SchemePreset &scheme)
     return {ToQColor(FieldColor(scheme.BG)), ToQColor(FieldColor(scheme.Text)), ToQColor(FieldColor(scheme.Link))};
 }
 
-// The names and swatches of the file's records; an error is told to the user, and the menu stays
-// as it was.
+template <class Preset> MenuEntry menuEntry(QByteArrayView record)
+{
+    const Preset preset = Preset::decode(record);
+    return {preset.name(), swatchColors(preset)};
+}
+
+// The file's records; an error is told to the user, and the menu stays as it was.
 template <class Preset> std::optional<MenuEntries> readEntries(const QString &path, QWidget *window)
 {
     const RecordFile::ReadResult read = RecordFile::read(path, Preset::Size);
@@ -168,15 +185,7 @@ template <class Preset> std::optional<MenuEntries> readEntries(const QString &pa
                MsgBoxButtons::Ok, window && window->isVisible() ? window : nullptr);
         return std::nullopt;
     }
-    MenuEntries entries;
-    entries.names.reserve(read.records.size());
-    entries.swatches.reserve(read.records.size());
-    for (const QByteArray &record : read.records) {
-        const Preset preset = Preset::decode(record);
-        entries.names << preset.name();
-        entries.swatches << swatchColors(preset);
-    }
-    return entries;
+    return MenuEntries{read.records, &menuEntry<Preset>};
 }
 
 // The six hexadecimal digits of an element's tag, without its "#".

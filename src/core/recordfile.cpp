@@ -88,12 +88,12 @@ QString fullReason(qsizetype records, qsizetype recordLength)
 
 } // namespace
 
-RecordFile::ReadResult RecordFile::read(const QString &path, qsizetype recordLength)
+RecordFile::ReadResult RecordFile::read(const QString &path, qsizetype recordLength, Stamp stamp)
 {
     Q_ASSERT(recordLength > 0);
     ReadResult result;
     QByteArray bytes;
-    if (!readAll(path, bytes, result.error, &result.stamp))
+    if (!readAll(path, bytes, result.error, stamp == Stamp::Yes ? &result.stamp : nullptr))
         return result;
     for (qsizetype offset = 0; offset + recordLength <= bytes.size(); offset += recordLength)
         result.records.append(bytes.mid(offset, recordLength));

@@ -14,8 +14,8 @@
 // write replaces the whole file atomically, so a failed write leaves the old file as it was.
 namespace RecordFile {
 
-// What reading gives: the whole records in file order and the stamp of what was read, or on
-// failure a message for the user (the records are then empty).
+// What reading gives: the whole records in file order and, when asked for, the stamp of what was
+// read, or on failure a message for the user (the records are then empty).
 struct ReadResult
 {
     QList<QByteArray> records;
@@ -34,9 +34,11 @@ constexpr qsizetype capacity(qsizetype recordLength)
     return qsizetype(MaxBytes / recordLength);
 }
 
-// Reads every whole record of recordLength bytes. A missing file is created empty; a file that
-// cannot be created, opened or read, is not a regular file or is larger than MaxBytes is an error.
-ReadResult read(const QString &path, qsizetype recordLength);
+// Reads every whole record of recordLength bytes, and stamps what was read when asked (a hash of
+// up to 1 MiB). A missing file is created empty; a file that cannot be created, opened or read, is
+// not a regular file or is larger than MaxBytes is an error.
+enum class Stamp { No, Yes };
+ReadResult read(const QString &path, qsizetype recordLength, Stamp stamp = Stamp::No);
 
 // Writes record (its size is the record length) as the record numbered by the file length
 // divided by the record length, plus 1, rounded (a half to the even neighbour); for an intact

@@ -125,7 +125,8 @@ void OrganizeWindow::drawBorders()
 
 bool OrganizeWindow::readList(QWidget *owner)
 {
-    return takeList(RecordFile::read(DataFilePath(m_dataDirectory, m_fileName), m_recordLength), owner);
+    return takeList(RecordFile::read(DataFilePath(m_dataDirectory, m_fileName), m_recordLength, RecordFile::Stamp::Yes),
+                    owner);
 }
 
 bool OrganizeWindow::takeList(const RecordFile::ReadResult &read, QWidget *owner)
@@ -166,7 +167,7 @@ void OrganizeWindow::display(bool modal, QWidget *owner)
         return;
     }
     RunInBackground(
-        this, [path, length = m_recordLength] { return RecordFile::read(path, length); },
+        this, [path, length = m_recordLength] { return RecordFile::read(path, length, RecordFile::Stamp::Yes); },
         [this, reading, modal, owner = QPointer<QWidget>(owner)](const RecordFile::ReadResult &read) {
             if (reading == m_readings && takeList(read, owner))
                 showRead(modal, owner);

@@ -250,12 +250,16 @@ void tst_PresetRecords::readGivesWholeRecordsOnly()
     QFETCH(int, count);
     writeFile(path(), bytes);
 
-    const RecordFile::ReadResult read = RecordFile::read(path(), ColorPreset::Size);
+    const RecordFile::ReadResult read = RecordFile::read(path(), ColorPreset::Size, RecordFile::Stamp::Yes);
     QVERIFY(read.error.isEmpty());
     QCOMPARE(read.records.size(), count);
     for (int i = 0; i < count; ++i)
         QCOMPARE(read.records[i], bytes.sliced(26 * i, 26));
     QCOMPARE(readFile(path()), bytes); // reading changes nothing
+    // The stamp of what was read is the file's as it is, until the file changes.
+    QVERIFY(!FileChangedSince(path(), read.stamp));
+    writeFile(path(), bytes + ' ');
+    QVERIFY(FileChangedSince(path(), read.stamp));
 }
 
 void tst_PresetRecords::fileThatCannotBeRead_data()
