@@ -17,14 +17,14 @@ QVariant EntryLines::data(const QModelIndex &index, int role) const
     return m_line(index.row(), role);
 }
 
-void EntryLines::replaceAll(const std::function<void()> &change)
+void EntryLines::replaceLines(const std::function<void()> &change)
 {
     beginResetModel();
     change();
     endResetModel();
 }
 
-void EntryLines::append(int count, const std::function<void()> &change)
+void EntryLines::appendLines(int count, const std::function<void()> &change)
 {
     if (count <= 0)
         return;
@@ -34,14 +34,14 @@ void EntryLines::append(int count, const std::function<void()> &change)
     endInsertRows();
 }
 
-void EntryLines::remove(int row, const std::function<void()> &change)
+void EntryLines::removeLine(int row, const std::function<void()> &change)
 {
     beginRemoveRows({}, row, row);
     change();
     endRemoveRows();
 }
 
-void EntryLines::changed(int row)
+void EntryLines::lineChanged(int row)
 {
     emit dataChanged(index(row), index(row));
 }

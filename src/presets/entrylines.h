@@ -18,11 +18,11 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
 
     // change replaces all entries / adds count entries at the end / removes entry row.
-    void replaceAll(const std::function<void()> &change);
-    void append(int count, const std::function<void()> &change);
-    void remove(int row, const std::function<void()> &change);
+    void replaceLines(const std::function<void()> &change);
+    void appendLines(int count, const std::function<void()> &change);
+    void removeLine(int row, const std::function<void()> &change);
     // Entry row has changed in place.
-    void changed(int row);
+    void lineChanged(int row);
 
 private:
     std::function<int()> m_count;

@@ -140,7 +140,7 @@ bool OrganizeWindow::takeList(const RecordFile::ReadResult &read, QWidget *owner
         endEditing();
     {
         const QScopedValueRollback quiet(m_refilling, true);
-        m_lines->replaceAll([&] {
+        m_lines->replaceLines([&] {
             setEntries(read.records);
             m_names.clear();
             for (int i = 0; i <= lastIndex(); ++i)
@@ -201,7 +201,7 @@ QVariant OrganizeWindow::line(int row, int role) const
 
 void OrganizeWindow::appendEntries(int count, const std::function<void()> &add)
 {
-    m_lines->append(count, [&] {
+    m_lines->appendLines(count, [&] {
         const int first = entryCount();
         add();
         for (int i = first; i <= lastIndex(); ++i)
@@ -258,7 +258,7 @@ bool OrganizeWindow::editorKeyPress(int typed)
         if (index >= 0) {
             m_names[index] = m_nameEditor->text();
             setEntryName(index, m_names[index]);
-            m_lines->changed(index);
+            m_lines->lineChanged(index);
             showSelected();
         }
         endEditing();
@@ -345,7 +345,7 @@ void OrganizeWindow::removeSelected()
         // No line is selected afterwards; the preview keeps the removed entry until the user
         // selects another.
         const QScopedValueRollback quiet(m_refilling, true);
-        m_lines->remove(index, [&] {
+        m_lines->removeLine(index, [&] {
             removeEntry(index);
             m_names.removeAt(index);
         });
