@@ -530,6 +530,9 @@ void bench_MainWindow::responsiveness_data()
     QTest::newRow("a colour-vision switch with it") << QStringLiteral("vision");
     QTest::newRow("a picture file of 8192 by 8192 loaded") << QStringLiteral("load");
     QTest::newRow("a picture of 8192 by 8192 given in place of another") << QStringLiteral("replace");
+    QTest::newRow("the picture dialog opened") << QStringLiteral("dialog");
+    QTest::newRow("the sampler on a picture file of 8192 by 8192") << QStringLiteral("sampler");
+    QTest::newRow("the contrast window with a picture of 8192 by 8192") << QStringLiteral("contrast");
     QTest::newRow("Paste Scheme of 1 MiB of text") << QStringLiteral("paste");
     QTest::newRow("the import preview of 100,000 colours") << QStringLiteral("preview");
     QTest::newRow("Organize Colors with colors.crs full") << QStringLiteral("organize");
@@ -557,11 +560,11 @@ void bench_MainWindow::responsiveness()
     MainWindow form(records.path());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    const QImage huge =
-        action == QLatin1String("picture") || action == QLatin1String("vision") || action == QLatin1String("replace")
-            ? Photograph(8192, 8192)
-            : QImage();
-    if (action == QLatin1String("vision"))
+    const QImage huge = action == QLatin1String("picture") || action == QLatin1String("vision") ||
+                                action == QLatin1String("replace") || action == QLatin1String("contrast")
+                            ? Photograph(8192, 8192)
+                            : QImage();
+    if (action == QLatin1String("vision") || action == QLatin1String("contrast"))
         form.document().setPicture(dataDir.filePath(QStringLiteral("huge.bmp")), huge);
     if (action == QLatin1String("replace")) // the page holds the only copy of the picture it had
         form.document().setPicture(dataDir.filePath(QStringLiteral("other.bmp")), huge.copy());
@@ -580,7 +583,7 @@ void bench_MainWindow::responsiveness()
     const QStringList names = StoredPaletteNames(colors);
 
     const QString hugeFile = dataDir.filePath(QStringLiteral("huge.png"));
-    if (action == QLatin1String("load") && !QFile::exists(hugeFile)) {
+    if ((action == QLatin1String("load") || action == QLatin1String("sampler")) && !QFile::exists(hugeFile)) {
         QImage flat(8192, 8192, QImage::Format_RGB32);
         flat.fill(QColor(0x33, 0x66, 0x99));
         QVERIFY(flat.save(hugeFile, "PNG", 0));
@@ -592,6 +595,25 @@ void bench_MainWindow::responsiveness()
     if (action == QLatin1String("load")) {
         loaded = PictureLoad(hugeFile).wait();
         QCOMPARE(loaded.width(), 8192);
+    } else if (action == QLatin1String("dialog")) {
+        bool asked = false;
+        ModalAnswerer::answerNext([&asked](QWidget *dialog) {
+            asked = true;
+            QMetaObject::invokeMethod(dialog, "reject");
+        });
+        child<QAction>(form, "MnuGetColorPicture")->trigger();
+        QVERIFY(RunEventsUntil([&] { return asked; }));
+    } else if (action == QLatin1String("sampler")) {
+        ModalAnswerer::answerOpen(hugeFile);
+        child<QAction>(form, "MnuGetColorPicture")->trigger();
+        QVERIFY(RunEventsUntil(
+            [] {
+                const QWidget *sampler = QApplication::activeWindow();
+                return sampler && sampler->objectName() == QLatin1String("FrmGetColorPic");
+            },
+            15000));
+    } else if (action == QLatin1String("contrast")) {
+        child<QAction>(form, "mnuContrast")->trigger();
     } else if (action == QLatin1String("picture")) {
         form.document().setPicture(dataDir.filePath(QStringLiteral("huge.bmp")), huge);
     } else if (action == QLatin1String("vision")) {

@@ -8,6 +8,9 @@
 #include "platform/dialogs.h"
 #include "platform/twips.h"
 
+#include <QScreen>
+#include <QScrollArea>
+
 ColorSamplerWindow::ColorSamplerWindow(PageDocument &document, QWidget *owner) : m_document(document), m_owner(owner)
 {
     setObjectName(QStringLiteral("FrmGetColorPic"));
@@ -19,9 +22,16 @@ ColorSamplerWindow::ColorSamplerWindow(PageDocument &document, QWidget *owner) :
     // the title is a space; assistive technology gets the name of what the window shows.
     setWindowTitle(QStringLiteral(" "));
     setAccessibleName(tr("Get Color from Picture"));
-    m_picture = new SamplerPicture(this);
+    // A picture larger than the screen is scrolled, in a window no larger than the screen: a window
+    // the size of the picture would reach past the screen's edges and hold a backing store of the
+    // picture's size (256 MiB for the largest).
+    m_view = new QScrollArea(this);
+    m_view->setFrameShape(QFrame::NoFrame);
+    m_view->setFocusPolicy(Qt::NoFocus);
+    m_view->move(0, 0);
+    m_picture = new SamplerPicture(m_view);
     m_picture->setObjectName(QStringLiteral("Picture1"));
-    m_picture->move(0, 0);
+    m_view->setWidget(m_picture);
     connect(m_picture, &SamplerPicture::colorDragged, this, &ColorSamplerWindow::takeColor);
     setFocusPolicy(Qt::StrongFocus);
 }
@@ -41,7 +51,10 @@ void ColorSamplerWindow::showPicture(const QImage &picture, const QString &name)
 {
     setAccessibleName(name);
     m_picture->setPicture(picture);
-    m_size.setSize(Twips::fromPixels(m_picture->width()) + 100, Twips::fromPixels(m_picture->height()) + 375);
+    const QSize screen = m_owner->screen()->availableGeometry().size();
+    m_size.setSize(qMin(Twips::fromPixels(m_picture->width()) + 100, Twips::fromPixels(screen.width())),
+                   qMin(Twips::fromPixels(m_picture->height()) + 375, Twips::fromPixels(screen.height())));
+    m_view->resize(size());
     // The owner's outer width in twips is its client width with the frame allowance: every
     // window's outer width is a whole number of pixels plus that allowance.
     const int ownerLeft = Twips::fromPixels(m_owner->frameGeometry().x());

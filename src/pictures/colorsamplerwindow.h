@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class PageDocument;
+class QScrollArea;
 class SamplerPicture;
 
 // The sampler: a small window beside its owner showing a picture to take colours from. Moving
@@ -21,8 +22,9 @@ public:
     // Asks for a picture file and shows it. A cancelled dialog or a file that is not a picture
     // ends the command without a word; the window is then not shown.
     void choosePicture();
-    // Shows a picture: the window takes the picture's size plus its frame and stands directly to
-    // the right of its owner, level with its top, without blocking it. The window has no title
+    // Shows a picture: the window takes the picture's size plus its frame (no more than the
+    // screen holds; a larger picture scrolls) and stands directly to the right of its owner, level
+    // with its top, without blocking it. The window has no title
     // text; name is what assistive technology calls it.
     void showPicture(const QImage &picture, const QString &name);
 
@@ -35,6 +37,7 @@ private:
 
     PageDocument &m_document;
     QWidget *m_owner;
+    QScrollArea *m_view;
     SamplerPicture *m_picture;
     TwipsGeometry m_size{this};
 };

@@ -14,6 +14,8 @@
 #include <QAccessible>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -50,6 +52,7 @@ private slots:
     void samplerStandsBesideTheMainWindow_data();
     void samplerStandsBesideTheMainWindow();
     void samplerServesItsOwnDocumentAndOwner();
+    void aPictureLargerThanTheScreenScrolls();
     void samplerDialogCancelledOrNotAPicture();
     void samplingNeedsTheLeftButtonAlone_data();
     void samplingNeedsTheLeftButtonAlone();
@@ -185,6 +188,38 @@ void tst_ColorFromPicture::samplerServesItsOwnDocumentAndOwner()
     QTest::keyClick(&sampler, Qt::Key_Escape);
     QVERIFY(!sampler.isVisible());
     QVERIFY(QTest::qWaitForWindowActive(&owner));
+}
+
+// The window no larger than the screen; the picture keeps its size and scrolls, and a colour is
+// taken from where it was scrolled to.
+void tst_ColorFromPicture::aPictureLargerThanTheScreenScrolls()
+{
+    PageDocument document;
+    document.setElementColor(Element::Vlink, QStringLiteral("00FF00"));
+    QWidget owner;
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    const QSize screen = owner.screen()->availableGeometry().size();
+    QImage image(screen.width() * 2, screen.height() * 2, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    image.setPixelColor(image.width() - 1, image.height() - 1, Qt::blue);
+    ColorSamplerWindow sampler(document, &owner);
+    sampler.showPicture(image, QStringLiteral("Large picture"));
+    QVERIFY(QTest::qWaitForWindowExposed(&sampler));
+
+    QVERIFY(sampler.frameGeometry().width() <= screen.width() + 1);
+    QVERIFY(sampler.frameGeometry().height() <= screen.height() + 1);
+    auto *view = sampler.findChild<QScrollArea *>();
+    QVERIFY(view && view->geometry() == sampler.rect());
+    QWidget *picture = child(sampler, "Picture1");
+    QCOMPARE(picture->size(), image.size());
+    view->ensureVisible(image.width() - 1, image.height() - 1, 1, 1);
+    const QPoint corner(image.width() - 1, image.height() - 1);
+    QVERIFY(view->viewport()->rect().contains(picture->mapTo(view->viewport(), corner)));
+    QMouseEvent move(QEvent::MouseMove, corner, picture->mapToGlobal(corner), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(picture, &move);
+    QCOMPARE(document.scheme().Vlink.Tag, QStringLiteral("#0000FF"));
 }
 
 void tst_ColorFromPicture::samplerDialogCancelledOrNotAPicture()
