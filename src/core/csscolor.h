@@ -5,6 +5,9 @@
 #include "core/rgb.h"
 
 #include <QString>
+#include <QtGlobal>
+
+#include <iterator>
 #include <optional>
 #include <span>
 
@@ -36,6 +39,29 @@
 // "currentcolor", color-mix() and relative colours.
 
 enum class ColorNotation { Hex, Rgb, Hsl, Oklch };
+
+// One row for every notation, in the order of the enumeration and of the style-tag window's list.
+struct ColorNotationRow
+{
+    ColorNotation notation;
+    const char *settingsName; // as chromaset.ini keeps the choice
+    const char *label;        // as the window lists it; translated in the "ColorNotation" context
+};
+inline constexpr ColorNotationRow ColorNotations[] = {
+    {ColorNotation::Hex, "hex", QT_TRANSLATE_NOOP("ColorNotation", "Hex")},
+    {ColorNotation::Rgb, "rgb", "rgb()"},
+    {ColorNotation::Hsl, "hsl", "hsl()"},
+    {ColorNotation::Oklch, "oklch", "oklch()"},
+};
+static_assert(
+    [] {
+        for (int i = 0; i < int(std::size(ColorNotations)); ++i) {
+            if (ColorNotations[i].notation != ColorNotation(i))
+                return false;
+        }
+        return true;
+    }(),
+    "one row for every notation, in the order of the enumeration");
 
 struct CssColorValue
 {

@@ -5,6 +5,9 @@
 #include "core/styleblock.h"
 
 #include <QString>
+#include <QtGlobal>
+
+#include <iterator>
 #include <optional>
 
 // The page scheme as text for a web page, in one of three formats:
@@ -32,6 +35,38 @@
 // The colours come from the elements' components, not their tags.
 
 enum class ExportFormat { StyleBlock, CustomProperties, TailwindTheme, DesignTokens };
+
+// One row for every export format, in the order of the enumeration and of the style-tag window's
+// list. To add a format: a value above, a row here, its writer in ExportScheme, and its tests.
+struct ExportFormatRow
+{
+    ExportFormat format;
+    const char *settingsName; // as chromaset.ini keeps the choice
+    const char *label;        // as the window lists it; translated in the "ExportFormat" context
+    bool takesNotation;       // its colours are written in the chosen notation
+    bool takesDarkVariant;    // it can carry a dark variant
+};
+inline constexpr ExportFormatRow ExportFormats[] = {
+    {ExportFormat::StyleBlock, "style-block", QT_TRANSLATE_NOOP("ExportFormat", "Style block"), false, false},
+    {ExportFormat::CustomProperties, "custom-properties", QT_TRANSLATE_NOOP("ExportFormat", "CSS custom properties"),
+     true, true},
+    {ExportFormat::TailwindTheme, "tailwind-theme", QT_TRANSLATE_NOOP("ExportFormat", "Tailwind theme"), true, true},
+    // A token gives its colour as components and hex, whatever the notation.
+    {ExportFormat::DesignTokens, "design-tokens", QT_TRANSLATE_NOOP("ExportFormat", "Design tokens"), false, true},
+};
+constexpr const ExportFormatRow &ExportFormatInfo(ExportFormat format)
+{
+    return ExportFormats[int(format)];
+}
+static_assert(
+    [] {
+        for (int i = 0; i < int(std::size(ExportFormats)); ++i) {
+            if (ExportFormats[i].format != ExportFormat(i))
+                return false;
+        }
+        return true;
+    }(),
+    "one row for every export format, in the order of the enumeration");
 
 struct ExportOptions
 {

@@ -52,11 +52,15 @@ const QString FormatKey = QStringLiteral("style/format");
 const QString NotationKey = QStringLiteral("style/notation");
 const QString DarkSchemeKey = QStringLiteral("style/darkScheme");
 
-// The words the file keeps, in the order of the enumerations.
-const QStringList FormatNames = {QStringLiteral("style-block"), QStringLiteral("custom-properties"),
-                                 QStringLiteral("tailwind-theme"), QStringLiteral("design-tokens")};
-const QStringList NotationNames = {QStringLiteral("hex"), QStringLiteral("rgb"), QStringLiteral("hsl"),
-                                   QStringLiteral("oklch")};
+// The row whose settingsName the file keeps; the first row for a name the file does not know.
+template <class Row, std::size_t N> const Row &rowNamed(const Row (&rows)[N], const QString &name)
+{
+    for (const Row &row : rows) {
+        if (name == QLatin1String(row.settingsName))
+            return row;
+    }
+    return rows[0];
+}
 
 const QString RecentStyleSheetsKey = QStringLiteral("stylesheets/recent");
 
@@ -72,8 +76,8 @@ StyleChoice Preferences::styleChoice() const
 {
     const QSettings file(DataFilePath(m_dataDirectory, QStringLiteral("chromaset.ini")), QSettings::IniFormat);
     StyleChoice choice;
-    choice.format = ExportFormat(qMax(0, FormatNames.indexOf(file.value(FormatKey).toString())));
-    choice.notation = ColorNotation(qMax(0, NotationNames.indexOf(file.value(NotationKey).toString())));
+    choice.format = rowNamed(ExportFormats, file.value(FormatKey).toString()).format;
+    choice.notation = rowNamed(ColorNotations, file.value(NotationKey).toString()).notation;
     choice.darkScheme = file.value(DarkSchemeKey).toString();
     return choice;
 }
@@ -81,8 +85,8 @@ StyleChoice Preferences::styleChoice() const
 void Preferences::setStyleChoice(const StyleChoice &choice)
 {
     QSettings file(DataFilePath(m_dataDirectory, QStringLiteral("chromaset.ini")), QSettings::IniFormat);
-    file.setValue(FormatKey, FormatNames.value(int(choice.format)));
-    file.setValue(NotationKey, NotationNames.value(int(choice.notation)));
+    file.setValue(FormatKey, QLatin1String(ExportFormatInfo(choice.format).settingsName));
+    file.setValue(NotationKey, QLatin1String(ColorNotations[int(choice.notation)].settingsName));
     file.setValue(DarkSchemeKey, choice.darkScheme);
 }
 

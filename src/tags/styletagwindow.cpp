@@ -11,6 +11,7 @@
 #include "window/paletteexport.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -27,10 +28,12 @@ StyleTagWindow::StyleTagWindow(const PageDocument &document, Preferences &prefer
 
     m_format = new QComboBox(this);
     m_format->setObjectName(QStringLiteral("cboFormat"));
-    m_format->addItems({tr("Style block"), tr("CSS custom properties"), tr("Tailwind theme"), tr("Design tokens")});
+    for (const ExportFormatRow &row : ExportFormats)
+        m_format->addItem(QCoreApplication::translate("ExportFormat", row.label), int(row.format));
     m_notation = new QComboBox(this);
     m_notation->setObjectName(QStringLiteral("cboNotation"));
-    m_notation->addItems({tr("Hex"), QStringLiteral("rgb()"), QStringLiteral("hsl()"), QStringLiteral("oklch()")});
+    for (const ColorNotationRow &row : ColorNotations)
+        m_notation->addItem(QCoreApplication::translate("ColorNotation", row.label), int(row.notation));
     m_darkScheme = new QComboBox(this);
     m_darkScheme->setObjectName(QStringLiteral("cboDarkScheme"));
     m_text = new InfoTextBox(this);
@@ -74,8 +77,8 @@ StyleChoice StyleTagWindow::loadChoice()
 {
     const StyleChoice choice = m_preferences.styleChoice();
     m_loading = true;
-    m_format->setCurrentIndex(int(choice.format));
-    m_notation->setCurrentIndex(int(choice.notation));
+    m_format->setCurrentIndex(m_format->findData(int(choice.format)));
+    m_notation->setCurrentIndex(m_notation->findData(int(choice.notation)));
     m_darkScheme->clear();
     m_darkScheme->addItem(tr("(none)"));
     m_savedSchemes = ReadSavedSchemes(m_preferences.dataDirectory());
@@ -92,19 +95,18 @@ void StyleTagWindow::takeChoice()
     if (m_loading)
         return;
     StyleChoice choice;
-    choice.format = ExportFormat(m_format->currentIndex());
-    choice.notation = ColorNotation(m_notation->currentIndex());
+    choice.format = ExportFormat(m_format->currentData().toInt());
+    choice.notation = ColorNotation(m_notation->currentData().toInt());
     choice.darkScheme = m_darkScheme->currentIndex() > 0 ? m_darkScheme->currentText() : QString();
     m_preferences.setStyleChoice(choice);
     showStyle(choice);
 }
 
-// The style block has no notation and no dark variant: their choices rest while it is shown.
+// A format without a notation or a dark variant leaves those choices resting while it is shown.
 void StyleTagWindow::showStyle(const StyleChoice &choice)
 {
-    const bool css = choice.format != ExportFormat::StyleBlock;
-    m_notation->setEnabled(css && choice.format != ExportFormat::DesignTokens); // a token gives components and hex
-    m_darkScheme->setEnabled(css);
+    m_notation->setEnabled(ExportFormatInfo(choice.format).takesNotation);
+    m_darkScheme->setEnabled(ExportFormatInfo(choice.format).takesDarkVariant);
     m_text->setText(PageStyleText(m_document, choice, m_savedSchemes));
     m_text->selectAll();
 }

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QtTest>
 
 #include <memory>
@@ -128,6 +129,10 @@ void tst_StyleTag::choiceIsRememberedBesideTheSettings()
         child<QComboBox>(window, "cboFormat")->setCurrentIndex(2);
         child<QComboBox>(window, "cboNotation")->setCurrentIndex(2);
     });
+    // chromaset.ini keeps the choice by name, as earlier versions wrote it.
+    const QSettings ini(dataDir->filePath(QStringLiteral("chromaset.ini")), QSettings::IniFormat);
+    QCOMPARE(ini.value(QStringLiteral("style/format")).toString(), QStringLiteral("tailwind-theme"));
+    QCOMPARE(ini.value(QStringLiteral("style/notation")).toString(), QStringLiteral("hsl"));
     // A later start finds the choice again, and settings.crs keeps its bytes.
     form.reset();
     form = showMainWindow();
