@@ -21,7 +21,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTableView>
+
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -29,23 +31,18 @@ constexpr int PictureSlots = ContrastTable::PictureSlots;
 constexpr int TextSlots = ContrastTable::TextSlots;
 
 constexpr Element RowElements[] = {Element::Text, Element::Link, Element::Vlink, Element::Alink, Element::Hover};
-// The role names as the audit writes them, in RowElements' order.
-const char *const AuditNames[] = {"Text", "Link", "Visited link", "Active link", "Hover"};
 const char *const RoleNames[] = {
     QT_TRANSLATE_NOOP("ContrastWindow", "Text"), QT_TRANSLATE_NOOP("ContrastWindow", "Link"),
     QT_TRANSLATE_NOOP("ContrastWindow", "Visited link"), QT_TRANSLATE_NOOP("ContrastWindow", "Active link"),
     QT_TRANSLATE_NOOP("ContrastWindow", "Hover")};
 
-// Where the audit's row belongs; -1 for none.
+// Where the audit's row belongs, by the colour it checks; -1 for none.
 int SlotOfRow(const ContrastRow &row)
 {
-    int role = -1;
-    for (int i = 0; i < 5; ++i) {
-        if (row.name == QLatin1String(AuditNames[i]))
-            role = i;
-    }
-    if (role < 0)
+    const auto found = std::find(std::begin(RowElements), std::end(RowElements), row.element);
+    if (found == std::end(RowElements))
         return -1;
+    const int role = int(found - std::begin(RowElements));
     if (row.check == ContrastCheck::AgainstText)
         return role == 0 ? -1 : TextSlots + role - 1;
     return row.overPicture ? PictureSlots + role : role;
