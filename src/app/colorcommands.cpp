@@ -3,6 +3,7 @@
 
 #include "core/safecolor.h"
 #include "document/pagedocument.h"
+#include "document/preferences.h"
 #include "pictures/safepalette.h"
 #include "platform/dialogs.h"
 #include "platform/screencolorpicker.h"
@@ -10,8 +11,9 @@
 #include <QAction>
 #include <QGuiApplication>
 
-ColorCommands::ColorCommands(PageDocument &document, PageHistory &history, QWidget *window)
-    : m_document(document), m_window(window),
+ColorCommands::ColorCommands(PageDocument &document, PageHistory &history, const Preferences &preferences,
+                             QWidget *window)
+    : m_document(document), m_preferences(preferences), m_window(window),
       m_sampler([this] { return new ColorSamplerWindow(m_document, m_window); }),
       m_screenPicker(new ScreenColorPicker(QGuiApplication::platformName(), window))
 {
@@ -40,7 +42,7 @@ void ColorCommands::pickColor()
 
 void ColorCommands::colorFromPicture()
 {
-    m_sampler->choosePicture();
+    m_sampler->choosePicture(m_preferences.record().RootDirectory);
 }
 
 void ColorCommands::pickFromScreen()

@@ -7,6 +7,7 @@
 
 class PageDocument;
 class PageHistory;
+class Preferences;
 class ScreenColorPicker;
 
 // Colours from elsewhere for the selected element: the colour dialog, a picture, the web-safe
@@ -18,7 +19,8 @@ class ColorCommands : public QObject
     Q_OBJECT
 
 public:
-    ColorCommands(PageDocument &document, PageHistory &history, QWidget *window);
+    // The picture dialog starts in the web site's root from the preferences.
+    ColorCommands(PageDocument &document, PageHistory &history, const Preferences &preferences, QWidget *window);
 
     // The colour dialog opens on the colour being edited; a cancel changes nothing.
     void pickColor();
@@ -39,6 +41,7 @@ private:
     void followScreenPicking(QAction *item);
 
     PageDocument &m_document;
+    const Preferences &m_preferences;
     QWidget *m_window;
     WindowSlot<ColorSamplerWindow> m_sampler;
     ScreenColorPicker *m_screenPicker;

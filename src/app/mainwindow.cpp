@@ -67,7 +67,7 @@ MainWindow::MainWindow(const QString &dataDirectory) : m_preferences(dataDirecto
         std::make_unique<CopyCommands>(m_document, m_history, m_preferences, *menus.edit, *m_preview->page(), *this);
     m_presetCommands = std::make_unique<PresetCommands>(m_document, m_history, *m_editor, m_preferences, this);
     m_pictureCommands = std::make_unique<PictureCommands>(m_document, m_history, *m_editor, m_preferences, this);
-    m_colorCommands = std::make_unique<ColorCommands>(m_document, m_history, this);
+    m_colorCommands = std::make_unique<ColorCommands>(m_document, m_history, m_preferences, this);
     m_helpCommands = std::make_unique<HelpCommands>(m_preferences, m_info, this);
     m_visionCommands = std::make_unique<VisionCommands>(*m_preview, this);
     connect(m_visionCommands.get(), &VisionCommands::modeChanged, this, &MainWindow::showCaption);

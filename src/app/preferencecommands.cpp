@@ -11,7 +11,7 @@
 #include "platform/twips.h"
 #include "platform/twipsgeometry.h"
 
-#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QScreen>
@@ -83,7 +83,8 @@ void PreferenceCommands::saveAndApplyPreferences()
 void PreferenceCommands::applySettings()
 {
     const SettingsRecord &record = m_preferences.record();
-    if (!record.RootDirectory.isEmpty() && !QDir::setCurrent(record.RootDirectory))
+    // The root is where the picture dialogs start; the program's working folder stays as it was.
+    if (!record.RootDirectory.isEmpty() && !QFileInfo(record.RootDirectory).isDir())
         MsgBox(tr("Invalid Path was specified for root in preferences"), MsgBoxButtons::Ok, messageOwner());
     m_surface.clear();
     m_layout.decorate();

@@ -36,10 +36,10 @@ ColorSamplerWindow::ColorSamplerWindow(PageDocument &document, QWidget *owner) :
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void ColorSamplerWindow::choosePicture()
+void ColorSamplerWindow::choosePicture(const QString &folder)
 {
     const QString title = tr("Get Color from Picture");
-    const QString file = ChooseFileToOpen(title, QString(), PictureFileFilter(), PictureFilterIndex, m_owner);
+    const QString file = ChooseFileToOpen(title, folder, PictureFileFilter(), PictureFilterIndex, m_owner);
     if (file.isEmpty())
         return;
     const QImage picture = LoadPicture(file);

@@ -19,9 +19,9 @@ class ColorSamplerWindow : public QWidget
 public:
     ColorSamplerWindow(PageDocument &document, QWidget *owner);
 
-    // Asks for a picture file and shows it. A cancelled dialog or a file that is not a picture
-    // ends the command without a word; the window is then not shown.
-    void choosePicture();
+    // Asks for a picture file, the dialog starting in folder, and shows it. A cancelled dialog or a
+    // file that is not a picture ends the command without a word; the window is then not shown.
+    void choosePicture(const QString &folder);
     // Shows a picture: the window takes the picture's size plus its frame (no more than the
     // screen holds; a larger picture scrolls) and stands directly to the right of its owner, level
     // with its top, without blocking it. The window has no title

@@ -50,8 +50,8 @@ private slots:
     void okEndsTheRootWithASeparatorAndSaves_data();
     void okEndsTheRootWithASeparatorAndSaves();
     void cancelPutsTheSavedValuesBack();
-    void rootBecomesTheCurrentDirectory_data();
-    void rootBecomesTheCurrentDirectory();
+    void rootIsWhereThePictureDialogsStart_data();
+    void rootIsWhereThePictureDialogsStart();
     void folderPicker_data();
     void folderPicker();
     void closeBoxIsGreyed();
@@ -469,7 +469,7 @@ void tst_PreferencesWindow::cancelPutsTheSavedValuesBack()
     QVERIFY(control("ChkGraphicalBG")->isChecked());
 }
 
-void tst_PreferencesWindow::rootBecomesTheCurrentDirectory_data()
+void tst_PreferencesWindow::rootIsWhereThePictureDialogsStart_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("told");
@@ -479,7 +479,7 @@ void tst_PreferencesWindow::rootBecomesTheCurrentDirectory_data()
     QTest::newRow("a file") << QStringLiteral("file") << true;
 }
 
-void tst_PreferencesWindow::rootBecomesTheCurrentDirectory()
+void tst_PreferencesWindow::rootIsWhereThePictureDialogsStart()
 {
     QFETCH(QString, kind);
     QFETCH(bool, told);
@@ -501,16 +501,22 @@ void tst_PreferencesWindow::rootBecomesTheCurrentDirectory()
     main.saveAndApplyPreferences();
 
     QCOMPARE(message.isEmpty(), !told);
+    // The program's working folder is never changed.
+    QCOMPARE(QDir::currentPath(), before);
     if (told) {
         QCOMPARE(message, QStringLiteral("Invalid Path was specified for root in preferences"));
-        QCOMPARE(QDir::currentPath(), before);
         // The root stays as typed, and saved.
         QCOMPARE(main.preferences().record().RootDirectory, root + u'/');
         QCOMPARE(SettingsRecord::decode(readFile(settingsPath())).RootDirectory, root + u'/');
     } else {
-        QCOMPARE(QDir::currentPath(), QFileInfo(root).canonicalFilePath());
+        // Both picture dialogs start in it.
+        for (const char *item : {"MnuOpenPicture", "MnuGetColorPicture"}) {
+            ModalAnswerer::OpenDialogSeen seen;
+            ModalAnswerer::answerOpen(QString(), &seen);
+            child<QAction>(main, QLatin1String(item))->trigger();
+            QCOMPARE(QFileInfo(seen.directory).canonicalFilePath(), QFileInfo(root).canonicalFilePath());
+        }
     }
-    QVERIFY(QDir::setCurrent(before));
 }
 
 void tst_PreferencesWindow::folderPicker_data()
