@@ -51,18 +51,28 @@ void ColorSamplerWindow::showPicture(const QImage &picture, const QString &name)
 {
     setAccessibleName(name);
     m_picture->setPicture(picture);
-    const QSize screen = m_owner->screen()->availableGeometry().size();
-    m_size.setSize(qMin(Twips::fromPixels(m_picture->width()) + 100, Twips::fromPixels(screen.width())),
-                   qMin(Twips::fromPixels(m_picture->height()) + 375, Twips::fromPixels(screen.height())));
-    m_view->resize(size());
     // The owner's outer width in twips is its client width with the frame allowance: every
     // window's outer width is a whole number of pixels plus that allowance.
-    const int ownerLeft = Twips::fromPixels(m_owner->frameGeometry().x());
-    const int ownerWidth = Twips::fromPixels(m_owner->width()) + Twips::FrameWidth;
-    m_size.move(ownerLeft + ownerWidth, Twips::fromPixels(m_owner->frameGeometry().y()));
+    const int left =
+        Twips::fromPixels(m_owner->frameGeometry().x()) + Twips::fromPixels(m_owner->width()) + Twips::FrameWidth;
+    const int top = Twips::fromPixels(m_owner->frameGeometry().y());
+    const QRect screen = m_owner->screen()->availableGeometry();
+    m_size.setSize(qMin(Twips::fromPixels(m_picture->width()) + 100, room(screen.x(), screen.width(), left)),
+                   qMin(Twips::fromPixels(m_picture->height()) + 375, room(screen.y(), screen.height(), top)));
+    m_view->resize(size());
+    m_size.move(left, top);
     if (isVisible())
         raise();
     show();
+}
+
+// The twips from start to the screen's far edge along one side; the whole side where that leaves
+// less than a quarter of it (the window then covers its owner rather than leave the screen).
+int ColorSamplerWindow::room(int screenStart, int screenLength, int start)
+{
+    const int whole = Twips::fromPixels(screenLength);
+    const int rest = Twips::fromPixels(screenStart + screenLength) - start;
+    return rest >= whole / 4 ? rest : whole;
 }
 
 QRect ColorSamplerWindow::twipsGeometry() const

@@ -23,8 +23,8 @@ public:
     // file that is not a picture ends the command without a word; the window is then not shown.
     void choosePicture(const QString &folder);
     // Shows a picture: the window takes the picture's size plus its frame (no more than the
-    // screen holds; a larger picture scrolls) and stands directly to the right of its owner, level
-    // with its top, without blocking it. The window has no title
+    // screen has room for right of and below its place; a larger picture scrolls) and stands
+    // directly to the right of its owner, level with its top, without blocking it. The window has no title
     // text; name is what assistive technology calls it.
     void showPicture(const QImage &picture, const QString &name);
 
@@ -32,6 +32,7 @@ public:
     QRect twipsGeometry() const;
 
 private:
+    static int room(int screenStart, int screenLength, int start);
     void takeColor(const QColor &color);
     void returnToOwner();
 

@@ -199,7 +199,10 @@ void tst_ColorFromPicture::aPictureLargerThanTheScreenScrolls()
     QWidget owner;
     owner.show();
     QVERIFY(QTest::qWaitForWindowExposed(&owner));
-    const QSize screen = owner.screen()->availableGeometry().size();
+    owner.setFixedSize(200, 100);
+    owner.move(40, 30);
+    const QRect available = owner.screen()->availableGeometry();
+    const QSize screen = available.size();
     QImage image(screen.width() * 2, screen.height() * 2, QImage::Format_RGB32);
     image.fill(Qt::red);
     image.setPixelColor(image.width() - 1, image.height() - 1, Qt::blue);
@@ -207,8 +210,14 @@ void tst_ColorFromPicture::aPictureLargerThanTheScreenScrolls()
     sampler.showPicture(image, QStringLiteral("Large picture"));
     QVERIFY(QTest::qWaitForWindowExposed(&sampler));
 
-    QVERIFY(sampler.frameGeometry().width() <= screen.width() + 1);
-    QVERIFY(sampler.frameGeometry().height() <= screen.height() + 1);
+    // Beside its owner, within the screen.
+    QVERIFY(sampler.frameGeometry().left() >= owner.frameGeometry().right());
+    QVERIFY2(available.adjusted(-1, -1, 1, 1).contains(sampler.frameGeometry()),
+             qPrintable(QStringLiteral("%1 %2 %3 %4")
+                            .arg(sampler.frameGeometry().x())
+                            .arg(sampler.frameGeometry().y())
+                            .arg(sampler.frameGeometry().width())
+                            .arg(sampler.frameGeometry().height())));
     auto *view = sampler.findChild<QScrollArea *>();
     QVERIFY(view && view->geometry() == sampler.rect());
     QWidget *picture = child(sampler, "Picture1");
