@@ -2,12 +2,12 @@
 
 #include "core/colorspaces.h"
 #include "core/csstokenizer.h"
+#include "core/enumtable.h"
 #include "core/rgb.h"
 
 #include <QString>
 #include <QtGlobal>
 
-#include <iterator>
 #include <optional>
 #include <span>
 
@@ -53,15 +53,8 @@ inline constexpr ColorNotationRow ColorNotations[] = {
     {ColorNotation::Hsl, "hsl", "hsl()"},
     {ColorNotation::Oklch, "oklch", "oklch()"},
 };
-static_assert(
-    [] {
-        for (int i = 0; i < int(std::size(ColorNotations)); ++i) {
-            if (ColorNotations[i].notation != ColorNotation(i))
-                return false;
-        }
-        return true;
-    }(),
-    "one row for every notation, in the order of the enumeration");
+static_assert(RowsFollowEnum(ColorNotations, &ColorNotationRow::notation),
+              "one row for every notation, in the order of the enumeration");
 
 struct CssColorValue
 {

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "core/csscolor.h"
+#include "core/enumtable.h"
 #include "core/pagescheme.h"
 #include "core/styleblock.h"
 
 #include <QString>
 #include <QtGlobal>
 
-#include <iterator>
 #include <optional>
 
 // The page scheme as text for a web page, in one of three formats:
@@ -58,15 +58,8 @@ constexpr const ExportFormatRow &ExportFormatInfo(ExportFormat format)
 {
     return ExportFormats[int(format)];
 }
-static_assert(
-    [] {
-        for (int i = 0; i < int(std::size(ExportFormats)); ++i) {
-            if (ExportFormats[i].format != ExportFormat(i))
-                return false;
-        }
-        return true;
-    }(),
-    "one row for every export format, in the order of the enumeration");
+static_assert(RowsFollowEnum(ExportFormats, &ExportFormatRow::format),
+              "one row for every export format, in the order of the enumeration");
 
 struct ExportOptions
 {
