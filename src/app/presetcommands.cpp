@@ -126,7 +126,7 @@ struct ListItems
                 if (group->isEmpty() && last - first <= ItemsInMenu)
                     list.add(group, nullptr, first, last);
                 else if (group->isEmpty())
-                    list.addGroups(group, nullptr, first, last);
+                    list.addGroups(group, nullptr, first, last); // a submenu of submenus
                 drawSwatches(group->actions());
             });
         }
