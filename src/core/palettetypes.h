@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QtGlobal>
 
 // The values every palette format reads and writes (see palettefile.h for reading any of them).
 
@@ -21,6 +22,23 @@ enum class PaletteFormat {
     Kde,  // KDE colour palette, as in ~/.config/colors/ (no extension)
     Ase,  // Adobe Swatch Exchange (.ase)
     Css,  // CSS custom properties (.css)
+};
+
+// The formats a palette is written in, in the order the export dialog lists them: the file type's
+// name (translated in the "PaletteFormat" context) and its pattern. The import lists the same
+// types after "All Files" (a file is read by its content, whatever its name). To add a format: a
+// value above, a row here, its reader and writer in palettefile.h, and their tests.
+struct PaletteFormatRow
+{
+    PaletteFormat format;
+    const char *typeName;
+    const char *pattern; // "*.*" for a format whose files have no extension of their own
+};
+inline constexpr PaletteFormatRow PaletteFormats[] = {
+    {PaletteFormat::Gimp, QT_TRANSLATE_NOOP("PaletteFormat", "GIMP Palette"), "*.gpl"},
+    {PaletteFormat::Kde, QT_TRANSLATE_NOOP("PaletteFormat", "KDE Color Palette"), "*.*"},
+    {PaletteFormat::Ase, QT_TRANSLATE_NOOP("PaletteFormat", "Adobe Swatch Exchange"), "*.ase"},
+    {PaletteFormat::Css, QT_TRANSLATE_NOOP("PaletteFormat", "CSS Custom Properties"), "*.css"},
 };
 
 // What reading gives. On failure, error is a message naming what is wrong (in a text format

@@ -23,13 +23,6 @@
 
 namespace {
 
-// The import reads every format by content, so the first choice shows every file.
-QString importFilter()
-{
-    return OrganizeColorsWindow::tr("All Files|*.*|GIMP Palette|*.gpl|Adobe Swatch Exchange|*.ase|"
-                                    "CSS Custom Properties|*.css");
-}
-
 QString shownPath(const QString &path)
 {
     return QDir::toNativeSeparators(path);
@@ -100,7 +93,7 @@ void OrganizeColorsWindow::importPalette()
 {
     if (refusedWhileEditing())
         return;
-    const QString path = ChooseFileToOpen(tr("Import Colors"), m_folder, importFilter(), 1, this);
+    const QString path = ChooseFileToOpen(tr("Import Colors"), m_folder, PaletteImportFilter(), 1, this);
     if (path.isEmpty())
         return;
     m_folder = QFileInfo(path).absolutePath();

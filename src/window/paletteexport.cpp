@@ -9,37 +9,40 @@
 
 namespace {
 
-// The save dialog's file types, each with the format it writes.
-struct ExportType
+QString fileType(const PaletteFormatRow &row)
 {
-    const char *filter;
-    PaletteFormat format;
-};
-constexpr ExportType ExportTypes[] = {
-    {QT_TRANSLATE_NOOP("PaletteExport", "GIMP Palette|*.gpl"), PaletteFormat::Gimp},
-    {QT_TRANSLATE_NOOP("PaletteExport", "KDE Color Palette|*.*"), PaletteFormat::Kde},
-    {QT_TRANSLATE_NOOP("PaletteExport", "Adobe Swatch Exchange|*.ase"), PaletteFormat::Ase},
-    {QT_TRANSLATE_NOOP("PaletteExport", "CSS Custom Properties|*.css"), PaletteFormat::Css},
-};
+    return QCoreApplication::translate("PaletteFormat", row.typeName) + u'|' + QLatin1String(row.pattern);
+}
 
 } // namespace
 
-bool ExportPalette(const QList<NamedColor> &colors, const QString &title, const QString &suggestedName,
-                   QString &folder, QWidget *owner)
+QString PaletteImportFilter()
 {
-    QStringList filters;
-    for (const ExportType &type : ExportTypes)
-        filters.append(QCoreApplication::translate("PaletteExport", type.filter));
-    const SaveFileChoice choice = ChooseFileToSave(title, folder, suggestedName, filters.join(u'|'), 1, owner);
+    QStringList types{QCoreApplication::translate("PaletteFormat", "All Files") + QStringLiteral("|*.*")};
+    for (const PaletteFormatRow &row : PaletteFormats) {
+        if (QLatin1String(row.pattern) != QLatin1String("*.*"))
+            types.append(fileType(row));
+    }
+    return types.join(u'|');
+}
+
+bool ExportPalette(const QList<NamedColor> &colors, const QString &title, const QString &suggestedName, QString &folder,
+                   QWidget *owner)
+{
+    QStringList types;
+    for (const PaletteFormatRow &row : PaletteFormats)
+        types.append(fileType(row));
+    const SaveFileChoice choice = ChooseFileToSave(title, folder, suggestedName, types.join(u'|'), 1, owner);
     if (choice.path.isEmpty())
         return false;
     folder = QFileInfo(choice.path).absolutePath();
-    // The dialog counts its types from 1; one it does not know writes the first format.
-    const qsizetype type = choice.filterIndex >= 1 && choice.filterIndex <= qsizetype(std::size(ExportTypes))
-                               ? choice.filterIndex - 1
-                               : 0;
-    const QString error =
-        WritePaletteFile(choice.path, ExportTypes[type].format, colors, QFileInfo(choice.path).completeBaseName());
+    // The dialog counts the types it was given from 1, one for each row: no other index comes back.
+    const bool known = choice.filterIndex >= 1 && choice.filterIndex <= int(std::size(PaletteFormats));
+    Q_ASSERT(known);
+    if (!known)
+        return false;
+    const PaletteFormat format = PaletteFormats[choice.filterIndex - 1].format;
+    const QString error = WritePaletteFile(choice.path, format, colors, QFileInfo(choice.path).completeBaseName());
     if (!error.isEmpty()) {
         MsgBox(QCoreApplication::translate("PaletteExport", "%1 was not written: %2")
                    .arg(QDir::toNativeSeparators(choice.path), error),
