@@ -6,7 +6,6 @@
 #include "core/helptexts.h"
 #include "document/preferences.h"
 #include "platform/dialogs.h"
-#include "platform/helpviewer.h"
 #include "platform/modal.h"
 
 HelpCommands::HelpCommands(const Preferences &preferences, WindowSlot<InfoWindow> &info, QWidget *window)
@@ -33,7 +32,7 @@ QString HelpCommands::dataFile(const QString &name) const
 // Shows the help file, switching the help window to it if it shows another.
 void HelpCommands::showHelp()
 {
-    HelpViewer::show(dataFile(QStringLiteral("help/crs.hlp")), m_window);
+    m_help->display(dataFile(QStringLiteral("help/crs.hlp")));
 }
 
 void HelpCommands::showLicense()

@@ -2,6 +2,7 @@
 
 #include "help/aboutwindow.h"
 #include "help/infowindow.h"
+#include "platform/helpwindow.h"
 #include "platform/windowslot.h"
 
 #include <QObject>
@@ -30,4 +31,5 @@ private:
     WindowSlot<InfoWindow> &m_info;
     QWidget *m_window;
     WindowSlot<AboutWindow> m_about;
+    WindowSlot<HelpWindow> m_help{[this] { return new HelpWindow(m_window); }};
 };

@@ -1,7 +1,7 @@
 #include "app/mainwindow.h"
 #include "core/helptexts.h"
 #include "help/infowindow.h"
-#include "platform/helpviewer.h"
+#include "platform/helpwindow.h"
 
 #include "core/codepage.h"
 #include "core/datafiles.h"
@@ -280,7 +280,7 @@ void tst_HelpCommands::helpThatCannotBeShown()
     QFile::remove(path);
     if (setUp == u"large") {
         QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(HelpViewer::MaxHelpFileBytes + 1));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(HelpWindow::MaxHelpFileBytes + 1));
     } else if (setUp == u"pipe") {
         QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     }
