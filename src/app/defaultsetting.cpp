@@ -9,7 +9,6 @@
 #include "document/pagedocument.h"
 #include "pictures/pictureloader.h"
 #include "platform/dialogs.h"
-#include "platform/programend.h"
 
 #include <QDir>
 #include <QFile>
@@ -93,7 +92,6 @@ void ReportConfigFileError(int errorNumber, const QString &description, QWidget 
         MsgBox(QStringLiteral("Configuration(config.crs) file is missing, Contact the Author (") + Addresses::Mail +
                    QStringLiteral(") for a copy"),
                MsgBoxButtons::Ok, owner);
-        EndProgram(1);
         return;
     }
     MsgBox(QStringLiteral("Error %1\n%2").arg(errorNumber).arg(description), MsgBoxButtons::Ok, owner);

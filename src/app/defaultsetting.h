@@ -14,7 +14,7 @@ enum class PictureTiming { Wait, Later };
 
 // Reads config.crs of the data directory into the document: the six colours, the text's bold, the
 // hover style and the background picture; at the end the background element is selected. A
-// missing file is told to the user and ends the program (nothing is returned). A file that cannot
+// missing file is told to the user and nothing is returned: the caller ends the program. A file that cannot
 // be read whole is told too, and what was read before the fault is used. Messages belong to owner;
 // with PictureTiming::Later those about the picture belong to laterOwner and come when it is read.
 // A load still under way is dropped by the next one, and its picture is not shown when another
@@ -38,6 +38,6 @@ QString PictureNotHeldReason(const QString &picture);
 // The document's page scheme as config.crs stores it.
 DefaultSetting CurrentDefaultSetting(const PageDocument &document);
 
-// Tells the user that config.crs could not be read. Error 53, a missing file, ends the program;
-// any other is told with its number and description, and the program goes on.
+// Tells the user that config.crs could not be read: error 53, a missing file, as such (the
+// program cannot go on without it); any other with its number and description.
 void ReportConfigFileError(int errorNumber, const QString &description, QWidget *owner);

@@ -207,13 +207,17 @@ void MainWindow::saveAndApplyPreferences()
 }
 
 // The hover window's colour dialog remembers the hover background the default setting gives.
+// Without config.crs, which the user has been told of, the program ends.
 bool MainWindow::loadDefaultSetting(PictureTiming timing)
 {
     const std::optional<DefaultSetting> setting =
         LoadDefaultSetting(m_document, m_preferences.dataDirectory(), isVisible() ? this : nullptr, timing, this);
-    if (setting)
-        m_hoverWindow->setRememberedColor(setting->Hover.Background);
-    return setting.has_value();
+    if (!setting) {
+        EndProgram(1);
+        return false;
+    }
+    m_hoverWindow->setRememberedColor(setting->Hover.Background);
+    return true;
 }
 
 void MainWindow::saveDefaultSetting()
