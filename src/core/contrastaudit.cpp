@@ -4,20 +4,43 @@
 
 namespace {
 
-struct Link
-{
-    Element element;
-    const char *name;
-};
-
-constexpr Link kLinks[] = {
-    {Element::Link, "Link"},
-    {Element::Vlink, "Visited link"},
-    {Element::Alink, "Active link"},
-    {Element::Hover, "Hover"},
-};
+constexpr Element Links[] = {Element::Link, Element::Vlink, Element::Alink, Element::Hover};
 
 } // namespace
+
+QString ContrastRoleName(Element element)
+{
+    switch (element) {
+    case Element::Text:
+        return QStringLiteral("Text");
+    case Element::Link:
+        return QStringLiteral("Link");
+    case Element::Vlink:
+        return QStringLiteral("Visited link");
+    case Element::Alink:
+        return QStringLiteral("Active link");
+    case Element::Hover:
+        return QStringLiteral("Hover");
+    case Element::BG:
+        break;
+    }
+    return QStringLiteral("Background");
+}
+
+QString ContrastSurfaceName(ContrastSurface surface)
+{
+    switch (surface) {
+    case ContrastSurface::Background:
+        break;
+    case ContrastSurface::HoverBackground:
+        return QStringLiteral("hover background");
+    case ContrastSurface::Picture:
+        return QStringLiteral("picture");
+    case ContrastSurface::Text:
+        return QStringLiteral("text");
+    }
+    return QStringLiteral("background");
+}
 
 QList<ContrastRow> ContrastAudit(const PageScheme &scheme, const HoverRule &hover, const PictureLuminances &picture,
                                  bool linksUnderlined)
@@ -28,21 +51,18 @@ QList<ContrastRow> ContrastAudit(const PageScheme &scheme, const HoverRule &hove
     struct Foreground
     {
         Element element;
-        QString name;
         Rgb color;
         bool ownBackground;
     };
-    QList<Foreground> foregrounds = {{Element::Text, QStringLiteral("Text"), text, false}};
-    for (const Link &link : kLinks)
-        foregrounds.append({link.element, QString::fromLatin1(link.name), scheme[link.element].Color,
-                            link.element == Element::Hover && hover.Background});
+    QList<Foreground> foregrounds = {{Element::Text, text, false}};
+    for (const Element link : Links)
+        foregrounds.append({link, scheme[link].Color, link == Element::Hover && hover.Background});
 
     QList<ContrastRow> rows;
     for (const Foreground &foreground : foregrounds) {
         ContrastRow row;
         row.element = foreground.element;
-        row.name = foreground.name;
-        row.surface = foreground.ownBackground ? QStringLiteral("hover background") : QStringLiteral("background");
+        row.surface = foreground.ownBackground ? ContrastSurface::HoverBackground : ContrastSurface::Background;
         row.lowest = row.highest =
             ContrastRatio(foreground.color, foreground.ownBackground ? *hover.Background : background);
         rows.append(row);
@@ -53,21 +73,19 @@ QList<ContrastRow> ContrastAudit(const PageScheme &scheme, const HoverRule &hove
             continue;
         ContrastRow row;
         row.element = foreground.element;
-        row.name = foreground.name;
-        row.surface = QStringLiteral("picture");
+        row.surface = ContrastSurface::Picture;
         row.lowest = range->lowest;
         row.highest = range->highest;
         row.overPicture = true;
         rows.append(row);
     }
-    for (const Link &link : kLinks) {
+    for (const Element link : Links) {
         ContrastRow row;
-        row.element = link.element;
-        row.name = QString::fromLatin1(link.name);
-        row.surface = QStringLiteral("text");
+        row.element = link;
+        row.surface = ContrastSurface::Text;
         row.check = ContrastCheck::AgainstText;
-        row.lowest = row.highest = ContrastRatio(scheme[link.element].Color, text);
-        row.underlined = link.element == Element::Hover ? hover.Underline : linksUnderlined;
+        row.lowest = row.highest = ContrastRatio(scheme[link].Color, text);
+        row.underlined = link == Element::Hover ? hover.Underline : linksUnderlined;
         rows.append(row);
     }
     return rows;
@@ -101,7 +119,8 @@ QString VerdictText(const ContrastRow &row)
 
 QString ContrastLine(const ContrastRow &row)
 {
-    const QString lead = row.name + QStringLiteral(" on ") + row.surface + QStringLiteral(": ");
+    const QString lead = ContrastRoleName(row.element) + QStringLiteral(" on ") + ContrastSurfaceName(row.surface) +
+                         QStringLiteral(": ");
     if (row.check == ContrastCheck::AgainstText && row.underlined)
         return lead + VerdictText(row) + u' ' + RatioCell(row);
     return lead + RatioCell(row) + u' ' + VerdictText(row);

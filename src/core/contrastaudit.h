@@ -17,11 +17,13 @@ enum class ContrastCheck {
     AgainstText, // a link colour against the text colour: 3:1, unless the link is underlined
 };
 
+// What a colour is checked against.
+enum class ContrastSurface { Background, HoverBackground, Picture, Text };
+
 struct ContrastRow
 {
-    Element element = Element::Text; // the colour checked
-    QString name;    // "Text", "Link", "Visited link", "Active link" or "Hover"
-    QString surface; // "background", "hover background", "picture" or "text"
+    Element element = Element::Text; // the colour checked: text, a link or the hover
+    ContrastSurface surface = ContrastSurface::Background;
     ContrastCheck check = ContrastCheck::Levels;
     double lowest = 1.0;  // the unrounded ratio; over a picture the lowest, which the verdicts follow
     double highest = 1.0; // equal to lowest except over a picture
@@ -31,6 +33,11 @@ struct ContrastRow
     bool passes(ContrastLevel level) const { return Passes(lowest, level); }
     bool passesAgainstText() const { return lowest >= LinkAgainstTextRatio; }
 };
+
+// The names the reports give: "Text", "Link", "Visited link", "Active link", "Hover"; and
+// "background", "hover background", "picture", "text".
+QString ContrastRoleName(Element element);
+QString ContrastSurfaceName(ContrastSurface surface);
 
 // The rows, in this order: Text, Link, Visited link, Active link and Hover on the background
 // (Hover on the hover rule's own background when it has one); when picture is not empty, the same

@@ -593,8 +593,8 @@ void tst_Contrast::hoverAgainstText()
     const PageScheme page = scheme(0x000000, 0xFFFFFF, 0x0000FF, 0x800080, 0xFF0000, hoverColor);
     const QList<ContrastRow> rows = ContrastAudit(page, hoverStyle(underline), {}, false);
     const ContrastRow &last = rows.last();
-    QCOMPARE(last.name, QStringLiteral("Hover"));
-    QCOMPARE(last.surface, QStringLiteral("text"));
+    QCOMPARE(last.element, Element::Hover);
+    QCOMPARE(last.surface, ContrastSurface::Text);
     QCOMPARE(ContrastLine(last), expected);
     // The hover follows its own rule; the other links follow the page, here without underline.
     QCOMPARE(ContrastLine(rows[rows.size() - 4]), QStringLiteral("Link on text: 2.44:1 fails 3:1"));
@@ -611,7 +611,7 @@ void tst_Contrast::hoverOwnBackgroundHidesThePicture()
     // THEN the hover is measured on its own background only, the others on both surfaces
     QStringList lines;
     for (const ContrastRow &row : rows)
-        lines.append(row.name + QStringLiteral(" on ") + row.surface);
+        lines.append(ContrastRoleName(row.element) + QStringLiteral(" on ") + ContrastSurfaceName(row.surface));
     const QStringList expected = {
         "Text on background",
         "Link on background",
@@ -637,8 +637,8 @@ void tst_Contrast::hoverOwnBackgroundHidesThePicture()
 void tst_Contrast::jointFix_data()
 {
     QTest::addColumn<QList<uint32_t>>("colors"); // text, background, link, visited, active, hover
-    QTest::addColumn<bool>("underlined");         // the links (and the hover)
-    QTest::addColumn<int>("role");                // an Element
+    QTest::addColumn<bool>("underlined");        // the links (and the hover)
+    QTest::addColumn<int>("role");               // an Element
     // "keeps" (the colour passes already), "fixed" (another colour passes every check) or "none";
     // then whether keeping the underline and fixing the text instead are offered.
     QTest::addColumn<QString>("answer");
@@ -653,8 +653,9 @@ void tst_Contrast::jointFix_data()
     QTest::newRow("documentation theme, links underlined")
         << documentation << true << int(Element::Link) << "keeps" << false << false;
     // A darker text leaves room: the link cannot pass both, the text can be darkened for it.
-    QTest::newRow("the text can make room") << QList<uint32_t>{0x444444, 0xFFFFFF, 0x0077CC, 0x0077CC, 0x0077CC, 0x0077CC}
-                                            << false << int(Element::Link) << "none" << true << true;
+    QTest::newRow("the text can make room")
+        << QList<uint32_t>{0x444444, 0xFFFFFF, 0x0077CC, 0x0077CC, 0x0077CC, 0x0077CC} << false << int(Element::Link)
+        << "none" << true << true;
     // A light link on black: lighter still, it passes on the background and against the text.
     QTest::newRow("a link lighter on both counts")
         << QList<uint32_t>{0x777777, 0x000000, 0x4477FF, 0x4477FF, 0x4477FF, 0x4477FF} << false << int(Element::Link)
@@ -709,7 +710,7 @@ void tst_Contrast::jointFix()
         const QList<ContrastRow> rows = ContrastAudit(after, page.hover, {}, underlined);
         for (qsizetype i = 0; i < rows.size(); ++i) {
             if (rows[i].element == element && changed == element)
-                QVERIFY2(passing[i], qPrintable(rows[i].name + u' ' + rows[i].surface));
+                QVERIFY2(passing[i], qPrintable(ContrastLine(rows[i])));
         }
     };
     if (fix.color) {
