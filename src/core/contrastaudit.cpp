@@ -1,4 +1,5 @@
 #include "core/contrastaudit.h"
+#include "core/schemereader.h"
 
 #include <QStringList>
 
@@ -10,21 +11,9 @@ constexpr Element Links[] = {Element::Link, Element::Vlink, Element::Alink, Elem
 
 QString ContrastRoleName(Element element)
 {
-    switch (element) {
-    case Element::Text:
-        return QStringLiteral("Text");
-    case Element::Link:
-        return QStringLiteral("Link");
-    case Element::Vlink:
-        return QStringLiteral("Visited link");
-    case Element::Alink:
-        return QStringLiteral("Active link");
-    case Element::Hover:
-        return QStringLiteral("Hover");
-    case Element::BG:
-        break;
-    }
-    return QStringLiteral("Background");
+    QString name = PageRoleName(element); // "visited link"
+    name[0] = name[0].toUpper();
+    return name;
 }
 
 QString ContrastSurfaceName(ContrastSurface surface)
