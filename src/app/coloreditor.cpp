@@ -174,8 +174,8 @@ bool ColorEditor::eventFilter(QObject *watched, QEvent *event)
         m_history.startGesture();
     if (event->type() != QEvent::KeyPress)
         return false;
-    const int typed = TypedCharacter(static_cast<QKeyEvent *>(event));
-    if (typed < 0)
+    const TypedKey typed = TypedCharacter(static_cast<QKeyEvent *>(event));
+    if (typed.is(TypedKey::None))
         return false;
     if (watched == m_hexField)
         return hexKeyPress(typed);
@@ -187,25 +187,24 @@ bool ColorEditor::eventFilter(QObject *watched, QEvent *event)
 }
 
 // Digits overwrite the character after the caret; other keys go into the field as usual.
-bool ColorEditor::decimalKeyPress(TextBox *field, int typed)
+bool ColorEditor::decimalKeyPress(TextBox *field, TypedKey typed)
 {
-    if (typed < '0' || typed > '9')
+    if (!typed.is(TypedKey::Character) || typed.character < u'0' || typed.character > u'9')
         return false;
     const int start = field->hasSelectedText() ? field->selectionStart() : field->cursorPosition();
     // A number typed from its first digit is a colour of its own.
     if (start == 0)
         m_history.startGesture();
     field->setSelection(start, 1);
-    field->insert(QString(QChar(typed)));
+    field->insert(QString(typed.character));
     return true;
 }
 
 // Only hexadecimal digits (in upper case) and Backspace reach the field; Enter completes the entry
 // to six digits and gives that colour to the selected element.
-bool ColorEditor::hexKeyPress(int typed)
+bool ColorEditor::hexKeyPress(TypedKey typed)
 {
-    const QChar upper = QChar(typed).toUpper();
-    if (typed == 13) {
+    if (typed.is(TypedKey::Enter)) {
         m_hexField->setText(CompleteHexEntry(m_hexField->text()));
         clsColors colors;
         colors.setHTMLColor(m_hexField->text());
@@ -215,10 +214,11 @@ bool ColorEditor::hexKeyPress(int typed)
         m_hexField->selectAll();
         return true;
     }
-    if (typed == 8)
+    if (typed.is(TypedKey::Backspace))
         return false;
-    if ((upper >= u'0' && upper <= u'9') || (upper >= u'A' && upper <= u'F')) {
-        if (upper.unicode() == typed)
+    const QChar upper = typed.character.toUpper();
+    if (typed.is(TypedKey::Character) && ((upper >= u'0' && upper <= u'9') || (upper >= u'A' && upper <= u'F'))) {
+        if (upper == typed.character)
             return false;
         m_hexField->insert(QString(upper));
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/textbox.h"
+
 #include <QColor>
 #include <QObject>
 #include <array>
@@ -10,7 +12,6 @@ class CommandButton;
 class QLabel;
 class QPushButton;
 class QScrollBar;
-class TextBox;
 
 // The colour editor: three scroll bars with their captions and decimal fields, and the colour-code
 // panel (the three components as hexadecimal digits and the hexadecimal field in its frame). Its
@@ -49,8 +50,8 @@ private:
     bool startsGesture(QObject *watched, const QEvent *event) const;
     bool eventFilter(QObject *watched, QEvent *event) override;
     // Handle a character typed into a field; true when the field must not see the key.
-    bool decimalKeyPress(TextBox *field, int typed);
-    bool hexKeyPress(int typed);
+    bool decimalKeyPress(TextBox *field, TypedKey typed);
+    bool hexKeyPress(TypedKey typed);
     void showDocument();
 
     PageDocument &m_document;

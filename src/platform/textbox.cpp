@@ -2,25 +2,25 @@
 
 #include <QKeyEvent>
 
-int TypedCharacter(const QKeyEvent *event)
+TypedKey TypedCharacter(const QKeyEvent *event)
 {
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return -1;
+        return {};
     switch (event->key()) {
     case Qt::Key_Backspace:
-        return 8;
+        return {TypedKey::Backspace, {}};
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return 13;
+        return {TypedKey::Enter, {}};
     case Qt::Key_Escape:
-        return 27;
+        return {TypedKey::Escape, {}};
     default:
         break;
     }
     const QString text = event->text();
     if (text.size() != 1 || !text[0].isPrint())
-        return -1;
-    return text[0].unicode();
+        return {};
+    return {TypedKey::Character, text[0]};
 }
 
 void TextBox::focusInEvent(QFocusEvent *event)

@@ -1,15 +1,24 @@
 #pragma once
 
+#include <QChar>
+
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
 class QKeyEvent;
 
-// The character a key press types: 8 for Backspace, 13 for Enter, 27 for Escape, otherwise the
-// printable character; -1 for a key that types none. Keys typed with Ctrl, Alt or Meta are
-// editing commands, not characters. Owners of text fields that take only some characters read
-// the keys with an event filter through this.
-int TypedCharacter(const QKeyEvent *event);
+// What a key press types: Backspace, Enter (either key), Escape, a printable character, or nothing.
+// Keys typed with Ctrl, Alt or Meta are editing commands, not characters. Owners of text fields
+// that take only some characters read the keys with an event filter through this.
+struct TypedKey
+{
+    enum Kind { None, Backspace, Enter, Escape, Character };
+    Kind kind = None;
+    QChar character; // for Character
+
+    bool is(Kind other) const { return kind == other; }
+};
+TypedKey TypedCharacter(const QKeyEvent *event);
 
 // A one-line text field that selects its whole text whenever it receives the focus, also by a
 // mouse click.

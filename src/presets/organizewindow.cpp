@@ -251,9 +251,9 @@ void OrganizeWindow::editName()
     m_nameEditor->setFocus();
 }
 
-bool OrganizeWindow::editorKeyPress(int typed)
+bool OrganizeWindow::editorKeyPress(TypedKey typed)
 {
-    if (typed == 13) {
+    if (typed.is(TypedKey::Enter)) {
         const int index = selectedIndex();
         if (index >= 0) {
             m_names[index] = m_nameEditor->text();
@@ -264,7 +264,7 @@ bool OrganizeWindow::editorKeyPress(int typed)
         endEditing();
         return true;
     }
-    if (typed == 27) {
+    if (typed.is(TypedKey::Escape)) {
         endEditing();
         return true;
     }

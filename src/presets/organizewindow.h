@@ -2,6 +2,7 @@
 
 #include "core/filestamp.h"
 #include "core/recordfile.h"
+#include "platform/textbox.h"
 #include "platform/twipsgeometry.h"
 
 #include <QByteArray>
@@ -16,7 +17,6 @@ class QLabel;
 class QListView;
 class QPushButton;
 class Surface;
-class TextBox;
 
 // What the two organize windows share: a list of the names of a record file, a preview of the
 // selected entry, renaming in place and removing after a question. The file is read by display()
@@ -108,7 +108,7 @@ private:
     QVariant line(int row, int role) const;
     // Enter takes the typed name, Escape drops it.
     // Enter takes the edited name, Escape drops it; true when the editor must not see the key.
-    bool editorKeyPress(int typed);
+    bool editorKeyPress(TypedKey typed);
     void endEditing();
     // The name must be confirmed or dropped before anything else happens.
     void refuseLeavingEditor();

@@ -85,20 +85,29 @@ void tst_Platform::typedCharacter_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("typed");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("character");
 
-    QTest::newRow("letter") << int(Qt::Key_A) << int(Qt::NoModifier) << QStringLiteral("a") << int('a');
-    QTest::newRow("shifted letter") << int(Qt::Key_A) << int(Qt::ShiftModifier) << QStringLiteral("A") << int('A');
-    QTest::newRow("digit") << int(Qt::Key_7) << int(Qt::NoModifier) << QStringLiteral("7") << int('7');
-    QTest::newRow("Backspace") << int(Qt::Key_Backspace) << int(Qt::NoModifier) << QStringLiteral("\b") << 8;
-    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier) << QStringLiteral("\r") << 13;
-    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << QStringLiteral("\r") << 13;
-    QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier) << QStringLiteral("\x1b") << 27;
+    const int character = TypedKey::Character;
+    QTest::newRow("letter") << int(Qt::Key_A) << int(Qt::NoModifier) << QStringLiteral("a") << character << "a";
+    QTest::newRow("shifted letter") << int(Qt::Key_A) << int(Qt::ShiftModifier) << QStringLiteral("A") << character
+                                    << "A";
+    QTest::newRow("digit") << int(Qt::Key_7) << int(Qt::NoModifier) << QStringLiteral("7") << character << "7";
+    QTest::newRow("Backspace") << int(Qt::Key_Backspace) << int(Qt::NoModifier) << QStringLiteral("\b")
+                               << int(TypedKey::Backspace) << QString();
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier) << QStringLiteral("\r")
+                            << int(TypedKey::Enter) << QString();
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << QStringLiteral("\r")
+                                  << int(TypedKey::Enter) << QString();
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier) << QStringLiteral("\x1b")
+                            << int(TypedKey::Escape) << QString();
     // Chords are editing commands, and keys without a printable text type nothing.
-    QTest::newRow("Ctrl+A") << int(Qt::Key_A) << int(Qt::ControlModifier) << QStringLiteral("\x01") << -1;
-    QTest::newRow("Alt+7") << int(Qt::Key_7) << int(Qt::AltModifier) << QStringLiteral("7") << -1;
-    QTest::newRow("arrow") << int(Qt::Key_Left) << int(Qt::NoModifier) << QString() << -1;
-    QTest::newRow("Tab") << int(Qt::Key_Tab) << int(Qt::NoModifier) << QStringLiteral("\t") << -1;
+    const int none = TypedKey::None;
+    QTest::newRow("Ctrl+A") << int(Qt::Key_A) << int(Qt::ControlModifier) << QStringLiteral("\x01") << none
+                            << QString();
+    QTest::newRow("Alt+7") << int(Qt::Key_7) << int(Qt::AltModifier) << QStringLiteral("7") << none << QString();
+    QTest::newRow("arrow") << int(Qt::Key_Left) << int(Qt::NoModifier) << QString() << none << QString();
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << int(Qt::NoModifier) << QStringLiteral("\t") << none << QString();
 }
 
 void tst_Platform::typedCharacter()
@@ -106,9 +115,12 @@ void tst_Platform::typedCharacter()
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QFETCH(QString, text);
-    QFETCH(int, typed);
+    QFETCH(int, kind);
+    QFETCH(QString, character);
     const QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
-    QCOMPARE(TypedCharacter(&press), typed);
+    const TypedKey typed = TypedCharacter(&press);
+    QCOMPARE(int(typed.kind), kind);
+    QCOMPARE(typed.is(TypedKey::Character) ? QString(typed.character) : QString(), character);
 }
 
 void tst_Platform::textBoxSelectsAllOnFocus()
