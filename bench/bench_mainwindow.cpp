@@ -28,6 +28,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 // How long one step of colour editing takes on the main window, refresh included: a scroll bar
@@ -58,6 +59,19 @@ QImage Photograph(int width, int height)
         }
     }
     return picture;
+}
+
+// colors.crs and schemes.crs in directory, each of count(record length) records of one colour or
+// scheme.
+bool WriteRecordFiles(const QString &directory, const std::function<qsizetype(qsizetype)> &count)
+{
+    const auto fill = [&](const QString &name, const QByteArray &record) {
+        QFile file(QDir(directory).filePath(name));
+        return file.open(QIODevice::WriteOnly) && file.write(record.repeated(count(record.size()))) >= 0;
+    };
+    return fill(QStringLiteral("colors.crs"), QByteArray("Sea green           2E8B57")) &&
+           fill(QStringLiteral("schemes.crs"),
+                QByteArray("Harbour at dusk").leftJustified(40) + "FFFFFF000000" + "0000FF800080FF0000");
 }
 
 } // namespace
@@ -284,14 +298,7 @@ void bench_MainWindow::startUpWithManyRecords()
     QFETCH(int, bytes);
     QTemporaryDir records;
     QVERIFY(WriteStartFiles(records.path()));
-    const auto fill = [&](const QString &name, const QByteArray &record) {
-        QFile file(QDir(records.path()).filePath(name));
-        return file.open(QIODevice::WriteOnly) && file.write(record.repeated(bytes / record.size())) >= 0;
-    };
-    QVERIFY(fill(QStringLiteral("colors.crs"), QByteArray("Sea green           2E8B57")));
-    QVERIFY(fill(QStringLiteral("schemes.crs"), QByteArray("Harbour at dusk").leftJustified(40) +
-                                                    "FFFFFF000000"
-                                                    "0000FF800080FF0000"));
+    QVERIFY(WriteRecordFiles(records.path(), [bytes](qsizetype recordLength) { return bytes / recordLength; }));
     QBENCHMARK
     {
         MainWindow form(records.path());
@@ -549,14 +556,7 @@ void bench_MainWindow::responsiveness()
     // colors.crs and schemes.crs as large as the program reads them.
     QTemporaryDir records;
     QVERIFY(WriteStartFiles(records.path()));
-    const auto fill = [&](const QString &name, const QByteArray &record) {
-        QFile file(QDir(records.path()).filePath(name));
-        return file.open(QIODevice::WriteOnly) && file.write(record.repeated(RecordFile::capacity(record.size()))) >= 0;
-    };
-    QVERIFY(fill(QStringLiteral("colors.crs"), QByteArray("Sea green           2E8B57")));
-    QVERIFY(fill(QStringLiteral("schemes.crs"), QByteArray("Harbour at dusk").leftJustified(40) +
-                                                    "FFFFFF000000"
-                                                    "0000FF800080FF0000"));
+    QVERIFY(WriteRecordFiles(records.path(), RecordFile::capacity));
     MainWindow form(records.path());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));

@@ -4,9 +4,9 @@
 
 #include <functional>
 
-// The lines of an organize window's list, one per entry, read from the window's entries as the
-// view asks for them: a list of forty thousand colours costs only the lines in sight. Every change
-// of the entries goes through one of the changing calls, which tells the view around it.
+// The lines of a list of unbounded length, read from the list's owner as the view asks for them:
+// a list of forty thousand colours costs only the lines in sight. Every change of the entries goes
+// through one of the changing calls, which tells the view around it.
 class EntryLines : public QAbstractListModel
 {
 public:

@@ -1,8 +1,9 @@
 #include "paletteimportdialog.h"
 
+#include "entrylines.h"
+
 #include "document/qtcolor.h"
 
-#include <QAbstractListModel>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QLabel>
@@ -24,39 +25,6 @@ QPixmap swatch(const Rgb &color, int size)
     painter.drawRect(0, 0, size - 1, size - 1);
     return pixmap;
 }
-
-// The colours to add, each with its name as the list will store it.
-class ImportLines : public QAbstractListModel
-{
-public:
-    ImportLines(const QList<NamedColor> &colors, const QStringList &names, int swatchSize, QObject *parent)
-        : QAbstractListModel(parent), m_colors(colors), m_names(names), m_swatchSize(swatchSize)
-    {
-    }
-
-    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(m_colors.size()); }
-    QVariant data(const QModelIndex &index, int role) const override
-    {
-        if (!index.isValid())
-            return {};
-        switch (role) {
-        case Qt::DisplayRole:
-            return m_names.value(index.row());
-        case Qt::DecorationRole:
-            return swatch(m_colors[index.row()].color, m_swatchSize);
-        case Qt::AccessibleTextRole:
-            return QStringLiteral("%1, %2").arg(m_names.value(index.row()),
-                                                ToQColor(m_colors[index.row()].color).name());
-        default:
-            return {};
-        }
-    }
-
-private:
-    QList<NamedColor> m_colors;
-    QStringList m_names;
-    int m_swatchSize;
-};
 
 } // namespace
 
@@ -89,7 +57,22 @@ PaletteImportDialog::PaletteImportDialog(const QString &fileName, const QList<Na
     m_list->setUniformItemSizes(true);
     const int iconSize = fontMetrics().height();
     m_list->setIconSize(QSize(iconSize, iconSize));
-    m_list->setModel(new ImportLines(colors, storedNames, iconSize, m_list));
+    // The colours to add, each with its name as the list will store it.
+    m_list->setModel(new EntryLines([count = int(colors.size())] { return count; },
+                                    [colors, storedNames, iconSize](int row, int role) -> QVariant {
+                                        switch (role) {
+                                        case Qt::DisplayRole:
+                                            return storedNames.value(row);
+                                        case Qt::DecorationRole:
+                                            return swatch(colors[row].color, iconSize);
+                                        case Qt::AccessibleTextRole:
+                                            return QStringLiteral("%1, %2").arg(storedNames.value(row),
+                                                                                ToQColor(colors[row].color).name());
+                                        default:
+                                            return {};
+                                        }
+                                    },
+                                    m_list));
     m_summary->setBuddy(m_list);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
