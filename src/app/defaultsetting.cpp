@@ -10,24 +10,27 @@
 #include "pictures/pictureloader.h"
 #include "platform/dialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 namespace {
 
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(DefaultSetting)
+};
+
 const QString ConfigFileName = QStringLiteral("config.crs");
 // config.crs holds four short lines; what lies beyond this is never read.
 constexpr qint64 MaxConfigBytes = 1024 * 1024;
-constexpr int FileNotFound = 53;
-constexpr int FileAccessError = 75;
-constexpr int InvalidPicture = 481;
 // The load of the picture config.crs names while the program goes on (a child of the document).
 const QString DefaultPictureLoadName = QStringLiteral("defaultPictureLoad");
 
 struct LoadError
 {
-    int number = 0;
+    ConfigError error = ConfigError::None;
     QString description;
 };
 
@@ -35,23 +38,23 @@ LoadError readConfig(const QString &path, DefaultSetting &setting, int &items)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        return {FileAccessError,
-                QStringLiteral("%1 could not be opened: %2.").arg(QDir::toNativeSeparators(path), file.errorString())};
+        return {ConfigError::FileAccess,
+                Text::tr("%1 could not be opened: %2.").arg(QDir::toNativeSeparators(path), file.errorString())};
     }
     const DefaultSettingRead read = ReadDefaultSetting(ReadBounded(file, MaxConfigBytes), setting);
     items = read.items;
-    if (read.errorNumber == 0)
+    if (read.error == ConfigError::None)
         return {};
-    return {read.errorNumber, QStringLiteral("%1 could not be read whole. %2 The items before it are used.")
-                                  .arg(QDir::toNativeSeparators(path), read.error)};
+    return {read.error, Text::tr("%1 could not be read whole. %2 The items before it are used.")
+                            .arg(QDir::toNativeSeparators(path), read.description)};
 }
 
 // Shows the picture config.crs names, or says why it cannot.
 LoadError showPicture(PageDocument &document, const QString &configPath, const QString &picture, const QImage &loaded)
 {
     if (loaded.isNull()) {
-        return {InvalidPicture,
-                QStringLiteral("%1 names the background picture %2, which is not a picture this program can read.")
+        return {ConfigError::InvalidPicture,
+                Text::tr("%1 names the background picture %2, which is not a picture this program can read.")
                     .arg(QDir::toNativeSeparators(configPath), QDir::toNativeSeparators(picture))};
     }
     document.setPicture(picture, loaded);
@@ -69,8 +72,8 @@ LoadError showPicture(PageDocument &document, const QString &configPath, const Q
 
 QString PictureNotHeldReason(const QString &picture)
 {
-    return QStringLiteral("the background picture's path %1 cannot be kept in the default setting, which holds only "
-                          "Windows-1252 text without double quotes.")
+    return Text::tr("the background picture's path %1 cannot be kept in the default setting, which holds only "
+                    "Windows-1252 text without double quotes.")
         .arg(QDir::toNativeSeparators(picture));
 }
 
@@ -86,15 +89,15 @@ DefaultSetting CurrentDefaultSetting(const PageDocument &document)
     return setting;
 }
 
-void ReportConfigFileError(int errorNumber, const QString &description, QWidget *owner)
+void ReportConfigFileError(ConfigError error, const QString &description, QWidget *owner)
 {
-    if (errorNumber == FileNotFound) {
-        MsgBox(QStringLiteral("Configuration(config.crs) file is missing, Contact the Author (") + Addresses::Mail +
-                   QStringLiteral(") for a copy"),
+    if (error == ConfigError::FileNotFound) {
+        MsgBox(Text::tr("Configuration(config.crs) file is missing, Contact the Author (%1) for a copy")
+                   .arg(Addresses::Mail),
                MsgBoxButtons::Ok, owner);
         return;
     }
-    MsgBox(QStringLiteral("Error %1\n%2").arg(errorNumber).arg(description), MsgBoxButtons::Ok, owner);
+    MsgBox(Text::tr("Error %1\n%2").arg(configErrorNumber(error)).arg(description), MsgBoxButtons::Ok, owner);
 }
 
 std::optional<DefaultSetting> LoadDefaultSetting(PageDocument &document, const QString &dataDirectory, QWidget *owner,
@@ -102,7 +105,7 @@ std::optional<DefaultSetting> LoadDefaultSetting(PageDocument &document, const Q
 {
     const QString path = DataFilePath(dataDirectory, ConfigFileName);
     if (!QFileInfo::exists(path)) {
-        ReportConfigFileError(FileNotFound, {}, owner);
+        ReportConfigFileError(ConfigError::FileNotFound, {}, owner);
         return std::nullopt;
     }
     // What the file does not give keeps its value: the built-in scheme before the first load
@@ -125,7 +128,7 @@ std::optional<DefaultSetting> LoadDefaultSetting(PageDocument &document, const Q
     if (items == DefaultSettingItems && !picture.isEmpty()) {
         if (!FileExists(picture)) {
             // The picture shown before, if any, stays; the next save names it instead.
-            MsgBox(QStringLiteral("The background image wasn't found, Press ok to remove reference"), MsgBoxButtons::Ok,
+            MsgBox(Text::tr("The background image wasn't found, Press ok to remove reference"), MsgBoxButtons::Ok,
                    owner);
         } else if (timing == PictureTiming::Wait) {
             error = showPicture(document, path, picture, LoadPicture(picture));
@@ -139,16 +142,16 @@ std::optional<DefaultSetting> LoadDefaultSetting(PageDocument &document, const Q
                                  if (document.picturePath() != shownBefore)
                                      return;
                                  const LoadError error = showPicture(document, path, picture, loaded);
-                                 if (error.number != 0)
-                                     ReportConfigFileError(error.number, error.description, laterOwner);
+                                 if (error.error != ConfigError::None)
+                                     ReportConfigFileError(error.error, error.description, laterOwner);
                              });
         }
     }
 
     document.showSchemeElements();
 
-    if (error.number != 0)
-        ReportConfigFileError(error.number, error.description, owner);
+    if (error.error != ConfigError::None)
+        ReportConfigFileError(error.error, error.description, owner);
     return setting;
 }
 
@@ -163,14 +166,14 @@ bool SaveDefaultSetting(const PageDocument &document, const QString &dataDirecto
     const DefaultSetting setting = CurrentDefaultSetting(document);
     if (!DefaultSettingCanHoldPicture(setting.Picture)) {
         // Written as it is, the path would name another file, or none, at the next start.
-        MsgBox(QStringLiteral("The default setting was not saved to %1: %2\nThe file keeps what it held before.")
+        MsgBox(Text::tr("The default setting was not saved to %1: %2\nThe file keeps what it held before.")
                    .arg(QDir::toNativeSeparators(path), PictureNotHeldReason(setting.Picture)),
                MsgBoxButtons::Ok, owner);
         return false;
     }
     const QString failure = ReplaceFile(path, WriteDefaultSetting(setting));
     if (!failure.isEmpty()) {
-        MsgBox(QStringLiteral("The default setting could not be saved to %1: %2\nThe file keeps what it held before.")
+        MsgBox(Text::tr("The default setting could not be saved to %1: %2\nThe file keeps what it held before.")
                    .arg(QDir::toNativeSeparators(path), failure),
                MsgBoxButtons::Ok, owner);
         return false;

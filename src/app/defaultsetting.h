@@ -40,4 +40,4 @@ DefaultSetting CurrentDefaultSetting(const PageDocument &document);
 
 // Tells the user that config.crs could not be read: error 53, a missing file, as such (the
 // program cannot go on without it); any other with its number and description.
-void ReportConfigFileError(int errorNumber, const QString &description, QWidget *owner);
+void ReportConfigFileError(ConfigError error, const QString &description, QWidget *owner);

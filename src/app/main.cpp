@@ -9,11 +9,13 @@
 #include "platform/dialogs.h"
 #include "platform/programend.h"
 #include "platform/startupwarmup.h"
+#include "platform/translations.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QStandardPaths>
 #include <csignal>
 #include <cstdio>
@@ -36,6 +38,7 @@ int main(int argc, char *argv[])
     std::signal(SIGXFSZ, SIG_IGN);
     BeginFontWarmUp();
     QApplication app(argc, argv);
+    const Translations translations{QLocale()};
     QApplication::setApplicationName(QStringLiteral("chromaset"));
     QApplication::setApplicationVersion(VersionString());
     QApplication::setWindowIcon(ProgramIcon());

@@ -9,10 +9,10 @@
 
 namespace {
 
-QString tr(const char *text)
+struct Text
 {
-    return QCoreApplication::translate("MainMenus", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(MainMenus)
+};
 
 QMenu *newMenu(QMenuBar *bar, const char *name, const QString &caption)
 {
@@ -49,13 +49,13 @@ MainMenus CreateMainMenus(QMenuBar *bar)
     // "&Organi&ze" keeps its caption; assistive technology reads it without either marker.
     QAccessible::installFactory(MenuItemAccessible::factory);
     MainMenus menus;
-    menus.file = newMenu(bar, "mnuFile", tr("&File"));
+    menus.file = newMenu(bar, "mnuFile", Text::tr("&File"));
     // Only items that set a tooltip of their own show one: why a command is not available.
     menus.file->setToolTipsVisible(true);
-    menus.edit = newMenu(bar, "MnuEdit", tr("&Edit"));
-    menus.options = newMenu(bar, "mnuOptions", tr("&Options"));
-    menus.presets = newMenu(bar, "MnuPreset", tr("&Presettings"));
-    menus.help = newMenu(bar, "mnuHelp", tr("&Help"));
+    menus.edit = newMenu(bar, "MnuEdit", Text::tr("&Edit"));
+    menus.options = newMenu(bar, "mnuOptions", Text::tr("&Options"));
+    menus.presets = newMenu(bar, "MnuPreset", Text::tr("&Presettings"));
+    menus.help = newMenu(bar, "mnuHelp", Text::tr("&Help"));
     return menus;
 }
 

@@ -4,11 +4,17 @@
 #include "core/gamutmap.h"
 #include "core/oklab.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 #include <optional>
 
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(ColorScale)
+};
 
 // The colours of the key's hue: its OKLCH chroma and hue at a lightness, as a browser shows them.
 class HuePath
@@ -119,17 +125,17 @@ ScaleTargets ReadScaleTargets(const QString &text)
         bool number = false;
         const double target = part.trimmed().toDouble(&number);
         if (!number || !(target >= 1 && target <= 21)) {
-            read.error = QStringLiteral("\"%1\" is no contrast ratio from 1 to 21.").arg(part.trimmed());
+            read.error = Text::tr("\"%1\" is no contrast ratio from 1 to 21.").arg(part.trimmed());
             return read;
         }
         if (target <= before) {
-            read.error = QStringLiteral("The ratios must rise: %1 comes after %2.").arg(part.trimmed()).arg(before);
+            read.error = Text::tr("The ratios must rise: %1 comes after %2.").arg(part.trimmed()).arg(before);
             return read;
         }
         before = target;
         read.steps.append({QString::number(read.steps.size() + 1), target});
     }
     if (read.steps.isEmpty())
-        read.error = QStringLiteral("No contrast ratio was given.");
+        read.error = Text::tr("No contrast ratio was given.");
     return read;
 }

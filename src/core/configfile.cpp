@@ -3,13 +3,19 @@
 
 #include "core/textitems.h"
 
+#include <QCoreApplication>
 #include <limits>
 
 namespace {
 
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(ConfigFile)
+};
+
 QString itemPlace(int index, const TextItems::Item &item)
 {
-    return QStringLiteral("item %1 on line %2, \"%3\",").arg(index).arg(item.line).arg(item.text.left(40));
+    return Text::tr("item %1 on line %2, \"%3\",").arg(index).arg(item.line).arg(item.text.left(40));
 }
 
 // The hover background's colour number: red + 256 * green + 65536 * blue, or with the high bit set
@@ -32,38 +38,63 @@ int32_t colorNumber(const std::optional<Rgb> &color)
 
 } // namespace
 
+int configErrorNumber(ConfigError error)
+{
+    switch (error) {
+    case ConfigError::None:
+        break;
+    case ConfigError::FileNotFound:
+        return 53;
+    case ConfigError::FileAccess:
+        return 75;
+    case ConfigError::InputPastEnd:
+        return 62;
+    case ConfigError::TypeMismatch:
+        return 13;
+    case ConfigError::Overflow:
+        return 6;
+    case ConfigError::InvalidPropertyValue:
+        return 380;
+    case ConfigError::InvalidPicture:
+        return 481;
+    }
+    return 0;
+}
+
 DefaultSettingRead ReadDefaultSetting(QByteArrayView bytes, DefaultSetting &setting)
 {
     DefaultSettingRead result;
     TextItems::Reader reader(bytes);
-    auto fail = [&result](int number, const QString &description) {
-        result.errorNumber = number;
-        result.error = description;
+    auto fail = [&result](ConfigError error, const QString &description) {
+        result.error = error;
+        result.description = description;
         return result;
     };
 
     for (int index = 1; index <= DefaultSettingItems; ++index) {
         const std::optional<TextItems::Item> item = reader.next();
         if (!item) {
-            return fail(62, QStringLiteral("Input past end of file: the file ends after %1 of its %2 items.")
-                                .arg(index - 1)
-                                .arg(DefaultSettingItems));
+            return fail(ConfigError::InputPastEnd,
+                        Text::tr("Input past end of file: the file ends after %1 of its %2 items.")
+                            .arg(index - 1)
+                            .arg(DefaultSettingItems));
         }
         if (index == 1) {
             const std::optional<bool> bold = TextItems::toBool(*item);
             if (!bold)
-                return fail(13,
-                            QStringLiteral("Type mismatch: %1 is not #TRUE# or #FALSE#.").arg(itemPlace(index, *item)));
+                return fail(ConfigError::TypeMismatch,
+                            Text::tr("Type mismatch: %1 is not #TRUE# or #FALSE#.").arg(itemPlace(index, *item)));
             setting.TextBold = *bold;
         } else if (index <= 5) {
             const std::optional<int64_t> number =
                 TextItems::toNumber(*item, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max());
             if (!number) {
-                return fail(13,
-                            QStringLiteral("Type mismatch: %1 is not a whole number.").arg(itemPlace(index, *item)));
+                return fail(ConfigError::TypeMismatch,
+                            Text::tr("Type mismatch: %1 is not a whole number.").arg(itemPlace(index, *item)));
             }
             if (*number < std::numeric_limits<int32_t>::min() || *number > std::numeric_limits<int32_t>::max())
-                return fail(6, QStringLiteral("Overflow: %1 is out of range.").arg(itemPlace(index, *item)));
+                return fail(ConfigError::Overflow,
+                            Text::tr("Overflow: %1 is out of range.").arg(itemPlace(index, *item)));
             const auto value = int32_t(*number);
             if (index == 2) {
                 setting.Hover.Bold = value != 0;
@@ -71,8 +102,8 @@ DefaultSettingRead ReadDefaultSetting(QByteArrayView bytes, DefaultSetting &sett
                 setting.Hover.Underline = value != 0;
             } else if (index == 4) {
                 if (value != 0 && value != 1) {
-                    return fail(
-                        380, QStringLiteral("Invalid property value: %1 is not 0 or 1.").arg(itemPlace(index, *item)));
+                    return fail(ConfigError::InvalidPropertyValue,
+                                Text::tr("Invalid property value: %1 is not 0 or 1.").arg(itemPlace(index, *item)));
                 }
                 setting.Hover.HasBackground = value == 1;
             } else {

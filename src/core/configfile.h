@@ -29,15 +29,27 @@ struct DefaultSetting
 
 constexpr int DefaultSettingItems = 12;
 
+// Why config.crs could not be read whole. The user is told each by the number earlier versions showed
+// for it (configErrorNumber).
+enum class ConfigError {
+    None,
+    FileNotFound,         // 53: there is no config.crs
+    FileAccess,           // 75: it cannot be opened
+    InputPastEnd,         // 62: it ends too soon
+    TypeMismatch,         // 13: an item of the wrong kind
+    Overflow,             // 6: a number out of range
+    InvalidPropertyValue, // 380: a background style other than 0 or 1
+    InvalidPicture,       // 481: the background picture it names cannot be read
+};
+int configErrorNumber(ConfigError error);
+
 // What reading config.crs came to: the number of items read (0 to 12) and, when it stopped early,
-// the error's number and a description for the user (empty when all twelve were read). Numbers:
-// 62 the file ends too soon, 13 an item of the wrong kind, 6 a number out of range, 380 a
-// background style other than 0 or 1.
+// the error and a description for the user (empty when all twelve were read).
 struct DefaultSettingRead
 {
     int items = 0;
-    int errorNumber = 0;
-    QString error;
+    ConfigError error = ConfigError::None;
+    QString description;
 };
 
 // Reads the items of the file over setting, one after the other, and stops at the first one

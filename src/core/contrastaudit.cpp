@@ -1,9 +1,15 @@
 #include "core/contrastaudit.h"
 #include "core/schemereader.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(ContrastAudit)
+};
 
 constexpr Element Links[] = {Element::Link, Element::Vlink, Element::Alink, Element::Hover};
 
@@ -22,13 +28,13 @@ QString ContrastSurfaceName(ContrastSurface surface)
     case ContrastSurface::Background:
         break;
     case ContrastSurface::HoverBackground:
-        return QStringLiteral("hover background");
+        return Text::tr("hover background");
     case ContrastSurface::Picture:
-        return QStringLiteral("picture");
+        return Text::tr("picture");
     case ContrastSurface::Text:
-        return QStringLiteral("text");
+        return Text::tr("text");
     }
-    return QStringLiteral("background");
+    return Text::tr("background");
 }
 
 QList<ContrastRow> ContrastAudit(const PageScheme &scheme, const HoverRule &hover, const PictureLuminances &picture,
@@ -82,9 +88,8 @@ QList<ContrastRow> ContrastAudit(const PageScheme &scheme, const HoverRule &hove
 
 QString RatioCell(const ContrastRow &row)
 {
-    QString cell = RatioText(row.lowest) + QStringLiteral(":1");
-    if (row.overPicture)
-        cell += QStringLiteral(" to ") + RatioText(row.highest) + QStringLiteral(":1");
+    QString cell = row.overPicture ? Text::tr("%1:1 to %2:1").arg(RatioText(row.lowest), RatioText(row.highest))
+                                   : Text::tr("%1:1").arg(RatioText(row.lowest));
     if (row.check == ContrastCheck::AgainstText && row.underlined)
         cell = u'(' + cell + u')';
     return cell;
@@ -94,22 +99,22 @@ QString VerdictText(const ContrastRow &row)
 {
     if (row.check == ContrastCheck::AgainstText) {
         if (row.underlined)
-            return QStringLiteral("underlined");
-        return row.passesAgainstText() ? QStringLiteral("passes 3:1") : QStringLiteral("fails 3:1");
+            return Text::tr("underlined");
+        return row.passesAgainstText() ? Text::tr("passes 3:1") : Text::tr("fails 3:1");
     }
     QStringList passed;
     QStringList failed;
     for (ContrastLevel level : AllContrastLevels)
         (row.passes(level) ? passed : failed).append(LevelName(level));
     if (!failed.isEmpty())
-        passed.append(QStringLiteral("fails ") + failed.join(u' '));
+        passed.append(Text::tr("fails %1").arg(failed.join(u' ')));
     return passed.join(u' ');
 }
 
 QString ContrastLine(const ContrastRow &row)
 {
-    const QString lead = ContrastRoleName(row.element) + QStringLiteral(" on ") + ContrastSurfaceName(row.surface) +
-                         QStringLiteral(": ");
+    //: The colour checked, the surface it is checked on: "Visited link on background: "
+    const QString lead = Text::tr("%1 on %2: ").arg(ContrastRoleName(row.element), ContrastSurfaceName(row.surface));
     if (row.check == ContrastCheck::AgainstText && row.underlined)
         return lead + VerdictText(row) + u' ' + RatioCell(row);
     return lead + RatioCell(row) + u' ' + VerdictText(row);

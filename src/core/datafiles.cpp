@@ -1,10 +1,16 @@
 #include "datafiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(DataFiles)
+};
 
 QString findIgnoringCase(const QString &directory, const QString &fileName)
 {
@@ -82,19 +88,19 @@ DataDirectoryChoice ResolveDataDirectory(const QString &commandLineDir, const QS
     if (!commandLineDir.isNull()) {
         const QFileInfo info(commandLineDir);
         if (commandLineDir.isEmpty() || !info.exists())
-            return {{}, QStringLiteral("The data directory \"%1\" does not exist.").arg(commandLineDir)};
+            return {{}, Text::tr("The data directory \"%1\" does not exist.").arg(commandLineDir)};
         if (!info.isDir())
-            return {{}, QStringLiteral("The data directory \"%1\" is not a directory.").arg(commandLineDir)};
+            return {{}, Text::tr("The data directory \"%1\" is not a directory.").arg(commandLineDir)};
         if (!info.isReadable() || !info.isExecutable())
-            return {{}, QStringLiteral("The data directory \"%1\" cannot be read.").arg(commandLineDir)};
+            return {{}, Text::tr("The data directory \"%1\" cannot be read.").arg(commandLineDir)};
         return {info.absoluteFilePath(), {}};
     }
     if (QFileInfo(JoinPath(programDir, findIgnoringCase(programDir, QStringLiteral("config.crs")))).isFile())
         return {programDir, {}};
     if (!QDir().mkpath(userDir))
-        return {{}, QStringLiteral("The data directory \"%1\" cannot be created.").arg(userDir)};
+        return {{}, Text::tr("The data directory \"%1\" cannot be created.").arg(userDir)};
     if (!copyMissingDefaults(defaultsDir, userDir))
-        return {{}, QStringLiteral("The default data files could not be copied into \"%1\".").arg(userDir)};
+        return {{}, Text::tr("The default data files could not be copied into \"%1\".").arg(userDir)};
     return {userDir, {}};
 }
 

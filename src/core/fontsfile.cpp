@@ -5,10 +5,16 @@
 #include "core/codepage.h"
 #include "core/savefile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(FontsFile)
+};
 
 // Takes the items of a comma-separated text one after the other.
 class ItemReader
@@ -168,14 +174,13 @@ FontsFileRead ReadFontsFile(const QString &path)
         read.Missing = true;
         return read;
     }
-    const QString failure = QStringLiteral("The selected fonts could not be read from \"%1\": %2");
+    const QString failure = Text::tr("The selected fonts could not be read from \"%1\": %2");
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        read.Error =
-            failure.arg(path, file.errorString().isEmpty() ? QStringLiteral("Not a file") : file.errorString());
+        read.Error = failure.arg(path, file.errorString().isEmpty() ? Text::tr("Not a file") : file.errorString());
         return read;
     }
     if (file.size() > MaxFontsFileSize) {
-        read.Error = failure.arg(path, QStringLiteral("The file is too large"));
+        read.Error = failure.arg(path, Text::tr("The file is too large"));
         return read;
     }
     const QByteArray bytes = ReadBounded(file, MaxFontsFileSize);
@@ -192,5 +197,5 @@ QString WriteFontsFile(const QString &path, const FontSelection &selection)
     const QString reason = ReplaceFile(path, EncodeFontsFile(selection));
     if (reason.isEmpty())
         return {};
-    return QStringLiteral("The selected fonts could not be saved to \"%1\": %2").arg(path, reason);
+    return Text::tr("The selected fonts could not be saved to \"%1\": %2").arg(path, reason);
 }

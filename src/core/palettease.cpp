@@ -2,6 +2,7 @@
 
 #include <QtEndian>
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -9,6 +10,11 @@
 #include <utility>
 
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(PaletteFile)
+};
 
 constexpr quint16 ColorBlock = 0x0001;
 constexpr quint16 GroupStart = 0xC001;
@@ -61,9 +67,9 @@ QString readColor(QByteArrayView data, PaletteRead &read)
     Cursor block{data};
     const std::optional<QString> name = readName(block);
     if (!name)
-        return QStringLiteral("the name runs past the end of its block");
+        return Text::tr("the name runs past the end of its block");
     if (!block.has(4))
-        return QStringLiteral("the colour model is missing");
+        return Text::tr("the colour model is missing");
     const QByteArrayView model = block.take(4);
     int values = 0;
     if (model == "RGB ")
@@ -75,14 +81,14 @@ QString readColor(QByteArrayView data, PaletteRead &read)
     else if (model == "LAB ")
         values = 3;
     else
-        return QStringLiteral("unknown colour model \"%1\"").arg(QString::fromLatin1(model));
+        return Text::tr("unknown colour model \"%1\"").arg(QString::fromLatin1(model));
     if (!block.has(4 * values + 2))
-        return QStringLiteral("the colour's values run past the end of its block");
+        return Text::tr("the colour's values run past the end of its block");
     float v[4] = {};
     for (int i = 0; i < values; ++i) {
         v[i] = block.f32();
         if (!std::isfinite(v[i]))
-            return QStringLiteral("a colour value is not a number");
+            return Text::tr("a colour value is not a number");
     }
     // The colour kind (global, spot, normal) follows; every kind reads alike.
     if (model == "RGB ")
@@ -112,27 +118,27 @@ PaletteRead ReadAsePalette(QByteArrayView bytes)
 {
     const auto fail = [](const QString &message) { return PaletteRead::failure(PaletteFormat::Ase, message); };
     if (!bytes.startsWith("ASEF"))
-        return fail(QStringLiteral("not an Adobe Swatch Exchange file"));
+        return fail(Text::tr("not an Adobe Swatch Exchange file"));
     Cursor file{bytes, 4};
     if (!file.has(HeaderSize - 4))
-        return fail(QStringLiteral("the file ends inside its header"));
+        return fail(Text::tr("the file ends inside its header"));
     const quint16 major = file.u16();
     const quint16 minor = file.u16();
     if (major != 1)
-        return fail(QStringLiteral("version %1.%2 is not one this program reads").arg(major).arg(minor));
+        return fail(Text::tr("version %1.%2 is not one this program reads").arg(major).arg(minor));
     const quint32 blocks = file.u32();
 
     PaletteRead read;
     read.format = PaletteFormat::Ase;
     bool named = false;
     for (quint32 number = 1; number <= blocks; ++number) {
-        const QString place = QStringLiteral("block %1: ").arg(number);
+        const QString place = Text::tr("block %1: ").arg(number);
         if (!file.has(BlockHeaderSize))
-            return fail(place + QStringLiteral("the file ends inside the block's header"));
+            return fail(place + Text::tr("the file ends inside the block's header"));
         const quint16 type = file.u16();
         const quint32 length = file.u32();
         if (!file.has(length))
-            return fail(place + QStringLiteral("its length of %1 bytes runs past the end of the file").arg(length));
+            return fail(place + Text::tr("its length of %1 bytes runs past the end of the file").arg(length));
         const QByteArrayView data = file.take(length);
         if (type == ColorBlock) {
             const QString error = readColor(data, read);
@@ -142,7 +148,7 @@ PaletteRead ReadAsePalette(QByteArrayView bytes)
             Cursor group{data};
             const std::optional<QString> name = readName(group);
             if (!name)
-                return fail(place + QStringLiteral("the name runs past the end of its block"));
+                return fail(place + Text::tr("the name runs past the end of its block"));
             if (!named)
                 read.paletteName = *name;
             named = true;

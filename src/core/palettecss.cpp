@@ -6,10 +6,16 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <optional>
 
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(PaletteFile)
+};
 
 // The text of a rule between "{", "}" and ";", trimmed, and the line (from 1) it starts on.
 struct Declaration
@@ -83,7 +89,7 @@ QString splitDeclarations(const QString &css, QList<Declaration> &declarations)
         if (ch == u'/' && i + 1 < css.size() && css[i + 1] == u'*') {
             const qsizetype end = css.indexOf(QLatin1String("*/"), i + 2);
             if (end < 0)
-                return PaletteText::lineError(line, QStringLiteral("comment not closed"));
+                return PaletteText::lineError(line, Text::tr("comment not closed"));
             line += int(QStringView(css).sliced(i, end - i).count(u'\n'));
             current.text += u' '; // a comment separates what stands on either side of it
             i = end + 1;
@@ -137,8 +143,7 @@ PaletteRead ReadCssPalette(QByteArrayView bytes)
         value.remove(important);
         // Any colour notation a style sheet may hold; alpha is dropped, as the colour list has none.
         if (const std::optional<CssColorValue> color = ParseCssColor(value))
-            read.colors.append(
-                {unescape(QStringView(declaration.text).sliced(2, colon - 2).trimmed()), color->color});
+            read.colors.append({unescape(QStringView(declaration.text).sliced(2, colon - 2).trimmed()), color->color});
     }
     return read;
 }

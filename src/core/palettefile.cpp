@@ -5,12 +5,22 @@
 #include "core/palettegimp.h"
 #include "core/palettekde.h"
 #include "core/palettetext.h"
+#include <QCoreApplication>
+
+namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(PaletteFile)
+};
+
+} // namespace
 
 QString PaletteFileSizeError(qint64 size)
 {
     if (size <= MaxPaletteFileSize)
         return {};
-    return QStringLiteral("the file is larger than %1 MiB, more than any palette").arg(MaxPaletteFileSize >> 20);
+    return Text::tr("the file is larger than %1 MiB, more than any palette").arg(MaxPaletteFileSize >> 20);
 }
 
 PaletteFormat DetectPaletteFormat(QByteArrayView bytes)
@@ -47,8 +57,8 @@ PaletteRead ReadPalette(QByteArrayView bytes)
         break;
     }
     return PaletteRead::failure(PaletteFormat::Unknown,
-                                QStringLiteral("not a palette this program reads (GIMP or KDE palette, Adobe Swatch "
-                                               "Exchange, or CSS custom properties)"));
+                                Text::tr("not a palette this program reads (GIMP or KDE palette, Adobe Swatch "
+                                         "Exchange, or CSS custom properties)"));
 }
 
 QByteArray WritePalette(PaletteFormat format, const QList<NamedColor> &colors, const QString &paletteName)

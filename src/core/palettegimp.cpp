@@ -1,13 +1,23 @@
 #include "palettegimp.h"
 
 #include "core/palettetext.h"
+#include <QCoreApplication>
+
+namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(PaletteFile)
+};
+
+} // namespace
 
 PaletteRead ReadGimpPalette(QByteArrayView bytes)
 {
     const QStringList lines = PaletteText::lines(PaletteText::decode(bytes));
     if (!lines.first().startsWith(QLatin1String("GIMP Palette")))
         return PaletteRead::failure(PaletteFormat::Gimp,
-                                    PaletteText::lineError(1, QStringLiteral("expected \"GIMP Palette\"")));
+                                    PaletteText::lineError(1, Text::tr("expected \"GIMP Palette\"")));
 
     PaletteRead read;
     read.format = PaletteFormat::Gimp;
@@ -21,8 +31,8 @@ PaletteRead ReadGimpPalette(QByteArrayView bytes)
         }
         const std::optional<NamedColor> color = PaletteText::colorLine(line);
         if (!color)
-            return PaletteRead::failure(
-                PaletteFormat::Gimp, PaletteText::lineError(i + 1, QStringLiteral("expected three numbers 0 to 255")));
+            return PaletteRead::failure(PaletteFormat::Gimp,
+                                        PaletteText::lineError(i + 1, Text::tr("expected three numbers 0 to 255")));
         read.colors.append(*color);
     }
     return read;

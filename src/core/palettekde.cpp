@@ -1,13 +1,23 @@
 #include "palettekde.h"
 
 #include "core/palettetext.h"
+#include <QCoreApplication>
+
+namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(PaletteFile)
+};
+
+} // namespace
 
 PaletteRead ReadKdePalette(QByteArrayView bytes)
 {
     const QStringList lines = PaletteText::lines(PaletteText::decode(bytes));
     if (lines.first().trimmed() != QLatin1String("KDE RGB Palette"))
         return PaletteRead::failure(PaletteFormat::Kde,
-                                    PaletteText::lineError(1, QStringLiteral("expected \"KDE RGB Palette\"")));
+                                    PaletteText::lineError(1, Text::tr("expected \"KDE RGB Palette\"")));
 
     PaletteRead read;
     read.format = PaletteFormat::Kde;
@@ -22,8 +32,8 @@ PaletteRead ReadKdePalette(QByteArrayView bytes)
         }
         const std::optional<NamedColor> color = PaletteText::colorLine(line);
         if (!color)
-            return PaletteRead::failure(
-                PaletteFormat::Kde, PaletteText::lineError(i + 1, QStringLiteral("expected three numbers 0 to 255")));
+            return PaletteRead::failure(PaletteFormat::Kde,
+                                        PaletteText::lineError(i + 1, Text::tr("expected three numbers 0 to 255")));
         read.colors.append(*color);
     }
     return read;

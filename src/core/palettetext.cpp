@@ -2,9 +2,15 @@
 
 #include "core/codepage.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(PaletteFile)
+};
 
 bool isBlank(QChar ch)
 {
@@ -55,7 +61,7 @@ std::optional<NamedColor> PaletteText::colorLine(QStringView line)
 
 QString PaletteText::lineError(int line, const QString &what)
 {
-    return QStringLiteral("line %1: %2").arg(line).arg(what);
+    return Text::tr("line %1: %2").arg(line).arg(what);
 }
 
 QString PaletteText::oneLine(const QString &text)

@@ -3,19 +3,25 @@
 #include "core/boundedread.h"
 #include "core/savefile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
 namespace {
 
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(RecordFile)
+};
+
 QString readError(const QString &path, const QString &reason)
 {
-    return QStringLiteral("\"%1\" could not be read: %2").arg(path, reason);
+    return Text::tr("\"%1\" could not be read: %2").arg(path, reason);
 }
 
 QString writeError(const QString &path, const QString &reason)
 {
-    return QStringLiteral("\"%1\" could not be saved: %2").arg(path, reason);
+    return Text::tr("\"%1\" could not be saved: %2").arg(path, reason);
 }
 
 // The whole file, and its stamp when asked for, or an error. A missing file is created empty.
@@ -36,7 +42,7 @@ bool readAll(const QString &path, QByteArray &bytes, QString &error, FileStamp *
     // A named pipe would block the open, a device never end.
     const QFileInfo info(path);
     if (!info.isFile()) {
-        error = readError(path, QStringLiteral("It is not a regular file."));
+        error = readError(path, Text::tr("It is not a regular file."));
         return false;
     }
     if (!file.open(QIODevice::ReadOnly)) {
@@ -44,8 +50,8 @@ bool readAll(const QString &path, QByteArray &bytes, QString &error, FileStamp *
         return false;
     }
     if (file.size() > RecordFile::MaxBytes) {
-        error = readError(path, QStringLiteral("It holds %1 bytes; this program reads record files of up to 1 MiB "
-                                               "(%2 bytes) and leaves larger ones as they are.")
+        error = readError(path, Text::tr("It holds %1 bytes; this program reads record files of up to 1 MiB "
+                                         "(%2 bytes) and leaves larger ones as they are.")
                                     .arg(file.size())
                                     .arg(RecordFile::MaxBytes));
         return false;
@@ -80,9 +86,9 @@ qsizetype appendRecordNumber(qsizetype fileLength, qsizetype recordLength)
 // Why a write of this many records is refused, with how many fit.
 QString fullReason(qsizetype records, qsizetype recordLength)
 {
-    return QStringLiteral("It would hold %1 entries; a file of up to 1 MiB, the most this program reads, holds "
-                          "%2. Remove some first.")
-        .arg(records)
+    return Text::tr("It would hold %n entries; a file of up to 1 MiB, the most this program reads, holds "
+                    "%1. Remove some first.",
+                    nullptr, int(records))
         .arg(RecordFile::capacity(recordLength));
 }
 

@@ -1,6 +1,16 @@
 #include "savefile.h"
 
+#include <QCoreApplication>
 #include <QSaveFile>
+
+namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(SaveFile)
+};
+
+} // namespace
 
 QString ReplaceFile(const QString &path, QByteArrayView bytes)
 {
@@ -19,7 +29,7 @@ QString ReplaceFile(const QString &path, QByteArrayView bytes)
     if (written < bytes.size()) {
         const QString reason = file.errorString();
         file.cancelWriting();
-        return reason.isEmpty() ? QStringLiteral("The file could not be written completely.") : reason;
+        return reason.isEmpty() ? Text::tr("The file could not be written completely.") : reason;
     }
     if (!file.commit())
         return file.errorString();

@@ -8,9 +8,19 @@
 #include "core/pageproperties.h"
 #include "core/scss.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <list>
 #include <span>
+
+namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(SchemeReader)
+};
+
+} // namespace
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -557,17 +567,17 @@ void readStyleRules(Gathering &gathering, QStringView css, const QHash<QString, 
 QString SchemeReadingMessage(const SchemeReading &reading)
 {
     if (reading.tooLarge)
-        return QStringLiteral("The clipboard holds more than 1 MiB of text, far more than a page's colours; "
-                              "it was not read.");
+        return Text::tr("The clipboard holds more than 1 MiB of text, far more than a page's colours; "
+                        "it was not read.");
     QStringList lines;
     if (reading.foundNothing())
-        lines.append(QStringLiteral("No page colours found on the clipboard."));
+        lines.append(Text::tr("No page colours found on the clipboard."));
     if (!reading.skipped.isEmpty()) {
-        lines.append(QStringLiteral("These page colours could not be read and were left as they are: %1.")
+        lines.append(Text::tr("These page colours could not be read and were left as they are: %1.")
                          .arg(PageRoleNames(reading.skipped)));
     }
     if (reading.alphaIgnored)
-        lines.append(QStringLiteral("Transparency was ignored: the page colours are taken as fully opaque."));
+        lines.append(Text::tr("Transparency was ignored: the page colours are taken as fully opaque."));
     return lines.join(u'\n');
 }
 
@@ -575,19 +585,19 @@ QString PageRoleName(Element element)
 {
     switch (element) {
     case Element::Text:
-        return QStringLiteral("text");
+        return Text::tr("text");
     case Element::Link:
-        return QStringLiteral("link");
+        return Text::tr("link");
     case Element::Vlink:
-        return QStringLiteral("visited link");
+        return Text::tr("visited link");
     case Element::Alink:
-        return QStringLiteral("active link");
+        return Text::tr("active link");
     case Element::Hover:
-        return QStringLiteral("hover");
+        return Text::tr("hover");
     case Element::BG:
         break;
     }
-    return QStringLiteral("background");
+    return Text::tr("background");
 }
 
 QString PageRoleNames(const QList<Element> &elements)

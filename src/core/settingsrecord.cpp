@@ -7,11 +7,17 @@
 #include <QFileInfo>
 #include <QtEndian>
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <limits>
 
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(SettingsRecord)
+};
 
 constexpr qsizetype FlagsOffset = 4;
 constexpr qsizetype RootOffset = 12;
@@ -76,13 +82,12 @@ SettingsReadResult ReadSettingsFile(const QString &path)
     }
     // A named pipe would block the open.
     if (!QFileInfo(path).isFile())
-        return {{},
-                QStringLiteral("The preferences could not be read from \"%1\": It is not a regular file.").arg(path)};
+        return {{}, Text::tr("The preferences could not be read from \"%1\": It is not a regular file.").arg(path)};
     if (!file.open(QIODevice::ReadOnly))
-        return {{}, QStringLiteral("The preferences could not be read from \"%1\": %2").arg(path, file.errorString())};
+        return {{}, Text::tr("The preferences could not be read from \"%1\": %2").arg(path, file.errorString())};
     const QByteArray bytes = file.read(SettingsRecord::Size);
     if (file.error() != QFileDevice::NoError)
-        return {{}, QStringLiteral("The preferences could not be read from \"%1\": %2").arg(path, file.errorString())};
+        return {{}, Text::tr("The preferences could not be read from \"%1\": %2").arg(path, file.errorString())};
     return {SettingsRecord::decode(bytes), {}};
 }
 
@@ -91,5 +96,5 @@ QString WriteSettingsFile(const QString &path, const SettingsRecord &record)
     const QString reason = ReplaceFile(path, record.encode());
     if (reason.isEmpty())
         return {};
-    return QStringLiteral("The preferences could not be saved to \"%1\": %2").arg(path, reason);
+    return Text::tr("The preferences could not be saved to \"%1\": %2").arg(path, reason);
 }

@@ -9,11 +9,17 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 #include <QStringList>
 #include <map>
 
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(StyleSheetFile)
+};
 
 constexpr QByteArrayView ByteOrderMark("\xEF\xBB\xBF");
 
@@ -150,13 +156,11 @@ QString StyleSheetFaultMessage(StyleSheetFault fault, const QString &fileName)
 {
     switch (fault) {
     case StyleSheetFault::TooLarge:
-        return QStringLiteral("%1 is larger than 4 MiB, far larger than a style sheet; it was not opened.")
-            .arg(fileName);
+        return Text::tr("%1 is larger than 4 MiB, far larger than a style sheet; it was not opened.").arg(fileName);
     case StyleSheetFault::Binary:
-        return QStringLiteral("%1 is no text file; it was not opened.").arg(fileName);
+        return Text::tr("%1 is no text file; it was not opened.").arg(fileName);
     case StyleSheetFault::NotUtf8:
-        return QStringLiteral("%1 is not UTF-8 text; it was not opened. Save it as UTF-8 and open it again.")
-            .arg(fileName);
+        return Text::tr("%1 is not UTF-8 text; it was not opened. Save it as UTF-8 and open it again.").arg(fileName);
     case StyleSheetFault::None:
         break;
     }
@@ -169,12 +173,12 @@ StyleSheetFileRead ReadStyleSheetFile(const QString &path)
     const QFileInfo info(path);
     const QString name = info.fileName();
     if (!info.exists()) {
-        read.error = QStringLiteral("%1 does not exist.").arg(name);
+        read.error = Text::tr("%1 does not exist.").arg(name);
         return read;
     }
     // A named pipe or a device would block the read or never end.
     if (!info.isFile()) {
-        read.error = QStringLiteral("%1 is no regular file; it was not opened.").arg(name);
+        read.error = Text::tr("%1 is no regular file; it was not opened.").arg(name);
         return read;
     }
     if (info.size() > MaxStyleSheetBytes) {
@@ -183,7 +187,7 @@ StyleSheetFileRead ReadStyleSheetFile(const QString &path)
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        read.error = QStringLiteral("%1 could not be read: %2").arg(name, file.errorString());
+        read.error = Text::tr("%1 could not be read: %2").arg(name, file.errorString());
         return read;
     }
     const QByteArray bytes = ReadBounded(file, MaxStyleSheetBytes + 1);
@@ -396,16 +400,16 @@ StyleSheetSaveResult SaveStyleSheet(const StyleSheetSaveJob &job)
         WriteStyleSheetSchemes(job.sheet.text, job.syntax, job.readings, job.light, job.dark, job.pointers);
     const QString name = QFileInfo(job.target).fileName();
     if (!writing.missing.isEmpty()) {
-        result.error = QStringLiteral("%1 was not saved: the %2 colour could not be written into it. It seems to end "
-                                      "inside an unfinished rule, comment or string; finish it in an editor and save "
-                                      "again.")
+        result.error = Text::tr("%1 was not saved: the %2 colour could not be written into it. It seems to end "
+                                "inside an unfinished rule, comment or string; finish it in an editor and save "
+                                "again.")
                            .arg(name, PageRoleNames(writing.missing));
         return result;
     }
     result.written = job.sheet;
     result.written.text = std::move(writing.text);
     if (const QString error = WriteStyleSheetFile(job.target, result.written); !error.isEmpty()) {
-        result.error = QStringLiteral("%1 could not be saved: %2").arg(name, error);
+        result.error = Text::tr("%1 could not be saved: %2").arg(name, error);
         return result;
     }
     result.readings = std::move(writing.readings);

@@ -1,10 +1,18 @@
 #include "systemcolors.h"
 
 #include "core/contrast.h"
-#include "document/qtcolor.h"
 
 #include <QGuiApplication>
 #include <QPalette>
+
+namespace {
+
+Rgb rgbOf(const QColor &color)
+{
+    return {color.red(), color.green(), color.blue()};
+}
+
+} // namespace
 
 QColor SystemColors::window()
 {
@@ -18,12 +26,12 @@ QColor SystemColors::buttonFace()
 
 QColor SystemColors::orWindow(const std::optional<Rgb> &color)
 {
-    return color ? ToQColor(*color) : window();
+    return color ? QColor(color->red, color->green, color->blue) : window();
 }
 
 HoverRule SystemColors::hoverRule(const HoverStyle &style)
 {
-    return style.rule(ToRgb(window()));
+    return style.rule(rgbOf(window()));
 }
 
 QColor SystemColors::readableLink(const QPalette &palette, QPalette::ColorRole background, QPalette::ColorRole textRole)
@@ -31,13 +39,13 @@ QColor SystemColors::readableLink(const QPalette &palette, QPalette::ColorRole b
     constexpr double Readable = 4.5;
     const QColor link = palette.color(QPalette::Link);
     const QColor text = palette.color(textRole);
-    const Rgb behind = ToRgb(palette.color(background));
+    const Rgb behind = rgbOf(palette.color(background));
     for (int step = 0; step <= 10; ++step) {
         const float share = float(step) / 10;
         const QColor mixed = QColor::fromRgbF(link.redF() + (text.redF() - link.redF()) * share,
                                               link.greenF() + (text.greenF() - link.greenF()) * share,
                                               link.blueF() + (text.blueF() - link.blueF()) * share);
-        if (ContrastRatio(ToRgb(mixed), behind) >= Readable)
+        if (ContrastRatio(rgbOf(mixed), behind) >= Readable)
             return mixed;
     }
     return text;

@@ -132,8 +132,8 @@ void OrganizeColorsWindow::takePalette(const QString &path, const PaletteImport 
     if (read.colors.isEmpty()) {
         QString message = tr("%1 holds no colors to import.").arg(shownPath(path));
         if (read.skipped > 0)
-            message += u' ' + tr("Its %1 colors in CMYK or LAB have no RGB value without the file's color profile.")
-                                  .arg(read.skipped);
+            message += u' ' + tr("Its %n colors in CMYK or LAB have no RGB value without the file's color profile.",
+                                 nullptr, read.skipped);
         MsgBox(message, MsgBoxButtons::Ok, this);
         return;
     }
@@ -142,8 +142,8 @@ void OrganizeColorsWindow::takePalette(const QString &path, const PaletteImport 
     const int capacity = int(RecordFile::capacity(ColorPreset::Size));
     const int room = capacity - entryCount();
     if (room <= 0) {
-        MsgBox(tr("The list holds %1 colors, as many as it can hold; remove some before importing more.")
-                   .arg(entryCount()),
+        MsgBox(tr("The list holds %n colors, as many as it can hold; remove some before importing more.", nullptr,
+                  entryCount()),
                MsgBoxButtons::Ok, this);
         return;
     }

@@ -35,15 +35,15 @@ PaletteImportDialog::PaletteImportDialog(const QString &fileName, const QList<Na
     setObjectName(QStringLiteral("frmImportColors"));
     setWindowTitle(tr("Import Colors"));
 
-    QString summary =
-        tr("Colors from %1 to be added to the list: %2").arg(QFileInfo(fileName).fileName()).arg(colors.size());
+    QString summary = tr("Colors from %1 to be added to the list: %n", nullptr, int(colors.size()))
+                          .arg(QFileInfo(fileName).fileName());
     if (leftOut.withoutRgb > 0) {
-        summary += u'\n' + tr("Left out: %1 in CMYK or LAB, which have no RGB value without the file's color profile.")
-                               .arg(leftOut.withoutRgb);
+        summary += u'\n' + tr("Left out: %n in CMYK or LAB, which have no RGB value without the file's color profile.",
+                              nullptr, leftOut.withoutRgb);
     }
     if (leftOut.beyondRoom > 0) {
-        summary += u'\n' + tr("Left out: the last %1, for which the list has no room; it holds at most %2 colors.")
-                               .arg(leftOut.beyondRoom)
+        summary += u'\n' + tr("Left out: the last %n, for which the list has no room; it holds at most %1 colors.",
+                              nullptr, leftOut.beyondRoom)
                                .arg(leftOut.listCapacity);
     }
     m_summary = new QLabel(summary, this);

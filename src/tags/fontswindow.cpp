@@ -244,7 +244,7 @@ void FontsWindow::fillSizeList()
     {
         const QSignalBlocker quiet(m_size);
         for (int index = 0; index < FontSizeCount; ++index)
-            m_size->addItem(FontSizeText(index), FontSizePoints(index));
+            m_size->addItem(index == 0 ? tr("Normal") : FontSizeText(index), FontSizePoints(index));
         m_size->setCurrentIndex(0);
     }
     showSize();
@@ -306,7 +306,8 @@ void FontsWindow::showSize()
     const int index = m_size->currentIndex();
     if (index < 0)
         return;
-    m_sizeAttribute = FontSizeAttribute(m_size->itemText(index));
+    // From the size, not the item's text, which is in the user's language.
+    m_sizeAttribute = FontSizeAttribute(FontSizeText(index));
     QFont sample = m_sample->font();
     sample.setPointSize(m_size->itemData(index).toInt());
     m_sample->setFont(sample);

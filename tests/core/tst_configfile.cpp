@@ -105,7 +105,7 @@ void tst_ConfigFile::readsWhatItWrites()
     DefaultSetting read;
     const DefaultSettingRead result = ReadDefaultSetting(WriteDefaultSetting(written), read);
     QCOMPARE(result.items, DefaultSettingItems);
-    QCOMPARE(result.errorNumber, 0);
+    QCOMPARE(result.error, ConfigError::None);
     QVERIFY(read == written);
 }
 
@@ -116,7 +116,7 @@ void tst_ConfigFile::readsTheExampleScheme()
     DefaultSetting setting;
     const DefaultSettingRead result = ReadDefaultSetting(
         "#true#\n7,-1,1,255\n\"ff\",\"000000\",\"0000FF\",\"800080\",\"FF0000\",\"FF0000\"\n\"\"", setting);
-    QCOMPARE(result.errorNumber, 0);
+    QCOMPARE(result.error, ConfigError::None);
     QVERIFY(setting.TextBold);
     QVERIFY(setting.Hover.Bold);
     QVERIFY(setting.Hover.Underline);
@@ -156,7 +156,7 @@ void tst_ConfigFile::hoverBackgroundNumbers()
     const QByteArray file = "#FALSE#\r\n0,1,1," + number +
                             "\r\n\"FFFFFF\",\"000000\",\"0000FF\",\"800080\","
                             "\"FF0000\",\"FF0000\"\r\n\"\"\r\n";
-    QCOMPARE(ReadDefaultSetting(file, setting).errorNumber, 0);
+    QCOMPARE(ReadDefaultSetting(file, setting).error, ConfigError::None);
     QCOMPARE(setting.Hover.Background, background);
     QVERIFY(setting.Hover.HasBackground);
     QVERIFY(WriteDefaultSetting(setting).contains("\r\n0,1,1," + written + "\r\n"));
@@ -197,8 +197,8 @@ void tst_ConfigFile::faults()
     setting.Picture = QStringLiteral("kept.gif");
     const DefaultSettingRead result = ReadDefaultSetting(bytes, setting);
     QCOMPARE(result.items, items);
-    QCOMPARE(result.errorNumber, errorNumber);
-    QVERIFY2(result.error.contains(mentions), qPrintable(result.error));
+    QCOMPARE(configErrorNumber(result.error), errorNumber);
+    QVERIFY2(result.description.contains(mentions), qPrintable(result.description));
     QCOMPARE(setting.TextBold, items < 1);
     QCOMPARE(setting.Hover.Background, items >= 5 ? std::nullopt : std::optional(Rgb{42, 0, 0}));
     QCOMPARE(setting.Picture, QStringLiteral("kept.gif"));
