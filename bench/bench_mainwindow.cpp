@@ -44,7 +44,7 @@
 namespace {
 
 // A picture like a photograph: smooth shading with grain, so that most of its pixels differ.
-QImage Photograph(int width, int height)
+QImage photograph(int width, int height)
 {
     QImage picture(width, height, QImage::Format_RGB32);
     uint32_t grain = 12345;
@@ -63,7 +63,7 @@ QImage Photograph(int width, int height)
 
 // colors.crs and schemes.crs in directory, each of count(record length) records of one colour or
 // scheme.
-bool WriteRecordFiles(const QString &directory, const std::function<qsizetype(qsizetype)> &count)
+bool writeRecordFiles(const QString &directory, const std::function<qsizetype(qsizetype)> &count)
 {
     const auto fill = [&](const QString &name, const QByteArray &record) {
         QFile file(QDir(directory).filePath(name));
@@ -112,8 +112,8 @@ private:
 void bench_MainWindow::initTestCase()
 {
     qputenv("CHROMASET_PICTURE_DECODER", CHROMASET_PICTURE_DECODER_PROGRAM);
-    SetDataDirectory(dataDir.path());
-    QVERIFY(WriteStartFiles(dataDir.path()));
+    setDataDirectory(dataDir.path());
+    QVERIFY(writeStartFiles(dataDir.path()));
 }
 
 // The contrast window, open, follows every change too.
@@ -127,7 +127,7 @@ void bench_MainWindow::scrollBarChange_data()
 void bench_MainWindow::scrollBarChange()
 {
     QFETCH(bool, contrastOpen);
-    MainWindow form(TestDataDirectory());
+    MainWindow form(testDataDirectory());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     if (contrastOpen) {
@@ -143,12 +143,12 @@ void bench_MainWindow::scrollBarChange()
         value = (value + 1) % 256;
         green->setValue(value);
     }
-    QCOMPARE(pageScheme(form).Link.Color.green, value);
+    QCOMPARE(pageScheme(form).link.color.green, value);
 }
 
 void bench_MainWindow::elementSelection()
 {
-    MainWindow form(TestDataDirectory());
+    MainWindow form(testDataDirectory());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     // Text (000000) and BG (FFFFFF) differ in all three components.
@@ -173,7 +173,7 @@ void bench_MainWindow::tiledSpacerRepaint_data()
 void bench_MainWindow::tiledSpacerRepaint()
 {
     QFETCH(bool, tiled);
-    MainWindow form(TestDataDirectory());
+    MainWindow form(testDataDirectory());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QImage spacer(1, 1, QImage::Format_RGB32);
@@ -192,7 +192,7 @@ void bench_MainWindow::tiledSpacerRepaint()
 
 void bench_MainWindow::samplerMoveOnALargePicture()
 {
-    MainWindow form(TestDataDirectory());
+    MainWindow form(testDataDirectory());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     // 4000 by 3000 pixels, a different colour in every column and row.
@@ -217,7 +217,7 @@ void bench_MainWindow::samplerMoveOnALargePicture()
         QMouseEvent move(QEvent::MouseMove, at, box->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(box, &move);
     }
-    QCOMPARE(pageScheme(form).Link.Color.red, step % 256);
+    QCOMPARE(pageScheme(form).link.color.red, step % 256);
 }
 
 // From a new picture to its range being ready on the worker thread; and how long of that the
@@ -232,13 +232,13 @@ void bench_MainWindow::pictureRangeOnALargePhotograph_data()
 void bench_MainWindow::pictureRangeOnALargePhotograph()
 {
     QFETCH(bool, wholeRead);
-    const QImage photograph = Photograph(4000, 3000);
+    const QImage picture = photograph(4000, 3000);
     PictureLevels levels;
     QSignalSpy ready(&levels, &PictureLevels::ready);
     if (wholeRead) {
         QBENCHMARK
         {
-            levels.setPicture(photograph, VisionMode::Normal);
+            levels.setPicture(picture, VisionMode::Normal);
             QVERIFY(ready.wait(10000));
         }
     } else {
@@ -247,7 +247,7 @@ void bench_MainWindow::pictureRangeOnALargePhotograph()
         for (int run = 0; run < 5; ++run) {
             QElapsedTimer timer;
             timer.start();
-            levels.setPicture(photograph, VisionMode::Normal);
+            levels.setPicture(picture, VisionMode::Normal);
             fastest = std::min(fastest, timer.nsecsElapsed());
             QVERIFY(ready.wait(10000));
         }
@@ -267,11 +267,11 @@ void bench_MainWindow::visionModeChangeOnALargePicture_data()
 void bench_MainWindow::visionModeChangeOnALargePicture()
 {
     QFETCH(QSize, size);
-    MainWindow form(TestDataDirectory());
+    MainWindow form(testDataDirectory());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.document().setPicture(dataDir.filePath(QStringLiteral("photograph.bmp")),
-                               Photograph(size.width(), size.height()));
+                               photograph(size.width(), size.height()));
     QAction *protanopiaItem = child<QAction>(form, "mnuVisionProtanopia");
     QAction *deuteranopiaItem = child<QAction>(form, "mnuVisionDeuteranopia");
     bool protanopia = false;
@@ -297,8 +297,8 @@ void bench_MainWindow::startUpWithManyRecords()
 {
     QFETCH(int, bytes);
     QTemporaryDir records;
-    QVERIFY(WriteStartFiles(records.path()));
-    QVERIFY(WriteRecordFiles(records.path(), [bytes](qsizetype recordLength) { return bytes / recordLength; }));
+    QVERIFY(writeStartFiles(records.path()));
+    QVERIFY(writeRecordFiles(records.path(), [bytes](qsizetype recordLength) { return bytes / recordLength; }));
     QBENCHMARK
     {
         MainWindow form(records.path());
@@ -323,7 +323,7 @@ void bench_MainWindow::refreshesPerPickedColor()
     QVERIFY(schemes.open(QIODevice::WriteOnly) &&
             schemes.write(QByteArray("Dusk").leftJustified(40, ' ') + "202040F0F0F080C0FFC080FFFF8080") == 70);
     schemes.close();
-    MainWindow form(TestDataDirectory());
+    MainWindow form(testDataDirectory());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     child<QRadioButton>(form, "OptLink")->setChecked(true);
@@ -332,13 +332,13 @@ void bench_MainWindow::refreshesPerPickedColor()
     QSignalSpy refreshed(&form.document(), &PageDocument::refreshed);
     if (how == QLatin1String("color")) {
         child<QMenu>(form, "mnuColors")->actions().first()->trigger();
-        QCOMPARE(pageScheme(form).Link.Tag, QStringLiteral("#87CEEB"));
+        QCOMPARE(pageScheme(form).link.tag, QStringLiteral("#87CEEB"));
     } else if (how == QLatin1String("scheme")) {
         child<QMenu>(form, "MnuSchemes")->actions().first()->trigger();
-        QCOMPARE(pageScheme(form).BG.Tag, QStringLiteral("#202040"));
+        QCOMPARE(pageScheme(form).bg.tag, QStringLiteral("#202040"));
     } else {
         child<QAction>(form, "mnuPasteScheme")->trigger();
-        QCOMPARE(pageScheme(form).BG.Tag, QStringLiteral("#FAFAFA"));
+        QCOMPARE(pageScheme(form).bg.tag, QStringLiteral("#FAFAFA"));
     }
     QTest::setBenchmarkResult(qreal(refreshed.count()), QTest::Events);
     QVERIFY(colors.remove() && schemes.remove());
@@ -346,7 +346,7 @@ void bench_MainWindow::refreshesPerPickedColor()
 
 void bench_MainWindow::undoRedoOfPasteScheme()
 {
-    MainWindow form(TestDataDirectory());
+    MainWindow form(testDataDirectory());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     child<QAction>(form, "mnuContrast")->trigger();
@@ -363,7 +363,7 @@ void bench_MainWindow::undoRedoOfPasteScheme()
         stack.undo();
         stack.redo();
     }
-    QCOMPARE(pageScheme(form).BG.Tag, QStringLiteral("#FDF6E3"));
+    QCOMPARE(pageScheme(form).bg.tag, QStringLiteral("#FDF6E3"));
 }
 
 // A framework-sized sheet of a little over 1 MiB: many component rules around the page's own,
@@ -412,7 +412,7 @@ private:
 
 // Runs the event loop until done() holds or timeout ms have passed, true when done: QTest::qWait
 // sleeps between its rounds, which the watch would take for the window's stall.
-bool RunEventsUntil(const std::function<bool()> &done, int timeout = 5000)
+bool runEventsUntil(const std::function<bool()> &done, int timeout = 5000)
 {
     QEventLoop loop;
     QTimer check;
@@ -436,7 +436,7 @@ void bench_MainWindow::openAndSaveALargeStyleSheet()
 {
     const QString path = largeStyleSheet();
     QVERIFY(!path.isEmpty());
-    MainWindow form(TestDataDirectory());
+    MainWindow form(testDataDirectory());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QList<qint64> opening, saving, openBlocked, saveBlocked;
@@ -452,7 +452,7 @@ void bench_MainWindow::openAndSaveALargeStyleSheet()
             opening.append(clock.nsecsElapsed());
             openBlocked.append(watch.longestMilliseconds());
         }
-        QCOMPARE(pageScheme(form).Text.Color, Rgb::fromHex(round % 2 ? 0x333333 : 0x212529));
+        QCOMPARE(pageScheme(form).text.color, Rgb::fromHex(round % 2 ? 0x333333 : 0x212529));
         setElementColor(&form, QStringLiteral("OptText"),
                         round % 2 ? QStringLiteral("212529") : QStringLiteral("333333"));
         QSignalSpy saved(&form.styleSheet(), &AuthorStyleSheet::saveFinished);
@@ -473,7 +473,7 @@ void bench_MainWindow::openAndSaveALargeStyleSheet()
 
 void bench_MainWindow::scrollBarChangeWithAStyleSheetOpen()
 {
-    MainWindow form(TestDataDirectory());
+    MainWindow form(testDataDirectory());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QSignalSpy opened(&form.styleSheetCommands(), &StyleSheetCommands::openFinished);
@@ -555,14 +555,14 @@ void bench_MainWindow::responsiveness()
     QFETCH(QString, action);
     // colors.crs and schemes.crs as large as the program reads them.
     QTemporaryDir records;
-    QVERIFY(WriteStartFiles(records.path()));
-    QVERIFY(WriteRecordFiles(records.path(), RecordFile::capacity));
+    QVERIFY(writeStartFiles(records.path()));
+    QVERIFY(writeRecordFiles(records.path(), RecordFile::capacity));
     MainWindow form(records.path());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const QImage huge = action == QLatin1String("picture") || action == QLatin1String("vision") ||
                                 action == QLatin1String("replace") || action == QLatin1String("contrast")
-                            ? Photograph(8192, 8192)
+                            ? photograph(8192, 8192)
                             : QImage();
     if (action == QLatin1String("vision") || action == QLatin1String("contrast"))
         form.document().setPicture(dataDir.filePath(QStringLiteral("huge.bmp")), huge);
@@ -580,7 +580,7 @@ void bench_MainWindow::responsiveness()
         for (int i = 0; i < 100000; ++i)
             colors.append({QStringLiteral("Colour %1").arg(i), Rgb::fromHex(uint32_t(i) * 2654435761u & 0xFFFFFF)});
     }
-    const QStringList names = StoredPaletteNames(colors);
+    const QStringList names = storedPaletteNames(colors);
 
     const QString hugeFile = dataDir.filePath(QStringLiteral("huge.png"));
     if ((action == QLatin1String("load") || action == QLatin1String("sampler")) && !QFile::exists(hugeFile)) {
@@ -602,11 +602,11 @@ void bench_MainWindow::responsiveness()
             QMetaObject::invokeMethod(dialog, "reject");
         });
         child<QAction>(form, "MnuGetColorPicture")->trigger();
-        QVERIFY(RunEventsUntil([&] { return asked; }));
+        QVERIFY(runEventsUntil([&] { return asked; }));
     } else if (action == QLatin1String("sampler")) {
         ModalAnswerer::answerOpen(hugeFile);
         child<QAction>(form, "MnuGetColorPicture")->trigger();
-        QVERIFY(RunEventsUntil(
+        QVERIFY(runEventsUntil(
             [] {
                 const QWidget *sampler = QApplication::activeWindow();
                 return sampler && sampler->objectName() == QLatin1String("FrmGetColorPic");
@@ -620,7 +620,7 @@ void bench_MainWindow::responsiveness()
         child<QAction>(form, "mnuVisionProtanopia")->trigger();
     } else if (action == QLatin1String("paste")) {
         child<QAction>(form, "mnuPasteScheme")->trigger();
-        QVERIFY(RunEventsUntil([&] { return pageScheme(form).BG.Tag == QLatin1String("#123456"); }));
+        QVERIFY(runEventsUntil([&] { return pageScheme(form).bg.tag == QLatin1String("#123456"); }));
     } else if (action == QLatin1String("preview")) {
         ModalAnswerer::answerNext(
             [](QWidget *preview) { ModalAnswerer::clickButton(preview, QStringLiteral("Cancel")); });
@@ -634,12 +634,12 @@ void bench_MainWindow::responsiveness()
         if (action == QLatin1String("colorsGroup"))
             submenu = submenu->findChildren<QMenu *>().first();
         submenu->popup(form.geometry().center());
-        QVERIFY(RunEventsUntil([&] { return submenu->isVisible(); }));
+        QVERIFY(runEventsUntil([&] { return submenu->isVisible(); }));
         submenu->hide();
     }
     QElapsedTimer settling;
     settling.start();
-    RunEventsUntil([&] { return settling.elapsed() >= 20; });
+    runEventsUntil([&] { return settling.elapsed() >= 20; });
     QTest::setBenchmarkResult(qreal(watch.longestMilliseconds()), QTest::WalltimeMilliseconds);
 }
 

@@ -51,9 +51,9 @@ Rgb ownOklch(const QString &text)
 {
     const QStringList written = OtherReaders::figures(text);
     const LinearRgb linear =
-        ToLinearRgb(ToOklab(Oklch{written[0].toDouble(), written[1].toDouble(), written[2].toDouble()}));
-    return {roundHalfUp(LinearToSrgb(linear.r) * 255), roundHalfUp(LinearToSrgb(linear.g) * 255),
-            roundHalfUp(LinearToSrgb(linear.b) * 255)};
+        toLinearRgb(toOklab(Oklch{written[0].toDouble(), written[1].toDouble(), written[2].toDouble()}));
+    return {roundHalfUp(linearToSrgb(linear.r) * 255), roundHalfUp(linearToSrgb(linear.g) * 255),
+            roundHalfUp(linearToSrgb(linear.b) * 255)};
 }
 
 int decimalsOf(const QString &text)
@@ -71,7 +71,7 @@ void check(uint32_t from, uint32_t to, ColorNotation notation, Tally &tally)
 {
     for (uint32_t hex = from; hex < to; ++hex) {
         const Rgb color = Rgb::fromHex(hex);
-        const QString text = FormatCssColor(color, notation);
+        const QString text = formatCssColor(color, notation);
         const bool hsl = notation == ColorNotation::Hsl;
         tally.firstOff += (hsl ? OtherReaders::exactHsl(text) : ownOklch(text)) != color;
         tally.secondOff += (hsl ? singlePrecisionHsl(text) : OtherReaders::singlePrecisionOklch(text)) != color;

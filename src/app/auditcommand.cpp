@@ -27,7 +27,8 @@ void locate(AuditedFile &file)
 {
     file.relative = QFileInfo(file.path).isRelative();
     if (file.relative) {
-        file.uri = QString::fromUtf8(QUrl::toPercentEncoding(QDir::cleanPath(QDir::fromNativeSeparators(file.path)), "/"));
+        file.uri =
+            QString::fromUtf8(QUrl::toPercentEncoding(QDir::cleanPath(QDir::fromNativeSeparators(file.path)), "/"));
     } else {
         file.uri = QUrl::fromLocalFile(QDir::cleanPath(file.path)).toString(QUrl::FullyEncoded);
     }
@@ -36,15 +37,15 @@ void locate(AuditedFile &file)
 // The file's page colours checked; an empty text, or why it could not be read.
 QString auditFile(AuditedFile &file, ContrastLevel level)
 {
-    const StyleSheetFileRead read = ReadStyleSheetFile(file.path);
+    const StyleSheetFileRead read = readStyleSheetFile(file.path);
     if (!read.error.isEmpty())
         return read.error;
     const QString suffix = QFileInfo(file.path).suffix().toLower();
     if (suffix == u"html" || suffix == u"htm") {
-        file.audit = AuditStyleSheet(StyleElementsInPlace(read.sheet.text), StyleSheetSyntax::Css, level);
+        file.audit = auditStyleSheet(styleElementsInPlace(read.sheet.text), StyleSheetSyntax::Css, level);
     } else {
-        file.audit = AuditStyleSheet(read.sheet.text,
-                                     suffix == u"scss" ? StyleSheetSyntax::Scss : StyleSheetSyntax::Css, level);
+        file.audit =
+            auditStyleSheet(read.sheet.text, suffix == u"scss" ? StyleSheetSyntax::Scss : StyleSheetSyntax::Css, level);
     }
     locate(file);
     return {};
@@ -52,11 +53,11 @@ QString auditFile(AuditedFile &file, ContrastLevel level)
 
 } // namespace
 
-int RunAudit(int argc, char *argv[])
+int runAudit(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("chromaset"));
-    QCoreApplication::setApplicationVersion(VersionString());
+    QCoreApplication::setApplicationVersion(versionString());
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QCoreApplication::translate(
@@ -70,12 +71,12 @@ int RunAudit(int argc, char *argv[])
     const QCommandLineOption levelOption(QStringLiteral("level"),
                                          QCoreApplication::translate("audit", "AA (4.5:1, the default) or AAA (7:1)."),
                                          QStringLiteral("level"), QStringLiteral("AA"));
-    const QCommandLineOption formatOption(
-        QStringLiteral("format"), QCoreApplication::translate("audit", "text (the default), json or sarif."),
-        QStringLiteral("format"), QStringLiteral("text"));
+    const QCommandLineOption formatOption(QStringLiteral("format"),
+                                          QCoreApplication::translate("audit", "text (the default), json or sarif."),
+                                          QStringLiteral("format"), QStringLiteral("text"));
     const QCommandLineOption outputOption(
-        QStringLiteral("output"), QCoreApplication::translate("audit", "Write the report to <file>, not to the output."),
-        QStringLiteral("file"));
+        QStringLiteral("output"),
+        QCoreApplication::translate("audit", "Write the report to <file>, not to the output."), QStringLiteral("file"));
     parser.addOptions({help, levelOption, formatOption, outputOption});
     parser.addPositionalArgument(QStringLiteral("audit"), QCoreApplication::translate("audit", "The command."),
                                  QStringLiteral("audit"));
@@ -133,19 +134,19 @@ int RunAudit(int argc, char *argv[])
     QByteArray report;
     switch (format) {
     case ReportFormat::Text:
-        report = AuditTextReport(files, level).toUtf8();
+        report = auditTextReport(files, level).toUtf8();
         break;
     case ReportFormat::Json:
-        report = AuditJsonReport(files);
+        report = auditJsonReport(files);
         break;
     case ReportFormat::Sarif:
-        report = AuditSarifReport(files, level,
-                                  QUrl::fromLocalFile(QDir::currentPath() + u'/').toString(QUrl::FullyEncoded),
-                                  VersionString());
+        report =
+            auditSarifReport(files, level, QUrl::fromLocalFile(QDir::currentPath() + u'/').toString(QUrl::FullyEncoded),
+                             versionString());
         break;
     }
     if (parser.isSet(outputOption)) {
-        if (const QString error = ReplaceFile(parser.value(outputOption), report); !error.isEmpty()) {
+        if (const QString error = replaceFile(parser.value(outputOption), report); !error.isEmpty()) {
             tell(QStringLiteral("the report could not be written to %1: %2").arg(parser.value(outputOption), error));
             return 2;
         }
@@ -155,5 +156,5 @@ int RunAudit(int argc, char *argv[])
     }
     if (unreadable)
         return 2;
-    return AuditPasses(files) ? 0 : 1;
+    return auditPasses(files) ? 0 : 1;
 }

@@ -6,4 +6,4 @@
 // status is 0 when every pair passes, 1 when one fails, 2 when a file cannot be read or an option
 // is wrong.
 inline constexpr char AuditCommand[] = "audit";
-int RunAudit(int argc, char *argv[]);
+int runAudit(int argc, char *argv[]);

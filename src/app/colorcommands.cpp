@@ -21,28 +21,28 @@ ColorCommands::ColorCommands(PageDocument &document, PageHistory &history, const
     connect(m_screenPicker, &ScreenColorPicker::picked, this,
             [this](const QColor &color) { m_document.setEditedColor(color); });
     connect(m_screenPicker, &ScreenColorPicker::failed, this,
-            [this](const QString &message) { MsgBox(message, MsgBoxButtons::Ok, m_window); });
+            [this](const QString &message) { showMessage(message, MessageButtons::Ok, m_window); });
 
-    NewCommandItem(window, history, "mnuFilePickSafeColor", tr("&Pick a Safe Color"), {}, [this] { pickSafeColor(); });
-    NewCommandItem(window, history, "MnuGetColorPicture", tr("&Get Color from Picture"), {},
+    newCommandItem(window, history, "mnuFilePickSafeColor", tr("&Pick a Safe Color"), {}, [this] { pickSafeColor(); });
+    newCommandItem(window, history, "MnuGetColorPicture", tr("&Get Color from Picture"), {},
                    [this] { colorFromPicture(); });
-    followScreenPicking(NewCommandItem(window, history, "mnuPickFromScreen", tr("Pick Color from Scree&n"),
+    followScreenPicking(newCommandItem(window, history, "mnuPickFromScreen", tr("Pick Color from Scree&n"),
                                        QKeySequence(Qt::Key_F3), [this] { pickFromScreen(); }));
-    NewCommandItem(window, history, "mnuMakeSafeColor", tr("&Make Color a Safe Color"),
+    newCommandItem(window, history, "mnuMakeSafeColor", tr("&Make Color a Safe Color"),
                    QKeySequence(Qt::CTRL | Qt::Key_M), [this] { makeColorSafe(); });
-    NewCommandItem(window, history, "mnuMakeSchemeSafe", tr("Convert &everything to Safe Colors"), {},
+    newCommandItem(window, history, "mnuMakeSchemeSafe", tr("Convert &everything to Safe Colors"), {},
                    [this] { makeSchemeSafe(); });
 }
 
 void ColorCommands::pickColor()
 {
-    if (const std::optional<QColor> chosen = ChooseColor(m_document.editedColor(), m_window))
+    if (const std::optional<QColor> chosen = chooseColor(m_document.editedColor(), m_window))
         m_document.setEditedColor(*chosen);
 }
 
 void ColorCommands::colorFromPicture()
 {
-    m_sampler->choosePicture(m_preferences.record().RootDirectory);
+    m_sampler->choosePicture(m_preferences.record().rootDirectory);
 }
 
 void ColorCommands::pickFromScreen()
@@ -70,7 +70,7 @@ void ColorCommands::pickSafeColor()
 void ColorCommands::makeColorSafe()
 {
     const int red = m_document.component(0), green = m_document.component(1), blue = m_document.component(2);
-    m_document.setEditedColor(QColor(SafeValue(uint8_t(red)), SafeValue(uint8_t(green)), SafeValue(uint8_t(blue))));
+    m_document.setEditedColor(QColor(safeValue(uint8_t(red)), safeValue(uint8_t(green)), safeValue(uint8_t(blue))));
 }
 
 void ColorCommands::makeSchemeSafe()

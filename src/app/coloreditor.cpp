@@ -144,7 +144,7 @@ void ColorEditor::enterComponent(int channel, int value)
 void ColorEditor::decimalFieldChanged(int channel)
 {
     TextBox *field = m_fields[size_t(channel)];
-    const DecimalEntry entry = ReadDecimalEntry(channel, field->text());
+    const DecimalEntry entry = readDecimalEntry(channel, field->text());
     if (entry.replaceText)
         field->setText(entry.text);
     else
@@ -174,7 +174,7 @@ bool ColorEditor::eventFilter(QObject *watched, QEvent *event)
         m_history.startGesture();
     if (event->type() != QEvent::KeyPress)
         return false;
-    const TypedKey typed = TypedCharacter(static_cast<QKeyEvent *>(event));
+    const TypedKey typed = typedCharacter(static_cast<QKeyEvent *>(event));
     if (typed.is(TypedKey::None))
         return false;
     if (watched == m_hexField)
@@ -205,12 +205,12 @@ bool ColorEditor::decimalKeyPress(TextBox *field, TypedKey typed)
 bool ColorEditor::hexKeyPress(TypedKey typed)
 {
     if (typed.is(TypedKey::Enter)) {
-        m_hexField->setText(CompleteHexEntry(m_hexField->text()));
-        clsColors colors;
-        colors.setHTMLColor(m_hexField->text());
+        m_hexField->setText(completeHexEntry(m_hexField->text()));
+        ColorValue colors;
+        colors.setHtmlColor(m_hexField->text());
         m_history.startGesture();
         PageHistory::Step step(m_history, {});
-        m_document.setEditedColor(QColor(colors.Red(), colors.Green(), colors.Blue()));
+        m_document.setEditedColor(QColor(colors.red(), colors.green(), colors.blue()));
         m_hexField->selectAll();
         return true;
     }

@@ -22,7 +22,7 @@ QAction *newItem(QWidget *window, PageHistory *history, const char *name, const 
             command();
             return;
         }
-        PageHistory::Step step(*history, CommandStepName(item));
+        PageHistory::Step step(*history, commandStepName(item));
         command();
     });
     window->addAction(item);
@@ -31,7 +31,7 @@ QAction *newItem(QWidget *window, PageHistory *history, const char *name, const 
 
 } // namespace
 
-QString CommandStepName(const QAction *item)
+QString commandStepName(const QAction *item)
 {
     QString name = MenuItemAccessible::withoutMarkers(item->text());
     if (name.endsWith(QStringLiteral("...")))
@@ -39,19 +39,19 @@ QString CommandStepName(const QAction *item)
     return name;
 }
 
-QAction *NewCommandItem(QWidget *window, const char *name, const QString &caption, const QKeySequence &shortcut,
+QAction *newCommandItem(QWidget *window, const char *name, const QString &caption, const QKeySequence &shortcut,
                         std::function<void()> command)
 {
     return newItem(window, nullptr, name, caption, shortcut, std::move(command));
 }
 
-QAction *NewCommandItem(QWidget *window, PageHistory &history, const char *name, const QString &caption,
+QAction *newCommandItem(QWidget *window, PageHistory &history, const char *name, const QString &caption,
                         const QKeySequence &shortcut, std::function<void()> command)
 {
     return newItem(window, &history, name, caption, shortcut, std::move(command));
 }
 
-QMenu *NewSubmenu(QWidget *window, const char *name, const QString &caption)
+QMenu *newSubmenu(QWidget *window, const char *name, const QString &caption)
 {
     auto *menu = new QMenu(caption, window);
     menu->setObjectName(QLatin1String(name));

@@ -21,28 +21,28 @@ CopyCommands::CopyCommands(PageDocument &document, PageHistory &history, const P
     : m_document(document), m_history(history), m_preferences(preferences), m_edit(edit),
       m_focusAfterCopy(focusAfterCopy), m_window(window)
 {
-    m_copies = {NewCommandItem(&window, "MnuCopy", tr("&Copy Color Code to Clipboard"),
+    m_copies = {newCommandItem(&window, "MnuCopy", tr("&Copy Color Code to Clipboard"),
                                QKeySequence(Qt::CTRL | Qt::Key_C), [this] { copyColorCode(); }),
-                NewCommandItem(&window, "MnuCopyBodyTag", tr("Copy &Body tag to Clipboard"),
+                newCommandItem(&window, "MnuCopyBodyTag", tr("Copy &Body tag to Clipboard"),
                                QKeySequence(Qt::CTRL | Qt::Key_B), [this] { copyBodyTag(); }),
-                NewCommandItem(&window, "mnuCopyStyleForPage", tr("Copy &Style for Page"),
+                newCommandItem(&window, "mnuCopyStyleForPage", tr("Copy &Style for Page"),
                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), [this] { copyStyleForPage(); })};
-    m_pasteItem = NewCommandItem(&window, history, "mnuPasteScheme", tr("&Paste Scheme"),
+    m_pasteItem = newCommandItem(&window, history, "mnuPasteScheme", tr("&Paste Scheme"),
                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), [this] { pasteScheme(); });
 }
 
 void CopyCommands::copyColorCode()
 {
     const QString code = m_document.colorCode();
-    ClipboardSetText(code);
-    ShowNotice(&m_window, tr("Copied %1").arg(code));
+    clipboardSetText(code);
+    showNotice(&m_window, tr("Copied %1").arg(code));
     minimizeAfterCopy();
 }
 
 void CopyCommands::copyBodyTag()
 {
-    ClipboardSetText(m_document.bodyTag());
-    ShowNotice(&m_window, tr("Copied the body tag"));
+    clipboardSetText(m_document.bodyTag());
+    showNotice(&m_window, tr("Copied the body tag"));
     minimizeAfterCopy();
 }
 
@@ -52,9 +52,9 @@ void CopyCommands::copyStyleForPage()
     const StyleChoice choice = preferences.styleChoice();
     // schemes.crs is read only for a dark variant.
     const QList<NamedScheme> saved =
-        choice.darkScheme.isEmpty() ? QList<NamedScheme>() : ReadSavedSchemes(preferences.dataDirectory());
-    ClipboardSetText(PageStyleText(m_document, choice, saved));
-    ShowNotice(&m_window, tr("Copied the style for the page"));
+        choice.darkScheme.isEmpty() ? QList<NamedScheme>() : readSavedSchemes(preferences.dataDirectory());
+    clipboardSetText(pageStyleText(m_document, choice, saved));
+    showNotice(&m_window, tr("Copied the style for the page"));
     minimizeAfterCopy();
 }
 
@@ -62,19 +62,19 @@ void CopyCommands::pasteScheme()
 {
     // Text this long takes the reader longer than a frame of the screen.
     constexpr qsizetype ReadInBackgroundFrom = 64 * 1024;
-    const QString text = ClipboardText();
+    const QString text = clipboardText();
     const quint64 paste = ++m_pastes;
     // Text past the reader's limit is refused at once, without being read.
     if (text.size() < ReadInBackgroundFrom || text.size() > MaxSchemeTextLength) {
-        applyPastedScheme(ReadScheme(text));
+        applyPastedScheme(readScheme(text));
         return;
     }
-    RunInBackground(
-        this, [text] { return ReadScheme(text); },
+    runInBackground(
+        this, [text] { return readScheme(text); },
         [this, paste](const SchemeReading &reading) {
             if (paste != m_pastes)
                 return;
-            PageHistory::Step step(m_history, CommandStepName(m_pasteItem));
+            PageHistory::Step step(m_history, commandStepName(m_pasteItem));
             applyPastedScheme(reading);
         });
 }
@@ -82,20 +82,20 @@ void CopyCommands::pasteScheme()
 void CopyCommands::applyPastedScheme(const SchemeReading &reading)
 {
     m_document.applyReading(reading);
-    const QString message = SchemeReadingMessage(reading);
+    const QString message = schemeReadingMessage(reading);
     if (!message.isEmpty())
-        MsgBox(message, MsgBoxButtons::Ok, &m_window);
+        showMessage(message, MessageButtons::Ok, &m_window);
 }
 
 void CopyCommands::minimizeAfterCopy()
 {
-    if (m_preferences.record().MinimizeAfterCopy)
+    if (m_preferences.record().minimizeAfterCopy)
         m_window.showMinimized();
 }
 
 void CopyCommands::copyButtonPressed()
 {
-    if (m_preferences.record().ShowCopyMenu) {
+    if (m_preferences.record().showCopyMenu) {
         // The button's menu offers the copies only.
         QList<QAction *> others;
         for (QAction *item : m_edit.actions()) {

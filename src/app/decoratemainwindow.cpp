@@ -24,8 +24,8 @@ void WindowLayout::decorate()
         layout->activate();
     }
 
-    if (m_preferences.record().GraphicalBackground)
-        DrawFade(surface);
+    if (m_preferences.record().graphicalBackground)
+        drawFade(surface);
     surface->setScaleMode(Surface::ScaleMode::Twips);
 
     for (Element element :
@@ -44,7 +44,7 @@ void WindowLayout::decorate()
 
     if (m_mini)
         return;
-    DrawSunkenBorder(m_editor.panelFrame());
+    drawSunkenBorder(m_editor.panelFrame());
     const QRect blue = m_editor.bar(2)->geometry();
-    DrawEtchedLine(surface, 0, m_geometry.outerWidth(), Twips::fromPixels(blue.y() + blue.height()) + 135);
+    drawEtchedLine(surface, 0, m_geometry.outerWidth(), Twips::fromPixels(blue.y() + blue.height()) + 135);
 }

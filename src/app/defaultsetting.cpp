@@ -41,7 +41,7 @@ LoadError readConfig(const QString &path, DefaultSetting &setting, int &items)
         return {ConfigError::FileAccess,
                 Text::tr("%1 could not be opened: %2.").arg(QDir::toNativeSeparators(path), file.errorString())};
     }
-    const DefaultSettingRead read = ReadDefaultSetting(ReadBounded(file, MaxConfigBytes), setting);
+    const DefaultSettingRead read = readDefaultSetting(readBounded(file, MaxConfigBytes), setting);
     items = read.items;
     if (read.error == ConfigError::None)
         return {};
@@ -70,52 +70,52 @@ LoadError showPicture(PageDocument &document, const QString &configPath, const Q
 
 } // namespace
 
-QString PictureNotHeldReason(const QString &picture)
+QString pictureNotHeldReason(const QString &picture)
 {
     return Text::tr("the background picture's path %1 cannot be kept in the default setting, which holds only "
                     "Windows-1252 text without double quotes.")
         .arg(QDir::toNativeSeparators(picture));
 }
 
-DefaultSetting CurrentDefaultSetting(const PageDocument &document)
+DefaultSetting currentDefaultSetting(const PageDocument &document)
 {
     DefaultSetting setting;
-    setting.TextBold = document.textBold();
-    setting.Hover = document.hoverStyle();
+    setting.textBold = document.textBold();
+    setting.hover = document.hoverStyle();
     const PageScheme &scheme = document.scheme();
-    setting.Colors = {scheme.BG.Tag,    scheme.Text.Tag,  scheme.Link.Tag,
-                      scheme.Vlink.Tag, scheme.Alink.Tag, scheme.Hover.Tag};
-    setting.Picture = document.picturePath();
+    setting.Colors = {scheme.bg.tag,    scheme.text.tag,  scheme.link.tag,
+                      scheme.vlink.tag, scheme.alink.tag, scheme.hover.tag};
+    setting.picture = document.picturePath();
     return setting;
 }
 
-void ReportConfigFileError(ConfigError error, const QString &description, QWidget *owner)
+void reportConfigFileError(ConfigError error, const QString &description, QWidget *owner)
 {
     if (error == ConfigError::FileNotFound) {
-        MsgBox(Text::tr("Configuration(config.crs) file is missing, Contact the Author (%1) for a copy")
-                   .arg(Addresses::Mail),
-               MsgBoxButtons::Ok, owner);
+        showMessage(Text::tr("Configuration(config.crs) file is missing, Contact the Author (%1) for a copy")
+                        .arg(Addresses::Mail),
+                    MessageButtons::Ok, owner);
         return;
     }
-    MsgBox(Text::tr("Error %1\n%2").arg(configErrorNumber(error)).arg(description), MsgBoxButtons::Ok, owner);
+    showMessage(Text::tr("Error %1\n%2").arg(configErrorNumber(error)).arg(description), MessageButtons::Ok, owner);
 }
 
-std::optional<DefaultSetting> LoadDefaultSetting(PageDocument &document, const QString &dataDirectory, QWidget *owner,
+std::optional<DefaultSetting> loadDefaultSetting(PageDocument &document, const QString &dataDirectory, QWidget *owner,
                                                  PictureTiming timing, QWidget *laterOwner)
 {
-    const QString path = DataFilePath(dataDirectory, ConfigFileName);
+    const QString path = dataFilePath(dataDirectory, ConfigFileName);
     if (!QFileInfo::exists(path)) {
-        ReportConfigFileError(ConfigError::FileNotFound, {}, owner);
+        reportConfigFileError(ConfigError::FileNotFound, {}, owner);
         return std::nullopt;
     }
     // What the file does not give keeps its value: the built-in scheme before the first load
     // (the scheme is empty then), the current one on a reset.
-    DefaultSetting setting = document.scheme().BG.Tag.isEmpty() ? DefaultSetting() : CurrentDefaultSetting(document);
+    DefaultSetting setting = document.scheme().bg.tag.isEmpty() ? DefaultSetting() : currentDefaultSetting(document);
     int items = 0;
     LoadError error = readConfig(path, setting, items);
 
-    document.setTextBold(setting.TextBold);
-    document.setHoverStyle(setting.Hover);
+    document.setTextBold(setting.textBold);
+    document.setHoverStyle(setting.hover);
 
     // The tags hold the digits as read until the elements are shown below, which rebuilds them.
     const Element elements[] = {Element::BG,    Element::Text,  Element::Link,
@@ -124,14 +124,14 @@ std::optional<DefaultSetting> LoadDefaultSetting(PageDocument &document, const Q
         document.loadElement(elements[i], setting.Colors[i]);
 
     delete document.findChild<PictureLoad *>(DefaultPictureLoadName, Qt::FindDirectChildrenOnly);
-    const QString &picture = setting.Picture;
+    const QString &picture = setting.picture;
     if (items == DefaultSettingItems && !picture.isEmpty()) {
-        if (!FileExists(picture)) {
+        if (!fileExists(picture)) {
             // The picture shown before, if any, stays; the next save names it instead.
-            MsgBox(Text::tr("The background image wasn't found, Press ok to remove reference"), MsgBoxButtons::Ok,
-                   owner);
+            showMessage(Text::tr("The background image wasn't found, Press ok to remove reference"), MessageButtons::Ok,
+                        owner);
         } else if (timing == PictureTiming::Wait) {
-            error = showPicture(document, path, picture, LoadPicture(picture));
+            error = showPicture(document, path, picture, loadPicture(picture));
         } else {
             auto *load = new PictureLoad(picture, &document);
             load->setObjectName(DefaultPictureLoadName);
@@ -143,7 +143,7 @@ std::optional<DefaultSetting> LoadDefaultSetting(PageDocument &document, const Q
                                      return;
                                  const LoadError error = showPicture(document, path, picture, loaded);
                                  if (error.error != ConfigError::None)
-                                     ReportConfigFileError(error.error, error.description, laterOwner);
+                                     reportConfigFileError(error.error, error.description, laterOwner);
                              });
         }
     }
@@ -151,31 +151,31 @@ std::optional<DefaultSetting> LoadDefaultSetting(PageDocument &document, const Q
     document.showSchemeElements();
 
     if (error.error != ConfigError::None)
-        ReportConfigFileError(error.error, error.description, owner);
+        reportConfigFileError(error.error, error.description, owner);
     return setting;
 }
 
-PictureLoad *PendingDefaultPictureLoad(PageDocument &document)
+PictureLoad *pendingDefaultPictureLoad(PageDocument &document)
 {
     return document.findChild<PictureLoad *>(DefaultPictureLoadName, Qt::FindDirectChildrenOnly);
 }
 
-bool SaveDefaultSetting(const PageDocument &document, const QString &dataDirectory, QWidget *owner)
+bool saveDefaultSetting(const PageDocument &document, const QString &dataDirectory, QWidget *owner)
 {
-    const QString path = DataFilePath(dataDirectory, ConfigFileName);
-    const DefaultSetting setting = CurrentDefaultSetting(document);
-    if (!DefaultSettingCanHoldPicture(setting.Picture)) {
+    const QString path = dataFilePath(dataDirectory, ConfigFileName);
+    const DefaultSetting setting = currentDefaultSetting(document);
+    if (!defaultSettingCanHoldPicture(setting.picture)) {
         // Written as it is, the path would name another file, or none, at the next start.
-        MsgBox(Text::tr("The default setting was not saved to %1: %2\nThe file keeps what it held before.")
-                   .arg(QDir::toNativeSeparators(path), PictureNotHeldReason(setting.Picture)),
-               MsgBoxButtons::Ok, owner);
+        showMessage(Text::tr("The default setting was not saved to %1: %2\nThe file keeps what it held before.")
+                        .arg(QDir::toNativeSeparators(path), pictureNotHeldReason(setting.picture)),
+                    MessageButtons::Ok, owner);
         return false;
     }
-    const QString failure = ReplaceFile(path, WriteDefaultSetting(setting));
+    const QString failure = replaceFile(path, writeDefaultSetting(setting));
     if (!failure.isEmpty()) {
-        MsgBox(Text::tr("The default setting could not be saved to %1: %2\nThe file keeps what it held before.")
-                   .arg(QDir::toNativeSeparators(path), failure),
-               MsgBoxButtons::Ok, owner);
+        showMessage(Text::tr("The default setting could not be saved to %1: %2\nThe file keeps what it held before.")
+                        .arg(QDir::toNativeSeparators(path), failure),
+                    MessageButtons::Ok, owner);
         return false;
     }
     return true;

@@ -19,25 +19,25 @@ enum class PictureTiming { Wait, Later };
 // with PictureTiming::Later those about the picture belong to laterOwner and come when it is read.
 // A load still under way is dropped by the next one, and its picture is not shown when another
 // has been chosen meanwhile.
-std::optional<DefaultSetting> LoadDefaultSetting(PageDocument &document, const QString &dataDirectory, QWidget *owner,
+std::optional<DefaultSetting> loadDefaultSetting(PageDocument &document, const QString &dataDirectory, QWidget *owner,
                                                  PictureTiming timing = PictureTiming::Wait,
                                                  QWidget *laterOwner = nullptr);
 
 // The load of config.crs's picture that PictureTiming::Later left running; null when none is.
 // Its finished signal comes after the picture is shown.
-PictureLoad *PendingDefaultPictureLoad(PageDocument &document);
+PictureLoad *pendingDefaultPictureLoad(PageDocument &document);
 
 // Writes the document's page scheme to config.crs; a failure is told to the user, the old file whole,
 // and false returned. A background picture whose path config.crs cannot hold
-// (DefaultSettingCanHoldPicture) is such a failure.
-bool SaveDefaultSetting(const PageDocument &document, const QString &dataDirectory, QWidget *owner);
+// (defaultSettingCanHoldPicture) is such a failure.
+bool saveDefaultSetting(const PageDocument &document, const QString &dataDirectory, QWidget *owner);
 
 // Why config.crs cannot keep the path of this picture, for the user.
-QString PictureNotHeldReason(const QString &picture);
+QString pictureNotHeldReason(const QString &picture);
 
 // The document's page scheme as config.crs stores it.
-DefaultSetting CurrentDefaultSetting(const PageDocument &document);
+DefaultSetting currentDefaultSetting(const PageDocument &document);
 
 // Tells the user that config.crs could not be read: error 53, a missing file, as such (the
 // program cannot go on without it); any other with its number and description.
-void ReportConfigFileError(ConfigError error, const QString &description, QWidget *owner);
+void reportConfigFileError(ConfigError error, const QString &description, QWidget *owner);

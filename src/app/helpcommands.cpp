@@ -10,23 +10,23 @@
 
 HelpCommands::HelpCommands(const Preferences &preferences, WindowSlot<InfoWindow> &info, QWidget *window)
     : m_preferences(preferences), m_info(info), m_window(window), m_about([this] {
-          auto *about = new AboutWindow(MainWindowTitle());
+          auto *about = new AboutWindow(mainWindowTitle());
           connect(about, &AboutWindow::licenseRequested, this, &HelpCommands::showLicense);
           connect(about, &AboutWindow::closed, this, [this] { m_window->setEnabled(true); });
           return about;
       })
 {
-    NewCommandItem(window, "mnuHelpHelp", tr("&Chromaset Help"), {}, [this] { showHelp(); });
-    NewCommandItem(window, "mnuHelpSoftwareLicense", tr("&Software License"), {}, [this] { showLicense(); });
-    NewCommandItem(window, "mnuHelpReleaseNotes", tr("&Release Notes && Version History"), {},
+    newCommandItem(window, "mnuHelpHelp", tr("&Chromaset Help"), {}, [this] { showHelp(); });
+    newCommandItem(window, "mnuHelpSoftwareLicense", tr("&Software License"), {}, [this] { showLicense(); });
+    newCommandItem(window, "mnuHelpReleaseNotes", tr("&Release Notes && Version History"), {},
                    [this] { showReleaseNotes(); });
-    NewCommandItem(window, "mnuHelpMailingList", tr("About the &Mailing List"), {}, [this] { showMailingList(); });
-    NewCommandItem(window, "mnuHelpAbout", tr("&About"), {}, [this] { showAbout(); });
+    newCommandItem(window, "mnuHelpMailingList", tr("About the &Mailing List"), {}, [this] { showMailingList(); });
+    newCommandItem(window, "mnuHelpAbout", tr("&About"), {}, [this] { showAbout(); });
 }
 
 QString HelpCommands::dataFile(const QString &name) const
 {
-    return DataFilePath(m_preferences.dataDirectory(), name);
+    return dataFilePath(m_preferences.dataDirectory(), name);
 }
 
 // Shows the help file, switching the help window to it if it shows another.
@@ -37,14 +37,14 @@ void HelpCommands::showHelp()
 
 void HelpCommands::showLicense()
 {
-    m_info->showText(tr("License Information"), LicenseText(), m_window);
+    m_info->showText(tr("License Information"), licenseText(), m_window);
 }
 
 void HelpCommands::showReleaseNotes()
 {
-    const ReleaseNotes notes = ReadReleaseNotes(dataFile(QStringLiteral("release.txt")));
+    const ReleaseNotes notes = readReleaseNotes(dataFile(QStringLiteral("release.txt")));
     if (!notes.error.isEmpty()) {
-        MsgBox(notes.error, MsgBoxButtons::Ok, m_window);
+        showMessage(notes.error, MessageButtons::Ok, m_window);
         return;
     }
     m_info->showText(tr("Release Notes"), notes.text, m_window);
@@ -52,10 +52,10 @@ void HelpCommands::showReleaseNotes()
 
 void HelpCommands::showMailingList()
 {
-    m_info->showText(tr("CRS Mailing List"), MailingListText(), m_window);
+    m_info->showText(tr("CRS Mailing List"), mailingListText(), m_window);
 }
 
 void HelpCommands::showAbout()
 {
-    ShowModal(&*m_about, m_window);
+    showModal(&*m_about, m_window);
 }

@@ -18,7 +18,7 @@ HistoryCommands::HistoryCommands(PageHistory &history, QWidget *window)
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     // The shortcuts work while the menu bar is hidden, too.
     window->addActions({undo, redo});
-    NewCommandItem(window, "mnuHistory", tr("&History"), {}, [this] { showHistory(); });
+    newCommandItem(window, "mnuHistory", tr("&History"), {}, [this] { showHistory(); });
 }
 
 void HistoryCommands::showHistory()

@@ -81,12 +81,12 @@ void place(QWidget *control, const Place &where)
 
 } // namespace
 
-void PlaceControls(QWidget *window, bool mini)
+void placeControls(QWidget *window, bool mini)
 {
     for (const ControlPlace &entry : Places) {
         auto *control = window->findChild<QWidget *>(QLatin1String(entry.name));
         if (!control)
-            qFatal("PlaceControls: no control \"%s\"", entry.name);
+            qFatal("placeControls: no control \"%s\"", entry.name);
         place(control, mini ? entry.mini : entry.full);
     }
 }

@@ -44,7 +44,7 @@ void fill(QMenu *menu, QWidget *window, std::initializer_list<const char *> entr
 
 } // namespace
 
-MainMenus CreateMainMenus(QMenuBar *bar)
+MainMenus createMainMenus(QMenuBar *bar)
 {
     // "&Organi&ze" keeps its caption; assistive technology reads it without either marker.
     QAccessible::installFactory(MenuItemAccessible::factory);
@@ -59,7 +59,7 @@ MainMenus CreateMainMenus(QMenuBar *bar)
     return menus;
 }
 
-void FillMainMenus(const MainMenus &menus, QWidget *window)
+void fillMainMenus(const MainMenus &menus, QWidget *window)
 {
     fill(menus.file, window,
          {"mnuOpenStyleSheet", ">mnuRecentStyleSheets", "mnuSaveStyleSheet", "mnuSaveStyleSheetAs",

@@ -16,8 +16,8 @@ struct MainMenus
 };
 
 // The five menus on bar, with their captions, still empty.
-MainMenus CreateMainMenus(QMenuBar *bar);
+MainMenus createMainMenus(QMenuBar *bar);
 
 // Puts the window's command items and submenus, found by their names, into the menus in order,
 // with the separators between them. A missing name is a fault of the program and ends it.
-void FillMainMenus(const MainMenus &menus, QWidget *window);
+void fillMainMenus(const MainMenus &menus, QWidget *window);

@@ -44,7 +44,7 @@
 MainWindow::MainWindow(const QString &dataDirectory) : m_preferences(dataDirectory)
 {
     setObjectName(QStringLiteral("MainForm"));
-    InstallFontSubstitutes();
+    installFontSubstitutes();
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     // What the window draws on itself (borders, the fade) lasts, under its controls.
@@ -52,12 +52,12 @@ MainWindow::MainWindow(const QString &dataDirectory) : m_preferences(dataDirecto
     Twips::useLayoutFont(m_surface, true);
     setCentralWidget(m_surface);
     // The views measure their captions, the menu bar reads its icons: each waits for its warm-up.
-    FinishFontWarmUp();
-    InstallAccessibleRoles();
+    finishFontWarmUp();
+    installAccessibleRoles();
     createViews();
-    FinishPictureFormatWarmUp();
+    finishPictureFormatWarmUp();
     // The objects make the items of their commands; the menus then put them in order.
-    const MainMenus menus = CreateMainMenus(menuBar());
+    const MainMenus menus = createMainMenus(menuBar());
     createCommandItems();
     m_layout =
         std::make_unique<WindowLayout>(*this, *m_surface, *m_editor, *m_preview, *menus.options, m_preferences, m_size);
@@ -74,7 +74,7 @@ MainWindow::MainWindow(const QString &dataDirectory) : m_preferences(dataDirecto
     m_styleSheetCommands = new StyleSheetCommands(m_document, m_history, m_styleSheet, m_preferences, this);
     connect(&m_styleSheet, &AuthorStyleSheet::stateChanged, this, &MainWindow::showCaption);
     new HistoryCommands(m_history, this);
-    FillMainMenus(menus, this);
+    fillMainMenus(menus, this);
     connectViews();
     // The window sees every key before the focused control does.
     qApp->installEventFilter(this);
@@ -83,22 +83,22 @@ MainWindow::MainWindow(const QString &dataDirectory) : m_preferences(dataDirecto
     // The preferences are read before anything else uses them. The saved position comes first, so
     // that every save of the preferences from here on keeps it.
     m_preferenceCommands->loadPreferences();
-    m_document.setWebRoot(m_preferences.record().RootDirectory);
+    m_document.setWebRoot(m_preferences.record().rootDirectory);
     connect(&m_preferences, &Preferences::changed, this,
-            [this] { m_document.setWebRoot(m_preferences.record().RootDirectory); });
-    const bool startMini = m_preferences.record().StartupMini;
+            [this] { m_document.setWebRoot(m_preferences.record().rootDirectory); });
+    const bool startMini = m_preferences.record().startupMini;
     m_preferenceCommands->applyPositionSettings();
     if (startMini)
         m_layout->switchToMini();
-    setWindowTitle(MainWindowTitle());
+    setWindowTitle(mainWindowTitle());
     setSizeInTwips(m_size.outerWidth(), m_layout->advancedHeight());
     // Without config.crs the program ends here. The window does not wait for the background picture.
     if (!loadDefaultSetting(PictureTiming::Later))
         return;
     m_layout->showLayoutChecks();
     // fonts.crs gives the preview its font; the font window is built when first shown.
-    m_startFontChoice = ReadFontChoice(m_preferences.dataDirectory(), nullptr);
-    m_document.setPreviewFace(PreviewFace(m_startFontChoice->Selection));
+    m_startFontChoice = readFontChoice(m_preferences.dataDirectory(), nullptr);
+    m_document.setPreviewFace(previewFace(m_startFontChoice->selection));
     m_document.refresh();
     m_presetCommands->loadColorsMenu();
     m_presetCommands->loadSchemesMenu();
@@ -107,7 +107,7 @@ MainWindow::MainWindow(const QString &dataDirectory) : m_preferences(dataDirecto
     // The page as the start-up left it is where undo ends; so is the background picture that
     // arrives after the window shows.
     m_history.clear();
-    if (PictureLoad *load = PendingDefaultPictureLoad(m_document))
+    if (PictureLoad *load = pendingDefaultPictureLoad(m_document))
         connect(load, &PictureLoad::finished, this, [this] { m_history.absorbPending(); });
 }
 
@@ -126,23 +126,23 @@ void MainWindow::createViews()
 // The window's own commands: the default setting, the secondary windows it holds, the end.
 void MainWindow::createCommandItems()
 {
-    NewCommandItem(this, m_history, "MnuSaveDefaultSetting", tr("&Save as Default Setting"), {},
+    newCommandItem(this, m_history, "MnuSaveDefaultSetting", tr("&Save as Default Setting"), {},
                    [this] { saveDefaultSetting(); });
-    NewCommandItem(this, "MnuExit", tr("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q), [this] {
+    newCommandItem(this, "MnuExit", tr("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q), [this] {
         if (mayEnd())
-            EndProgram(0); // without saving anything else
+            endProgram(0); // without saving anything else
     });
-    NewCommandItem(this, "mnuSelectFonts", tr("Select &Font"), {}, [this] { m_fontsWindow->display(); });
-    NewCommandItem(this, "mnuStyleTag", tr("&View Style Tag"), {}, [this] { m_styleTag->display(this); });
-    NewCommandItem(this, "mnuHoverStyle", tr("&Hover Style..."), {}, [this] { m_hoverWindow->display(); });
-    NewCommandItem(this, "mnuContrast", tr("Check C&ontrast"), QKeySequence(Qt::Key_F6),
+    newCommandItem(this, "mnuSelectFonts", tr("Select &Font"), {}, [this] { m_fontsWindow->display(); });
+    newCommandItem(this, "mnuStyleTag", tr("&View Style Tag"), {}, [this] { m_styleTag->display(this); });
+    newCommandItem(this, "mnuHoverStyle", tr("&Hover Style..."), {}, [this] { m_hoverWindow->display(); });
+    newCommandItem(this, "mnuContrast", tr("Check C&ontrast"), QKeySequence(Qt::Key_F6),
                    [this] { m_contrastWindow->display(); });
-    NewCommandItem(this, "mnuGenerateScale", tr("&Generate Scale..."), {}, [this] {
+    newCommandItem(this, "mnuGenerateScale", tr("&Generate Scale..."), {}, [this] {
         m_scaleWindow->show();
         m_scaleWindow->raise();
         m_scaleWindow->activateWindow();
     });
-    NewCommandItem(this, m_history, "MnuReset", tr("&Reset"), QKeySequence(Qt::Key_F2),
+    newCommandItem(this, m_history, "MnuReset", tr("&Reset"), QKeySequence(Qt::Key_F2),
                    [this] { loadDefaultSetting(); });
 }
 
@@ -192,7 +192,7 @@ FontsWindow *MainWindow::createFontsWindow()
 {
     const QString dataDirectory = m_preferences.dataDirectory();
     const FontChoice choice = m_startFontChoice ? *std::exchange(m_startFontChoice, std::nullopt)
-                                                : ReadFontChoice(dataDirectory, isVisible() ? this : nullptr);
+                                                : readFontChoice(dataDirectory, isVisible() ? this : nullptr);
     return new FontsWindow(m_document, dataDirectory, choice, this);
 }
 
@@ -211,19 +211,19 @@ void MainWindow::saveAndApplyPreferences()
 bool MainWindow::loadDefaultSetting(PictureTiming timing)
 {
     const std::optional<DefaultSetting> setting =
-        LoadDefaultSetting(m_document, m_preferences.dataDirectory(), isVisible() ? this : nullptr, timing, this);
+        ::loadDefaultSetting(m_document, m_preferences.dataDirectory(), isVisible() ? this : nullptr, timing, this);
     if (!setting) {
-        EndProgram(1);
+        endProgram(1);
         return false;
     }
-    m_hoverWindow->setRememberedColor(setting->Hover.Background);
+    m_hoverWindow->setRememberedColor(setting->hover.background);
     return true;
 }
 
 void MainWindow::saveDefaultSetting()
 {
-    if (SaveDefaultSetting(m_document, m_preferences.dataDirectory(), isVisible() ? this : nullptr))
-        ShowNotice(this, tr("Saved as the default setting"));
+    if (::saveDefaultSetting(m_document, m_preferences.dataDirectory(), isVisible() ? this : nullptr))
+        showNotice(this, tr("Saved as the default setting"));
 }
 
 void MainWindow::rememberModifierKeys(const QKeyEvent *event)
@@ -282,7 +282,7 @@ bool MainWindow::mayEnd()
 void MainWindow::showCaption()
 {
     const VisionMode mode = m_visionCommands->mode();
-    setWindowTitle(MainWindowCaption(mode == VisionMode::Normal ? QString() : VisionModeName(mode),
+    setWindowTitle(mainWindowCaption(mode == VisionMode::Normal ? QString() : visionModeName(mode),
                                      m_styleSheet.hasSheet() ? m_styleSheet.sheetName() : QString()));
     setWindowModified(m_styleSheet.isModified());
 }
@@ -293,8 +293,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    if (m_preferences.record().SaveWorkOnExit)
+    if (m_preferences.record().saveWorkOnExit)
         saveDefaultSetting();
     event->accept();
-    EndProgram(0);
+    endProgram(0);
 }

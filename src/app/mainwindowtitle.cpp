@@ -4,15 +4,15 @@
 
 #include <QCoreApplication>
 
-QString MainWindowTitle()
+QString mainWindowTitle()
 {
-    return QCoreApplication::translate("MainWindow", "Chromaset V") + VersionString() +
+    return QCoreApplication::translate("MainWindow", "Chromaset V") + versionString() +
            QCoreApplication::translate("MainWindow", " -- By (Tovan Maretto)");
 }
 
-QString MainWindowCaption(const QString &simulation, const QString &styleSheetName)
+QString mainWindowCaption(const QString &simulation, const QString &styleSheetName)
 {
-    QString caption = MainWindowTitle();
+    QString caption = mainWindowTitle();
     if (!simulation.isEmpty())
         caption += QStringLiteral(" [%1]").arg(simulation);
     if (!styleSheetName.isEmpty())

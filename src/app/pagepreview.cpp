@@ -155,7 +155,7 @@ QColor PagePreview::shownColor(const QColor &color) const
 {
     if (m_visionMode == VisionMode::Normal)
         return color;
-    return ToQColor(SimulateVision(ToRgb(color), m_visionMode));
+    return toQColor(simulateVision(toRgb(color), m_visionMode));
 }
 
 void PagePreview::showElementColor(Element element)
@@ -210,10 +210,10 @@ void PagePreview::showHoverStyle()
 {
     const HoverStyle &style = m_document.hoverStyle();
     PreviewLabel *hover = label(Element::Hover);
-    hover->setFontBold(style.Bold);
-    hover->setFontUnderline(style.Underline);
-    hover->setOpaque(style.HasBackground);
-    hover->setBackColor(shownColor(SystemColors::orWindow(style.Background)));
+    hover->setFontBold(style.bold);
+    hover->setFontUnderline(style.underline);
+    hover->setOpaque(style.hasBackground);
+    hover->setBackColor(shownColor(SystemColors::orWindow(style.background)));
 }
 
 // The background colour moves with the picture: to the strip while one is shown, else to the
@@ -232,7 +232,7 @@ void PagePreview::showPicture()
         QImage part = m_pictureShown == real.size() ? real : real.copy(QRect(QPoint(), m_pictureShown));
         if (m_visionMode != VisionMode::Normal) {
             part.convertTo(part.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-            SimulateVision(reinterpret_cast<uint32_t *>(part.bits()), size_t(part.width()) * size_t(part.height()),
+            simulateVision(reinterpret_cast<uint32_t *>(part.bits()), size_t(part.width()) * size_t(part.height()),
                            m_visionMode);
         }
         tile = QPixmap::fromImage(std::move(part));

@@ -14,18 +14,17 @@ PictureCommands::PictureCommands(PageDocument &document, PageHistory &history, C
                                  const Preferences &preferences, QWidget *window)
     : m_document(document), m_editor(editor), m_preferences(preferences), m_window(window)
 {
-    NewCommandItem(window, history, "MnuOpenPicture", tr("Get &Background Picture"), {}, [this] { openPicture(); });
-    NewCommandItem(window, history, "MnuCancelPicture", tr("&Cancel Picture"), {}, [this] { cancelPicture(); });
+    newCommandItem(window, history, "MnuOpenPicture", tr("Get &Background Picture"), {}, [this] { openPicture(); });
+    newCommandItem(window, history, "MnuCancelPicture", tr("&Cancel Picture"), {}, [this] { cancelPicture(); });
 }
 
 void PictureCommands::openPicture()
 {
-    const QString chosen =
-        ChooseFileToOpen(tr("Open Picture File"), m_preferences.record().RootDirectory, PictureFileFilter(),
-                         PictureFilterIndex, m_window);
+    const QString chosen = chooseFileToOpen(tr("Open Picture File"), m_preferences.record().rootDirectory,
+                                            pictureFileFilter(), PictureFilterIndex, m_window);
     if (chosen.isEmpty())
         return;
-    const QImage picture = LoadPicture(chosen);
+    const QImage picture = loadPicture(chosen);
     if (!picture.isNull())
         showBackgroundPicture(chosen, picture);
 }
@@ -33,9 +32,9 @@ void PictureCommands::openPicture()
 void PictureCommands::dropPicture(const QList<QUrl> &files)
 {
     const QString file = files.isEmpty() || !files.first().isLocalFile() ? QString() : files.first().toLocalFile();
-    const QImage picture = file.isEmpty() ? QImage() : LoadPicture(file);
+    const QImage picture = file.isEmpty() ? QImage() : loadPicture(file);
     if (picture.isNull()) {
-        MsgBox(tr("invalid Picture File"), MsgBoxButtons::Ok, m_window);
+        showMessage(tr("invalid Picture File"), MessageButtons::Ok, m_window);
         return;
     }
     showBackgroundPicture(file, picture);
@@ -50,15 +49,15 @@ void PictureCommands::showBackgroundPicture(const QString &file, const QImage &p
         m_document.clearSelection();
         m_document.refresh();
         m_document.select(Element::BG);
-        m_editor.showHexCode(m_document.scheme().BG.Tag.right(6));
+        m_editor.showHexCode(m_document.scheme().bg.tag.right(6));
     } else {
         m_document.refresh();
     }
     // Told at once, not at the save that would have written another file's name.
-    if (!DefaultSettingCanHoldPicture(file)) {
-        MsgBox(tr("The picture is shown, but %1 Save as Default Setting is refused while it is shown.")
-                   .arg(PictureNotHeldReason(file)),
-               MsgBoxButtons::Ok, m_window);
+    if (!defaultSettingCanHoldPicture(file)) {
+        showMessage(tr("The picture is shown, but %1 Save as Default Setting is refused while it is shown.")
+                        .arg(pictureNotHeldReason(file)),
+                    MessageButtons::Ok, m_window);
     }
 }
 

@@ -29,12 +29,12 @@ PreferenceCommands::PreferenceCommands(QMainWindow &window, Surface &surface, Pr
           return preferences;
       })
 {
-    NewCommandItem(&window, "mnuSettings", tr("&Preferences"), QKeySequence(Qt::Key_F4), [this] { showPreferences(); });
+    newCommandItem(&window, "mnuSettings", tr("&Preferences"), QKeySequence(Qt::Key_F4), [this] { showPreferences(); });
 }
 
 void PreferenceCommands::showPreferences()
 {
-    ShowModal(&*m_preferencesWindow, &m_window);
+    showModal(&*m_preferencesWindow, &m_window);
 }
 
 QWidget *PreferenceCommands::messageOwner()
@@ -48,7 +48,7 @@ void PreferenceCommands::loadPreferences()
 {
     const QString error = m_preferences.load();
     if (!error.isEmpty())
-        MsgBox(error, MsgBoxButtons::Ok, messageOwner());
+        showMessage(error, MessageButtons::Ok, messageOwner());
 }
 
 // The preferences are saved with the window's position.
@@ -57,25 +57,25 @@ void PreferenceCommands::savePreferences(SettingsRecord record)
     record.setWindowPosition(m_geometry.left(), m_geometry.top());
     if (m_preferences.fileChangedSinceRead()) {
         // Another copy of the program on this data directory saved its preferences meanwhile.
-        const MsgBoxResult answer =
-            MsgBox(tr("settings.crs was changed by another program since Chromaset read it.\n"
-                      "Save these preferences over it? No reads the file again, and these preferences are not saved."),
-                   MsgBoxButtons::YesNo, messageOwner());
-        if (answer != MsgBoxResult::Yes) {
+        const MessageAnswer answer = showMessage(
+            tr("settings.crs was changed by another program since Chromaset read it.\n"
+               "Save these preferences over it? No reads the file again, and these preferences are not saved."),
+            MessageButtons::YesNo, messageOwner());
+        if (answer != MessageAnswer::Yes) {
             loadPreferences();
             return;
         }
     }
     const QString error = m_preferences.save(record);
     if (!error.isEmpty())
-        MsgBox(error, MsgBoxButtons::Ok, messageOwner());
+        showMessage(error, MessageButtons::Ok, messageOwner());
 }
 
 void PreferenceCommands::saveAndApplyPreferences()
 {
     SettingsRecord record = m_preferences.record();
-    if (!record.RootDirectory.isEmpty())
-        record.RootDirectory = JoinPath(record.RootDirectory, QString());
+    if (!record.rootDirectory.isEmpty())
+        record.rootDirectory = joinPath(record.rootDirectory, QString());
     savePreferences(record);
     applySettings();
 }
@@ -84,13 +84,13 @@ void PreferenceCommands::applySettings()
 {
     const SettingsRecord &record = m_preferences.record();
     // The root is where the picture dialogs start; the program's working folder stays as it was.
-    if (!record.RootDirectory.isEmpty() && !QFileInfo(record.RootDirectory).isDir())
-        MsgBox(tr("Invalid Path was specified for root in preferences"), MsgBoxButtons::Ok, messageOwner());
+    if (!record.rootDirectory.isEmpty() && !QFileInfo(record.rootDirectory).isDir())
+        showMessage(tr("Invalid Path was specified for root in preferences"), MessageButtons::Ok, messageOwner());
     m_surface.clear();
     m_layout.decorate();
     hideBodyTag();
     const uint8_t classic = m_layout.isClassic() ? 1 : 0;
-    if (classic != record.StartupClassic)
+    if (classic != record.startupClassic)
         m_layout.toggleClassic();
 }
 
@@ -98,16 +98,16 @@ void PreferenceCommands::applySettings()
 void PreferenceCommands::applyPositionSettings()
 {
     const SettingsRecord &record = m_preferences.record();
-    if (!record.RememberPosition)
+    if (!record.rememberPosition)
         return;
-    const QPoint corner(Twips::toPixels(record.WindowLeft), Twips::toPixels(record.WindowTop));
+    const QPoint corner(Twips::toPixels(record.windowLeft), Twips::toPixels(record.windowTop));
     if (QGuiApplication::screenAt(corner + QPoint(8, 8)))
-        m_geometry.move(record.WindowLeft, record.WindowTop);
+        m_geometry.move(record.windowLeft, record.windowTop);
 }
 
 void PreferenceCommands::hideBodyTag()
 {
-    m_layout.setSizeInTwips(m_geometry.outerWidth(), m_preferences.record().HideTagInAdvanced
+    m_layout.setSizeInTwips(m_geometry.outerWidth(), m_preferences.record().hideTagInAdvanced
                                                          ? m_layout.classicHeight()
                                                          : m_layout.advancedHeight());
 }

@@ -71,14 +71,14 @@ void drawSwatches(const QList<QAction *> &items)
         QList<QColor> lines;
         for (qsizetype i = 1; i < colors.size(); ++i)
             lines << colors[i].value<QColor>();
-        item->setIcon(ColorSwatch(colors.first().value<QColor>(), lines));
+        item->setIcon(colorSwatch(colors.first().value<QColor>(), lines));
     }
 }
 
 void setEntry(QAction *item, const MenuEntries &entries, qsizetype i)
 {
     const MenuEntry entry = entries.at(i);
-    item->setText(PresetMenuCaption(int(i + 1), entry.name));
+    item->setText(presetMenuCaption(int(i + 1), entry.name));
     if (item->data().toList() != entry.swatch) {
         item->setData(entry.swatch);
         item->setIcon(QIcon());
@@ -162,12 +162,12 @@ void rebuildMenu(QMenu *submenu, QList<QAction *> &items, const ListItems &list)
 
 QVariantList swatchColors(const ColorPreset &preset)
 {
-    return {ToQColor(FieldColor(preset.Color))};
+    return {toQColor(fieldColor(preset.colorBytes))};
 }
 
 QVariantList swatchColors(const SchemePreset &scheme)
 {
-    return {ToQColor(FieldColor(scheme.BG)), ToQColor(FieldColor(scheme.Text)), ToQColor(FieldColor(scheme.Link))};
+    return {toQColor(fieldColor(scheme.bg)), toQColor(fieldColor(scheme.text)), toQColor(fieldColor(scheme.link))};
 }
 
 template <class Preset> MenuEntry menuEntry(QByteArrayView record)
@@ -181,8 +181,8 @@ template <class Preset> std::optional<MenuEntries> readEntries(const QString &pa
 {
     const RecordFile::ReadResult read = RecordFile::read(path, Preset::Size);
     if (!read.error.isEmpty()) {
-        MsgBox(QObject::tr("The menu of %1 could not be filled.\n%2").arg(QFileInfo(path).fileName(), read.error),
-               MsgBoxButtons::Ok, window && window->isVisible() ? window : nullptr);
+        showMessage(QObject::tr("The menu of %1 could not be filled.\n%2").arg(QFileInfo(path).fileName(), read.error),
+                    MessageButtons::Ok, window && window->isVisible() ? window : nullptr);
         return std::nullopt;
     }
     return MenuEntries{read.records, &menuEntry<Preset>};
@@ -191,7 +191,7 @@ template <class Preset> std::optional<MenuEntries> readEntries(const QString &pa
 // The six hexadecimal digits of an element's tag, without its "#".
 QByteArray tagDigits(const ElementColor &color)
 {
-    return ColorField(color.Tag.right(6));
+    return colorField(color.tag.right(6));
 }
 
 } // namespace
@@ -210,21 +210,21 @@ PresetCommands::PresetCommands(PageDocument &document, PageHistory &history, Col
           return organize;
       })
 {
-    NewCommandItem(window, "mnuSaveColor", tr("&Add Current Color to Colors List"), {}, [this] { addColor(); });
-    NewCommandItem(window, "mnuSaveCurrentScheme", tr("A&dd Current Scheme to List"), {}, [this] { addScheme(); });
+    newCommandItem(window, "mnuSaveColor", tr("&Add Current Color to Colors List"), {}, [this] { addColor(); });
+    newCommandItem(window, "mnuSaveCurrentScheme", tr("A&dd Current Scheme to List"), {}, [this] { addScheme(); });
 
     // The first item of each list stands for the first record; the lists add the others.
-    m_colors = NewSubmenu(window, "mnuColors", tr("&Colors"));
+    m_colors = newSubmenu(window, "mnuColors", tr("&Colors"));
     m_colorItems = {newListItem(m_colors, "mnuColor", tr("List of Colors"), this, [this] { applyColor(0); })};
     m_colors->addSeparator()->setObjectName(QStringLiteral("line6"));
     m_colors->addAction(
-        NewCommandItem(window, "mnuColorsOrganize", tr("&Organi&ze"), {}, [this] { organizeColors(); }));
+        newCommandItem(window, "mnuColorsOrganize", tr("&Organi&ze"), {}, [this] { organizeColors(); }));
 
-    m_schemes = NewSubmenu(window, "MnuSchemes", tr("&Schemes"));
+    m_schemes = newSubmenu(window, "MnuSchemes", tr("&Schemes"));
     m_schemeItems = {newListItem(m_schemes, "mnuScheme", tr("List of Schemes"), this, [this] { applyScheme(0); })};
     m_schemes->addSeparator()->setObjectName(QStringLiteral("line7"));
     m_schemes->addAction(
-        NewCommandItem(window, "mnuSchemesOrganize", tr("Organi&ze"), {}, [this] { organizeSchemes(); }));
+        newCommandItem(window, "mnuSchemesOrganize", tr("Organi&ze"), {}, [this] { organizeSchemes(); }));
 
     connect(m_colors, &QMenu::aboutToShow, this, [this] { drawSwatches(m_colorItems); });
     connect(m_schemes, &QMenu::aboutToShow, this, [this] { drawSwatches(m_schemeItems); });
@@ -232,7 +232,7 @@ PresetCommands::PresetCommands(PageDocument &document, PageHistory &history, Col
 
 QString PresetCommands::dataFile(const QString &name) const
 {
-    return DataFilePath(m_preferences.dataDirectory(), name);
+    return dataFilePath(m_preferences.dataDirectory(), name);
 }
 
 // The colour reaches the element selected now by the usual road, in one refresh.
@@ -249,10 +249,10 @@ void PresetCommands::applyColor(int index)
         return;
     }
     const ColorPreset preset = ColorPreset::decode(read.records[index]);
-    clsColors colors;
-    colors.setHTMLColor(preset.color());
+    ColorValue colors;
+    colors.setHtmlColor(preset.color());
     PageHistory::Step step(m_history, preset.name().trimmed());
-    m_document.setEditedColor(QColor(colors.Red(), colors.Green(), colors.Blue()));
+    m_document.setEditedColor(QColor(colors.red(), colors.green(), colors.blue()));
 }
 
 // The background comes last, so it is the selected element afterwards and the editor shows it.
@@ -269,24 +269,24 @@ void PresetCommands::applyScheme(int index)
     }
     const SchemePreset scheme = SchemePreset::decode(read.records[index]);
     PageHistory::Step step(m_history, scheme.name().trimmed());
-    m_document.setElementColors({{Element::Text, ColorFieldText(scheme.Text)},
-                                 {Element::Link, ColorFieldText(scheme.Link)},
-                                 {Element::Vlink, ColorFieldText(scheme.Vlink)},
-                                 {Element::Alink, ColorFieldText(scheme.Alink)},
-                                 {Element::BG, ColorFieldText(scheme.BG)}});
+    m_document.setElementColors({{Element::Text, colorFieldText(scheme.text)},
+                                 {Element::Link, colorFieldText(scheme.link)},
+                                 {Element::Vlink, colorFieldText(scheme.vlink)},
+                                 {Element::Alink, colorFieldText(scheme.alink)},
+                                 {Element::BG, colorFieldText(scheme.bg)}});
 }
 
 void PresetCommands::addColor()
 {
     ColorPreset preset;
-    preset.setName(InputBox(tr("Enter Color Name: "), QString(), QString(), m_window));
+    preset.setName(askText(tr("Enter Color Name: "), QString(), QString(), m_window));
     if (preset.name().isEmpty())
         return;
     preset.setColor(m_editor.hexCode());
     const QString error = RecordFile::append(dataFile(QStringLiteral("colors.crs")), preset.encode());
     if (!error.isEmpty()) {
         // The file is as it was; so is the menu.
-        MsgBox(tr("The colour was not added to the list.\n%1").arg(error), MsgBoxButtons::Ok, m_window);
+        showMessage(tr("The colour was not added to the list.\n%1").arg(error), MessageButtons::Ok, m_window);
         return;
     }
     loadColorsMenu();
@@ -301,13 +301,13 @@ void PresetCommands::addColors(const QList<std::pair<QString, Rgb>> &colors)
         for (const auto &[name, color] : colors) {
             ColorPreset preset;
             preset.setName(name);
-            preset.setColor(HexDigits(color));
+            preset.setColor(hexDigits(color));
             read.records.append(preset.encode());
         }
         error = RecordFile::replace(path, read.records);
     }
     if (!error.isEmpty()) {
-        MsgBox(tr("The colours were not added to the list.\n%1").arg(error), MsgBoxButtons::Ok, m_window);
+        showMessage(tr("The colours were not added to the list.\n%1").arg(error), MessageButtons::Ok, m_window);
         return;
     }
     loadColorsMenu();
@@ -316,18 +316,18 @@ void PresetCommands::addColors(const QList<std::pair<QString, Rgb>> &colors)
 void PresetCommands::addScheme()
 {
     SchemePreset scheme;
-    scheme.setName(InputBox(tr("Enter Scheme Name: "), QString(), QString(), m_window));
+    scheme.setName(askText(tr("Enter Scheme Name: "), QString(), QString(), m_window));
     if (scheme.name().isEmpty())
         return;
     const PageScheme &current = m_document.scheme();
-    scheme.BG = tagDigits(current.BG);
-    scheme.Text = tagDigits(current.Text);
-    scheme.Link = tagDigits(current.Link);
-    scheme.Vlink = tagDigits(current.Vlink);
-    scheme.Alink = tagDigits(current.Alink);
+    scheme.bg = tagDigits(current.bg);
+    scheme.text = tagDigits(current.text);
+    scheme.link = tagDigits(current.link);
+    scheme.vlink = tagDigits(current.vlink);
+    scheme.alink = tagDigits(current.alink);
     const QString error = RecordFile::append(dataFile(QStringLiteral("schemes.crs")), scheme.encode());
     if (!error.isEmpty()) {
-        MsgBox(tr("The scheme was not added to the list.\n%1").arg(error), MsgBoxButtons::Ok, m_window);
+        showMessage(tr("The scheme was not added to the list.\n%1").arg(error), MessageButtons::Ok, m_window);
         return;
     }
     loadSchemesMenu();
@@ -368,8 +368,8 @@ void PresetCommands::reportFileError(QMenu *submenu, const QString &error, const
 {
     if (error.isEmpty())
         return;
-    MsgBox(tr("%1 file is missing, Contact the Author (%2) for a copy.   The %3 menu will not be accessible")
-               .arg(file, Addresses::Mail, menu),
-           MsgBoxButtons::Ok, m_window);
+    showMessage(tr("%1 file is missing, Contact the Author (%2) for a copy.   The %3 menu will not be accessible")
+                    .arg(file, Addresses::Mail, menu),
+                MessageButtons::Ok, m_window);
     submenu->menuAction()->setVisible(false);
 }

@@ -18,17 +18,17 @@ int fail(const QString &message)
 
 std::optional<Rgb> colorOption(const QCommandLineParser &parser, const QCommandLineOption &option)
 {
-    const std::optional<CssColorValue> value = ParseCssColor(parser.value(option));
+    const std::optional<CssColorValue> value = parseCssColor(parser.value(option));
     return value ? std::optional(value->color) : std::nullopt;
 }
 
 } // namespace
 
-int RunScale(int argc, char *argv[])
+int runScale(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("chromaset"));
-    QCoreApplication::setApplicationVersion(VersionString());
+    QCoreApplication::setApplicationVersion(versionString());
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QCoreApplication::translate(
@@ -37,15 +37,17 @@ int RunScale(int argc, char *argv[])
                  "rounding to 8 bits.\nExit status: 0, or 2 when an option or a colour is wrong."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QCoreApplication::translate("scale", "Show this help."));
-    const QCommandLineOption key(QStringLiteral("key"),
-                                 QCoreApplication::translate("scale", "The colour whose hue the scale has (any CSS colour)."),
-                                 QStringLiteral("color"));
-    const QCommandLineOption background(QStringLiteral("background"),
-                                        QCoreApplication::translate("scale", "The background the ratios are measured on."),
-                                        QStringLiteral("color"));
+    const QCommandLineOption key(
+        QStringLiteral("key"),
+        QCoreApplication::translate("scale", "The colour whose hue the scale has (any CSS colour)."),
+        QStringLiteral("color"));
+    const QCommandLineOption background(
+        QStringLiteral("background"),
+        QCoreApplication::translate("scale", "The background the ratios are measured on."), QStringLiteral("color"));
     const QCommandLineOption darkBackground(
         QStringLiteral("dark-background"),
-        QCoreApplication::translate("scale", "A dark background, for the scale's dark variant."), QStringLiteral("color"));
+        QCoreApplication::translate("scale", "A dark background, for the scale's dark variant."),
+        QStringLiteral("color"));
     const QCommandLineOption ratios(QStringLiteral("ratios"),
                                     QCoreApplication::translate("scale", "The contrast ratios, rising: 1.5,3,4.5,7."),
                                     QStringLiteral("list"));
@@ -53,9 +55,9 @@ int RunScale(int argc, char *argv[])
         QStringLiteral("preset"),
         QCoreApplication::translate("scale", "12 (the default: twelve steps) or tailwind (50 to 950)."),
         QStringLiteral("name"), QStringLiteral("12"));
-    const QCommandLineOption format(QStringLiteral("format"),
-                                    QCoreApplication::translate("scale", "json (the default), css, tailwind or tokens."),
-                                    QStringLiteral("format"), QStringLiteral("json"));
+    const QCommandLineOption format(
+        QStringLiteral("format"), QCoreApplication::translate("scale", "json (the default), css, tailwind or tokens."),
+        QStringLiteral("format"), QStringLiteral("json"));
     const QCommandLineOption name(QStringLiteral("name"),
                                   QCoreApplication::translate("scale", "The name of the variables and tokens (scale)."),
                                   QStringLiteral("name"), QStringLiteral("scale"));
@@ -87,33 +89,34 @@ int RunScale(int argc, char *argv[])
     if (parser.isSet(ratios)) {
         if (parser.isSet(preset))
             return fail(QStringLiteral("--ratios and --preset cannot both be given."));
-        const ScaleTargets targets = ReadScaleTargets(parser.value(ratios));
+        const ScaleTargets targets = readScaleTargets(parser.value(ratios));
         if (!targets.error.isEmpty())
             return fail(QStringLiteral("--ratios: %1").arg(targets.error));
         steps = targets.steps;
     } else {
-        steps = ScalePreset(parser.value(preset).toLower());
+        steps = scalePreset(parser.value(preset).toLower());
         if (steps.isEmpty())
             return fail(QStringLiteral("--preset must be %1, not \"%2\".")
-                            .arg(ScalePresetNames().join(QStringLiteral(" or ")), parser.value(preset)));
+                            .arg(scalePresetNames().join(QStringLiteral(" or ")), parser.value(preset)));
     }
     const QString variable = parser.value(name);
-    if (!IsScaleName(variable))
+    if (!isScaleName(variable))
         return fail(QStringLiteral("--name \"%1\" is no name: a letter, then letters, digits, - or _.").arg(variable));
 
     const QString formatName = parser.value(format).toLower();
-    const ColorScale scale = BuildColorScale(*keyColor, *backgroundColor, darkColor, steps);
+    const ColorScale scale = buildColorScale(*keyColor, *backgroundColor, darkColor, steps);
     QByteArray out;
     if (formatName == u"json")
-        out = ScaleJson(scale);
+        out = scaleJson(scale);
     else if (formatName == u"css")
-        out = ScaleCss(scale, variable).toUtf8();
+        out = scaleCss(scale, variable).toUtf8();
     else if (formatName == u"tailwind")
-        out = ScaleTailwind(scale, variable).toUtf8();
+        out = scaleTailwind(scale, variable).toUtf8();
     else if (formatName == u"tokens")
-        out = ScaleTokens(scale, variable);
+        out = scaleTokens(scale, variable);
     else
-        return fail(QStringLiteral("--format must be json, css, tailwind or tokens, not \"%1\".").arg(parser.value(format)));
+        return fail(
+            QStringLiteral("--format must be json, css, tailwind or tokens, not \"%1\".").arg(parser.value(format)));
     std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
     return 0;
 }

@@ -6,4 +6,4 @@
 // QCoreApplication with no display and no data directory; the exit status is 0, or 2 for a wrong
 // option or colour.
 inline constexpr char ScaleCommand[] = "scale";
-int RunScale(int argc, char *argv[]);
+int runScale(int argc, char *argv[]);

@@ -22,7 +22,7 @@ void trigger(MainWindow &window, const QString &command)
 
 } // namespace
 
-void AddStartOptions(QCommandLineParser &parser)
+void addStartOptions(QCommandLineParser &parser)
 {
     parser.addOption({ContrastOption, QCoreApplication::translate("main", "Open the Contrast window.")});
     parser.addOption(
@@ -32,7 +32,7 @@ void AddStartOptions(QCommandLineParser &parser)
                                  QStringLiteral("[file]"));
 }
 
-StartActions ReadStartActions(const QCommandLineParser &parser)
+StartActions readStartActions(const QCommandLineParser &parser)
 {
     StartActions actions;
     const QStringList files = parser.positionalArguments();
@@ -43,7 +43,7 @@ StartActions ReadStartActions(const QCommandLineParser &parser)
     return actions;
 }
 
-void RunStartActions(MainWindow &window, const StartActions &actions)
+void runStartActions(MainWindow &window, const StartActions &actions)
 {
     if (!actions.styleSheet.isEmpty())
         window.styleSheetCommands().openStyleSheet(actions.styleSheet);

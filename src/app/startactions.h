@@ -15,9 +15,9 @@ struct StartActions
 };
 
 // Adds the options and the file argument to parser.
-void AddStartOptions(QCommandLineParser &parser);
+void addStartOptions(QCommandLineParser &parser);
 // Read from a parser that has processed the command line; a relative file is taken from the
 // directory the program was started in.
-StartActions ReadStartActions(const QCommandLineParser &parser);
+StartActions readStartActions(const QCommandLineParser &parser);
 // Runs them once the event loop turns, so that a dialog they open belongs to the shown window.
-void RunStartActions(MainWindow &window, const StartActions &actions);
+void runStartActions(MainWindow &window, const StartActions &actions);

@@ -31,18 +31,18 @@ StyleSheetCommands::StyleSheetCommands(PageDocument &document, PageHistory &hist
           return colours;
       })
 {
-    NewCommandItem(window, "mnuOpenStyleSheet", tr("&Open Stylesheet..."), QKeySequence(Qt::CTRL | Qt::Key_O),
+    newCommandItem(window, "mnuOpenStyleSheet", tr("&Open Stylesheet..."), QKeySequence(Qt::CTRL | Qt::Key_O),
                    [this] { chooseStyleSheet(); });
-    m_recent = NewSubmenu(window, "mnuRecentStyleSheets", tr("Recent S&tylesheets"));
+    m_recent = newSubmenu(window, "mnuRecentStyleSheets", tr("Recent S&tylesheets"));
     connect(m_recent, &QMenu::aboutToShow, this, &StyleSheetCommands::rebuildRecentMenu);
-    m_save = NewCommandItem(window, "mnuSaveStyleSheet", tr("Sa&ve Stylesheet"), QKeySequence(Qt::CTRL | Qt::Key_S),
+    m_save = newCommandItem(window, "mnuSaveStyleSheet", tr("Sa&ve Stylesheet"), QKeySequence(Qt::CTRL | Qt::Key_S),
                             [this] { save(); });
-    m_saveAs = NewCommandItem(window, "mnuSaveStyleSheetAs", tr("Save Stylesheet &As..."),
+    m_saveAs = newCommandItem(window, "mnuSaveStyleSheetAs", tr("Save Stylesheet &As..."),
                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { saveAs(); });
-    m_reload = NewCommandItem(window, "mnuReloadStyleSheet", tr("Re&load Stylesheet"), {}, [this] { reload(); });
-    m_close = NewCommandItem(window, "mnuCloseStyleSheet", tr("Close Styles&heet"), {}, [this] { closeStyleSheet(); });
-    NewCommandItem(window, "mnuStyleSheetColours", tr("Stylesheet Colo&urs..."), {}, [this] { showColours(); });
-    m_dark = NewCommandItem(
+    m_reload = newCommandItem(window, "mnuReloadStyleSheet", tr("Re&load Stylesheet"), {}, [this] { reload(); });
+    m_close = newCommandItem(window, "mnuCloseStyleSheet", tr("Close Styles&heet"), {}, [this] { closeStyleSheet(); });
+    newCommandItem(window, "mnuStyleSheetColours", tr("Stylesheet Colo&urs..."), {}, [this] { showColours(); });
+    m_dark = newCommandItem(
         window, "mnuDarkScheme", tr("Dar&k Scheme"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K), [this] {
             showColorScheme(m_sheet.shownScheme() == ColorScheme::Dark ? ColorScheme::Light : ColorScheme::Dark);
         });
@@ -51,9 +51,9 @@ StyleSheetCommands::StyleSheetCommands(PageDocument &document, PageHistory &hist
     connect(&m_sheet, &AuthorStyleSheet::changedOnDisk, this, &StyleSheetCommands::followChangeOnDisk);
     connect(&m_sheet, &AuthorStyleSheet::saveFinished, this, &StyleSheetCommands::tellSaved);
     connect(&m_sheet, &AuthorStyleSheet::removedFromDisk, this, [this] {
-        MsgBox(tr("%1 was deleted or moved away by another program. Save Stylesheet writes it again.")
-                   .arg(m_sheet.sheetName()),
-               MsgBoxButtons::Ok, m_window);
+        showMessage(tr("%1 was deleted or moved away by another program. Save Stylesheet writes it again.")
+                        .arg(m_sheet.sheetName()),
+                    MessageButtons::Ok, m_window);
     });
     rebuildRecentMenu();
     showState();
@@ -78,10 +78,10 @@ void StyleSheetCommands::pointRole(Element role, const std::optional<Declaration
     m_sheet.pointRole(m_sheet.shownScheme(), role, declaration);
     m_preferences.setRolePointers(m_sheet.path(), m_sheet.pointers());
     if (const std::optional<Rgb> color = m_sheet.reading().colors[size_t(role)]) {
-        QString name = PageRoleName(role);
+        QString name = pageRoleName(role);
         name[0] = name[0].toUpper();
         PageHistory::Step step(m_history, tr("Point %1 Colour").arg(name));
-        m_document.setElementColors({{role, HexDigits(*color)}});
+        m_document.setElementColors({{role, hexDigits(*color)}});
     }
 }
 
@@ -96,7 +96,7 @@ void StyleSheetCommands::showColorScheme(ColorScheme scheme)
     m_document.showColorScheme(scheme);
     QList<std::pair<Element, QString>> found;
     for (Element element : AllElements)
-        found.append({element, HexDigits(colors[size_t(element)])});
+        found.append({element, hexDigits(colors[size_t(element)])});
     m_document.setElementColors(found);
     if (const std::optional<HoverRule> &hover = m_sheet.readingOf(scheme).hover)
         m_document.setHoverStyle(m_document.hoverStyle().withRule(*hover));
@@ -114,11 +114,12 @@ bool StyleSheetCommands::mayLeaveEdits()
     m_sheet.finishSaving();
     if (!m_sheet.isModified())
         return true;
-    const MsgBoxResult answer = MsgBox(tr("%1 has changes that are not saved. Save them?").arg(m_sheet.sheetName()),
-                                       MsgBoxButtons::SaveDiscardCancel, m_window);
-    if (answer == MsgBoxResult::Save)
+    const MessageAnswer answer =
+        showMessage(tr("%1 has changes that are not saved. Save them?").arg(m_sheet.sheetName()),
+                    MessageButtons::SaveDiscardCancel, m_window);
+    if (answer == MessageAnswer::Save)
         return saveNow();
-    return answer == MsgBoxResult::Discard;
+    return answer == MessageAnswer::Discard;
 }
 
 // The sheet is read on a worker thread; the page takes its colours when it has been read, unless a
@@ -128,9 +129,9 @@ void StyleSheetCommands::startOpening(const QString &path, const QString &stepNa
     const quint64 request = ++m_openRequest;
     const QString absolute = QFileInfo(path).absoluteFilePath();
     const PageScheme page = m_document.scheme();
-    RunInBackground(
+    runInBackground(
         this,
-        [absolute, pointers = m_preferences.rolePointers(absolute)] { return LoadStyleSheet(absolute, pointers); },
+        [absolute, pointers = m_preferences.rolePointers(absolute)] { return loadStyleSheet(absolute, pointers); },
         [this, request, page, stepName](const StyleSheetLoad &load) {
             if (request != m_openRequest)
                 return;
@@ -146,7 +147,7 @@ void StyleSheetCommands::startOpening(const QString &path, const QString &stepNa
 bool StyleSheetCommands::takeOpened(const StyleSheetLoad &load, const QString &stepName)
 {
     if (const QString error = m_sheet.adopt(load); !error.isEmpty()) {
-        MsgBox(error, MsgBoxButtons::Ok, m_window);
+        showMessage(error, MessageButtons::Ok, m_window);
         return false;
     }
     {
@@ -158,10 +159,10 @@ bool StyleSheetCommands::takeOpened(const StyleSheetLoad &load, const QString &s
     const SchemeReading &reading = m_sheet.reading();
     if (std::none_of(reading.colors.cbegin(), reading.colors.cend(),
                      [](const std::optional<Rgb> &color) { return color.has_value(); }))
-        MsgBox(tr("%1 gives none of the page's colours (body, a, a:link, a:visited, a:hover, a:active). "
-                  "Colours you set are added to it as new rules when you save.")
-                   .arg(m_sheet.sheetName()),
-               MsgBoxButtons::Ok, m_window);
+        showMessage(tr("%1 gives none of the page's colours (body, a, a:link, a:visited, a:hover, a:active). "
+                       "Colours you set are added to it as new rules when you save.")
+                        .arg(m_sheet.sheetName()),
+                    MessageButtons::Ok, m_window);
     return true;
 }
 
@@ -176,7 +177,7 @@ bool StyleSheetCommands::openStyleSheet(const QString &path)
 void StyleSheetCommands::chooseStyleSheet()
 {
     const QString directory = m_sheet.hasSheet() ? QFileInfo(m_sheet.path()).absolutePath() : QDir::homePath();
-    const QString chosen = ChooseFileToOpen(tr("Open Stylesheet"), directory, tr(StyleSheetFilter), 1, m_window);
+    const QString chosen = chooseFileToOpen(tr("Open Stylesheet"), directory, tr(StyleSheetFilter), 1, m_window);
     if (!chosen.isEmpty())
         openStyleSheet(chosen);
 }
@@ -185,9 +186,9 @@ void StyleSheetCommands::chooseStyleSheet()
 void StyleSheetCommands::followChangeOnDisk()
 {
     if (m_sheet.isModified() &&
-        MsgBox(
+        showMessage(
             tr("%1 was changed by another program. Reload it and lose the changes made here?").arg(m_sheet.sheetName()),
-            MsgBoxButtons::YesNo, m_window) != MsgBoxResult::Yes)
+            MessageButtons::YesNo, m_window) != MessageAnswer::Yes)
         return;
     startOpening(m_sheet.path(), tr("Reload Stylesheet"));
 }
@@ -196,9 +197,9 @@ bool StyleSheetCommands::maySaveOverDisk()
 {
     return m_sheet.hasSheet() &&
            (!m_sheet.fileChangedOnDisk() ||
-            MsgBox(tr("%1 was changed by another program since it was read. Save over those changes?")
-                       .arg(m_sheet.sheetName()),
-                   MsgBoxButtons::YesNo, m_window) == MsgBoxResult::Yes);
+            showMessage(tr("%1 was changed by another program since it was read. Save over those changes?")
+                            .arg(m_sheet.sheetName()),
+                        MessageButtons::YesNo, m_window) == MessageAnswer::Yes);
 }
 
 void StyleSheetCommands::save()
@@ -212,18 +213,18 @@ void StyleSheetCommands::save()
 void StyleSheetCommands::tellSaved(const QString &error)
 {
     if (!error.isEmpty()) {
-        MsgBox(error, MsgBoxButtons::Ok, m_window);
+        showMessage(error, MessageButtons::Ok, m_window);
         return;
     }
     if (!m_sheet.pointers().isEmpty())
         m_preferences.setRolePointers(m_sheet.path(), m_sheet.pointers());
     remember(m_sheet.path());
-    ShowNotice(m_window, tr("Saved %1").arg(m_sheet.sheetName()));
+    showNotice(m_window, tr("Saved %1").arg(m_sheet.sheetName()));
     if (!m_keptAsWritten.isEmpty()) {
-        MsgBox(tr("%1 gives the %2 colour in a way that cannot be edited here (such as transparent, currentColor "
-                  "or color-mix()); it was left as the sheet has it.")
-                   .arg(m_sheet.sheetName(), PageRoleNames(m_keptAsWritten)),
-               MsgBoxButtons::Ok, m_window);
+        showMessage(tr("%1 gives the %2 colour in a way that cannot be edited here (such as transparent, currentColor "
+                       "or color-mix()); it was left as the sheet has it.")
+                        .arg(m_sheet.sheetName(), pageRoleNames(m_keptAsWritten)),
+                    MessageButtons::Ok, m_window);
     }
 }
 
@@ -243,7 +244,7 @@ void StyleSheetCommands::saveAs()
     if (!m_sheet.hasSheet() || m_sheet.isSaving())
         return;
     const QFileInfo current(m_sheet.path());
-    const SaveFileChoice choice = ChooseFileToSave(tr("Save Stylesheet As"), current.absolutePath(), current.fileName(),
+    const SaveFileChoice choice = chooseFileToSave(tr("Save Stylesheet As"), current.absolutePath(), current.fileName(),
                                                    tr(StyleSheetFilter), 1, m_window);
     if (choice.path.isEmpty())
         return;
@@ -256,8 +257,8 @@ void StyleSheetCommands::reload()
     if (!m_sheet.hasSheet())
         return;
     if (m_sheet.isModified() &&
-        MsgBox(tr("Reload %1 from the disk and lose the changes that are not saved?").arg(m_sheet.sheetName()),
-               MsgBoxButtons::YesNo, m_window) != MsgBoxResult::Yes)
+        showMessage(tr("Reload %1 from the disk and lose the changes that are not saved?").arg(m_sheet.sheetName()),
+                    MessageButtons::YesNo, m_window) != MessageAnswer::Yes)
         return;
     startOpening(m_sheet.path(), tr("Reload Stylesheet"));
 }

@@ -10,7 +10,7 @@
 
 VisionCommands::VisionCommands(PagePreview &preview, QWidget *window) : m_preview(preview)
 {
-    QMenu *menu = NewSubmenu(window, "mnuVision", tr("Simulate Colour V&ision"));
+    QMenu *menu = newSubmenu(window, "mnuVision", tr("Simulate Colour V&ision"));
     const std::pair<const char *, QString> items[] = {
         {"mnuVisionNormal", tr("&Normal Vision")},        {"mnuVisionProtanopia", tr("&Protanopia")},
         {"mnuVisionDeuteranopia", tr("&Deuteranopia")},   {"mnuVisionTritanopia", tr("&Tritanopia")},
@@ -19,7 +19,7 @@ VisionCommands::VisionCommands(PagePreview &preview, QWidget *window) : m_previe
     auto *group = new QActionGroup(menu);
     for (const auto &[name, caption] : items) {
         const auto mode = VisionMode(m_items.size());
-        QAction *item = NewCommandItem(window, name, caption, {}, [this, mode] { setMode(mode); });
+        QAction *item = newCommandItem(window, name, caption, {}, [this, mode] { setMode(mode); });
         item->setCheckable(true);
         group->addAction(item);
         menu->addAction(item);

@@ -67,11 +67,11 @@ WindowLayout::WindowLayout(QMainWindow &window, Surface &surface, ColorEditor &e
     : m_window(window), m_surface(surface), m_editor(editor), m_preview(preview), m_options(options),
       m_preferences(preferences), m_geometry(geometry)
 {
-    m_alwaysOnTopItem = NewCommandItem(&window, "MnuAlwaysOnTop", tr("Always on &top"), QKeySequence(Qt::Key_F5),
+    m_alwaysOnTopItem = newCommandItem(&window, "MnuAlwaysOnTop", tr("Always on &top"), QKeySequence(Qt::Key_F5),
                                        [this] { toggleOnTop(); });
-    m_advancedItem = NewCommandItem(&window, "MnuFullSize", tr("&Advanced Mode"), {}, [this] { toggleClassic(); });
-    m_classicItem = NewCommandItem(&window, "MnuDefaultSize", tr("&Classic Mode"), {}, [this] { toggleClassic(); });
-    m_miniItem = NewCommandItem(&window, "MnuMiniMode", tr("&Switch to Mini Mode"), {}, [this] { toggleMiniMode(); });
+    m_advancedItem = newCommandItem(&window, "MnuFullSize", tr("&Advanced Mode"), {}, [this] { toggleClassic(); });
+    m_classicItem = newCommandItem(&window, "MnuDefaultSize", tr("&Classic Mode"), {}, [this] { toggleClassic(); });
+    m_miniItem = newCommandItem(&window, "MnuMiniMode", tr("&Switch to Mini Mode"), {}, [this] { toggleMiniMode(); });
     for (QAction *checkable : {m_alwaysOnTopItem, m_advancedItem, m_classicItem, m_miniItem})
         checkable->setCheckable(true);
 
@@ -125,7 +125,7 @@ void WindowLayout::placeFamily(bool mini)
     preview.label(Element::Link)->setCaption(mini ? tr("Link Color") : tr("Link Color (ABCDEFGHIJKLMNOPQ)"));
     preview.label(Element::Vlink)->setCaption(mini ? tr("Visited Link") : tr("Visited Link Color (ABCDEFGHIJKL)"));
     preview.label(Element::Alink)->setCaption(mini ? tr("Active Link") : tr("Active Link Color (ABCDEFGHIJKL)"));
-    PlaceControls(&m_surface, mini);
+    placeControls(&m_surface, mini);
     fitCaptions(editor);
     // The background colour beside a picture keeps to the preview's right edge.
     m_preview.placeBackgroundStrip();
@@ -227,8 +227,8 @@ void WindowLayout::toggleClassic()
     // The layout becomes the start-up layout, and the body tag shows in it; the preferences keep
     // this until they are saved or read back.
     SettingsRecord preferences = m_preferences.record();
-    preferences.StartupClassic = isClassic();
-    preferences.HideTagInAdvanced = 0;
+    preferences.startupClassic = isClassic();
+    preferences.hideTagInAdvanced = 0;
     m_preferences.setForThisRun(preferences);
 }
 
@@ -255,7 +255,7 @@ void WindowLayout::toggleOnTop()
 void WindowLayout::setOnTop(bool onTop)
 {
     m_alwaysOnTop = onTop;
-    SetTopmost(&m_window, onTop);
+    setTopmost(&m_window, onTop);
     m_alwaysOnTopItem->setChecked(onTop);
     const QSignalBlocker quiet(m_onTop);
     m_onTop->setChecked(onTop);

@@ -37,7 +37,7 @@ const char *const RoleNames[] = {
     QT_TRANSLATE_NOOP("ContrastWindow", "Hover")};
 
 // Where the audit's row belongs, by the colour it checks; -1 for none.
-int SlotOfRow(const ContrastRow &row)
+int slotOfRow(const ContrastRow &row)
 {
     const auto found = std::find(std::begin(RowElements), std::end(RowElements), row.element);
     if (found == std::end(RowElements))
@@ -49,19 +49,19 @@ int SlotOfRow(const ContrastRow &row)
 }
 
 // The scheme and the hover background as the reader of mode sees them.
-PageScheme SeenScheme(PageScheme scheme, VisionMode mode)
+PageScheme seenScheme(PageScheme scheme, VisionMode mode)
 {
     for (Element element : AllElements) {
-        Rgb &color = scheme[element].Color;
-        color = SimulateVision(color, mode);
+        Rgb &color = scheme[element].color;
+        color = simulateVision(color, mode);
     }
     return scheme;
 }
 
-HoverRule SeenHoverRule(HoverRule hover, VisionMode mode)
+HoverRule seenHoverRule(HoverRule hover, VisionMode mode)
 {
-    if (hover.Background)
-        hover.Background = SimulateVision(*hover.Background, mode);
+    if (hover.background)
+        hover.background = simulateVision(*hover.background, mode);
     return hover;
 }
 
@@ -78,7 +78,7 @@ ContrastWindow::ContrastWindow(PageDocument &document, QWidget *owner)
     : m_document(document), m_owner(owner), m_realLevels(new PictureLevels(this)), m_seenLevels(new PictureLevels(this))
 {
     setObjectName(QStringLiteral("frmContrast"));
-    CloseByKeyboard(this);
+    closeByKeyboard(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(tr("Contrast"));
@@ -260,19 +260,19 @@ void ContrastWindow::setVisionMode(VisionMode mode)
     if (mode == m_mode)
         return;
     m_mode = mode;
-    m_table->setSeenBy(VisionModeName(mode).toLower());
+    m_table->setSeenBy(visionModeName(mode).toLower());
     restartPictureLevels(false, true);
     showFigures();
 }
 
 QString ContrastWindow::report() const
 {
-    return ContrastReport(m_rows);
+    return contrastReport(m_rows);
 }
 
 void ContrastWindow::copyReport()
 {
-    ClipboardSetText(report());
+    clipboardSetText(report());
 }
 
 // A message about the last Fix lasts until the page changes some other way.
@@ -301,18 +301,18 @@ void ContrastWindow::showFigures()
     m_rows = ContrastAudit(m_document.scheme(), hover, m_realLevels->levels(), underlined);
     const bool seeing = m_mode != VisionMode::Normal;
     const QList<ContrastRow> seenRows =
-        seeing ? ContrastAudit(SeenScheme(m_document.scheme(), m_mode), SeenHoverRule(hover, m_mode),
+        seeing ? ContrastAudit(seenScheme(m_document.scheme(), m_mode), seenHoverRule(hover, m_mode),
                                m_seenLevels->levels(), underlined)
                : QList<ContrastRow>();
 
     std::array<const ContrastRow *, ContrastTable::SlotCount> real{};
     std::array<const ContrastRow *, ContrastTable::SlotCount> seen{};
     for (const ContrastRow &row : m_rows) {
-        if (const int slot = SlotOfRow(row); slot >= 0)
+        if (const int slot = slotOfRow(row); slot >= 0)
             real[size_t(slot)] = &row;
     }
     for (const ContrastRow &row : seenRows) {
-        if (const int slot = SlotOfRow(row); slot >= 0)
+        if (const int slot = slotOfRow(row); slot >= 0)
             seen[size_t(slot)] = &row;
     }
     for (int slot = 0; slot < ContrastTable::SlotCount; ++slot)
@@ -321,7 +321,7 @@ void ContrastWindow::showFigures()
     m_view->setRowHidden(ContrastTable::headingRowOfSlot(PictureSlots), !m_document.hasPicture());
     m_view->setColumnHidden(ContrastTable::SeenRatio, !seeing);
     m_view->setColumnHidden(ContrastTable::SeenVerdict, !seeing);
-    m_hoverNote->setVisible(hover.Background.has_value());
+    m_hoverNote->setVisible(hover.background.has_value());
 }
 
 // A picture row shows while the picture does (not Hover's when the hover covers the picture with its
@@ -330,7 +330,7 @@ void ContrastWindow::showRow(int slot, const HoverRule &hover, const ContrastRow
 {
     const int role = ContrastTable::roleOfSlot(slot);
     const bool pictureRow = slot >= PictureSlots && slot < TextSlots;
-    const bool ownBackground = role == 4 && hover.Background;
+    const bool ownBackground = role == 4 && hover.background;
     const bool shown = !pictureRow || (m_document.hasPicture() && !ownBackground);
     m_view->setRowHidden(ContrastTable::rowOfSlot(slot), !shown);
     QPushButton *fixButton = m_fixButtons[size_t(slot)];
@@ -357,8 +357,8 @@ void ContrastWindow::showRow(int slot, const HoverRule &hover, const ContrastRow
             return;
         }
         const bool underlinedLink = figures->check == ContrastCheck::AgainstText && figures->underlined;
-        ratio = RatioCell(*figures);
-        verdict = underlinedLink ? tr("underlined, needs no 3:1") : VerdictText(*figures);
+        ratio = ratioCell(*figures);
+        verdict = underlinedLink ? tr("underlined, needs no 3:1") : verdictText(*figures);
     };
     figures(row, line.ratio, line.verdict);
     if (m_mode != VisionMode::Normal)
@@ -369,11 +369,11 @@ void ContrastWindow::showRow(int slot, const HoverRule &hover, const ContrastRow
         line.hasSample = true;
         line.sampleText = m_document.elementColor(element);
         line.sampleFont = font();
-        line.sampleFont.setUnderline(element == Element::Hover  ? hover.Underline
+        line.sampleFont.setUnderline(element == Element::Hover  ? hover.underline
                                      : element == Element::Text ? false
                                                                 : m_document.linksUnderlined());
         line.sampleBack = slot >= TextSlots ? m_document.elementColor(Element::Text)
-                          : ownBackground   ? ToQColor(*hover.Background)
+                          : ownBackground   ? toQColor(*hover.background)
                                             : m_document.elementColor(Element::BG);
     }
     m_table->setLine(slot, line);
@@ -403,7 +403,7 @@ void ContrastWindow::fix(int slot)
     const Element element = RowElements[ContrastTable::roleOfSlot(slot)];
     const ContrastLevel level = chosenLevel();
     const ContrastPage page = contrastPage();
-    const RoleFix fixed = FixRole(page, element, level, m_webSafe->isChecked());
+    const RoleFix fixed = fixRole(page, element, level, m_webSafe->isChecked());
     const QString roleName = tr(RoleNames[ContrastTable::roleOfSlot(slot)]);
     m_offerRole = element;
     m_keepUnderlined->setVisible(fixed.keepUnderlined);
@@ -411,23 +411,23 @@ void ContrastWindow::fix(int slot)
     m_fixTextInstead->setVisible(fixed.textInstead.has_value());
     if (!fixed.color) {
         // The links the text keeps passing are named only where they are what stands in the way.
-        QList<ContrastRequirement> requirements = RoleRequirements(page, element, level);
+        QList<ContrastRequirement> requirements = roleRequirements(page, element, level);
         QList<ContrastRequirement> own = requirements;
         own.removeIf([](const ContrastRequirement &r) { return r.kind == ContrastRequirement::Kind::AgainstLink; });
-        const Rgb color = page.scheme[element].Color;
-        if (!(m_webSafe->isChecked() ? FixContrastJointlyWebSafe(color, own) : FixContrastJointly(color, own)))
+        const Rgb color = page.scheme[element].color;
+        if (!(m_webSafe->isChecked() ? fixContrastJointlyWebSafe(color, own) : fixContrastJointly(color, own)))
             requirements = own;
         QStringList checks;
         for (const ContrastRequirement &requirement : requirements) {
             switch (requirement.kind) {
             case ContrastRequirement::Kind::OnBackground:
-                checks.append(tr("%1 on the background").arg(LevelName(level)));
+                checks.append(tr("%1 on the background").arg(levelName(level)));
                 break;
             case ContrastRequirement::Kind::OnHoverBackground:
-                checks.append(tr("%1 on the hover background").arg(LevelName(level)));
+                checks.append(tr("%1 on the hover background").arg(levelName(level)));
                 break;
             case ContrastRequirement::Kind::OverPicture:
-                checks.append(tr("%1 all over the picture").arg(LevelName(level)));
+                checks.append(tr("%1 all over the picture").arg(levelName(level)));
                 break;
             case ContrastRequirement::Kind::AgainstText:
                 checks.append(tr("3:1 against the text"));
@@ -448,9 +448,9 @@ void ContrastWindow::fix(int slot)
         return;
     }
     m_fixing = true;
-    m_document.setElementColor(element, HexDigits(*fixed.color));
+    m_document.setElementColor(element, hexDigits(*fixed.color));
     m_fixing = false;
-    m_message->setText(tr("%1 is now #%2.").arg(roleName, HexDigits(*fixed.color)));
+    m_message->setText(tr("%1 is now #%2.").arg(roleName, hexDigits(*fixed.color)));
 }
 
 ContrastPage ContrastWindow::contrastPage() const
@@ -465,7 +465,7 @@ void ContrastWindow::keepLinksUnderlined()
     m_fixing = true;
     if (m_offerRole == Element::Hover) {
         HoverStyle style = m_document.hoverStyle();
-        style.Underline = true;
+        style.underline = true;
         m_document.setHoverStyle(style);
     } else {
         m_document.setLinksUnderlined(true);
@@ -481,10 +481,10 @@ void ContrastWindow::fixTextInstead()
         return;
     const Rgb text = *m_textInstead;
     m_fixing = true;
-    m_document.setElementColor(Element::Text, HexDigits(text));
+    m_document.setElementColor(Element::Text, hexDigits(text));
     m_fixing = false;
     hideOffers();
-    m_message->setText(tr("%1 is now #%2.").arg(tr(RoleNames[0]), HexDigits(text)));
+    m_message->setText(tr("%1 is now #%2.").arg(tr(RoleNames[0]), hexDigits(text)));
 }
 
 void ContrastWindow::hideOffers()

@@ -13,8 +13,8 @@ void PictureLevels::setPicture(const QImage &picture, VisionMode mode)
     // The worker holds its own (shared, read-only) copy of the image and never touches this object:
     // the window may be closed while it runs.
     const uint64_t generation = m_generation;
-    RunInBackground(
-        this, [picture, mode] { return ReadPictureLevels(picture, mode); },
+    runInBackground(
+        this, [picture, mode] { return readPictureLevels(picture, mode); },
         [this, generation](const PictureLuminances &levels) {
             if (generation != m_generation)
                 return;
@@ -23,14 +23,14 @@ void PictureLevels::setPicture(const QImage &picture, VisionMode mode)
         });
 }
 
-PictureLuminances ReadPictureLevels(const QImage &picture, VisionMode mode)
+PictureLuminances readPictureLevels(const QImage &picture, VisionMode mode)
 {
     // 32 bits a pixel leave no padding at the line ends: the pixels are one run.
     QImage pixels = picture.convertToFormat(QImage::Format_RGB32);
     const size_t count = size_t(pixels.width()) * size_t(pixels.height());
     if (mode == VisionMode::Normal)
-        return PreparePictureLuminances(reinterpret_cast<const uint32_t *>(pixels.constBits()), count);
+        return preparePictureLuminances(reinterpret_cast<const uint32_t *>(pixels.constBits()), count);
     auto *bits = reinterpret_cast<uint32_t *>(pixels.bits()); // a copy of its own, changed in place
-    SimulateVision(bits, count, mode);
-    return PreparePictureLuminances(bits, count);
+    simulateVision(bits, count, mode);
+    return preparePictureLuminances(bits, count);
 }

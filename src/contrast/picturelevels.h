@@ -34,4 +34,4 @@ private:
 };
 
 // The levels of a picture as mode shows it, on the calling thread.
-PictureLuminances ReadPictureLevels(const QImage &picture, VisionMode mode);
+PictureLuminances readPictureLevels(const QImage &picture, VisionMode mode);

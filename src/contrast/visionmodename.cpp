@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-QString VisionModeName(VisionMode mode)
+QString visionModeName(VisionMode mode)
 {
     switch (mode) {
     case VisionMode::Normal:

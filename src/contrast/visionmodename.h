@@ -6,4 +6,4 @@
 
 // The name a colour-vision mode is shown under: "Normal vision", "Protanopia", "Deuteranopia",
 // "Tritanopia" or "Achromatopsia", translated.
-QString VisionModeName(VisionMode mode);
+QString visionModeName(VisionMode mode);

@@ -23,7 +23,7 @@ bool againstText(const AuditResult &result)
 // The ratio as shown, never rounded up to a threshold it misses.
 QString ratioShown(const AuditResult &result)
 {
-    QString shown = RatioText(result.ratio);
+    QString shown = ratioText(result.ratio);
     if (!result.pass && shown.toDouble() >= result.required)
         shown = QString::number(std::floor(result.ratio * 1000) / 1000, 'f', 3);
     return shown + QStringLiteral(":1");
@@ -31,12 +31,12 @@ QString ratioShown(const AuditResult &result)
 
 QString requirementName(const AuditResult &result, ContrastLevel level)
 {
-    return againstText(result) ? QStringLiteral("3:1") : LevelName(level);
+    return againstText(result) ? QStringLiteral("3:1") : levelName(level);
 }
 
 QString hexColor(const Rgb &color)
 {
-    return u'#' + HexDigits(color);
+    return u'#' + hexDigits(color);
 }
 
 struct Rule
@@ -80,7 +80,7 @@ QJsonObject physicalLocation(const AuditedFile &file, const TextPlace &place)
 
 } // namespace
 
-bool AuditPasses(const QList<AuditedFile> &files)
+bool auditPasses(const QList<AuditedFile> &files)
 {
     return std::all_of(files.cbegin(), files.cend(), [](const AuditedFile &file) {
         return std::all_of(file.audit.results.cbegin(), file.audit.results.cend(),
@@ -88,7 +88,7 @@ bool AuditPasses(const QList<AuditedFile> &files)
     });
 }
 
-QString AuditTextReport(const QList<AuditedFile> &files, ContrastLevel level)
+QString auditTextReport(const QList<AuditedFile> &files, ContrastLevel level)
 {
     QStringList failures, passes, notes;
     qsizetype pairs = 0;
@@ -101,7 +101,7 @@ QString AuditTextReport(const QList<AuditedFile> &files, ContrastLevel level)
                                      .arg(file.path)
                                      .arg(result.place.line)
                                      .arg(result.place.column)
-                                     .arg(schemeName(result.scheme), AuditPairName(result.pair), ratioShown(result),
+                                     .arg(schemeName(result.scheme), auditPairName(result.pair), ratioShown(result),
                                           result.pass ? QStringLiteral("passes") : QStringLiteral("fails"),
                                           requirementName(result, level));
             (result.pass ? passes : failures).append(line);
@@ -111,15 +111,15 @@ QString AuditTextReport(const QList<AuditedFile> &files, ContrastLevel level)
         files.size() == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(files.size());
     const QString summary =
         failures.isEmpty()
-            ? QStringLiteral("All %1 pairs pass at level %2 (%3).").arg(pairs).arg(LevelName(level), fileCount)
+            ? QStringLiteral("All %1 pairs pass at level %2 (%3).").arg(pairs).arg(levelName(level), fileCount)
             : QStringLiteral("%1 of %2 pairs fail at level %3 (%4).")
                   .arg(failures.size())
                   .arg(pairs)
-                  .arg(LevelName(level), fileCount);
+                  .arg(levelName(level), fileCount);
     return (failures + passes + notes + QStringList{summary}).join(u'\n') + u'\n';
 }
 
-QByteArray AuditJsonReport(const QList<AuditedFile> &files)
+QByteArray auditJsonReport(const QList<AuditedFile> &files)
 {
     QJsonArray results;
     for (const AuditedFile &file : files) {
@@ -127,7 +127,7 @@ QByteArray AuditJsonReport(const QList<AuditedFile> &files)
             results.append(QJsonObject{
                 {QStringLiteral("file"), file.path},
                 {QStringLiteral("scheme"), schemeName(result.scheme)},
-                {QStringLiteral("role"), AuditPairName(result.pair)},
+                {QStringLiteral("role"), auditPairName(result.pair)},
                 {QStringLiteral("foreground"), hexColor(result.foreground)},
                 {QStringLiteral("background"), hexColor(result.background)},
                 {QStringLiteral("ratio"), result.ratio},
@@ -141,7 +141,7 @@ QByteArray AuditJsonReport(const QList<AuditedFile> &files)
     return QJsonDocument(QJsonObject{{QStringLiteral("results"), results}}).toJson(QJsonDocument::Indented);
 }
 
-QByteArray AuditSarifReport(const QList<AuditedFile> &files, ContrastLevel level, const QString &baseUri,
+QByteArray auditSarifReport(const QList<AuditedFile> &files, ContrastLevel level, const QString &baseUri,
                             const QString &version)
 {
     QJsonArray rules;
@@ -149,7 +149,8 @@ QByteArray AuditSarifReport(const QList<AuditedFile> &files, ContrastLevel level
         rules.append(QJsonObject{
             {QStringLiteral("id"), QString::fromLatin1(rule.id)},
             {QStringLiteral("name"), QString::fromLatin1(rule.name)},
-            {QStringLiteral("shortDescription"), QJsonObject{{QStringLiteral("text"), QString::fromLatin1(rule.description)}}},
+            {QStringLiteral("shortDescription"),
+             QJsonObject{{QStringLiteral("text"), QString::fromLatin1(rule.description)}}},
             {QStringLiteral("helpUri"), QString::fromLatin1(rule.help)},
             {QStringLiteral("defaultConfiguration"), QJsonObject{{QStringLiteral("level"), QStringLiteral("error")}}},
         });
@@ -163,7 +164,7 @@ QByteArray AuditSarifReport(const QList<AuditedFile> &files, ContrastLevel level
             const QString message =
                 QStringLiteral("In the %1 scheme the %2 colour %3 on %4 has a contrast ratio of %5, below the %6:1 "
                                "required.")
-                    .arg(schemeName(result.scheme), AuditPairName(result.pair), hexColor(result.foreground),
+                    .arg(schemeName(result.scheme), auditPairName(result.pair), hexColor(result.foreground),
                          hexColor(result.background), ratioShown(result), QString::number(result.required));
             QJsonObject entry{
                 {QStringLiteral("ruleId"), QString::fromLatin1(Rules[rule].id)},
@@ -174,7 +175,8 @@ QByteArray AuditSarifReport(const QList<AuditedFile> &files, ContrastLevel level
                  QJsonArray{QJsonObject{{QStringLiteral("physicalLocation"), physicalLocation(file, result.place)}}}},
             };
             if (result.backgroundPlace.inText()) {
-                const QString what = againstText(result) ? QStringLiteral("The text colour") : QStringLiteral("The background");
+                const QString what =
+                    againstText(result) ? QStringLiteral("The text colour") : QStringLiteral("The background");
                 entry.insert(QStringLiteral("relatedLocations"),
                              QJsonArray{QJsonObject{
                                  {QStringLiteral("id"), 1},
@@ -198,10 +200,11 @@ QByteArray AuditSarifReport(const QList<AuditedFile> &files, ContrastLevel level
         {QStringLiteral("columnKind"), QStringLiteral("utf16CodeUnits")},
         {QStringLiteral("results"), results},
     };
-    return QJsonDocument(QJsonObject{
-                             {QStringLiteral("$schema"), QStringLiteral("https://json.schemastore.org/sarif-2.1.0.json")},
-                             {QStringLiteral("version"), QStringLiteral("2.1.0")},
-                             {QStringLiteral("runs"), QJsonArray{run}},
-                         })
+    return QJsonDocument(
+               QJsonObject{
+                   {QStringLiteral("$schema"), QStringLiteral("https://json.schemastore.org/sarif-2.1.0.json")},
+                   {QStringLiteral("version"), QStringLiteral("2.1.0")},
+                   {QStringLiteral("runs"), QJsonArray{run}},
+               })
         .toJson(QJsonDocument::Indented);
 }

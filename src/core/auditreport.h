@@ -23,18 +23,18 @@ struct AuditedFile
 // One line a pair, "site.css:12:10: light link: 3.12:1 fails AA" (a link against the text checks
 // "3:1"), the failures first, then a line for each file without page colours and a summary.
 // A ratio that two decimals would round up to the required one shows three, cut, not rounded.
-QString AuditTextReport(const QList<AuditedFile> &files, ContrastLevel level);
+QString auditTextReport(const QList<AuditedFile> &files, ContrastLevel level);
 
 // {"results": [...]}, each result with the keys file, scheme, role, foreground, background, ratio,
 // required, pass, line and column; in file order, then scheme, then pair.
-QByteArray AuditJsonReport(const QList<AuditedFile> &files);
+QByteArray auditJsonReport(const QList<AuditedFile> &files);
 
 // A SARIF 2.1.0 log with one run: a result for each failing pair, its rule the WCAG 2.2 success
 // criterion (1.4.3 at AA, 1.4.6 at AAA, 1.4.1 for a link told from the text by colour alone), its
 // location the foreground's declaration and the background's as a related location.
 // baseUri: the folder the check ran in, as a file URI ending in "/".
-QByteArray AuditSarifReport(const QList<AuditedFile> &files, ContrastLevel level, const QString &baseUri,
+QByteArray auditSarifReport(const QList<AuditedFile> &files, ContrastLevel level, const QString &baseUri,
                             const QString &version);
 
 // Whether every pair of every file passes.
-bool AuditPasses(const QList<AuditedFile> &files);
+bool auditPasses(const QList<AuditedFile> &files);

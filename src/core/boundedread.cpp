@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-QByteArray ReadBounded(QIODevice &device, qint64 limit)
+QByteArray readBounded(QIODevice &device, qint64 limit)
 {
     qint64 wanted = limit;
     if (!device.isSequential()) {

@@ -51,24 +51,24 @@ QString DeclarationKey::describe() const
     return text;
 }
 
-QList<ColorDeclaration> StyleSheetColorDeclarations(QStringView text, StyleSheetSyntax syntax)
+QList<ColorDeclaration> styleSheetColorDeclarations(QStringView text, StyleSheetSyntax syntax)
 {
     ScssReading scss;
     if (syntax == StyleSheetSyntax::Scss)
-        scss = ReadScss(text);
+        scss = readScss(text);
     const QStringView css = syntax == StyleSheetSyntax::Scss ? QStringView(scss.css) : text;
-    const QList<CssRule> rules = ReadCssRules(css, {}, isGroup);
+    const QList<CssRule> rules = readCssRules(css, {}, isGroup);
 
     QList<ColorDeclaration> found;
     QHash<QString, int> seen; // occurrences by group, selectors and property
     for (const CssRule &rule : rules) {
         const QString selector = rule.atKeyword.isEmpty() ? rule.prelude.join(QStringLiteral(", "))
-                                                           : u'@' + rule.atKeyword + u' ' + rule.prelude.value(0);
+                                                          : u'@' + rule.atKeyword + u' ' + rule.prelude.value(0);
         for (const CssDeclaration &declaration : rule.declarations) {
             const QList<CssToken> value = syntax == StyleSheetSyntax::Scss
-                                              ? SubstituteScssVariables(declaration.value, scss.variables)
+                                              ? substituteScssVariables(declaration.value, scss.variables)
                                               : declaration.value;
-            const std::optional<CssColorValue> color = ParseCssColor(TokenSpan(value));
+            const std::optional<CssColorValue> color = parseCssColor(tokenSpan(value));
             if (!color)
                 continue;
             DeclarationKey key{rule.condition, selector, declaration.name, 0};
@@ -90,7 +90,7 @@ bool RolePointers::isEmpty() const
     return none(light) && none(dark);
 }
 
-void PointRoles(SchemeReading &reading, ColorScheme scheme, const QList<ColorDeclaration> &declarations,
+void pointRoles(SchemeReading &reading, ColorScheme scheme, const QList<ColorDeclaration> &declarations,
                 const std::array<std::optional<DeclarationKey>, 6> &pointers)
 {
     const QString ownGroup = scheme == ColorScheme::Dark ? QStringLiteral("prefers-color-scheme: dark")
@@ -111,7 +111,7 @@ void PointRoles(SchemeReading &reading, ColorScheme scheme, const QList<ColorDec
     }
 }
 
-QString RolePointersText(const RolePointers &pointers)
+QString rolePointersText(const RolePointers &pointers)
 {
     QJsonArray entries;
     for (ColorScheme scheme : {ColorScheme::Light, ColorScheme::Dark}) {
@@ -120,7 +120,8 @@ QString RolePointersText(const RolePointers &pointers)
             if (!key)
                 continue;
             entries.append(QJsonObject{
-                {QStringLiteral("scheme"), scheme == ColorScheme::Dark ? QStringLiteral("dark") : QStringLiteral("light")},
+                {QStringLiteral("scheme"),
+                 scheme == ColorScheme::Dark ? QStringLiteral("dark") : QStringLiteral("light")},
                 {QStringLiteral("role"), roleKey(role)},
                 {QStringLiteral("condition"), key->condition},
                 {QStringLiteral("selector"), key->selector},
@@ -132,7 +133,7 @@ QString RolePointersText(const RolePointers &pointers)
     return entries.isEmpty() ? QString() : QString::fromUtf8(QJsonDocument(entries).toJson(QJsonDocument::Compact));
 }
 
-RolePointers ReadRolePointers(const QString &text)
+RolePointers readRolePointers(const QString &text)
 {
     RolePointers pointers;
     const QJsonArray entries = QJsonDocument::fromJson(text.toUtf8()).array();
@@ -145,8 +146,8 @@ RolePointers ReadRolePointers(const QString &text)
             entry[u"selector"].toString().isEmpty() || entry[u"property"].toString().isEmpty())
             continue;
         pointers.of(scheme == u"dark" ? ColorScheme::Dark : ColorScheme::Light)[size_t(*element)] =
-            DeclarationKey{entry[u"condition"].toString(), entry[u"selector"].toString(),
-                           entry[u"property"].toString(), std::max(0, entry[u"occurrence"].toInt())};
+            DeclarationKey{entry[u"condition"].toString(), entry[u"selector"].toString(), entry[u"property"].toString(),
+                           std::max(0, entry[u"occurrence"].toInt())};
     }
     return pointers;
 }

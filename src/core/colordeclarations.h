@@ -41,7 +41,7 @@ struct ColorDeclaration
 // variable's colour counts where a declaration uses it), in the order of the text; those inside
 // at-rule groups (@media, @supports, @layer, @container) too, one group deep. The colour of one with
 // an alpha below 1 is taken as opaque.
-QList<ColorDeclaration> StyleSheetColorDeclarations(QStringView text, StyleSheetSyntax syntax);
+QList<ColorDeclaration> styleSheetColorDeclarations(QStringView text, StyleSheetSyntax syntax);
 
 // The declarations the user chose for roles, by scheme and Element; none where the sheet's own
 // rules say.
@@ -64,10 +64,10 @@ struct RolePointers
 
 // The reading with each role that pointers name taken from that declaration: its colour and its
 // place, which a save then edits. A pointer to a declaration the text no longer has is passed over.
-void PointRoles(SchemeReading &reading, ColorScheme scheme, const QList<ColorDeclaration> &declarations,
+void pointRoles(SchemeReading &reading, ColorScheme scheme, const QList<ColorDeclaration> &declarations,
                 const std::array<std::optional<DeclarationKey>, 6> &pointers);
 
 // The pointers as chromaset.ini keeps them (JSON text), and read back; unknown or malformed entries
 // are left out.
-QString RolePointersText(const RolePointers &pointers);
-RolePointers ReadRolePointers(const QString &text);
+QString rolePointersText(const RolePointers &pointers);
+RolePointers readRolePointers(const QString &text);

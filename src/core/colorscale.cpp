@@ -21,12 +21,12 @@ class HuePath
 {
 public:
     HuePath(const Rgb &key, const Rgb &background)
-        : m_lch(ToOklch(ToOklab(key))), m_background(RelativeLuminance(background))
+        : m_lch(toOklch(toOklab(key))), m_background(relativeLuminance(background))
     {
     }
 
-    Rgb at(double lightness) const { return OklchToRgb({lightness, m_lch.C, m_lch.h}); }
-    double ratio(double lightness) const { return ContrastRatio(RelativeLuminance(at(lightness)), m_background); }
+    Rgb at(double lightness) const { return oklchToRgb({lightness, m_lch.c, m_lch.h}); }
+    double ratio(double lightness) const { return contrastRatio(relativeLuminance(at(lightness)), m_background); }
 
 private:
     Oklch m_lch;
@@ -42,7 +42,7 @@ constexpr double FineStep = 0.00001;
 
 } // namespace
 
-QList<ScaleStep> ScalePreset(const QString &name)
+QList<ScaleStep> scalePreset(const QString &name)
 {
     if (name == u"12") {
         const double targets[] = {1.05, 1.12, 1.22, 1.35, 1.5, 1.75, 2.1, 2.8, 3.5, 4.5, 7, 12};
@@ -62,20 +62,20 @@ QList<ScaleStep> ScalePreset(const QString &name)
     return {};
 }
 
-QStringList ScalePresetNames()
+QStringList scalePresetNames()
 {
     return {QStringLiteral("12"), QStringLiteral("tailwind")};
 }
 
-QList<ScaleColor> MakeScale(const Rgb &key, const Rgb &background, const QList<ScaleStep> &steps)
+QList<ScaleColor> makeScale(const Rgb &key, const Rgb &background, const QList<ScaleStep> &steps)
 {
     const HuePath path(key, background);
     // On a light background the ratio rises as the colour darkens, on a dark one as it lightens.
-    const bool light = RelativeLuminance(background) > 0.18;
+    const bool light = relativeLuminance(background) > 0.18;
     QList<ScaleColor> scale;
     // Where the next step may lie: on the far side of the background from white or black, and past
     // the step before.
-    const double backgroundLightness = ToOklab(background).L;
+    const double backgroundLightness = toOklab(background).l;
     double lower = light ? 0 : backgroundLightness, upper = light ? backgroundLightness : 1;
     for (const ScaleStep &step : steps) {
         const double far = light ? lower : upper; // where the ratio is highest
@@ -96,7 +96,7 @@ QList<ScaleColor> MakeScale(const Rgb &key, const Rgb &background, const QList<S
             const Rgb color = path.at(lightness);
             if (best && color == *best)
                 continue;
-            const double ratio = ContrastRatio(color, background);
+            const double ratio = contrastRatio(color, background);
             if (ratio >= step.target && (!best || ratio < bestRatio)) {
                 best = color;
                 bestRatio = ratio;
@@ -105,7 +105,7 @@ QList<ScaleColor> MakeScale(const Rgb &key, const Rgb &background, const QList<S
         }
         if (!best) {
             best = path.at(passing);
-            bestRatio = ContrastRatio(*best, background);
+            bestRatio = contrastRatio(*best, background);
         }
         (light ? upper : lower) = bestLightness;
         scale.append({best, bestRatio});
@@ -113,7 +113,7 @@ QList<ScaleColor> MakeScale(const Rgb &key, const Rgb &background, const QList<S
     return scale;
 }
 
-ScaleTargets ReadScaleTargets(const QString &text)
+ScaleTargets readScaleTargets(const QString &text)
 {
     ScaleTargets read;
     QStringList parts = text.split(u',');

@@ -18,8 +18,8 @@ struct ScaleStep
 
 // The named sets of steps: "12" (twelve steps, as common design systems have them, from subtle
 // backgrounds to body text) and "tailwind" (50 to 950). Empty for an unknown name.
-QList<ScaleStep> ScalePreset(const QString &name);
-QStringList ScalePresetNames();
+QList<ScaleStep> scalePreset(const QString &name);
+QStringList scalePresetNames();
 
 struct ScaleColor
 {
@@ -32,7 +32,7 @@ struct ScaleColor
 // along the scale, away from the background (darker as the targets rise on a light background,
 // lighter on a dark one).
 // Targets must rise along steps (1 to 21).
-QList<ScaleColor> MakeScale(const Rgb &key, const Rgb &background, const QList<ScaleStep> &steps);
+QList<ScaleColor> makeScale(const Rgb &key, const Rgb &background, const QList<ScaleStep> &steps);
 
 // Targets typed by the user, "1.5, 3, 4.5": each 1 to 21, rising; nullopt with a reason otherwise.
 struct ScaleTargets
@@ -40,4 +40,4 @@ struct ScaleTargets
     QList<ScaleStep> steps;
     QString error;
 };
-ScaleTargets ReadScaleTargets(const QString &text);
+ScaleTargets readScaleTargets(const QString &text);

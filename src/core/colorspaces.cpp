@@ -113,12 +113,12 @@ template <typename Curve> ColorTriple each(const ColorTriple &v, Curve curve)
 
 ColorTriple srgbToLinear(const ColorTriple &v)
 {
-    return {SrgbToLinear(v[0]), SrgbToLinear(v[1]), SrgbToLinear(v[2])};
+    return {::srgbToLinear(v[0]), ::srgbToLinear(v[1]), ::srgbToLinear(v[2])};
 }
 
 ColorTriple srgbFromLinear(const ColorTriple &v)
 {
-    return {LinearToSrgb(v[0]), LinearToSrgb(v[1]), LinearToSrgb(v[2])};
+    return {linearToSrgb(v[0]), linearToSrgb(v[1]), linearToSrgb(v[2])};
 }
 
 constexpr double A98Gamma = 563.0 / 256.0;
@@ -143,7 +143,7 @@ constexpr double LabKappa = 24389.0 / 27.0;
 
 } // namespace
 
-std::optional<CssColorSpace> CssColorSpaceNamed(QStringView name)
+std::optional<CssColorSpace> cssColorSpaceNamed(QStringView name)
 {
     const std::pair<QStringView, CssColorSpace> spaces[] = {
         {u"srgb", CssColorSpace::Srgb},
@@ -163,25 +163,25 @@ std::optional<CssColorSpace> CssColorSpaceNamed(QStringView name)
     return std::nullopt;
 }
 
-ColorTriple LinearSrgbToXyzD65(const ColorTriple &rgb)
+ColorTriple linearSrgbToXyzD65(const ColorTriple &rgb)
 {
-    return LinearRgbToXyz({rgb[0], rgb[1], rgb[2]});
+    return linearRgbToXyz({rgb[0], rgb[1], rgb[2]});
 }
 
-ColorTriple XyzD65ToLinearSrgb(const ColorTriple &xyz)
+ColorTriple xyzD65ToLinearSrgb(const ColorTriple &xyz)
 {
-    const LinearRgb rgb = XyzToLinearRgb(xyz);
+    const LinearRgb rgb = xyzToLinearRgb(xyz);
     return {rgb.r, rgb.g, rgb.b};
 }
 
-ColorTriple ToXyzD65(CssColorSpace space, const ColorTriple &components)
+ColorTriple toXyzD65(CssColorSpace space, const ColorTriple &components)
 {
     const Matrices &m = matrices();
     switch (space) {
     case CssColorSpace::Srgb:
-        return LinearSrgbToXyzD65(srgbToLinear(components));
+        return linearSrgbToXyzD65(srgbToLinear(components));
     case CssColorSpace::SrgbLinear:
-        return LinearSrgbToXyzD65(components);
+        return linearSrgbToXyzD65(components);
     case CssColorSpace::DisplayP3:
         return multiply(m.p3, srgbToLinear(components));
     case CssColorSpace::A98Rgb:
@@ -198,14 +198,14 @@ ColorTriple ToXyzD65(CssColorSpace space, const ColorTriple &components)
     return components;
 }
 
-ColorTriple FromXyzD65(CssColorSpace space, const ColorTriple &xyz)
+ColorTriple fromXyzD65(CssColorSpace space, const ColorTriple &xyz)
 {
     const Matrices &m = matrices();
     switch (space) {
     case CssColorSpace::Srgb:
-        return srgbFromLinear(XyzD65ToLinearSrgb(xyz));
+        return srgbFromLinear(xyzD65ToLinearSrgb(xyz));
     case CssColorSpace::SrgbLinear:
-        return XyzD65ToLinearSrgb(xyz);
+        return xyzD65ToLinearSrgb(xyz);
     case CssColorSpace::DisplayP3:
         return srgbFromLinear(multiply(m.p3Inverse, xyz));
     case CssColorSpace::A98Rgb:
@@ -222,7 +222,7 @@ ColorTriple FromXyzD65(CssColorSpace space, const ColorTriple &xyz)
     return xyz;
 }
 
-ColorTriple LabToXyzD65(const ColorTriple &lab)
+ColorTriple labToXyzD65(const ColorTriple &lab)
 {
     const double fy = (lab[0] + 16) / 116;
     const double fx = lab[1] / 500 + fy;
@@ -233,7 +233,7 @@ ColorTriple LabToXyzD65(const ColorTriple &lab)
     return multiply(matrices().d50ToD65, xyzD50);
 }
 
-ColorTriple XyzD65ToLab(const ColorTriple &xyz)
+ColorTriple xyzD65ToLab(const ColorTriple &xyz)
 {
     const ColorTriple d50 = multiply(matrices().d65ToD50, xyz);
     const auto f = [](double t) { return t > LabEpsilon ? std::cbrt(t) : (LabKappa * t + 16) / 116; };
@@ -241,7 +241,7 @@ ColorTriple XyzD65ToLab(const ColorTriple &xyz)
     return {116 * fy - 16, 500 * (fx - fy), 200 * (fy - fz)};
 }
 
-ColorTriple ToPolar(const ColorTriple &lab)
+ColorTriple toPolar(const ColorTriple &lab)
 {
     const double chroma = std::hypot(lab[1], lab[2]);
     // Below this the hue is only the matrices' rounding noise.
@@ -253,25 +253,25 @@ ColorTriple ToPolar(const ColorTriple &lab)
     return {lab[0], chroma, hue >= 360 ? 0 : hue};
 }
 
-ColorTriple FromPolar(const ColorTriple &lch)
+ColorTriple fromPolar(const ColorTriple &lch)
 {
     const double radians = lch[2] * std::numbers::pi / 180;
     return {lch[0], lch[1] * std::cos(radians), lch[1] * std::sin(radians)};
 }
 
-Rgb XyzD65ToRgb(const ColorTriple &xyz)
+Rgb xyzD65ToRgb(const ColorTriple &xyz)
 {
-    const ColorTriple linear = XyzD65ToLinearSrgb(xyz);
-    return OklchToRgb(ToOklch(ToOklab(LinearRgb{linear[0], linear[1], linear[2]})));
+    const ColorTriple linear = xyzD65ToLinearSrgb(xyz);
+    return oklchToRgb(toOklch(toOklab(LinearRgb{linear[0], linear[1], linear[2]})));
 }
 
-ColorTriple XyzD65ToChannels(const ColorTriple &xyz)
+ColorTriple xyzD65ToChannels(const ColorTriple &xyz)
 {
-    const ColorTriple encoded = srgbFromLinear(XyzD65ToLinearSrgb(xyz));
+    const ColorTriple encoded = srgbFromLinear(xyzD65ToLinearSrgb(xyz));
     return {encoded[0] * 255, encoded[1] * 255, encoded[2] * 255};
 }
 
-ColorTriple RgbToXyzD65(const Rgb &color)
+ColorTriple rgbToXyzD65(const Rgb &color)
 {
-    return LinearSrgbToXyzD65({ChannelToLinear(color.red), ChannelToLinear(color.green), ChannelToLinear(color.blue)});
+    return linearSrgbToXyzD65({channelToLinear(color.red), channelToLinear(color.green), channelToLinear(color.blue)});
 }

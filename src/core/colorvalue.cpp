@@ -39,37 +39,37 @@ QString twoHexDigits(int16_t component)
 
 } // namespace
 
-clsColors::clsColors()
+ColorValue::ColorValue()
 {
     setRed(0);
     setGreen(0);
     setBlue(0);
 }
 
-int16_t clsColors::BlackCMYK() const
+int16_t ColorValue::blackCmyk() const
 {
-    return std::min({CyanCMY(), MagentaCMY(), YellowCMY()});
+    return std::min({cyanCmy(), magentaCmy(), yellowCmy()});
 }
 
-int16_t clsColors::cmykComponent(int16_t cmy) const
+int16_t ColorValue::cmykComponent(int16_t cmy) const
 {
-    const int black = BlackCMYK();
+    const int black = blackCmyk();
     if (black >= 255)
         return 0;
     return int16_t(((cmy - black) * 255 * 2 + (255 - black)) / (2 * (255 - black)));
 }
 
-int32_t clsColors::LongRGB() const
+int32_t ColorValue::longRgb() const
 {
     return int32_t(m_red) + 256 * int32_t(m_green) + 65536 * int32_t(m_blue);
 }
 
-void clsColors::setLongRGB(int32_t value)
+void ColorValue::setLongRgb(int32_t value)
 {
-    SplitLongRGB(std::clamp(value, 0, White));
+    splitLongRgb(std::clamp(value, 0, White));
 }
 
-void clsColors::SplitLongRGB(int32_t value)
+void ColorValue::splitLongRgb(int32_t value)
 {
     m_blue = int16_t(value / 65536);
     value %= 65536;
@@ -77,12 +77,12 @@ void clsColors::SplitLongRGB(int32_t value)
     m_red = int16_t(value % 256);
 }
 
-QString clsColors::HTMLColor() const
+QString ColorValue::htmlColor() const
 {
     return twoHexDigits(m_red) + twoHexDigits(m_green) + twoHexDigits(m_blue);
 }
 
-void clsColors::setHTMLColor(const QString &text)
+void ColorValue::setHtmlColor(const QString &text)
 {
     const QString six = (QStringLiteral("000000") + text).right(6);
     auto pair = [&six](int at) {
@@ -97,53 +97,53 @@ void clsColors::setHTMLColor(const QString &text)
     m_blue = int16_t(pair(4));
 }
 
-QString clsColors::VBColor() const
+QString ColorValue::vbColor() const
 {
-    return QStringLiteral("&H") + QString::number(LongRGB(), 16).toUpper();
+    return QStringLiteral("&H") + QString::number(longRgb(), 16).toUpper();
 }
 
-QString clsColors::CColor() const
+QString ColorValue::cColor() const
 {
-    return QStringLiteral("0x") + QString::number(LongRGB(), 16).toUpper();
+    return QStringLiteral("0x") + QString::number(longRgb(), 16).toUpper();
 }
 
-QString clsColors::DelphiColor() const
+QString ColorValue::delphiColor() const
 {
-    return QStringLiteral("$00") + QString::number(LongRGB(), 16).toUpper();
+    return QStringLiteral("$00") + QString::number(longRgb(), 16).toUpper();
 }
 
-void clsColors::setLongFromHex(const QString &text, int prefixLength)
+void ColorValue::setLongFromHex(const QString &text, int prefixLength)
 {
-    setLongRGB(int32_t(leadingHex(QStringView(text).mid(std::min<qsizetype>(prefixLength, text.size())))));
+    setLongRgb(int32_t(leadingHex(QStringView(text).mid(std::min<qsizetype>(prefixLength, text.size())))));
 }
 
-void clsColors::setVBColor(const QString &text)
-{
-    setLongFromHex(text, 2);
-}
-
-void clsColors::setCColor(const QString &text)
+void ColorValue::setVbColor(const QString &text)
 {
     setLongFromHex(text, 2);
 }
 
-void clsColors::setDelphiColor(const QString &text)
+void ColorValue::setCColor(const QString &text)
+{
+    setLongFromHex(text, 2);
+}
+
+void ColorValue::setDelphiColor(const QString &text)
 {
     setLongFromHex(text, 3);
 }
 
-void HexToRGB(const QString &hex, int16_t &red, int16_t &green, int16_t &blue)
+void hexToRgb(const QString &hex, int16_t &red, int16_t &green, int16_t &blue)
 {
-    clsColors colors;
-    colors.setHTMLColor(hex);
-    red = colors.Red();
-    green = colors.Green();
-    blue = colors.Blue();
+    ColorValue colors;
+    colors.setHtmlColor(hex);
+    red = colors.red();
+    green = colors.green();
+    blue = colors.blue();
 }
 
-QString LongToHex(int32_t color)
+QString longToHex(int32_t color)
 {
-    clsColors colors;
-    colors.setLongRGB(color);
-    return colors.HTMLColor();
+    ColorValue colors;
+    colors.setLongRgb(color);
+    return colors.htmlColor();
 }

@@ -43,14 +43,14 @@ constexpr Matrix kTritanopia485 = {
 };
 constexpr double kTritanopiaSeparation[3] = {0.03901, -0.02788, -0.01113};
 
-LinearRgb Multiply(const Matrix &m, const LinearRgb &c)
+LinearRgb multiply(const Matrix &m, const LinearRgb &c)
 {
     return {m[0][0] * c.r + m[0][1] * c.g + m[0][2] * c.b, m[1][0] * c.r + m[1][1] * c.g + m[1][2] * c.b,
             m[2][0] * c.r + m[2][1] * c.g + m[2][2] * c.b};
 }
 
 // 8-bit channel to linear light, and back by the linear values where each 8-bit code starts:
-// code k + 1 from SrgbToLinear((k + 0.5) / 255) on, which is rounding to nearest. A table over
+// code k + 1 from srgbToLinear((k + 0.5) / 255) on, which is rounding to nearest. A table over
 // kFineSteps equal slices of 0..1 gives the lowest code of each slice, and at most a step or two
 // up the boundaries finishes the job, so no pow() is evaluated per pixel.
 class ChannelCodec
@@ -82,9 +82,9 @@ private:
     ChannelCodec()
     {
         for (int v = 0; v < 256; ++v)
-            m_linear[size_t(v)] = ChannelToLinear(v);
+            m_linear[size_t(v)] = channelToLinear(v);
         for (int k = 0; k < 255; ++k)
-            m_codeStart[size_t(k)] = SrgbToLinear((k + 0.5) / 255.0);
+            m_codeStart[size_t(k)] = srgbToLinear((k + 0.5) / 255.0);
         int code = 0;
         for (int slice = 0; slice < kFineSteps; ++slice) {
             const double low = double(slice) / kFineSteps;
@@ -99,11 +99,11 @@ private:
     std::array<uint8_t, kFineSteps> m_sliceStart{};
 };
 
-uint32_t SimulatePacked(uint32_t rgb, VisionMode mode, const ChannelCodec &codec)
+uint32_t simulatePacked(uint32_t rgb, VisionMode mode, const ChannelCodec &codec)
 {
     const LinearRgb linear{codec.decode(int(rgb >> 16) & 0xFF), codec.decode(int(rgb >> 8) & 0xFF),
                            codec.decode(int(rgb & 0xFF))};
-    const LinearRgb seen = SimulateVision(linear, mode);
+    const LinearRgb seen = simulateVision(linear, mode);
     return uint32_t(codec.encode(seen.r)) << 16 | uint32_t(codec.encode(seen.g)) << 8 | uint32_t(codec.encode(seen.b));
 }
 
@@ -112,26 +112,26 @@ uint32_t SimulatePacked(uint32_t rgb, VisionMode mode, const ChannelCodec &codec
 constexpr int kCacheBits = 16;
 constexpr uint64_t kPresent = uint64_t(1) << 24;
 
-size_t CacheSlot(uint32_t rgb)
+size_t cacheSlot(uint32_t rgb)
 {
     return size_t((rgb * 0x9E3779B1u) >> (32 - kCacheBits));
 }
 
 } // namespace
 
-LinearRgb SimulateVision(const LinearRgb &color, VisionMode mode)
+LinearRgb simulateVision(const LinearRgb &color, VisionMode mode)
 {
     switch (mode) {
     case VisionMode::Normal:
         return color;
     case VisionMode::Protanopia:
-        return Multiply(kProtanopia, color);
+        return multiply(kProtanopia, color);
     case VisionMode::Deuteranopia:
-        return Multiply(kDeuteranopia, color);
+        return multiply(kDeuteranopia, color);
     case VisionMode::Tritanopia: {
         const double side = kTritanopiaSeparation[0] * color.r + kTritanopiaSeparation[1] * color.g +
                             kTritanopiaSeparation[2] * color.b;
-        return Multiply(side >= 0.0 ? kTritanopia660 : kTritanopia485, color);
+        return multiply(side >= 0.0 ? kTritanopia660 : kTritanopia485, color);
     }
     case VisionMode::Achromatopsia: {
         const double luminance = 0.2126 * color.r + 0.7152 * color.g + 0.0722 * color.b;
@@ -141,14 +141,14 @@ LinearRgb SimulateVision(const LinearRgb &color, VisionMode mode)
     return color;
 }
 
-Rgb SimulateVision(const Rgb &color, VisionMode mode)
+Rgb simulateVision(const Rgb &color, VisionMode mode)
 {
     if (mode == VisionMode::Normal)
         return color;
-    return Rgb::fromHex(SimulatePacked(color.hex(), mode, ChannelCodec::instance()));
+    return Rgb::fromHex(simulatePacked(color.hex(), mode, ChannelCodec::instance()));
 }
 
-void SimulateVision(uint32_t *pixels, size_t count, VisionMode mode)
+void simulateVision(uint32_t *pixels, size_t count, VisionMode mode)
 {
     if (mode == VisionMode::Normal || count == 0)
         return;
@@ -156,9 +156,9 @@ void SimulateVision(uint32_t *pixels, size_t count, VisionMode mode)
     std::vector<uint64_t> cache(size_t(1) << kCacheBits, 0);
     for (size_t i = 0; i < count; ++i) {
         const uint32_t rgb = pixels[i] & 0xFFFFFF;
-        uint64_t &slot = cache[CacheSlot(rgb)];
+        uint64_t &slot = cache[cacheSlot(rgb)];
         if ((slot >> 32) != (rgb | kPresent)) {
-            slot = (uint64_t(rgb) | kPresent) << 32 | SimulatePacked(rgb, mode, codec);
+            slot = (uint64_t(rgb) | kPresent) << 32 | simulatePacked(rgb, mode, codec);
         }
         pixels[i] = (pixels[i] & 0xFF000000u) | uint32_t(slot);
     }

@@ -14,11 +14,11 @@
 enum class VisionMode { Normal, Protanopia, Deuteranopia, Tritanopia, Achromatopsia };
 
 // A linear colour as the mode shows it; may leave 0..1 slightly (clamped when encoded).
-LinearRgb SimulateVision(const LinearRgb &color, VisionMode mode);
+LinearRgb simulateVision(const LinearRgb &color, VisionMode mode);
 
 // An 8-bit colour as the mode shows it, rounded to nearest; Normal returns it unchanged.
-Rgb SimulateVision(const Rgb &color, VisionMode mode);
+Rgb simulateVision(const Rgb &color, VisionMode mode);
 
 // The same on count pixels 0xAARRGGBB in place, alpha kept; each pixel gets exactly what the
 // per-colour function gives. Table-driven with a cache by colour, for a whole picture at once.
-void SimulateVision(uint32_t *pixels, size_t count, VisionMode mode);
+void simulateVision(uint32_t *pixels, size_t count, VisionMode mode);

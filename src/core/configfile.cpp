@@ -61,7 +61,7 @@ int configErrorNumber(ConfigError error)
     return 0;
 }
 
-DefaultSettingRead ReadDefaultSetting(QByteArrayView bytes, DefaultSetting &setting)
+DefaultSettingRead readDefaultSetting(QByteArrayView bytes, DefaultSetting &setting)
 {
     DefaultSettingRead result;
     TextItems::Reader reader(bytes);
@@ -84,7 +84,7 @@ DefaultSettingRead ReadDefaultSetting(QByteArrayView bytes, DefaultSetting &sett
             if (!bold)
                 return fail(ConfigError::TypeMismatch,
                             Text::tr("Type mismatch: %1 is not #TRUE# or #FALSE#.").arg(itemPlace(index, *item)));
-            setting.TextBold = *bold;
+            setting.textBold = *bold;
         } else if (index <= 5) {
             const std::optional<int64_t> number =
                 TextItems::toNumber(*item, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max());
@@ -97,47 +97,47 @@ DefaultSettingRead ReadDefaultSetting(QByteArrayView bytes, DefaultSetting &sett
                             Text::tr("Overflow: %1 is out of range.").arg(itemPlace(index, *item)));
             const auto value = int32_t(*number);
             if (index == 2) {
-                setting.Hover.Bold = value != 0;
+                setting.hover.bold = value != 0;
             } else if (index == 3) {
-                setting.Hover.Underline = value != 0;
+                setting.hover.underline = value != 0;
             } else if (index == 4) {
                 if (value != 0 && value != 1) {
                     return fail(ConfigError::InvalidPropertyValue,
                                 Text::tr("Invalid property value: %1 is not 0 or 1.").arg(itemPlace(index, *item)));
                 }
-                setting.Hover.HasBackground = value == 1;
+                setting.hover.hasBackground = value == 1;
             } else {
-                setting.Hover.Background = hoverBackground(value);
+                setting.hover.background = hoverBackground(value);
             }
         } else if (index <= 11) {
             setting.Colors[index - 6] = item->text;
         } else {
-            setting.Picture = item->text;
+            setting.picture = item->text;
         }
         result.items = index;
     }
     return result;
 }
 
-QByteArray WriteDefaultSetting(const DefaultSetting &setting)
+QByteArray writeDefaultSetting(const DefaultSetting &setting)
 {
     TextItems::Writer writer;
-    writer.boolean(setting.TextBold);
+    writer.boolean(setting.textBold);
     writer.endLine();
-    writer.number(setting.Hover.Bold ? 1 : 0);
-    writer.number(setting.Hover.Underline ? 1 : 0);
-    writer.number(setting.Hover.HasBackground ? 1 : 0);
-    writer.number(colorNumber(setting.Hover.Background));
+    writer.number(setting.hover.bold ? 1 : 0);
+    writer.number(setting.hover.underline ? 1 : 0);
+    writer.number(setting.hover.hasBackground ? 1 : 0);
+    writer.number(colorNumber(setting.hover.background));
     writer.endLine();
     for (const QString &color : setting.Colors)
         writer.text(color.right(6));
     writer.endLine();
-    writer.text(setting.Picture);
+    writer.text(setting.picture);
     writer.endLine();
     return writer.bytes();
 }
 
-bool DefaultSettingCanHoldPicture(const QString &path)
+bool defaultSettingCanHoldPicture(const QString &path)
 {
     if (path.contains(u'"') || path.contains(u'\r') || path.contains(u'\n'))
         return false;

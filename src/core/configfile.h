@@ -17,12 +17,12 @@
 //   4: the background picture's full path, empty for none
 struct DefaultSetting
 {
-    bool TextBold = false;
-    HoverStyle Hover{false, false, false, std::nullopt};
-    // As written in the file; readers take them as clsColors::setHTMLColor does.
+    bool textBold = false;
+    HoverStyle hover{false, false, false, std::nullopt};
+    // As written in the file; readers take them as ColorValue::setHtmlColor does.
     std::array<QString, 6> Colors = {QStringLiteral("FFFFFF"), QStringLiteral("000000"), QStringLiteral("0000FF"),
                                      QStringLiteral("800080"), QStringLiteral("FF0000"), QStringLiteral("FF0000")};
-    QString Picture;
+    QString picture;
 
     bool operator==(const DefaultSetting &) const = default;
 };
@@ -56,13 +56,13 @@ struct DefaultSettingRead
 // that is missing or of the wrong kind: the items read before it are kept, the others keep the
 // values setting had. Items after the twelfth are ignored. Any system colour reads as the window
 // colour, a number above 0xFFFFFF as white.
-DefaultSettingRead ReadDefaultSetting(QByteArrayView bytes, DefaultSetting &setting);
+DefaultSettingRead readDefaultSetting(QByteArrayView bytes, DefaultSetting &setting);
 
 // True when config.crs can keep the picture path as it is. The file holds Windows-1252 text in
 // double quotes, one item a line: a path with a double quote, a line end or a character outside
 // that code page would read back as another path.
-bool DefaultSettingCanHoldPicture(const QString &path);
+bool defaultSettingCanHoldPicture(const QString &path);
 
 // The file's bytes for a setting; a colour is written as its last six characters, the window colour
 // as 0x80000005.
-QByteArray WriteDefaultSetting(const DefaultSetting &setting);
+QByteArray writeDefaultSetting(const DefaultSetting &setting);

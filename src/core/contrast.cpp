@@ -4,24 +4,24 @@
 
 #include <algorithm>
 
-double RelativeLuminance(const Rgb &color)
+double relativeLuminance(const Rgb &color)
 {
-    return 0.2126 * ChannelToLinear(color.red) + 0.7152 * ChannelToLinear(color.green) +
-           0.0722 * ChannelToLinear(color.blue);
+    return 0.2126 * channelToLinear(color.red) + 0.7152 * channelToLinear(color.green) +
+           0.0722 * channelToLinear(color.blue);
 }
 
-double ContrastRatio(double firstLuminance, double secondLuminance)
+double contrastRatio(double firstLuminance, double secondLuminance)
 {
     const auto [darker, lighter] = std::minmax(firstLuminance, secondLuminance);
     return (lighter + 0.05) / (darker + 0.05);
 }
 
-double ContrastRatio(const Rgb &first, const Rgb &second)
+double contrastRatio(const Rgb &first, const Rgb &second)
 {
-    return ContrastRatio(RelativeLuminance(first), RelativeLuminance(second));
+    return contrastRatio(relativeLuminance(first), relativeLuminance(second));
 }
 
-double RequiredRatio(ContrastLevel level)
+double requiredRatio(ContrastLevel level)
 {
     switch (level) {
     case ContrastLevel::AA:
@@ -36,12 +36,12 @@ double RequiredRatio(ContrastLevel level)
     return 21.0;
 }
 
-bool Passes(double ratio, ContrastLevel level)
+bool passes(double ratio, ContrastLevel level)
 {
-    return ratio >= RequiredRatio(level);
+    return ratio >= requiredRatio(level);
 }
 
-QString LevelName(ContrastLevel level)
+QString levelName(ContrastLevel level)
 {
     switch (level) {
     case ContrastLevel::AA:
@@ -56,7 +56,7 @@ QString LevelName(ContrastLevel level)
     return {};
 }
 
-QString RatioText(double ratio)
+QString ratioText(double ratio)
 {
     return QString::number(ratio, 'f', 2);
 }

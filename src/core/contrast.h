@@ -20,20 +20,20 @@ constexpr double LinkAgainstTextRatio = 3.0;
 
 // Relative luminance of an 8-bit sRGB colour: 0 (black) to 1 (white), from the linearised
 // channels weighted 0.2126, 0.7152 and 0.0722.
-double RelativeLuminance(const Rgb &color);
+double relativeLuminance(const Rgb &color);
 
 // (lighter + 0.05) / (darker + 0.05) for two luminances 0..1, in either order: 1 to 21, unrounded.
-double ContrastRatio(double firstLuminance, double secondLuminance);
-double ContrastRatio(const Rgb &first, const Rgb &second);
+double contrastRatio(double firstLuminance, double secondLuminance);
+double contrastRatio(const Rgb &first, const Rgb &second);
 
 // The ratio a level asks for: 4.5 (AA), 3 (AA large), 7 (AAA) or 4.5 (AAA large).
-double RequiredRatio(ContrastLevel level);
+double requiredRatio(ContrastLevel level);
 
 // Whether an unrounded ratio reaches the level.
-bool Passes(double ratio, ContrastLevel level);
+bool passes(double ratio, ContrastLevel level);
 
 // "AA", "AA-large", "AAA" or "AAA-large".
-QString LevelName(ContrastLevel level);
+QString levelName(ContrastLevel level);
 
 // A ratio as shown: two decimals, rounded to nearest ("4.48" for 4.478).
-QString RatioText(double ratio);
+QString ratioText(double ratio);

@@ -15,14 +15,14 @@ constexpr Element Links[] = {Element::Link, Element::Vlink, Element::Alink, Elem
 
 } // namespace
 
-QString ContrastRoleName(Element element)
+QString contrastRoleName(Element element)
 {
-    QString name = PageRoleName(element); // "visited link"
+    QString name = pageRoleName(element); // "visited link"
     name[0] = name[0].toUpper();
     return name;
 }
 
-QString ContrastSurfaceName(ContrastSurface surface)
+QString contrastSurfaceName(ContrastSurface surface)
 {
     switch (surface) {
     case ContrastSurface::Background:
@@ -40,8 +40,8 @@ QString ContrastSurfaceName(ContrastSurface surface)
 QList<ContrastRow> ContrastAudit(const PageScheme &scheme, const HoverRule &hover, const PictureLuminances &picture,
                                  bool linksUnderlined)
 {
-    const Rgb text = scheme.Text.Color;
-    const Rgb background = scheme.BG.Color;
+    const Rgb text = scheme.text.color;
+    const Rgb background = scheme.bg.color;
 
     struct Foreground
     {
@@ -51,7 +51,7 @@ QList<ContrastRow> ContrastAudit(const PageScheme &scheme, const HoverRule &hove
     };
     QList<Foreground> foregrounds = {{Element::Text, text, false}};
     for (const Element link : Links)
-        foregrounds.append({link, scheme[link].Color, link == Element::Hover && hover.Background});
+        foregrounds.append({link, scheme[link].color, link == Element::Hover && hover.background});
 
     QList<ContrastRow> rows;
     for (const Foreground &foreground : foregrounds) {
@@ -59,11 +59,11 @@ QList<ContrastRow> ContrastAudit(const PageScheme &scheme, const HoverRule &hove
         row.element = foreground.element;
         row.surface = foreground.ownBackground ? ContrastSurface::HoverBackground : ContrastSurface::Background;
         row.lowest = row.highest =
-            ContrastRatio(foreground.color, foreground.ownBackground ? *hover.Background : background);
+            contrastRatio(foreground.color, foreground.ownBackground ? *hover.background : background);
         rows.append(row);
     }
     for (const Foreground &foreground : foregrounds) {
-        const std::optional<RatioRange> range = ContrastRange(foreground.color, picture);
+        const std::optional<RatioRange> range = contrastRange(foreground.color, picture);
         if (!range || foreground.ownBackground)
             continue;
         ContrastRow row;
@@ -79,23 +79,23 @@ QList<ContrastRow> ContrastAudit(const PageScheme &scheme, const HoverRule &hove
         row.element = link;
         row.surface = ContrastSurface::Text;
         row.check = ContrastCheck::AgainstText;
-        row.lowest = row.highest = ContrastRatio(scheme[link].Color, text);
-        row.underlined = link == Element::Hover ? hover.Underline : linksUnderlined;
+        row.lowest = row.highest = contrastRatio(scheme[link].color, text);
+        row.underlined = link == Element::Hover ? hover.underline : linksUnderlined;
         rows.append(row);
     }
     return rows;
 }
 
-QString RatioCell(const ContrastRow &row)
+QString ratioCell(const ContrastRow &row)
 {
-    QString cell = row.overPicture ? Text::tr("%1:1 to %2:1").arg(RatioText(row.lowest), RatioText(row.highest))
-                                   : Text::tr("%1:1").arg(RatioText(row.lowest));
+    QString cell = row.overPicture ? Text::tr("%1:1 to %2:1").arg(ratioText(row.lowest), ratioText(row.highest))
+                                   : Text::tr("%1:1").arg(ratioText(row.lowest));
     if (row.check == ContrastCheck::AgainstText && row.underlined)
         cell = u'(' + cell + u')';
     return cell;
 }
 
-QString VerdictText(const ContrastRow &row)
+QString verdictText(const ContrastRow &row)
 {
     if (row.check == ContrastCheck::AgainstText) {
         if (row.underlined)
@@ -105,25 +105,25 @@ QString VerdictText(const ContrastRow &row)
     QStringList passed;
     QStringList failed;
     for (ContrastLevel level : AllContrastLevels)
-        (row.passes(level) ? passed : failed).append(LevelName(level));
+        (row.passes(level) ? passed : failed).append(levelName(level));
     if (!failed.isEmpty())
         passed.append(Text::tr("fails %1").arg(failed.join(u' ')));
     return passed.join(u' ');
 }
 
-QString ContrastLine(const ContrastRow &row)
+QString contrastLine(const ContrastRow &row)
 {
     //: The colour checked, the surface it is checked on: "Visited link on background: "
-    const QString lead = Text::tr("%1 on %2: ").arg(ContrastRoleName(row.element), ContrastSurfaceName(row.surface));
+    const QString lead = Text::tr("%1 on %2: ").arg(contrastRoleName(row.element), contrastSurfaceName(row.surface));
     if (row.check == ContrastCheck::AgainstText && row.underlined)
-        return lead + VerdictText(row) + u' ' + RatioCell(row);
-    return lead + RatioCell(row) + u' ' + VerdictText(row);
+        return lead + verdictText(row) + u' ' + ratioCell(row);
+    return lead + ratioCell(row) + u' ' + verdictText(row);
 }
 
-QString ContrastReport(const QList<ContrastRow> &rows)
+QString contrastReport(const QList<ContrastRow> &rows)
 {
     QStringList lines;
     for (const ContrastRow &row : rows)
-        lines.append(ContrastLine(row));
+        lines.append(contrastLine(row));
     return lines.join(u'\n');
 }

@@ -30,14 +30,14 @@ struct ContrastRow
     bool overPicture = false;
     bool underlined = false; // AgainstText: the link keeps its underline, so colour need not distinguish it
 
-    bool passes(ContrastLevel level) const { return Passes(lowest, level); }
+    bool passes(ContrastLevel level) const { return ::passes(lowest, level); }
     bool passesAgainstText() const { return lowest >= LinkAgainstTextRatio; }
 };
 
 // The names the reports give: "Text", "Link", "Visited link", "Active link", "Hover"; and
 // "background", "hover background", "picture", "text".
-QString ContrastRoleName(Element element);
-QString ContrastSurfaceName(ContrastSurface surface);
+QString contrastRoleName(Element element);
+QString contrastSurfaceName(ContrastSurface surface);
 
 // The rows, in this order: Text, Link, Visited link, Active link and Hover on the background
 // (Hover on the hover rule's own background when it has one); when picture is not empty, the same
@@ -49,16 +49,16 @@ QList<ContrastRow> ContrastAudit(const PageScheme &scheme, const HoverRule &hove
 
 // The ratio column: "21.00:1", or over a picture "4.48:1 to 4.69:1"; in brackets for an underlined
 // link against the text, which needs no ratio: "(1.00:1)".
-QString RatioCell(const ContrastRow &row);
+QString ratioCell(const ContrastRow &row);
 
 // The verdict column. Levels: those passed, then "fails" and those failed, each group in the order
 // AA, AA-large, AAA, AAA-large ("AA-large fails AA AAA AAA-large"). Against text: "passes 3:1",
 // "fails 3:1", or "underlined" for an underlined link, which needs no ratio against the text.
-QString VerdictText(const ContrastRow &row);
+QString verdictText(const ContrastRow &row);
 
 // One line of the report: "Text on background: 21.00:1 AA AA-large AAA AAA-large"; an underlined
 // link gives its ratio after ("Hover on text: underlined (1.20:1)").
-QString ContrastLine(const ContrastRow &row);
+QString contrastLine(const ContrastRow &row);
 
 // The lines of all rows joined by "\n", without a line break after the last.
-QString ContrastReport(const QList<ContrastRow> &rows);
+QString contrastReport(const QList<ContrastRow> &rows);

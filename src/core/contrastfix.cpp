@@ -16,42 +16,42 @@ constexpr double kCoarseStep = 0.01;
 constexpr int kBisections = 40;
 constexpr double kFineStep = 0.0005;
 
-double LinearLuminance(const LinearRgb &color)
+double linearLuminance(const LinearRgb &color)
 {
     return 0.2126 * color.r + 0.7152 * color.g + 0.0722 * color.b;
 }
 
 // The colour of the text's hue at lightness L (0..1), with the text's chroma or, where that falls
 // outside sRGB, the most chroma that fits.
-LinearRgb AtLightness(double lightness, const Oklch &text)
+LinearRgb atLightness(double lightness, const Oklch &text)
 {
     if (lightness <= 0.0)
         return {0.0, 0.0, 0.0};
     if (lightness >= 1.0)
         return {1.0, 1.0, 1.0};
     // A grey stays a grey: its three channels are one, not three values apart by rounding noise.
-    if (text.C < 1e-6) {
+    if (text.c < 1e-6) {
         const double linear = lightness * lightness * lightness;
         return {linear, linear, linear};
     }
-    const LinearRgb full = ToLinearRgb(ToOklab(Oklch{lightness, text.C, text.h}));
-    if (InSrgbGamut(full))
+    const LinearRgb full = toLinearRgb(toOklab(Oklch{lightness, text.c, text.h}));
+    if (inSrgbGamut(full))
         return full;
     double inside = 0.0;
-    double outside = text.C;
+    double outside = text.c;
     for (int i = 0; i < kBisections; ++i) {
         const double chroma = (inside + outside) / 2;
-        if (InSrgbGamut(ToLinearRgb(ToOklab(Oklch{lightness, chroma, text.h}))))
+        if (inSrgbGamut(toLinearRgb(toOklab(Oklch{lightness, chroma, text.h}))))
             inside = chroma;
         else
             outside = chroma;
     }
-    return ToLinearRgb(ToOklab(Oklch{lightness, inside, text.h}));
+    return toLinearRgb(toOklab(Oklch{lightness, inside, text.h}));
 }
 
-Rgb ToRgb(const LinearRgb &color)
+Rgb toRgb(const LinearRgb &color)
 {
-    return {LinearToChannel(color.r), LinearToChannel(color.g), LinearToChannel(color.b)};
+    return {linearToChannel(color.r), linearToChannel(color.g), linearToChannel(color.b)};
 }
 
 struct Found
@@ -65,17 +65,17 @@ using PassTest = std::function<bool(double luminance)>;
 
 // The first 8-bit colour that passes when the lightness moves from the text's towards end (0 or
 // 1); none when not even end passes. A passing stretch narrower than coarseStep may be stepped over.
-std::optional<Found> SearchTowards(double end, const Oklch &text, const PassTest &passes, double coarseStep)
+std::optional<Found> searchTowards(double end, const Oklch &text, const PassTest &passes, double coarseStep)
 {
-    const double direction = end > text.L ? 1.0 : -1.0;
+    const double direction = end > text.l ? 1.0 : -1.0;
     const auto beyond = [&](double lightness) { return (lightness - end) * direction >= 0.0; };
     const auto passesUnrounded = [&](double lightness) {
-        return passes(LinearLuminance(AtLightness(lightness, text)));
+        return passes(linearLuminance(atLightness(lightness, text)));
     };
 
-    double failing = text.L;
+    double failing = text.l;
     double passing = end;
-    for (double lightness = text.L + direction * coarseStep;; lightness += direction * coarseStep) {
+    for (double lightness = text.l + direction * coarseStep;; lightness += direction * coarseStep) {
         if (beyond(lightness))
             lightness = end;
         if (passesUnrounded(lightness)) {
@@ -98,20 +98,20 @@ std::optional<Found> SearchTowards(double end, const Oklch &text, const PassTest
     // where the unrounded colours pass may round to one that passes, nearer to the text. Go back
     // while rounding every channel the helpful way could still pass.
     const auto couldPassRounded = [&](double lightness) {
-        const LinearRgb color = AtLightness(lightness, text);
+        const LinearRgb color = atLightness(lightness, text);
         const auto bound = [&](double linear) {
-            const double channel = std::clamp(LinearToSrgb(linear), 0.0, 1.0) * 255;
-            return ChannelToLinear(int(direction > 0 ? std::ceil(channel) : std::floor(channel)));
+            const double channel = std::clamp(linearToSrgb(linear), 0.0, 1.0) * 255;
+            return channelToLinear(int(direction > 0 ? std::ceil(channel) : std::floor(channel)));
         };
-        return passes(LinearLuminance({bound(color.r), bound(color.g), bound(color.b)}));
+        return passes(linearLuminance({bound(color.r), bound(color.g), bound(color.b)}));
     };
     double start = passing;
-    for (double back = start - direction * kFineStep; (back - text.L) * direction > 0 && couldPassRounded(back);
+    for (double back = start - direction * kFineStep; (back - text.l) * direction > 0 && couldPassRounded(back);
          back -= direction * kFineStep)
         start = back;
 
     const auto roundedPasses = [&](double lightness) {
-        return passes(RelativeLuminance(ToRgb(AtLightness(lightness, text))));
+        return passes(relativeLuminance(toRgb(atLightness(lightness, text))));
     };
     // Where two channels round over at nearly the same lightness, an 8-bit colour may last for
     // less than a fine step: between the last failing step and the first passing one, bisection
@@ -125,8 +125,8 @@ std::optional<Found> SearchTowards(double end, const Oklch &text, const PassTest
                 const double middle = (before + lightness) / 2;
                 (roundedPasses(middle) ? lightness : before) = middle;
             }
-            const Rgb color = ToRgb(AtLightness(lightness, text));
-            return Found{color, std::abs(ToOklab(color).L - text.L)};
+            const Rgb color = toRgb(atLightness(lightness, text));
+            return Found{color, std::abs(toOklab(color).l - text.l)};
         }
         if (lightness == end)
             return std::nullopt;
@@ -135,13 +135,13 @@ std::optional<Found> SearchTowards(double end, const Oklch &text, const PassTest
 }
 
 // Lighter and darker, the smaller change wins.
-std::optional<Rgb> NearestPassing(const Rgb &text, const PassTest &passes, double coarseStep = kCoarseStep)
+std::optional<Rgb> nearestPassing(const Rgb &text, const PassTest &passes, double coarseStep = kCoarseStep)
 {
-    if (passes(RelativeLuminance(text)))
+    if (passes(relativeLuminance(text)))
         return text;
-    const Oklch lch = ToOklch(ToOklab(text));
-    const std::optional<Found> lighter = SearchTowards(1.0, lch, passes, coarseStep);
-    const std::optional<Found> darker = SearchTowards(0.0, lch, passes, coarseStep);
+    const Oklch lch = toOklch(toOklab(text));
+    const std::optional<Found> lighter = searchTowards(1.0, lch, passes, coarseStep);
+    const std::optional<Found> darker = searchTowards(0.0, lch, passes, coarseStep);
     if (lighter && (!darker || lighter->change < darker->change))
         return lighter->color;
     if (darker)
@@ -149,18 +149,18 @@ std::optional<Rgb> NearestPassing(const Rgb &text, const PassTest &passes, doubl
     return std::nullopt;
 }
 
-std::optional<Rgb> NearestPassingWebSafe(const Rgb &text, const PassTest &passes)
+std::optional<Rgb> nearestPassingWebSafe(const Rgb &text, const PassTest &passes)
 {
-    const Oklab target = ToOklab(text);
+    const Oklab target = toOklab(text);
     std::optional<Rgb> nearest;
     double nearestDistance = std::numeric_limits<double>::infinity();
     for (int red = 0; red <= 255; red += 51) {
         for (int green = 0; green <= 255; green += 51) {
             for (int blue = 0; blue <= 255; blue += 51) {
                 const Rgb candidate{red, green, blue};
-                if (!passes(RelativeLuminance(candidate)))
+                if (!passes(relativeLuminance(candidate)))
                     continue;
-                const double distance = OklabDistance(ToOklab(candidate), target);
+                const double distance = oklabDistance(toOklab(candidate), target);
                 if (distance < nearestDistance) {
                     nearest = candidate;
                     nearestDistance = distance;
@@ -171,10 +171,10 @@ std::optional<Rgb> NearestPassingWebSafe(const Rgb &text, const PassTest &passes
     return nearest;
 }
 
-PassTest AgainstColor(const Rgb &background, ContrastLevel level)
+PassTest againstColor(const Rgb &background, ContrastLevel level)
 {
-    return [backgroundLuminance = RelativeLuminance(background), level](double luminance) {
-        return Passes(ContrastRatio(luminance, backgroundLuminance), level);
+    return [backgroundLuminance = relativeLuminance(background), level](double luminance) {
+        return passes(contrastRatio(luminance, backgroundLuminance), level);
     };
 }
 
@@ -185,22 +185,22 @@ PassTest AgainstColor(const Rgb &background, ContrastLevel level)
 // stretch of OKLab lightness 0.008 wide).
 constexpr double kPictureStep = kFineStep;
 
-PassTest OverPicture(const PictureLuminances &picture, ContrastLevel level)
+PassTest overPicture(const PictureLuminances &picture, ContrastLevel level)
 {
     return [&picture, level](double luminance) {
-        const std::optional<RatioRange> range = ContrastRange(luminance, picture);
-        return range && Passes(range->lowest, level);
+        const std::optional<RatioRange> range = contrastRange(luminance, picture);
+        return range && passes(range->lowest, level);
     };
 }
 
 // Every requirement at once.
-PassTest AllOf(const QList<ContrastRequirement> &requirements)
+PassTest allOf(const QList<ContrastRequirement> &requirements)
 {
     return [&requirements](double luminance) {
         return std::all_of(requirements.cbegin(), requirements.cend(), [luminance](const ContrastRequirement &r) {
             if (r.against)
-                return ContrastRatio(luminance, RelativeLuminance(*r.against)) >= r.ratio;
-            const std::optional<RatioRange> range = r.picture ? ContrastRange(luminance, *r.picture) : std::nullopt;
+                return contrastRatio(luminance, relativeLuminance(*r.against)) >= r.ratio;
+            const std::optional<RatioRange> range = r.picture ? contrastRange(luminance, *r.picture) : std::nullopt;
             return range && range->lowest >= r.ratio;
         });
     };
@@ -210,39 +210,39 @@ PassTest AllOf(const QList<ContrastRequirement> &requirements)
 
 bool ContrastRequirement::passes(const Rgb &color) const
 {
-    return AllOf({*this})(RelativeLuminance(color));
+    return allOf({*this})(relativeLuminance(color));
 }
 
-std::optional<Rgb> FixContrastJointly(const Rgb &color, const QList<ContrastRequirement> &requirements)
+std::optional<Rgb> fixContrastJointly(const Rgb &color, const QList<ContrastRequirement> &requirements)
 {
-    return NearestPassing(color, AllOf(requirements), kPictureStep);
+    return nearestPassing(color, allOf(requirements), kPictureStep);
 }
 
-std::optional<Rgb> FixContrastJointlyWebSafe(const Rgb &color, const QList<ContrastRequirement> &requirements)
+std::optional<Rgb> fixContrastJointlyWebSafe(const Rgb &color, const QList<ContrastRequirement> &requirements)
 {
-    return NearestPassingWebSafe(color, AllOf(requirements));
+    return nearestPassingWebSafe(color, allOf(requirements));
 }
 
-std::optional<Rgb> FixContrast(const Rgb &text, const Rgb &background, ContrastLevel level)
+std::optional<Rgb> fixContrast(const Rgb &text, const Rgb &background, ContrastLevel level)
 {
-    return NearestPassing(text, AgainstColor(background, level));
+    return nearestPassing(text, againstColor(background, level));
 }
 
-std::optional<Rgb> FixContrastWebSafe(const Rgb &text, const Rgb &background, ContrastLevel level)
+std::optional<Rgb> fixContrastWebSafe(const Rgb &text, const Rgb &background, ContrastLevel level)
 {
-    return NearestPassingWebSafe(text, AgainstColor(background, level));
+    return nearestPassingWebSafe(text, againstColor(background, level));
 }
 
-std::optional<Rgb> FixContrast(const Rgb &text, const PictureLuminances &picture, ContrastLevel level)
-{
-    if (picture.isEmpty())
-        return std::nullopt;
-    return NearestPassing(text, OverPicture(picture, level), kPictureStep);
-}
-
-std::optional<Rgb> FixContrastWebSafe(const Rgb &text, const PictureLuminances &picture, ContrastLevel level)
+std::optional<Rgb> fixContrast(const Rgb &text, const PictureLuminances &picture, ContrastLevel level)
 {
     if (picture.isEmpty())
         return std::nullopt;
-    return NearestPassingWebSafe(text, OverPicture(picture, level));
+    return nearestPassing(text, overPicture(picture, level), kPictureStep);
+}
+
+std::optional<Rgb> fixContrastWebSafe(const Rgb &text, const PictureLuminances &picture, ContrastLevel level)
+{
+    if (picture.isEmpty())
+        return std::nullopt;
+    return nearestPassingWebSafe(text, overPicture(picture, level));
 }

@@ -18,7 +18,7 @@ bool looksLikeColor(std::span<const CssToken> piece)
     if (first.type == CssTokenType::Hash)
         return true;
     if (first.type == CssTokenType::Ident)
-        return NamedCssColor(first.text) || isIdent(first, u"currentcolor");
+        return namedCssColor(first.text) || isIdent(first, u"currentcolor");
     if (first.type != CssTokenType::Function)
         return false;
     static const QStringList functions = {
@@ -43,7 +43,7 @@ std::optional<QString> urlOf(std::span<const CssToken> piece)
 
 } // namespace
 
-CssBackground ReadCssBackground(std::span<const CssToken> value)
+CssBackground readCssBackground(std::span<const CssToken> value)
 {
     CssBackground background;
     for (size_t i = 0; i < value.size();) {
@@ -67,7 +67,7 @@ CssBackground ReadCssBackground(std::span<const CssToken> value)
             background.transparent = true;
         } else if (looksLikeColor(piece)) {
             background.hasColor = true;
-            background.color = ParseCssColor(piece);
+            background.color = parseCssColor(piece);
             background.colorFrom = qsizetype(i - piece.size());
             background.colorTo = qsizetype(i);
         }

@@ -22,4 +22,4 @@ struct CssBackground
 };
 
 // tokens: the value, var() already resolved.
-CssBackground ReadCssBackground(std::span<const CssToken> tokens);
+CssBackground readCssBackground(std::span<const CssToken> tokens);

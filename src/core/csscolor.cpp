@@ -20,7 +20,7 @@ int channel(double value255)
 
 } // namespace
 
-QString FormatCssNumber(double value, int decimals)
+QString formatCssNumber(double value, int decimals)
 {
     QString text = QString::number(value, 'f', decimals);
     if (text.contains(u'.')) {
@@ -36,7 +36,7 @@ namespace {
 
 QString decimal(double value, int decimals)
 {
-    return FormatCssNumber(value, decimals);
+    return formatCssNumber(value, decimals);
 }
 
 // The three channels 0..255 before rounding, for a hue in degrees (any), saturation and lightness
@@ -64,7 +64,7 @@ struct Written
 
 Written hslWritten(const Rgb &color, int decimals)
 {
-    const HslFigures hsl = ToHsl(color);
+    const HslFigures hsl = toHsl(color);
     const QString hue = decimal(hsl.hue, decimals);
     const QString saturation = decimal(hsl.saturation, decimals);
     const QString lightness = decimal(hsl.lightness, decimals);
@@ -74,13 +74,13 @@ Written hslWritten(const Rgb &color, int decimals)
 
 Written oklchWritten(const Rgb &color, int decimals)
 {
-    const Oklch lch = ToOklch(ToOklab(color));
-    const QString lightness = decimal(lch.L, decimals);
-    const QString chroma = decimal(lch.C, decimals);
+    const Oklch lch = toOklch(toOklab(color));
+    const QString lightness = decimal(lch.l, decimals);
+    const QString chroma = decimal(lch.c, decimals);
     const QString hue = decimal(lch.h, decimals - 1);
-    const LinearRgb linear = ToLinearRgb(ToOklab(Oklch{lightness.toDouble(), chroma.toDouble(), hue.toDouble()}));
+    const LinearRgb linear = toLinearRgb(toOklab(Oklch{lightness.toDouble(), chroma.toDouble(), hue.toDouble()}));
     return {QStringLiteral("oklch(%1 %2 %3)").arg(lightness, chroma, hue),
-            {LinearToSrgb(linear.r) * 255, LinearToSrgb(linear.g) * 255, LinearToSrgb(linear.b) * 255}};
+            {linearToSrgb(linear.r) * 255, linearToSrgb(linear.g) * 255, linearToSrgb(linear.b) * 255}};
 }
 
 // How far inside its 8-bit step a written colour must land, in units of one step of 255, so that
@@ -100,7 +100,7 @@ constexpr Margins OklchMargins{WideStepMargin, WideGamutMargin};
 
 bool landsSafely(const Written &written, const Rgb &color, const Margins &margins)
 {
-    return LandsSafely(written.channels, color, margins.step, margins.gamut);
+    return landsSafely(written.channels, color, margins.step, margins.gamut);
 }
 
 // The text with the fewest decimals, from `fewest` up, whose figures land safely inside the
@@ -112,7 +112,7 @@ template <typename Writer> QString shortestExact(const Rgb &color, int fewest, c
         const Written written = writer(color, decimals);
         if (!landsSafely(written, color, margins))
             continue;
-        const std::optional<CssColorValue> back = ParseCssColor(written.text);
+        const std::optional<CssColorValue> back = parseCssColor(written.text);
         if (back && back->color == color)
             return written.text;
     }
@@ -284,11 +284,11 @@ Rgb rounded(const Exact &exact)
     case Exact::Kind::Channels:
         return {channel(exact.value[0]), channel(exact.value[1]), channel(exact.value[2])};
     case Exact::Kind::Oklch:
-        return OklchToRgb({exact.value[0], exact.value[1], exact.value[2]});
+        return oklchToRgb({exact.value[0], exact.value[1], exact.value[2]});
     case Exact::Kind::Xyz:
         break;
     }
-    return XyzD65ToRgb(exact.value);
+    return xyzD65ToRgb(exact.value);
 }
 
 ColorTriple unroundedChannels(const Exact &exact)
@@ -297,13 +297,13 @@ ColorTriple unroundedChannels(const Exact &exact)
     case Exact::Kind::Channels:
         return exact.value;
     case Exact::Kind::Oklch: {
-        const LinearRgb linear = ToLinearRgb(ToOklab(Oklch{exact.value[0], exact.value[1], exact.value[2]}));
-        return XyzD65ToChannels(LinearRgbToXyz(linear));
+        const LinearRgb linear = toLinearRgb(toOklab(Oklch{exact.value[0], exact.value[1], exact.value[2]}));
+        return xyzD65ToChannels(linearRgbToXyz(linear));
     }
     case Exact::Kind::Xyz:
         break;
     }
-    return XyzD65ToChannels(exact.value);
+    return xyzD65ToChannels(exact.value);
 }
 
 // The three arguments read with what each accepts; nullopt when one does not fit.
@@ -381,8 +381,8 @@ std::optional<Exact> oklchFunction(const Arguments &arguments, bool polar)
     const double L = std::clamp((*figures)[0], 0.0, 1.0);
     if (polar)
         return Exact{Exact::Kind::Oklch, {L, std::max((*figures)[1], 0.0), (*figures)[2]}};
-    const Oklch lch = ToOklch(Oklab{L, (*figures)[1], (*figures)[2]});
-    return Exact{Exact::Kind::Oklch, {lch.L, lch.C, lch.h}};
+    const Oklch lch = toOklch(Oklab{L, (*figures)[1], (*figures)[2]});
+    return Exact{Exact::Kind::Oklch, {lch.l, lch.c, lch.h}};
 }
 
 std::optional<Exact> labFunction(const Arguments &arguments, bool polar)
@@ -397,8 +397,8 @@ std::optional<Exact> labFunction(const Arguments &arguments, bool polar)
         return std::nullopt;
     ColorTriple lab = {std::clamp((*figures)[0], 0.0, 100.0), (*figures)[1], (*figures)[2]};
     if (polar)
-        lab = FromPolar({lab[0], std::max(lab[1], 0.0), lab[2]});
-    return Exact{Exact::Kind::Xyz, LabToXyzD65(lab)};
+        lab = fromPolar({lab[0], std::max(lab[1], 0.0), lab[2]});
+    return Exact{Exact::Kind::Xyz, labToXyzD65(lab)};
 }
 
 struct ExactValue
@@ -413,7 +413,7 @@ std::optional<ExactValue> colorFunction(std::span<const CssToken> inside)
         inside = inside.subspan(1);
     if (inside.empty() || inside.front().type != CssTokenType::Ident)
         return std::nullopt;
-    const std::optional<CssColorSpace> space = CssColorSpaceNamed(inside.front().text);
+    const std::optional<CssColorSpace> space = cssColorSpaceNamed(inside.front().text);
     const std::optional<Arguments> arguments = readArguments(inside.subspan(1));
     if (!space || !arguments || arguments->legacy)
         return std::nullopt;
@@ -430,9 +430,9 @@ std::optional<ExactValue> colorFunction(std::span<const CssToken> inside)
         return ExactValue{{Exact::Kind::Channels, {c[0] * 255, c[1] * 255, c[2] * 255}}, *alpha};
     if (inGamut && *space == CssColorSpace::SrgbLinear)
         return ExactValue{
-            {Exact::Kind::Channels, {LinearToSrgb(c[0]) * 255, LinearToSrgb(c[1]) * 255, LinearToSrgb(c[2]) * 255}},
+            {Exact::Kind::Channels, {linearToSrgb(c[0]) * 255, linearToSrgb(c[1]) * 255, linearToSrgb(c[2]) * 255}},
             *alpha};
-    return ExactValue{{Exact::Kind::Xyz, ToXyzD65(*space, c)}, *alpha};
+    return ExactValue{{Exact::Kind::Xyz, toXyzD65(*space, c)}, *alpha};
 }
 
 std::optional<ExactValue> fromFunction(const QString &name, std::span<const CssToken> inside)
@@ -472,7 +472,7 @@ std::optional<ExactValue> exactColor(std::span<const CssToken> tokens)
         if (only.type == CssTokenType::Hash)
             color = fromHash(only.text);
         else if (only.type == CssTokenType::Ident)
-            if (const std::optional<Rgb> named = NamedCssColor(only.text))
+            if (const std::optional<Rgb> named = namedCssColor(only.text))
                 color = CssColorValue{*named};
         if (!color)
             return std::nullopt;
@@ -487,7 +487,7 @@ std::optional<ExactValue> exactColor(std::span<const CssToken> tokens)
 
 } // namespace
 
-bool LandsSafely(const ColorTriple &channels, const Rgb &color, double stepMargin, double gamutMargin)
+bool landsSafely(const ColorTriple &channels, const Rgb &color, double stepMargin, double gamutMargin)
 {
     const int target[3] = {color.red, color.green, color.blue};
     for (size_t i = 0; i < 3; ++i) {
@@ -500,7 +500,7 @@ bool LandsSafely(const ColorTriple &channels, const Rgb &color, double stepMargi
     return true;
 }
 
-HslFigures ToHsl(const Rgb &color)
+HslFigures toHsl(const Rgb &color)
 {
     const double r = color.red / 255.0;
     const double g = color.green / 255.0;
@@ -522,12 +522,12 @@ HslFigures ToHsl(const Rgb &color)
     return {hue * 60, saturation * 100, lightness * 100};
 }
 
-QString HexDigits(const Rgb &color)
+QString hexDigits(const Rgb &color)
 {
     return QStringLiteral("%1").arg(color.hex(), 6, 16, QLatin1Char('0')).toUpper();
 }
 
-QString FormatCssColor(const Rgb &color, ColorNotation notation)
+QString formatCssColor(const Rgb &color, ColorNotation notation)
 {
     switch (notation) {
     case ColorNotation::Hex:
@@ -542,13 +542,13 @@ QString FormatCssColor(const Rgb &color, ColorNotation notation)
     return shortestExact(color, 3, OklchMargins, oklchWritten);
 }
 
-std::optional<CssColorValue> ParseCssColor(QStringView text)
+std::optional<CssColorValue> parseCssColor(QStringView text)
 {
-    const QList<CssToken> tokens = CssTokens(text);
-    return ParseCssColor(TokenSpan(tokens));
+    const QList<CssToken> tokens = cssTokens(text);
+    return parseCssColor(tokenSpan(tokens));
 }
 
-std::optional<CssColorValue> ParseCssColor(std::span<const CssToken> tokens)
+std::optional<CssColorValue> parseCssColor(std::span<const CssToken> tokens)
 {
     const std::optional<ExactValue> value = exactColor(tokens);
     if (!value)
@@ -556,7 +556,7 @@ std::optional<CssColorValue> ParseCssColor(std::span<const CssToken> tokens)
     return CssColorValue{rounded(value->exact), value->alpha};
 }
 
-std::optional<ColorTriple> CssColorChannels(std::span<const CssToken> tokens)
+std::optional<ColorTriple> cssColorChannels(std::span<const CssToken> tokens)
 {
     const std::optional<ExactValue> value = exactColor(tokens);
     if (!value)

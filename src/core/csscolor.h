@@ -53,7 +53,7 @@ inline constexpr ColorNotationRow ColorNotations[] = {
     {ColorNotation::Hsl, "hsl", "hsl()"},
     {ColorNotation::Oklch, "oklch", "oklch()"},
 };
-static_assert(RowsFollowEnum(ColorNotations, &ColorNotationRow::notation),
+static_assert(rowsFollowEnum(ColorNotations, &ColorNotationRow::notation),
               "one row for every notation, in the order of the enumeration");
 
 struct CssColorValue
@@ -64,15 +64,15 @@ struct CssColorValue
     bool operator==(const CssColorValue &) const = default;
 };
 
-QString FormatCssColor(const Rgb &color, ColorNotation notation);
+QString formatCssColor(const Rgb &color, ColorNotation notation);
 
 // A figure with at most `decimals` decimals and no trailing zeros ("0.5", "30", never "-0").
-QString FormatCssNumber(double value, int decimals);
+QString formatCssNumber(double value, int decimals);
 
 // Whether figures whose exact channels (0..255, unrounded) are these land inside the colour's own
 // 8-bit step by stepMargin of a step, and inside sRGB but for gamutMargin: then every reader,
 // whatever its precision, paints the colour.
-bool LandsSafely(const ColorTriple &channels, const Rgb &color, double stepMargin, double gamutMargin);
+bool landsSafely(const ColorTriple &channels, const Rgb &color, double stepMargin, double gamutMargin);
 inline constexpr double SrgbStepMargin = 0.001;
 inline constexpr double SrgbGamutMargin = 1e-9;
 inline constexpr double WideStepMargin = 0.05;
@@ -85,15 +85,15 @@ struct HslFigures
     double saturation = 0;
     double lightness = 0;
 };
-HslFigures ToHsl(const Rgb &color);
+HslFigures toHsl(const Rgb &color);
 
 // "RRGGBB" in capitals, as the program's tags and record files write a colour.
-QString HexDigits(const Rgb &color);
+QString hexDigits(const Rgb &color);
 
 // One colour, with whitespace and comments around it allowed; nullopt for anything else.
-std::optional<CssColorValue> ParseCssColor(QStringView text);
-std::optional<CssColorValue> ParseCssColor(std::span<const CssToken> tokens);
+std::optional<CssColorValue> parseCssColor(QStringView text);
+std::optional<CssColorValue> parseCssColor(std::span<const CssToken> tokens);
 
 // The sRGB channels 0..255 that a colour's figures stand for, before rounding and gamut mapping
 // (out of 0..255 for a colour beyond sRGB): what a writer checks its figures against.
-std::optional<ColorTriple> CssColorChannels(std::span<const CssToken> tokens);
+std::optional<ColorTriple> cssColorChannels(std::span<const CssToken> tokens);

@@ -42,7 +42,7 @@ QString nameOrHex(QStringView written, const Rgb &color)
 {
     const bool grey = written.contains(u"grey", Qt::CaseInsensitive);
     QString chosen;
-    for (const NamedColor &named : NamedCssColors()) {
+    for (const NamedColor &named : namedCssColors()) {
         if (named.rgb != color.hex())
             continue;
         const QString name = QString::fromLatin1(named.name);
@@ -77,7 +77,7 @@ std::optional<std::pair<Notation, ColorTriple>> figuresOf(const QString &functio
     const double r = color.red, g = color.green, b = color.blue;
     if (function == u"rgb" || function == u"rgba")
         return std::pair{Notation{{255, 255, 255}}, ColorTriple{r, g, b}};
-    const HslFigures hsl = ToHsl(color);
+    const HslFigures hsl = toHsl(color);
     if (function == u"hsl" || function == u"hsla")
         return std::pair{Notation{{0, 100, 100}, {true, false, false}},
                          ColorTriple{hsl.hue, hsl.saturation, hsl.lightness}};
@@ -86,21 +86,21 @@ std::optional<std::pair<Notation, ColorTriple>> figuresOf(const QString &functio
         return std::pair{Notation{{0, 100, 100}, {true, false, false}},
                          ColorTriple{hsl.hue, low * 100, (1 - high) * 100}};
     }
-    const ColorTriple xyz = RgbToXyzD65(color);
+    const ColorTriple xyz = rgbToXyzD65(color);
     if (function == u"lab")
-        return std::pair{Notation{{100, 125, 125}, {}, true}, XyzD65ToLab(xyz)};
+        return std::pair{Notation{{100, 125, 125}, {}, true}, xyzD65ToLab(xyz)};
     if (function == u"lch")
-        return std::pair{Notation{{100, 150, 0}, {false, false, true}, true}, ToPolar(XyzD65ToLab(xyz))};
-    const Oklab oklab = ToOklab(color);
+        return std::pair{Notation{{100, 150, 0}, {false, false, true}, true}, toPolar(xyzD65ToLab(xyz))};
+    const Oklab oklab = toOklab(color);
     if (function == u"oklab")
-        return std::pair{Notation{{1, 0.4, 0.4}, {}, true}, ColorTriple{oklab.L, oklab.a, oklab.b}};
+        return std::pair{Notation{{1, 0.4, 0.4}, {}, true}, ColorTriple{oklab.l, oklab.a, oklab.b}};
     if (function == u"oklch")
-        return std::pair{Notation{{1, 0.4, 0}, {false, false, true}, true}, ToPolar({oklab.L, oklab.a, oklab.b})};
+        return std::pair{Notation{{1, 0.4, 0}, {false, false, true}, true}, toPolar({oklab.l, oklab.a, oklab.b})};
     if (function == u"color") {
-        const std::optional<CssColorSpace> named = CssColorSpaceNamed(space);
+        const std::optional<CssColorSpace> named = cssColorSpaceNamed(space);
         if (!named)
             return std::nullopt;
-        return std::pair{Notation{{1, 1, 1}, {}, true}, FromXyzD65(*named, xyz)};
+        return std::pair{Notation{{1, 1, 1}, {}, true}, fromXyzD65(*named, xyz)};
     }
     return std::nullopt;
 }
@@ -131,13 +131,13 @@ CssToken written(const CssToken &token, double figure, double percentOf, int dec
         result.type = CssTokenType::Number; // "none" gets a figure
         result.text.clear();
     }
-    result.number = FormatCssNumber(shown, decimals).toDouble();
+    result.number = formatCssNumber(shown, decimals).toDouble();
     return result;
 }
 
 QString tokenText(const CssToken &token, int decimals)
 {
-    const QString number = FormatCssNumber(token.number, decimals);
+    const QString number = formatCssNumber(token.number, decimals);
     if (token.type == CssTokenType::Percentage)
         return number + u'%';
     if (token.type == CssTokenType::Dimension)
@@ -177,9 +177,9 @@ std::optional<QList<TextEdit>> rewriteFunction(std::span<const CssToken> tokens,
             trial[components[qsizetype(c)]] = written(original, target[c], notation.percentOf[c], decimals);
         }
         const std::span<const CssToken> candidate(trial.constData(), size_t(trial.size()));
-        const std::optional<CssColorValue> back = ParseCssColor(candidate);
-        const std::optional<ColorTriple> channels = CssColorChannels(candidate);
-        if (!back || back->color != color || !channels || !LandsSafely(*channels, color, stepMargin, gamutMargin))
+        const std::optional<CssColorValue> back = parseCssColor(candidate);
+        const std::optional<ColorTriple> channels = cssColorChannels(candidate);
+        if (!back || back->color != color || !channels || !landsSafely(*channels, color, stepMargin, gamutMargin))
             continue;
         QList<TextEdit> edits;
         for (qsizetype index : components) {
@@ -193,13 +193,13 @@ std::optional<QList<TextEdit>> rewriteFunction(std::span<const CssToken> tokens,
 
 } // namespace
 
-std::optional<QList<TextEdit>> RewriteCssColor(std::span<const CssToken> value, const Rgb &color)
+std::optional<QList<TextEdit>> rewriteCssColor(std::span<const CssToken> value, const Rgb &color)
 {
     while (!value.empty() && value.front().type == CssTokenType::Whitespace)
         value = value.subspan(1);
     while (!value.empty() && value.back().type == CssTokenType::Whitespace)
         value = value.first(value.size() - 1);
-    const std::optional<CssColorValue> current = ParseCssColor(value);
+    const std::optional<CssColorValue> current = parseCssColor(value);
     if (!current)
         return std::nullopt;
     if (current->color == color)
@@ -212,7 +212,7 @@ std::optional<QList<TextEdit>> RewriteCssColor(std::span<const CssToken> value, 
     return rewriteFunction(value, color);
 }
 
-QString ApplyTextEdits(QStringView text, QList<TextEdit> edits)
+QString applyTextEdits(QStringView text, QList<TextEdit> edits)
 {
     std::sort(edits.begin(), edits.end(), [](const TextEdit &a, const TextEdit &b) { return a.start > b.start; });
     QString result = text.toString();
@@ -221,11 +221,11 @@ QString ApplyTextEdits(QStringView text, QList<TextEdit> edits)
     return result;
 }
 
-std::optional<QString> RewriteCssColorText(QStringView text, const Rgb &color)
+std::optional<QString> rewriteCssColorText(QStringView text, const Rgb &color)
 {
-    const QList<CssToken> tokens = CssTokens(text);
-    const std::optional<QList<TextEdit>> edits = RewriteCssColor(TokenSpan(tokens), color);
+    const QList<CssToken> tokens = cssTokens(text);
+    const std::optional<QList<TextEdit>> edits = rewriteCssColor(tokenSpan(tokens), color);
     if (!edits)
         return std::nullopt;
-    return ApplyTextEdits(text, *edits);
+    return applyTextEdits(text, *edits);
 }

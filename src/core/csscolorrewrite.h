@@ -35,10 +35,10 @@ struct TextEdit
 // it stands in; after var() substitution the tokens keep the places they came from, so the edits
 // land where each part of the colour is written. nullopt when the value is no colour this program
 // reads.
-std::optional<QList<TextEdit>> RewriteCssColor(std::span<const CssToken> value, const Rgb &color);
+std::optional<QList<TextEdit>> rewriteCssColor(std::span<const CssToken> value, const Rgb &color);
 
 // text with the edits made, which must not overlap; they may come in any order.
-QString ApplyTextEdits(QStringView text, QList<TextEdit> edits);
+QString applyTextEdits(QStringView text, QList<TextEdit> edits);
 
-// The colour text as a whole rewritten: RewriteCssColor on its tokens, applied to it.
-std::optional<QString> RewriteCssColorText(QStringView text, const Rgb &color);
+// The colour text as a whole rewritten: rewriteCssColor on its tokens, applied to it.
+std::optional<QString> rewriteCssColorText(QStringView text, const Rgb &color);

@@ -13,7 +13,7 @@ public:
     const CssToken &current() const { return m_current; }
     CssTokenType type() const { return m_current.type; }
     bool atEnd() const { return m_current.type == CssTokenType::End; }
-    void advance() { m_current = NextCssToken(m_css, m_position); }
+    void advance() { m_current = nextCssToken(m_css, m_position); }
     QStringView source() const { return m_css.sliced(m_current.start, m_current.end - m_current.start); }
 
 private:
@@ -266,17 +266,17 @@ void readRuleList(TokenStream &in, QList<CssRule> &rules, const std::function<bo
 
 } // namespace
 
-QList<CssRule> ReadCssRules(QStringView css)
+QList<CssRule> readCssRules(QStringView css)
 {
-    return ReadCssRules(css, {}, {});
+    return readCssRules(css, {}, {});
 }
 
-QList<CssRule> ReadCssRules(QStringView css, const std::function<bool(const CssRule &rule)> &wanted)
+QList<CssRule> readCssRules(QStringView css, const std::function<bool(const CssRule &rule)> &wanted)
 {
-    return ReadCssRules(css, wanted, {});
+    return readCssRules(css, wanted, {});
 }
 
-QList<CssRule> ReadCssRules(QStringView css, const std::function<bool(const CssRule &rule)> &wanted,
+QList<CssRule> readCssRules(QStringView css, const std::function<bool(const CssRule &rule)> &wanted,
                             const std::function<bool(const CssRule &group)> &enter)
 {
     QList<CssRule> rules;

@@ -36,12 +36,12 @@ struct CssRule
 // prelude that the end of the text cuts off are left out; a block left open ends with the text.
 // Brackets are matched with an explicit stack, never by recursion, so any depth of nesting is read
 // in one pass.
-QList<CssRule> ReadCssRules(QStringView css);
+QList<CssRule> readCssRules(QStringView css);
 // The same, keeping only the rules wanted (asked with the keyword and prelude read, before the
 // block): the blocks of the others are passed over without reading their declarations.
-QList<CssRule> ReadCssRules(QStringView css, const std::function<bool(const CssRule &rule)> &wanted);
+QList<CssRule> readCssRules(QStringView css, const std::function<bool(const CssRule &rule)> &wanted);
 // The same, and the at-rules that enter says so of (asked with the keyword and prelude) are read
 // as groups of rules: the rules in their blocks come in their places, each with the group as its
 // condition, and asked if they are wanted. Groups inside groups are passed over.
-QList<CssRule> ReadCssRules(QStringView css, const std::function<bool(const CssRule &rule)> &wanted,
+QList<CssRule> readCssRules(QStringView css, const std::function<bool(const CssRule &rule)> &wanted,
                             const std::function<bool(const CssRule &group)> &enter);

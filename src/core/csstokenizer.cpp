@@ -369,7 +369,7 @@ CssToken token(Reader &in)
 
 } // namespace
 
-CssToken NextCssToken(QStringView css, qsizetype &position)
+CssToken nextCssToken(QStringView css, qsizetype &position)
 {
     Reader in(css, position);
     skipComments(in);
@@ -381,12 +381,12 @@ CssToken NextCssToken(QStringView css, qsizetype &position)
     return next;
 }
 
-QList<CssToken> CssTokens(QStringView css)
+QList<CssToken> cssTokens(QStringView css)
 {
     QList<CssToken> tokens;
     qsizetype position = 0;
-    for (CssToken next = NextCssToken(css, position); next.type != CssTokenType::End;
-         next = NextCssToken(css, position))
+    for (CssToken next = nextCssToken(css, position); next.type != CssTokenType::End;
+         next = nextCssToken(css, position))
         tokens.append(next);
     return tokens;
 }

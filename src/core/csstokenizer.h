@@ -53,13 +53,13 @@ struct CssToken
 // The token at position (comments before it are skipped), with position moved past it; End at the
 // end of the text. Every call before End moves on by at least one character, and an unclosed
 // comment, string or url simply ends with the text, so a loop over a text always finishes.
-CssToken NextCssToken(QStringView css, qsizetype &position);
+CssToken nextCssToken(QStringView css, qsizetype &position);
 
 // All tokens of css, without the End token.
-QList<CssToken> CssTokens(QStringView css);
+QList<CssToken> cssTokens(QStringView css);
 
 // Tokens as the readers that take a span take them.
-inline std::span<const CssToken> TokenSpan(const QList<CssToken> &tokens)
+inline std::span<const CssToken> tokenSpan(const QList<CssToken> &tokens)
 {
     return {tokens.constData(), size_t(tokens.size())};
 }

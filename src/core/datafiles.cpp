@@ -34,7 +34,7 @@ QString findPathIgnoringCase(const QString &directory, const QString &relativePa
     for (const QString &name : relativePath.split(u'/')) {
         const QString entry = findIgnoringCase(base, name);
         found = found.isEmpty() ? entry : found + u'/' + entry;
-        base = JoinPath(base, entry);
+        base = joinPath(base, entry);
     }
     return found;
 }
@@ -46,7 +46,7 @@ bool copyMissingDefaults(const QString &defaultsDir, const QString &userDir)
 {
     const QDir defaults(defaultsDir);
     for (const QString &name : defaults.entryList(QDir::Files)) {
-        const QString target = JoinPath(userDir, findIgnoringCase(userDir, name));
+        const QString target = joinPath(userDir, findIgnoringCase(userDir, name));
         if (QFileInfo::exists(target))
             continue;
         if (!QFile::copy(defaults.filePath(name), target))
@@ -55,7 +55,7 @@ bool copyMissingDefaults(const QString &defaultsDir, const QString &userDir)
         QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner);
     }
     for (const QString &name : defaults.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QString target = JoinPath(userDir, findIgnoringCase(userDir, name));
+        const QString target = joinPath(userDir, findIgnoringCase(userDir, name));
         const QFileInfo info(target);
         if (info.exists() && !info.isDir())
             continue;
@@ -69,20 +69,20 @@ bool copyMissingDefaults(const QString &defaultsDir, const QString &userDir)
 
 } // namespace
 
-QString JoinPath(const QString &directory, const QString &fileName, const QString &separator)
+QString joinPath(const QString &directory, const QString &fileName, const QString &separator)
 {
     if (directory.endsWith(separator, Qt::CaseInsensitive))
         return directory + fileName;
     return directory + separator + fileName;
 }
 
-bool FileExists(const QString &path)
+bool fileExists(const QString &path)
 {
     QFile file(path);
     return QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly);
 }
 
-DataDirectoryChoice ResolveDataDirectory(const QString &commandLineDir, const QString &programDir,
+DataDirectoryChoice resolveDataDirectory(const QString &commandLineDir, const QString &programDir,
                                          const QString &userDir, const QString &defaultsDir)
 {
     if (!commandLineDir.isNull()) {
@@ -95,7 +95,7 @@ DataDirectoryChoice ResolveDataDirectory(const QString &commandLineDir, const QS
             return {{}, Text::tr("The data directory \"%1\" cannot be read.").arg(commandLineDir)};
         return {info.absoluteFilePath(), {}};
     }
-    if (QFileInfo(JoinPath(programDir, findIgnoringCase(programDir, QStringLiteral("config.crs")))).isFile())
+    if (QFileInfo(joinPath(programDir, findIgnoringCase(programDir, QStringLiteral("config.crs")))).isFile())
         return {programDir, {}};
     if (!QDir().mkpath(userDir))
         return {{}, Text::tr("The data directory \"%1\" cannot be created.").arg(userDir)};
@@ -104,7 +104,7 @@ DataDirectoryChoice ResolveDataDirectory(const QString &commandLineDir, const QS
     return {userDir, {}};
 }
 
-QString DataFilePath(const QString &directory, const QString &fileName)
+QString dataFilePath(const QString &directory, const QString &fileName)
 {
-    return JoinPath(directory, findPathIgnoringCase(directory, fileName));
+    return joinPath(directory, findPathIgnoringCase(directory, fileName));
 }

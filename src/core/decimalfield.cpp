@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-double LeadingNumber(const QString &text)
+double leadingNumber(const QString &text)
 {
     qsizetype i = 0;
     while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
@@ -20,22 +20,22 @@ double LeadingNumber(const QString &text)
     return ok ? value : 0.0;
 }
 
-int RoundHalfEven(double value)
+int roundHalfEven(double value)
 {
     return int(std::nearbyint(value));
 }
 
-DecimalEntry ReadDecimalEntry(int channel, const QString &text)
+DecimalEntry readDecimalEntry(int channel, const QString &text)
 {
-    const double value = LeadingNumber(text);
+    const double value = leadingNumber(text);
     if (value > 255)
         return {true, QStringLiteral("255"), 0};
     if (value < 0)
         return {true, channel == 2 ? QString() : QStringLiteral("0"), 0};
-    return {false, {}, RoundHalfEven(value)};
+    return {false, {}, roundHalfEven(value)};
 }
 
-QString CompleteHexEntry(const QString &text)
+QString completeHexEntry(const QString &text)
 {
     return (text + QStringLiteral("000000")).left(6);
 }

@@ -4,12 +4,12 @@
 
 #include <QJsonArray>
 
-QJsonObject DesignTokenColor(const Rgb &color)
+QJsonObject designTokenColor(const Rgb &color)
 {
     return {
         {QStringLiteral("colorSpace"), QStringLiteral("srgb")},
         {QStringLiteral("components"), QJsonArray{color.red / 255.0, color.green / 255.0, color.blue / 255.0}},
         {QStringLiteral("alpha"), 1},
-        {QStringLiteral("hex"), u'#' + HexDigits(color).toLower()},
+        {QStringLiteral("hex"), u'#' + hexDigits(color).toLower()},
     };
 }

@@ -30,7 +30,7 @@ FileStamp FileStamp::ofContents(const QFileInfo &info, QByteArrayView contents)
     return {true, contents.size(), info.lastModified(), QCryptographicHash::hash(contents, QCryptographicHash::Sha256)};
 }
 
-bool FileChangedSince(const QString &path, const FileStamp &stamp)
+bool fileChangedSince(const QString &path, const FileStamp &stamp)
 {
     return FileStamp::of(path) != stamp;
 }

@@ -29,4 +29,4 @@ struct FileStamp
 };
 
 // True when the file at path is no longer what stamp says.
-bool FileChangedSince(const QString &path, const FileStamp &stamp);
+bool fileChangedSince(const QString &path, const FileStamp &stamp);

@@ -85,7 +85,7 @@ private:
 
 } // namespace
 
-FontsFileContents ParseFontsFile(QByteArrayView bytes)
+FontsFileContents parseFontsFile(QByteArrayView bytes)
 {
     FontsFileContents contents;
     const QString text = CodePage::toUnicode(bytes);
@@ -114,51 +114,51 @@ FontsFileContents ParseFontsFile(QByteArrayView bytes)
             return contents;
         hasFlag = true;
     }
-    contents.HasSize = true;
-    contents.SizeIndex = sizeIndex;
-    contents.HasFlag = hasFlag;
-    contents.UseFont = useFont;
+    contents.hasSize = true;
+    contents.sizeIndex = sizeIndex;
+    contents.hasFlag = hasFlag;
+    contents.useFont = useFont;
 
     for (;;) {
         const ItemReader::Result result = reader.next(item, quoted, lineEnded);
         if (result == ItemReader::Result::End) {
-            contents.Complete = true;
+            contents.complete = true;
             break;
         }
         if (result == ItemReader::Result::Damaged)
             break;
         if (!item.isEmpty())
-            contents.Faces << item;
+            contents.faces << item;
     }
     return contents;
 }
 
-FontSelection SelectionFromContents(const FontsFileContents &contents)
+FontSelection selectionFromContents(const FontsFileContents &contents)
 {
     FontSelection selection;
-    if (contents.HasSize) {
-        selection.SizeIndex = contents.SizeIndex;
-        if (contents.HasFlag)
-            selection.UseFont = contents.UseFont;
-        selection.Faces = contents.Faces;
+    if (contents.hasSize) {
+        selection.sizeIndex = contents.sizeIndex;
+        if (contents.hasFlag)
+            selection.useFont = contents.useFont;
+        selection.faces = contents.faces;
     }
-    if (selection.Faces.isEmpty())
-        selection.Faces << QStringLiteral("Times New Roman");
+    if (selection.faces.isEmpty())
+        selection.faces << QStringLiteral("Times New Roman");
     return selection;
 }
 
-QString PreviewFace(const FontSelection &selection)
+QString previewFace(const FontSelection &selection)
 {
-    if (selection.UseFont && !selection.Faces.isEmpty())
-        return selection.Faces.first();
+    if (selection.useFont && !selection.faces.isEmpty())
+        return selection.faces.first();
     return QStringLiteral("MS Sans Serif");
 }
 
-QByteArray EncodeFontsFile(const FontSelection &selection)
+QByteArray encodeFontsFile(const FontSelection &selection)
 {
-    QByteArray bytes = QByteArray::number(selection.SizeIndex) + ',' +
-                       (selection.UseFont ? QByteArrayLiteral("#TRUE#") : QByteArrayLiteral("#FALSE#")) + "\r\n";
-    for (const QString &face : selection.Faces) {
+    QByteArray bytes = QByteArray::number(selection.sizeIndex) + ',' +
+                       (selection.useFont ? QByteArrayLiteral("#TRUE#") : QByteArrayLiteral("#FALSE#")) + "\r\n";
+    for (const QString &face : selection.faces) {
         QString quotedFace = face;
         quotedFace.replace(u'"', QLatin1String("\"\""));
         bytes += '"' + CodePage::fromUnicode(quotedFace) + "\"\r\n";
@@ -166,35 +166,35 @@ QByteArray EncodeFontsFile(const FontSelection &selection)
     return bytes;
 }
 
-FontsFileRead ReadFontsFile(const QString &path)
+FontsFileRead readFontsFile(const QString &path)
 {
     FontsFileRead read;
     QFile file(path);
     if (!QFileInfo::exists(path)) {
-        read.Missing = true;
+        read.missing = true;
         return read;
     }
     const QString failure = Text::tr("The selected fonts could not be read from \"%1\": %2");
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        read.Error = failure.arg(path, file.errorString().isEmpty() ? Text::tr("Not a file") : file.errorString());
+        read.error = failure.arg(path, file.errorString().isEmpty() ? Text::tr("Not a file") : file.errorString());
         return read;
     }
     if (file.size() > MaxFontsFileSize) {
-        read.Error = failure.arg(path, Text::tr("The file is too large"));
+        read.error = failure.arg(path, Text::tr("The file is too large"));
         return read;
     }
-    const QByteArray bytes = ReadBounded(file, MaxFontsFileSize);
+    const QByteArray bytes = readBounded(file, MaxFontsFileSize);
     if (file.error() != QFileDevice::NoError) {
-        read.Error = failure.arg(path, file.errorString());
+        read.error = failure.arg(path, file.errorString());
         return read;
     }
-    read.Contents = ParseFontsFile(bytes);
+    read.contents = parseFontsFile(bytes);
     return read;
 }
 
-QString WriteFontsFile(const QString &path, const FontSelection &selection)
+QString writeFontsFile(const QString &path, const FontSelection &selection)
 {
-    const QString reason = ReplaceFile(path, EncodeFontsFile(selection));
+    const QString reason = replaceFile(path, encodeFontsFile(selection));
     if (reason.isEmpty())
         return {};
     return Text::tr("The selected fonts could not be saved to \"%1\": %2").arg(path, reason);

@@ -17,9 +17,9 @@
 
 struct FontSelection
 {
-    int SizeIndex = 0;
-    bool UseFont = true;
-    QStringList Faces;
+    int sizeIndex = 0;
+    bool useFont = true;
+    QStringList faces;
 
     bool operator==(const FontSelection &) const = default;
 };
@@ -29,36 +29,36 @@ struct FontSelection
 // end of its line); what was read before it is kept.
 struct FontsFileContents
 {
-    bool HasSize = false; // line 1 was read
-    int SizeIndex = 0;
-    bool HasFlag = false; // line 1 held a flag besides the size index
-    bool UseFont = true;
-    QStringList Faces;     // empty items (blank lines) are no faces
-    bool Complete = false; // read to the end without damage
+    bool hasSize = false; // line 1 was read
+    int sizeIndex = 0;
+    bool hasFlag = false; // line 1 held a flag besides the size index
+    bool useFont = true;
+    QStringList faces;     // empty items (blank lines) are no faces
+    bool complete = false; // read to the end without damage
 };
 
-FontsFileContents ParseFontsFile(QByteArrayView bytes);
-QByteArray EncodeFontsFile(const FontSelection &selection);
+FontsFileContents parseFontsFile(QByteArrayView bytes);
+QByteArray encodeFontsFile(const FontSelection &selection);
 
 // The selection that contents give: what the file said, the defaults (size "Normal", the preview
 // in the first face) for what it did not say, and "Times New Roman" when it named no face.
-FontSelection SelectionFromContents(const FontsFileContents &contents);
+FontSelection selectionFromContents(const FontsFileContents &contents);
 
 // The face the page preview shows: the first chosen face, or "MS Sans Serif" when the user keeps
 // the default preview font.
-QString PreviewFace(const FontSelection &selection);
+QString previewFace(const FontSelection &selection);
 
 struct FontsFileRead
 {
-    bool Missing = false; // no file at the path
-    QString Error;        // the file is there but could not be read; a message for the user
-    FontsFileContents Contents;
+    bool missing = false; // no file at the path
+    QString error;        // the file is there but could not be read; a message for the user
+    FontsFileContents contents;
 };
 
 // A file larger than MaxFontsFileSize bytes is not read (an error): no selection comes near it.
 constexpr qsizetype MaxFontsFileSize = 4 * 1024 * 1024;
-FontsFileRead ReadFontsFile(const QString &path);
+FontsFileRead readFontsFile(const QString &path);
 
 // Replaces the file atomically; on failure the old file stays whole and the result is a message
 // for the user, else it is empty.
-QString WriteFontsFile(const QString &path, const FontSelection &selection);
+QString writeFontsFile(const QString &path, const FontSelection &selection);

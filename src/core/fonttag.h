@@ -10,12 +10,12 @@
 
 // The sizes the window offers, index 0 to 7: "Normal", then "1" to "7".
 constexpr int FontSizeCount = 8;
-QString FontSizeText(int index);
+QString fontSizeText(int index);
 // The point size the sample shows an HTML size in: 12, 8, 10, 12, 14, 18, 24, 36.
-int FontSizePoints(int index);
+int fontSizePoints(int index);
 
 // " Size=" and the size's text in double quotes; empty when the text is "Normal" in any case.
-QString FontSizeAttribute(const QString &sizeText);
+QString fontSizeAttribute(const QString &sizeText);
 
 // textTag is the page's text colour as "#" and six hexadecimal digits.
-QString FontTag(const QStringList &faces, const QString &sizeAttribute, const QString &textTag);
+QString fontTag(const QStringList &faces, const QString &sizeAttribute, const QString &textTag);

@@ -17,7 +17,7 @@ struct Text
 
 } // namespace
 
-QString LicenseText()
+QString licenseText()
 {
     const QStringList paragraphs = {
         Text::tr("Chromaset is freeware. You may use it free of charge, at home, at work or at school, on as "
@@ -36,7 +36,7 @@ QString LicenseText()
     return paragraphs.join(QStringLiteral("\r\n\r\n"));
 }
 
-QString MailingListText()
+QString mailingListText()
 {
     const QStringList lines = {
         Text::tr("This program has a mailing list which informs subscribers of updates."),
@@ -48,7 +48,7 @@ QString MailingListText()
     return lines.join(QStringLiteral("\r\n"));
 }
 
-ReleaseNotes ReadReleaseNotes(const QString &path)
+ReleaseNotes readReleaseNotes(const QString &path)
 {
     const QFileInfo info(path);
     if (!info.exists())
@@ -58,7 +58,7 @@ ReleaseNotes ReadReleaseNotes(const QString &path)
         const QString reason = info.isFile() ? file.errorString() : Text::tr("It is not a file.");
         return {{}, Text::tr("The release notes could not be read from \"%1\".\n\n%2").arg(path, reason)};
     }
-    const QByteArray bytes = ReadBounded(file, MaxReleaseNotesBytes + 1);
+    const QByteArray bytes = readBounded(file, MaxReleaseNotesBytes + 1);
     if (file.error() != QFileDevice::NoError) {
         return {{}, Text::tr("The release notes could not be read from \"%1\".\n\n%2").arg(path, file.errorString())};
     }

@@ -13,10 +13,10 @@ inline const QString MailingListMail = QStringLiteral("chromaset-subscribe@examp
 
 // The licence terms: four paragraphs with an empty line between them (CR LF twice), and no line
 // end after the last.
-QString LicenseText();
+QString licenseText();
 
 // What the mailing list offers and how to join: five lines joined by CR LF, none after the last.
-QString MailingListText();
+QString mailingListText();
 
 // The text of release.txt, one character for each byte (Windows-1252), or a message for the user
 // when the file is missing, cannot be read or is too large to show.
@@ -25,7 +25,7 @@ struct ReleaseNotes
     QString text;
     QString error; // empty when the text was read
 };
-ReleaseNotes ReadReleaseNotes(const QString &path);
+ReleaseNotes readReleaseNotes(const QString &path);
 
 // The largest release.txt shown; the notes the program ships take a few kilobytes.
 constexpr qint64 MaxReleaseNotesBytes = 1024 * 1024;

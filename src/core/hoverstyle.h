@@ -8,9 +8,9 @@
 // style block and the exports write, the contrast audit measures and a pasted style sheet gives.
 struct HoverRule
 {
-    bool Bold = false;
-    bool Underline = true;
-    std::optional<Rgb> Background; // none: the rule sets no background
+    bool bold = false;
+    bool underline = true;
+    std::optional<Rgb> background; // none: the rule sets no background
 
     bool operator==(const HoverRule &) const = default;
 };
@@ -20,20 +20,20 @@ struct HoverRule
 // desktop's window colour, which is no fixed colour: Background is empty for it.
 struct HoverStyle
 {
-    bool Bold = false;
-    bool Underline = true;
-    bool HasBackground = false;
-    std::optional<Rgb> Background; // none: the window colour
+    bool bold = false;
+    bool underline = true;
+    bool hasBackground = false;
+    std::optional<Rgb> background; // none: the window colour
 
     // The rule, with the colour the window colour stands for on this desktop.
     HoverRule rule(const Rgb &windowColor) const
     {
-        return {Bold, Underline, HasBackground ? std::optional(Background.value_or(windowColor)) : std::nullopt};
+        return {bold, underline, hasBackground ? std::optional(background.value_or(windowColor)) : std::nullopt};
     }
     // This style with a rule's look: a rule without a background leaves the remembered colour.
     HoverStyle withRule(const HoverRule &rule) const
     {
-        return {rule.Bold, rule.Underline, rule.Background.has_value(), rule.Background ? rule.Background : Background};
+        return {rule.bold, rule.underline, rule.background.has_value(), rule.background ? rule.background : background};
     }
 
     bool operator==(const HoverStyle &) const = default;

@@ -113,7 +113,7 @@ std::optional<Tag> nextTag(QStringView text, qsizetype position)
 
 } // namespace
 
-std::optional<QList<HtmlAttribute>> BodyTagAttributes(QStringView text)
+std::optional<QList<HtmlAttribute>> bodyTagAttributes(QStringView text)
 {
     for (std::optional<Tag> tag = nextTag(text, 0); tag; tag = nextTag(text, tag->end)) {
         if (!tag->closing && tag->name == u"body")
@@ -122,7 +122,7 @@ std::optional<QList<HtmlAttribute>> BodyTagAttributes(QStringView text)
     return std::nullopt;
 }
 
-QString StyleSheetOfPage(QStringView text)
+QString styleSheetOfPage(QStringView text)
 {
     QString sheets;
     bool anySheet = false;
@@ -146,7 +146,7 @@ QString StyleSheetOfPage(QStringView text)
     return anySheet ? sheets : blanked;
 }
 
-QString StyleElementsInPlace(QStringView html)
+QString styleElementsInPlace(QStringView html)
 {
     QString sheet(html.size(), u' ');
     qsizetype position = 0;
@@ -168,16 +168,16 @@ QString StyleElementsInPlace(QStringView html)
     return sheet;
 }
 
-std::optional<Rgb> HtmlAttributeColor(const QString &text)
+std::optional<Rgb> htmlAttributeColor(const QString &text)
 {
     const QString value = text.trimmed();
-    if (const std::optional<Rgb> named = NamedCssColor(value))
+    if (const std::optional<Rgb> named = namedCssColor(value))
         return named;
     const bool hashed = value.startsWith(u'#');
     const QString digits = hashed ? value.sliced(1) : value;
     if (digits.size() != 6 && !(hashed && digits.size() == 3))
         return std::nullopt;
-    const std::optional<CssColorValue> color = ParseCssColor(u'#' + digits);
+    const std::optional<CssColorValue> color = parseCssColor(u'#' + digits);
     if (!color)
         return std::nullopt;
     return color->color;

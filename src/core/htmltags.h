@@ -19,21 +19,21 @@ struct HtmlAttribute
 
 // The attributes of the first <body> tag, in order, an attribute given twice only the first time
 // (as HTML keeps it); nullopt when there is no body tag.
-std::optional<QList<HtmlAttribute>> BodyTagAttributes(QStringView text);
+std::optional<QList<HtmlAttribute>> bodyTagAttributes(QStringView text);
 
 // The style sheet in the text: the contents of its <style> elements one after another (an element
 // without </style> runs to the end of the text), or, when it has none, the whole text with every
 // tag turned into spaces so that a body tag around CSS rules does not join their selectors. "<!--"
 // and "-->" stay, as style sheets allow them.
-QString StyleSheetOfPage(QStringView text);
+QString styleSheetOfPage(QStringView text);
 
 // The contents of the page's <style> elements where they stand, and everything else (tags, text,
 // scripts) turned into spaces, line ends kept: a place in it is the same line and column in the
 // page. Empty of CSS when the page has no <style> element.
-QString StyleElementsInPlace(QStringView html);
+QString styleElementsInPlace(QStringView html);
 
 // A colour attribute's value (bgcolor, text ...) as HTML writes colours: a named colour, "#" with
 // three or six hex digits, or six hex digits alone (which browsers also take), spaces around
 // allowed. Other text, which browsers turn into some colour by a repair rule of their own, is
 // no colour here.
-std::optional<Rgb> HtmlAttributeColor(const QString &value);
+std::optional<Rgb> htmlAttributeColor(const QString &value);

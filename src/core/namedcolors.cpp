@@ -159,12 +159,12 @@ constexpr NamedColor kNamedColors[] = {
 
 } // namespace
 
-std::span<const NamedColor> NamedCssColors()
+std::span<const NamedColor> namedCssColors()
 {
     return kNamedColors;
 }
 
-std::optional<Rgb> NamedCssColor(QStringView name)
+std::optional<Rgb> namedCssColor(QStringView name)
 {
     // The longest name is 20 letters; anything longer, or with a character outside ASCII, is no
     // name (CSS folds only ASCII letters).

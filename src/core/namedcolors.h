@@ -16,7 +16,7 @@ struct NamedColor
 };
 
 // Every name in alphabetical order.
-std::span<const NamedColor> NamedCssColors();
+std::span<const NamedColor> namedCssColors();
 
 // The colour of a name, compared without regard to ASCII case; nullopt for any other word.
-std::optional<Rgb> NamedCssColor(QStringView name);
+std::optional<Rgb> namedCssColor(QStringView name);

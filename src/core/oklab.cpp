@@ -57,99 +57,99 @@ constexpr double kAchromatic = 1e-7;
 
 } // namespace
 
-double SrgbToLinear(double encoded)
+double srgbToLinear(double encoded)
 {
     const double magnitude = std::abs(encoded);
     const double linear = magnitude <= 0.04045 ? magnitude / 12.92 : std::pow((magnitude + 0.055) / 1.055, 2.4);
     return std::copysign(linear, encoded);
 }
 
-double LinearToSrgb(double linear)
+double linearToSrgb(double linear)
 {
     const double magnitude = std::abs(linear);
     const double encoded = magnitude <= 0.0031308 ? magnitude * 12.92 : 1.055 * std::pow(magnitude, 1 / 2.4) - 0.055;
     return std::copysign(encoded, linear);
 }
 
-double ChannelToLinear(int channel)
+double channelToLinear(int channel)
 {
-    return SrgbToLinear(channel / 255.0);
+    return srgbToLinear(channel / 255.0);
 }
 
-int LinearToChannel(double linear)
+int linearToChannel(double linear)
 {
-    return int(std::lround(std::clamp(LinearToSrgb(linear), 0.0, 1.0) * 255.0));
+    return int(std::lround(std::clamp(linearToSrgb(linear), 0.0, 1.0) * 255.0));
 }
 
-LinearRgb ToLinearRgb(int red, int green, int blue)
+LinearRgb toLinearRgb(int red, int green, int blue)
 {
-    return {ChannelToLinear(red), ChannelToLinear(green), ChannelToLinear(blue)};
+    return {channelToLinear(red), channelToLinear(green), channelToLinear(blue)};
 }
 
-std::array<double, 3> LinearRgbToXyz(const LinearRgb &rgb)
+std::array<double, 3> linearRgbToXyz(const LinearRgb &rgb)
 {
     const Vector xyz = multiply(kLinearToXyz, {rgb.r, rgb.g, rgb.b});
     return {xyz.x, xyz.y, xyz.z};
 }
 
-LinearRgb XyzToLinearRgb(const std::array<double, 3> &xyz)
+LinearRgb xyzToLinearRgb(const std::array<double, 3> &xyz)
 {
     const Vector rgb = multiply(kXyzToLinear, {xyz[0], xyz[1], xyz[2]});
     return {rgb.x, rgb.y, rgb.z};
 }
 
-Oklab ToOklab(const LinearRgb &rgb)
+Oklab toOklab(const LinearRgb &rgb)
 {
     const Vector lms = multiply(kXyzToLms, multiply(kLinearToXyz, {rgb.r, rgb.g, rgb.b}));
     const Vector lab = multiply(kLmsToOklab, {std::cbrt(lms.x), std::cbrt(lms.y), std::cbrt(lms.z)});
     return {lab.x, lab.y, lab.z};
 }
 
-Oklab ToOklab(int red, int green, int blue)
+Oklab toOklab(int red, int green, int blue)
 {
-    return ToOklab(ToLinearRgb(red, green, blue));
+    return toOklab(toLinearRgb(red, green, blue));
 }
 
-Oklab ToOklab(const Rgb &color)
+Oklab toOklab(const Rgb &color)
 {
-    return ToOklab(color.red, color.green, color.blue);
+    return toOklab(color.red, color.green, color.blue);
 }
 
-LinearRgb ToLinearRgb(const Oklab &lab)
+LinearRgb toLinearRgb(const Oklab &lab)
 {
-    const Vector root = multiply(kOklabToLms, {lab.L, lab.a, lab.b});
+    const Vector root = multiply(kOklabToLms, {lab.l, lab.a, lab.b});
     const Vector rgb =
         multiply(kXyzToLinear,
                  multiply(kLmsToXyz, {root.x * root.x * root.x, root.y * root.y * root.y, root.z * root.z * root.z}));
     return {rgb.x, rgb.y, rgb.z};
 }
 
-Oklch ToOklch(const Oklab &lab)
+Oklch toOklch(const Oklab &lab)
 {
     const double chroma = std::hypot(lab.a, lab.b);
     if (chroma < kAchromatic)
-        return {lab.L, 0.0, 0.0};
+        return {lab.l, 0.0, 0.0};
     double hue = std::atan2(lab.b, lab.a) * 180.0 / std::numbers::pi;
     if (hue < 0)
         hue += 360.0;
-    return {lab.L, chroma, hue >= 360.0 ? 0.0 : hue};
+    return {lab.l, chroma, hue >= 360.0 ? 0.0 : hue};
 }
 
-Oklab ToOklab(const Oklch &lch)
+Oklab toOklab(const Oklch &lch)
 {
     const double radians = lch.h * std::numbers::pi / 180.0;
-    return {lch.L, lch.C * std::cos(radians), lch.C * std::sin(radians)};
+    return {lch.l, lch.c * std::cos(radians), lch.c * std::sin(radians)};
 }
 
-bool InSrgbGamut(const LinearRgb &rgb)
+bool inSrgbGamut(const LinearRgb &rgb)
 {
     constexpr double slack = 1e-9;
     return rgb.r >= -slack && rgb.r <= 1 + slack && rgb.g >= -slack && rgb.g <= 1 + slack && rgb.b >= -slack &&
            rgb.b <= 1 + slack;
 }
 
-double OklabDistance(const Oklab &first, const Oklab &second)
+double oklabDistance(const Oklab &first, const Oklab &second)
 {
-    return std::sqrt((first.L - second.L) * (first.L - second.L) + (first.a - second.a) * (first.a - second.a) +
+    return std::sqrt((first.l - second.l) * (first.l - second.l) + (first.a - second.a) * (first.a - second.a) +
                      (first.b - second.b) * (first.b - second.b));
 }

@@ -18,7 +18,7 @@ struct LinearRgb
 // L 0 (black) to 1 (white); a and b about -0.4 to 0.4 for sRGB colours.
 struct Oklab
 {
-    double L = 0;
+    double l = 0;
     double a = 0;
     double b = 0;
 };
@@ -27,36 +27,36 @@ struct Oklab
 // the chroma is too small to carry a hue.
 struct Oklch
 {
-    double L = 0;
-    double C = 0;
+    double l = 0;
+    double c = 0;
     double h = 0;
 };
 
 // One sRGB-encoded channel 0..1 to linear light and back (the piecewise sRGB transfer curve,
 // odd-extended below 0 so out-of-gamut values survive a round trip).
-double SrgbToLinear(double encoded);
-double LinearToSrgb(double linear);
+double srgbToLinear(double encoded);
+double linearToSrgb(double linear);
 
 // An 8-bit channel 0..255 to linear light.
-double ChannelToLinear(int channel);
+double channelToLinear(int channel);
 
-LinearRgb ToLinearRgb(int red, int green, int blue);
+LinearRgb toLinearRgb(int red, int green, int blue);
 // Linear-light sRGB to CIE XYZ with the D65 white, and back.
-std::array<double, 3> LinearRgbToXyz(const LinearRgb &rgb);
-LinearRgb XyzToLinearRgb(const std::array<double, 3> &xyz);
-Oklab ToOklab(const LinearRgb &rgb);
-Oklab ToOklab(int red, int green, int blue);
-Oklab ToOklab(const Rgb &color);
-LinearRgb ToLinearRgb(const Oklab &lab);
+std::array<double, 3> linearRgbToXyz(const LinearRgb &rgb);
+LinearRgb xyzToLinearRgb(const std::array<double, 3> &xyz);
+Oklab toOklab(const LinearRgb &rgb);
+Oklab toOklab(int red, int green, int blue);
+Oklab toOklab(const Rgb &color);
+LinearRgb toLinearRgb(const Oklab &lab);
 
-Oklch ToOklch(const Oklab &lab);
-Oklab ToOklab(const Oklch &lch);
+Oklch toOklch(const Oklab &lab);
+Oklab toOklab(const Oklch &lch);
 
 // Whether linear channels lie within 0..1, allowing for rounding noise of about 1e-9.
-bool InSrgbGamut(const LinearRgb &rgb);
+bool inSrgbGamut(const LinearRgb &rgb);
 
 // Linear light back to an 8-bit channel, clamped to 0..255 and rounded to nearest.
-int LinearToChannel(double linear);
+int linearToChannel(double linear);
 
 // Euclidean distance in Oklab (deltaE OK).
-double OklabDistance(const Oklab &first, const Oklab &second);
+double oklabDistance(const Oklab &first, const Oklab &second);

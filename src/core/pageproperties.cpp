@@ -1,6 +1,6 @@
 #include "pageproperties.h"
 
-QString PagePropertyName(Element element)
+QString pagePropertyName(Element element)
 {
     switch (element) {
     case Element::Text:
@@ -19,12 +19,12 @@ QString PagePropertyName(Element element)
     return QStringLiteral("page-bg");
 }
 
-QString HoverBackgroundPropertyName()
+QString hoverBackgroundPropertyName()
 {
     return QStringLiteral("page-hover-bg");
 }
 
-PageProperty PagePropertyOf(const QString &name)
+PageProperty pagePropertyOf(const QString &name)
 {
     QStringView bare = name;
     if (bare.startsWith(u"--color-"))
@@ -33,10 +33,10 @@ PageProperty PagePropertyOf(const QString &name)
         bare = bare.sliced(2);
     else
         return {};
-    if (bare == HoverBackgroundPropertyName())
+    if (bare == hoverBackgroundPropertyName())
         return {std::nullopt, true};
     for (Element element : PagePropertyOrder) {
-        if (bare == PagePropertyName(element))
+        if (bare == pagePropertyName(element))
             return {element, false};
     }
     return {};

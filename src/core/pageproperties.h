@@ -17,9 +17,9 @@ inline constexpr std::array<Element, 6> PagePropertyOrder = {Element::BG,    Ele
 
 // The name without any prefix: "page-bg", "page-text", "page-link", "page-visited", "page-active",
 // "page-hover".
-QString PagePropertyName(Element element);
+QString pagePropertyName(Element element);
 // The hover rule's background: "page-hover-bg".
-QString HoverBackgroundPropertyName();
+QString hoverBackgroundPropertyName();
 
 // What a full custom property name ("--page-link", "--color-page-link") stands for: an element, or
 // the hover background (isHoverBackground).
@@ -28,4 +28,4 @@ struct PageProperty
     std::optional<Element> element;
     bool isHoverBackground = false;
 };
-PageProperty PagePropertyOf(const QString &name);
+PageProperty pagePropertyOf(const QString &name);

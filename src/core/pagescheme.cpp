@@ -10,31 +10,31 @@ const ElementColor &PageScheme::operator[](Element element) const
 {
     switch (element) {
     case Element::Text:
-        return Text;
+        return text;
     case Element::Link:
-        return Link;
+        return link;
     case Element::Vlink:
-        return Vlink;
+        return vlink;
     case Element::Alink:
-        return Alink;
+        return alink;
     case Element::Hover:
-        return Hover;
+        return hover;
     case Element::BG:
         break;
     }
-    return BG;
+    return bg;
 }
 
-QString BodyTag(const PageScheme &scheme, const QString &backgroundAttribute)
+QString bodyTag(const PageScheme &scheme, const QString &backgroundAttribute)
 {
     return QStringLiteral("<Body bgcolor=\"%1\" text=\"%2\" link=\"%3\" vlink=\"%4\" alink=\"%5\"")
-               .arg(scheme.BG.Tag, scheme.Text.Tag, scheme.Link.Tag, scheme.Vlink.Tag, scheme.Alink.Tag) +
+               .arg(scheme.bg.tag, scheme.text.tag, scheme.link.tag, scheme.vlink.tag, scheme.alink.tag) +
            backgroundAttribute + u'>';
 }
 
-QString BackgroundAttribute(const QString &pictureFile, const QString &root, const QString &separator)
+QString backgroundAttribute(const QString &pictureFile, const QString &root, const QString &separator)
 {
     if (pictureFile.isEmpty())
         return {};
-    return QStringLiteral(" BackGround=\"%1\"").arg(RelativeWebPath(root, pictureFile, separator, QStringLiteral("/")));
+    return QStringLiteral(" BackGround=\"%1\"").arg(relativeWebPath(root, pictureFile, separator, QStringLiteral("/")));
 }

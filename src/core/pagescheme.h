@@ -16,15 +16,15 @@ inline constexpr Element AllElements[] = {Element::Text,  Element::Link,  Elemen
 // last refresh wrote them (upper case) or as a stored scheme gave them.
 struct ElementColor
 {
-    Rgb Color;
-    QString Tag;
+    Rgb color;
+    QString tag;
 
     bool operator==(const ElementColor &) const = default;
 };
 
 struct PageScheme
 {
-    ElementColor Text, Link, Vlink, Alink, Hover, BG;
+    ElementColor text, link, vlink, alink, hover, bg;
 
     ElementColor &operator[](Element element);
     const ElementColor &operator[](Element element) const;
@@ -35,8 +35,8 @@ struct PageScheme
 // The body tag of the page: the five page colours and, when there is a background picture, its
 // BackGround attribute (backgroundAttribute, with its leading space). The hover colour is not a
 // body attribute.
-QString BodyTag(const PageScheme &scheme, const QString &backgroundAttribute);
+QString bodyTag(const PageScheme &scheme, const QString &backgroundAttribute);
 
 // " BackGround="path"" with the picture's path relative to the web site's root directory and
 // written with "/"; empty when there is no picture. separator is the one the two paths use.
-QString BackgroundAttribute(const QString &pictureFile, const QString &root, const QString &separator);
+QString backgroundAttribute(const QString &pictureFile, const QString &root, const QString &separator);

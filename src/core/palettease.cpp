@@ -114,7 +114,7 @@ void putU32(QByteArray &out, quint32 value)
 
 } // namespace
 
-PaletteRead ReadAsePalette(QByteArrayView bytes)
+PaletteRead readAsePalette(QByteArrayView bytes)
 {
     const auto fail = [](const QString &message) { return PaletteRead::failure(PaletteFormat::Ase, message); };
     if (!bytes.startsWith("ASEF"))
@@ -157,7 +157,7 @@ PaletteRead ReadAsePalette(QByteArrayView bytes)
     return read;
 }
 
-QByteArray WriteAsePalette(const QList<NamedColor> &colors)
+QByteArray writeAsePalette(const QList<NamedColor> &colors)
 {
     QByteArray out("ASEF");
     putU16(out, 1);

@@ -19,9 +19,9 @@
 // length. A different major version, a block or name running past its end, a missing field, an
 // unknown model and a value that is not a finite number make the file an error.
 
-PaletteRead ReadAsePalette(QByteArrayView bytes);
+PaletteRead readAsePalette(QByteArrayView bytes);
 
 // Version 1.0, one colour block a colour, no groups (paletteName is not written): the name in
 // UTF-16 (cut to 65534 code units), "RGB " and each channel as the float nearest value / 255,
 // colour kind 2 (normal).
-QByteArray WriteAsePalette(const QList<NamedColor> &colors);
+QByteArray writeAsePalette(const QList<NamedColor> &colors);

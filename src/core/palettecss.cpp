@@ -124,7 +124,7 @@ QString splitDeclarations(const QString &css, QList<Declaration> &declarations)
 
 } // namespace
 
-PaletteRead ReadCssPalette(QByteArrayView bytes)
+PaletteRead readCssPalette(QByteArrayView bytes)
 {
     QList<Declaration> declarations;
     const QString error = splitDeclarations(PaletteText::decode(bytes), declarations);
@@ -142,19 +142,19 @@ PaletteRead ReadCssPalette(QByteArrayView bytes)
         QString value = declaration.text.sliced(colon + 1).trimmed();
         value.remove(important);
         // Any colour notation a style sheet may hold; alpha is dropped, as the colour list has none.
-        if (const std::optional<CssColorValue> color = ParseCssColor(value))
+        if (const std::optional<CssColorValue> color = parseCssColor(value))
             read.colors.append({unescape(QStringView(declaration.text).sliced(2, colon - 2).trimmed()), color->color});
     }
     return read;
 }
 
-bool HasCssCustomProperty(const QString &text)
+bool hasCssCustomProperty(const QString &text)
 {
     static const QRegularExpression declaration(QStringLiteral("(?:^|[\\s{;])--[^\\s:;{}]*\\s*:"));
     return declaration.match(text).hasMatch();
 }
 
-QString CssPropertyName(const QString &name)
+QString cssPropertyName(const QString &name)
 {
     QString property;
     bool gap = false;
@@ -171,7 +171,7 @@ QString CssPropertyName(const QString &name)
     return property;
 }
 
-QByteArray WriteCssPalette(const QList<NamedColor> &colors, const QString &paletteName)
+QByteArray writeCssPalette(const QList<NamedColor> &colors, const QString &paletteName)
 {
     QString text;
     QString title = PaletteText::oneLine(paletteName);
@@ -181,7 +181,7 @@ QByteArray WriteCssPalette(const QList<NamedColor> &colors, const QString &palet
     text += QStringLiteral(":root {\n");
     QSet<QString> taken;
     for (qsizetype i = 0; i < colors.size(); ++i) {
-        QString base = CssPropertyName(colors[i].name);
+        QString base = cssPropertyName(colors[i].name);
         if (base.isEmpty())
             base = QStringLiteral("color-%1").arg(i + 1);
         QString property = base;

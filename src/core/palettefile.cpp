@@ -16,14 +16,14 @@ struct Text
 
 } // namespace
 
-QString PaletteFileSizeError(qint64 size)
+QString paletteFileSizeError(qint64 size)
 {
     if (size <= MaxPaletteFileSize)
         return {};
     return Text::tr("the file is larger than %1 MiB, more than any palette").arg(MaxPaletteFileSize >> 20);
 }
 
-PaletteFormat DetectPaletteFormat(QByteArrayView bytes)
+PaletteFormat detectPaletteFormat(QByteArrayView bytes)
 {
     if (bytes.startsWith("ASEF"))
         return PaletteFormat::Ase;
@@ -34,25 +34,25 @@ PaletteFormat DetectPaletteFormat(QByteArrayView bytes)
         return PaletteFormat::Gimp;
     if (first.trimmed() == QLatin1String("KDE RGB Palette"))
         return PaletteFormat::Kde;
-    if (HasCssCustomProperty(text))
+    if (hasCssCustomProperty(text))
         return PaletteFormat::Css;
     return PaletteFormat::Unknown;
 }
 
-PaletteRead ReadPalette(QByteArrayView bytes)
+PaletteRead readPalette(QByteArrayView bytes)
 {
-    const QString tooLarge = PaletteFileSizeError(bytes.size());
+    const QString tooLarge = paletteFileSizeError(bytes.size());
     if (!tooLarge.isEmpty())
         return PaletteRead::failure(PaletteFormat::Unknown, tooLarge);
-    switch (DetectPaletteFormat(bytes)) {
+    switch (detectPaletteFormat(bytes)) {
     case PaletteFormat::Gimp:
-        return ReadGimpPalette(bytes);
+        return readGimpPalette(bytes);
     case PaletteFormat::Kde:
-        return ReadKdePalette(bytes);
+        return readKdePalette(bytes);
     case PaletteFormat::Ase:
-        return ReadAsePalette(bytes);
+        return readAsePalette(bytes);
     case PaletteFormat::Css:
-        return ReadCssPalette(bytes);
+        return readCssPalette(bytes);
     case PaletteFormat::Unknown:
         break;
     }
@@ -61,17 +61,17 @@ PaletteRead ReadPalette(QByteArrayView bytes)
                                          "Exchange, or CSS custom properties)"));
 }
 
-QByteArray WritePalette(PaletteFormat format, const QList<NamedColor> &colors, const QString &paletteName)
+QByteArray writePalette(PaletteFormat format, const QList<NamedColor> &colors, const QString &paletteName)
 {
     switch (format) {
     case PaletteFormat::Gimp:
-        return WriteGimpPalette(colors, paletteName);
+        return writeGimpPalette(colors, paletteName);
     case PaletteFormat::Kde:
-        return WriteKdePalette(colors, paletteName);
+        return writeKdePalette(colors, paletteName);
     case PaletteFormat::Ase:
-        return WriteAsePalette(colors);
+        return writeAsePalette(colors);
     case PaletteFormat::Css:
-        return WriteCssPalette(colors, paletteName);
+        return writeCssPalette(colors, paletteName);
     case PaletteFormat::Unknown:
         break;
     }

@@ -16,16 +16,16 @@ constexpr qint64 MaxPaletteFileSize = 16 * 1024 * 1024;
 
 // Empty when a file of size bytes may be read (up to MaxPaletteFileSize included), else a
 // message for the user.
-QString PaletteFileSizeError(qint64 size);
+QString paletteFileSizeError(qint64 size);
 
 // The format by the file's content, not its name: the ASE signature, the first line of a GIMP
 // or KDE palette (after a UTF-8 byte order mark), or a CSS custom property declaration.
-PaletteFormat DetectPaletteFormat(QByteArrayView bytes);
+PaletteFormat detectPaletteFormat(QByteArrayView bytes);
 
-// Reads a palette of any format DetectPaletteFormat recognises; an unknown format, a file over
+// Reads a palette of any format detectPaletteFormat recognises; an unknown format, a file over
 // MaxPaletteFileSize and a damaged file are errors.
-PaletteRead ReadPalette(QByteArrayView bytes);
+PaletteRead readPalette(QByteArrayView bytes);
 
 // The file's bytes for colors in format; paletteName goes where the format keeps a palette name
 // (GIMP Name:, KDE description, CSS comment) and is dropped by ASE. Unknown gives no bytes.
-QByteArray WritePalette(PaletteFormat format, const QList<NamedColor> &colors, const QString &paletteName);
+QByteArray writePalette(PaletteFormat format, const QList<NamedColor> &colors, const QString &paletteName);

@@ -12,7 +12,7 @@ struct Text
 
 } // namespace
 
-PaletteRead ReadGimpPalette(QByteArrayView bytes)
+PaletteRead readGimpPalette(QByteArrayView bytes)
 {
     const QStringList lines = PaletteText::lines(PaletteText::decode(bytes));
     if (!lines.first().startsWith(QLatin1String("GIMP Palette")))
@@ -38,7 +38,7 @@ PaletteRead ReadGimpPalette(QByteArrayView bytes)
     return read;
 }
 
-QByteArray WriteGimpPalette(const QList<NamedColor> &colors, const QString &paletteName)
+QByteArray writeGimpPalette(const QList<NamedColor> &colors, const QString &paletteName)
 {
     QString text = QStringLiteral("GIMP Palette\n");
     const QString title = PaletteText::oneLine(paletteName);

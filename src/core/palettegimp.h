@@ -13,9 +13,9 @@
 // every other line is a colour line "R G B name" (see PaletteText::colorLine) or an error.
 // Lines may end in LF or CR LF.
 
-PaletteRead ReadGimpPalette(QByteArrayView bytes);
+PaletteRead readGimpPalette(QByteArrayView bytes);
 
 // As GIMP writes its own: the header, "Name:" (left out for an empty name), "#", then one line
 // a colour, each number right-aligned in three places and a tab before the name (none when the
 // name is empty). LF line ends; names on one line, trimmed (PaletteText::oneLine).
-QByteArray WriteGimpPalette(const QList<NamedColor> &colors, const QString &paletteName);
+QByteArray writeGimpPalette(const QList<NamedColor> &colors, const QString &paletteName);

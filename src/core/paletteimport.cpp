@@ -2,23 +2,23 @@
 
 #include "core/csscolor.h"
 
-QList<ColorPreset> PaletteColorPresets(const QList<NamedColor> &colors)
+QList<ColorPreset> paletteColorPresets(const QList<NamedColor> &colors)
 {
     QList<ColorPreset> presets;
     presets.reserve(colors.size());
     for (const NamedColor &entry : colors) {
         ColorPreset preset;
         preset.setName(entry.name);
-        preset.setColor(HexDigits(entry.color));
+        preset.setColor(hexDigits(entry.color));
         presets.append(preset);
     }
     return presets;
 }
 
-QStringList StoredPaletteNames(const QList<NamedColor> &colors)
+QStringList storedPaletteNames(const QList<NamedColor> &colors)
 {
     QStringList names;
-    for (const ColorPreset &preset : PaletteColorPresets(colors))
+    for (const ColorPreset &preset : paletteColorPresets(colors))
         names.append(preset.name());
     return names;
 }

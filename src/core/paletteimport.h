@@ -11,8 +11,8 @@
 // One record a colour, in the palette's order, duplicates kept: the name cut to 20 characters
 // or filled with spaces, a character Windows-1252 cannot hold stored as "?" (ColorPreset::setName);
 // the colour as six upper-case hexadecimal digits, as the list writes its own.
-QList<ColorPreset> PaletteColorPresets(const QList<NamedColor> &colors);
+QList<ColorPreset> paletteColorPresets(const QList<NamedColor> &colors);
 
 // The names as the colour list will show them once stored, for a preview before the import:
-// what PaletteColorPresets stores, without trailing spaces.
-QStringList StoredPaletteNames(const QList<NamedColor> &colors);
+// what paletteColorPresets stores, without trailing spaces.
+QStringList storedPaletteNames(const QList<NamedColor> &colors);

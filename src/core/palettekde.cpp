@@ -12,7 +12,7 @@ struct Text
 
 } // namespace
 
-PaletteRead ReadKdePalette(QByteArrayView bytes)
+PaletteRead readKdePalette(QByteArrayView bytes)
 {
     const QStringList lines = PaletteText::lines(PaletteText::decode(bytes));
     if (lines.first().trimmed() != QLatin1String("KDE RGB Palette"))
@@ -39,7 +39,7 @@ PaletteRead ReadKdePalette(QByteArrayView bytes)
     return read;
 }
 
-QByteArray WriteKdePalette(const QList<NamedColor> &colors, const QString &paletteName)
+QByteArray writeKdePalette(const QList<NamedColor> &colors, const QString &paletteName)
 {
     QString text = QStringLiteral("KDE RGB Palette\n#") + PaletteText::oneLine(paletteName) + u'\n';
     for (const NamedColor &entry : colors) {

@@ -10,9 +10,9 @@
 // the first one that is not empty is taken as its name. Blank lines are skipped; every other
 // line is a colour line "R G B name" (see PaletteText::colorLine) or an error.
 
-PaletteRead ReadKdePalette(QByteArrayView bytes);
+PaletteRead readKdePalette(QByteArrayView bytes);
 
 // As KDE writes its own: the header, "#" and the palette's name, then one line a colour with
 // single spaces between the numbers and the name (none when the name is empty). LF line ends;
 // names on one line, trimmed (PaletteText::oneLine).
-QByteArray WriteKdePalette(const QList<NamedColor> &colors, const QString &paletteName);
+QByteArray writeKdePalette(const QList<NamedColor> &colors, const QString &paletteName);

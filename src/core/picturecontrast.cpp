@@ -17,7 +17,7 @@ constexpr size_t kWordBits = 64;
 
 } // namespace
 
-PictureLuminances PreparePictureLuminances(const uint32_t *pixels, size_t count)
+PictureLuminances preparePictureLuminances(const uint32_t *pixels, size_t count)
 {
     PictureLuminances picture;
     if (count == 0)
@@ -29,13 +29,13 @@ PictureLuminances PreparePictureLuminances(const uint32_t *pixels, size_t count)
         seen[rgb / kWordBits] |= uint64_t(1) << (rgb % kWordBits);
     }
 
-    // The same products as RelativeLuminance(), in the same order, so that a colour's luminance
+    // The same products as relativeLuminance(), in the same order, so that a colour's luminance
     // here is bit for bit the one the rest of the program computes for it.
     std::array<double, 256> red, green, blue;
     for (int v = 0; v < 256; ++v) {
-        red[v] = 0.2126 * ChannelToLinear(v);
-        green[v] = 0.7152 * ChannelToLinear(v);
-        blue[v] = 0.0722 * ChannelToLinear(v);
+        red[v] = 0.2126 * channelToLinear(v);
+        green[v] = 0.7152 * channelToLinear(v);
+        blue[v] = 0.0722 * channelToLinear(v);
     }
 
     std::vector<double> &levels = picture.levels;
@@ -50,7 +50,7 @@ PictureLuminances PreparePictureLuminances(const uint32_t *pixels, size_t count)
     return picture;
 }
 
-std::optional<RatioRange> ContrastRange(double luminance, const PictureLuminances &picture)
+std::optional<RatioRange> contrastRange(double luminance, const PictureLuminances &picture)
 {
     const std::vector<double> &levels = picture.levels;
     if (levels.empty())
@@ -61,14 +61,14 @@ std::optional<RatioRange> ContrastRange(double luminance, const PictureLuminance
     const auto above = std::lower_bound(levels.begin(), levels.end(), luminance);
     double lowest = 21.0;
     if (above != levels.end())
-        lowest = ContrastRatio(luminance, *above);
+        lowest = contrastRatio(luminance, *above);
     if (above != levels.begin())
-        lowest = std::min(lowest, ContrastRatio(luminance, *std::prev(above)));
-    const double highest = std::max(ContrastRatio(luminance, levels.front()), ContrastRatio(luminance, levels.back()));
+        lowest = std::min(lowest, contrastRatio(luminance, *std::prev(above)));
+    const double highest = std::max(contrastRatio(luminance, levels.front()), contrastRatio(luminance, levels.back()));
     return RatioRange{lowest, highest};
 }
 
-std::optional<RatioRange> ContrastRange(const Rgb &color, const PictureLuminances &picture)
+std::optional<RatioRange> contrastRange(const Rgb &color, const PictureLuminances &picture)
 {
-    return ContrastRange(RelativeLuminance(color), picture);
+    return contrastRange(relativeLuminance(color), picture);
 }

@@ -27,9 +27,9 @@ struct RatioRange
 };
 
 // The luminances of count pixels 0xAARRGGBB (alpha ignored); empty when count is 0.
-PictureLuminances PreparePictureLuminances(const uint32_t *pixels, size_t count);
+PictureLuminances preparePictureLuminances(const uint32_t *pixels, size_t count);
 
 // The range of a luminance 0..1 over the picture: lowest against the picture luminance nearest to
 // it, highest against the picture's darkest or lightest. None for an empty picture.
-std::optional<RatioRange> ContrastRange(double luminance, const PictureLuminances &picture);
-std::optional<RatioRange> ContrastRange(const Rgb &color, const PictureLuminances &picture);
+std::optional<RatioRange> contrastRange(double luminance, const PictureLuminances &picture);
+std::optional<RatioRange> contrastRange(const Rgb &color, const PictureLuminances &picture);

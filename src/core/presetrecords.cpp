@@ -20,57 +20,57 @@ QByteArray field(QByteArrayView record, qsizetype offset, qsizetype width)
 
 QString ColorPreset::name() const
 {
-    return CodePage::fieldText(Name);
+    return CodePage::fieldText(nameBytes);
 }
 
 void ColorPreset::setName(const QString &text)
 {
-    Name = CodePage::fixedField(text, NameWidth);
+    nameBytes = CodePage::fixedField(text, NameWidth);
 }
 
 QString ColorPreset::color() const
 {
-    return ColorFieldText(Color);
+    return colorFieldText(colorBytes);
 }
 
 void ColorPreset::setColor(const QString &hex)
 {
-    Color = ColorField(hex);
+    colorBytes = colorField(hex);
 }
 
 QByteArray ColorPreset::encode() const
 {
-    return Name + Color;
+    return nameBytes + colorBytes;
 }
 
 ColorPreset ColorPreset::decode(QByteArrayView record)
 {
     ColorPreset preset;
-    preset.Name = field(record, 0, NameWidth);
-    preset.Color = field(record, NameWidth, ColorWidth);
+    preset.nameBytes = field(record, 0, NameWidth);
+    preset.colorBytes = field(record, NameWidth, ColorWidth);
     return preset;
 }
 
 QString SchemePreset::name() const
 {
-    return CodePage::fieldText(Name);
+    return CodePage::fieldText(nameBytes);
 }
 
 void SchemePreset::setName(const QString &text)
 {
-    Name = CodePage::fixedField(text, NameWidth);
+    nameBytes = CodePage::fixedField(text, NameWidth);
 }
 
 QByteArray SchemePreset::encode() const
 {
-    return Name + BG + Text + Link + Vlink + Alink;
+    return nameBytes + bg + text + link + vlink + alink;
 }
 
 SchemePreset SchemePreset::decode(QByteArrayView record)
 {
     SchemePreset preset;
-    preset.Name = field(record, 0, NameWidth);
-    QByteArray *const colors[] = {&preset.BG, &preset.Text, &preset.Link, &preset.Vlink, &preset.Alink};
+    preset.nameBytes = field(record, 0, NameWidth);
+    QByteArray *const colors[] = {&preset.bg, &preset.text, &preset.link, &preset.vlink, &preset.alink};
     qsizetype offset = NameWidth;
     for (QByteArray *color : colors) {
         *color = field(record, offset, ColorWidth);
@@ -79,24 +79,24 @@ SchemePreset SchemePreset::decode(QByteArrayView record)
     return preset;
 }
 
-QString ColorFieldText(QByteArrayView field)
+QString colorFieldText(QByteArrayView field)
 {
     return CodePage::toUnicode(field);
 }
 
-QByteArray ColorField(const QString &hex)
+QByteArray colorField(const QString &hex)
 {
     return CodePage::fixedField(hex, ColorPreset::ColorWidth);
 }
 
-Rgb FieldColor(QByteArrayView field)
+Rgb fieldColor(QByteArrayView field)
 {
     int16_t red, green, blue;
-    HexToRGB(ColorFieldText(field), red, green, blue);
+    hexToRgb(colorFieldText(field), red, green, blue);
     return {red, green, blue};
 }
 
-QString PresetMenuCaption(int place, const QString &name)
+QString presetMenuCaption(int place, const QString &name)
 {
     // A menu takes "&" as the mark of its access key; the name keeps its own.
     QString shown = name;

@@ -21,8 +21,8 @@ struct ColorPreset
     static constexpr qsizetype NameWidth = 20;
     static constexpr qsizetype ColorWidth = 6;
 
-    QByteArray Name = QByteArray(NameWidth, ' ');
-    QByteArray Color = QByteArray(ColorWidth, ' ');
+    QByteArray nameBytes = QByteArray(NameWidth, ' ');
+    QByteArray colorBytes = QByteArray(ColorWidth, ' ');
 
     // The name as shown: without its trailing spaces (leading spaces stay).
     QString name() const;
@@ -52,12 +52,12 @@ struct SchemePreset
     static constexpr qsizetype NameWidth = 40;
     static constexpr qsizetype ColorWidth = 6;
 
-    QByteArray Name = QByteArray(NameWidth, ' ');
-    QByteArray BG = QByteArray(ColorWidth, ' ');
-    QByteArray Text = QByteArray(ColorWidth, ' ');
-    QByteArray Link = QByteArray(ColorWidth, ' ');
-    QByteArray Vlink = QByteArray(ColorWidth, ' ');
-    QByteArray Alink = QByteArray(ColorWidth, ' ');
+    QByteArray nameBytes = QByteArray(NameWidth, ' ');
+    QByteArray bg = QByteArray(ColorWidth, ' ');
+    QByteArray text = QByteArray(ColorWidth, ' ');
+    QByteArray link = QByteArray(ColorWidth, ' ');
+    QByteArray vlink = QByteArray(ColorWidth, ' ');
+    QByteArray alink = QByteArray(ColorWidth, ' ');
 
     QString name() const;
     // Cut to 40 characters or filled with spaces.
@@ -69,11 +69,11 @@ struct SchemePreset
 
 // A colour field's six characters (a colour number's hexadecimal digits, or whatever the file
 // holds) and the field for a text of digits, cut to six or filled with spaces.
-QString ColorFieldText(QByteArrayView field);
-QByteArray ColorField(const QString &hex);
+QString colorFieldText(QByteArrayView field);
+QByteArray colorField(const QString &hex);
 // The colour a field gives when it is applied: its digits read as the colour fields read them.
-Rgb FieldColor(QByteArrayView field);
+Rgb fieldColor(QByteArrayView field);
 
 // The caption of the menu item of the entry in place k (counted from 1): the place modulo 100
 // in two digits, " - " and the name ("01 - Sky"). An "&" of the name shows as itself.
-QString PresetMenuCaption(int place, const QString &name);
+QString presetMenuCaption(int place, const QString &name);

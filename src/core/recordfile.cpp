@@ -29,7 +29,7 @@ bool readAll(const QString &path, QByteArray &bytes, QString &error, FileStamp *
 {
     QFile file(path);
     if (!file.exists()) {
-        const QString reason = ReplaceFile(path, {});
+        const QString reason = replaceFile(path, {});
         if (!reason.isEmpty()) {
             error = readError(path, reason);
             return false;
@@ -56,7 +56,7 @@ bool readAll(const QString &path, QByteArray &bytes, QString &error, FileStamp *
                                     .arg(RecordFile::MaxBytes));
         return false;
     }
-    bytes = ReadBounded(file, RecordFile::MaxBytes);
+    bytes = readBounded(file, RecordFile::MaxBytes);
     if (file.error() != QFileDevice::NoError) {
         error = readError(path, file.errorString());
         return false;
@@ -122,7 +122,7 @@ QString RecordFile::append(const QString &path, QByteArrayView record)
     else
         bytes.append(offset - bytes.size(), ' ');
     bytes.append(record);
-    const QString reason = ReplaceFile(path, bytes);
+    const QString reason = replaceFile(path, bytes);
     return reason.isEmpty() ? QString() : writeError(path, reason);
 }
 
@@ -133,6 +133,6 @@ QString RecordFile::replace(const QString &path, const QList<QByteArray> &record
         size += record.size();
     if (size > MaxBytes)
         return writeError(path, fullReason(records.size(), records.first().size()));
-    const QString reason = ReplaceFile(path, records.join());
+    const QString reason = replaceFile(path, records.join());
     return reason.isEmpty() ? QString() : writeError(path, reason);
 }

@@ -11,53 +11,53 @@ bool isLink(Element role)
 
 std::optional<Rgb> nearest(const Rgb &color, const QList<ContrastRequirement> &requirements, bool webSafe)
 {
-    return webSafe ? FixContrastJointlyWebSafe(color, requirements) : FixContrastJointly(color, requirements);
+    return webSafe ? fixContrastJointlyWebSafe(color, requirements) : fixContrastJointly(color, requirements);
 }
 
 using Kind = ContrastRequirement::Kind;
 
 } // namespace
 
-bool IsUnderlined(const ContrastPage &page, Element role)
+bool isUnderlined(const ContrastPage &page, Element role)
 {
     if (role == Element::Hover)
-        return page.hover.Underline;
+        return page.hover.underline;
     return isLink(role) && page.linksUnderlined;
 }
 
-QList<ContrastRequirement> RoleRequirements(const ContrastPage &page, Element role, ContrastLevel level)
+QList<ContrastRequirement> roleRequirements(const ContrastPage &page, Element role, ContrastLevel level)
 {
     QList<ContrastRequirement> requirements;
     if (role == Element::BG)
         return requirements;
-    const double ratio = RequiredRatio(level);
-    const bool ownBackground = role == Element::Hover && page.hover.Background;
+    const double ratio = requiredRatio(level);
+    const bool ownBackground = role == Element::Hover && page.hover.background;
     if (ownBackground) {
-        requirements.append({Kind::OnHoverBackground, page.hover.Background, nullptr, ratio});
+        requirements.append({Kind::OnHoverBackground, page.hover.background, nullptr, ratio});
     } else {
-        requirements.append({Kind::OnBackground, page.scheme.BG.Color, nullptr, ratio});
+        requirements.append({Kind::OnBackground, page.scheme.bg.color, nullptr, ratio});
         if (page.picture && !page.picture->isEmpty())
             requirements.append({Kind::OverPicture, std::nullopt, page.picture, ratio});
     }
-    if (isLink(role) && !IsUnderlined(page, role))
-        requirements.append({Kind::AgainstText, page.scheme.Text.Color, nullptr, LinkAgainstTextRatio});
+    if (isLink(role) && !isUnderlined(page, role))
+        requirements.append({Kind::AgainstText, page.scheme.text.color, nullptr, LinkAgainstTextRatio});
     if (role == Element::Text) {
         for (Element link : Links) {
-            const ContrastRequirement keep{Kind::AgainstLink, page.scheme[link].Color, nullptr, LinkAgainstTextRatio};
-            if (!IsUnderlined(page, link) && keep.passes(page.scheme.Text.Color))
+            const ContrastRequirement keep{Kind::AgainstLink, page.scheme[link].color, nullptr, LinkAgainstTextRatio};
+            if (!isUnderlined(page, link) && keep.passes(page.scheme.text.color))
                 requirements.append(keep);
         }
     }
     return requirements;
 }
 
-RoleFix FixRole(const ContrastPage &page, Element role, ContrastLevel level, bool webSafe)
+RoleFix fixRole(const ContrastPage &page, Element role, ContrastLevel level, bool webSafe)
 {
     RoleFix fix;
-    const Rgb color = page.scheme[role].Color;
-    const QList<ContrastRequirement> requirements = RoleRequirements(page, role, level);
+    const Rgb color = page.scheme[role].color;
+    const QList<ContrastRequirement> requirements = roleRequirements(page, role, level);
     fix.color = nearest(color, requirements, webSafe);
-    if (fix.color || !isLink(role) || IsUnderlined(page, role))
+    if (fix.color || !isLink(role) || isUnderlined(page, role))
         return fix;
 
     QList<ContrastRequirement> others = requirements;
@@ -66,9 +66,9 @@ RoleFix FixRole(const ContrastPage &page, Element role, ContrastLevel level, boo
     const bool passesOthers =
         std::all_of(others.cbegin(), others.cend(), [&](const ContrastRequirement &r) { return r.passes(color); });
     if (passesOthers) {
-        QList<ContrastRequirement> text = RoleRequirements(page, Element::Text, level);
+        QList<ContrastRequirement> text = roleRequirements(page, Element::Text, level);
         text.append({Kind::AgainstLink, color, nullptr, LinkAgainstTextRatio});
-        fix.textInstead = nearest(page.scheme.Text.Color, text, webSafe);
+        fix.textInstead = nearest(page.scheme.text.color, text, webSafe);
     }
     return fix;
 }

@@ -18,18 +18,18 @@ struct ContrastPage
 {
     PageScheme scheme;
     HoverRule hover;
-    bool linksUnderlined = true; // link, visited and active; the hover follows its rule
+    bool linksUnderlined = true;                // link, visited and active; the hover follows its rule
     const PictureLuminances *picture = nullptr; // the background picture's, or none
 };
 
 // Whether the role (a link colour) is underlined on the page; the text and background are not links.
-bool IsUnderlined(const ContrastPage &page, Element role);
+bool isUnderlined(const ContrastPage &page, Element role);
 
 // Every check the role's colour takes part in, at level: on the background (the hover on its own
 // background where its rule has one, which also covers the picture), over the picture, and, for a
 // link that is not underlined, 3:1 against the text. For the text: its own checks, and 3:1 against
 // each link that is not underlined and passes that now, so that a new text colour breaks no link.
-QList<ContrastRequirement> RoleRequirements(const ContrastPage &page, Element role, ContrastLevel level);
+QList<ContrastRequirement> roleRequirements(const ContrastPage &page, Element role, ContrastLevel level);
 
 struct RoleFix
 {
@@ -44,4 +44,4 @@ struct RoleFix
     // passes against it now.
     std::optional<Rgb> textInstead;
 };
-RoleFix FixRole(const ContrastPage &page, Element role, ContrastLevel level, bool webSafe = false);
+RoleFix fixRole(const ContrastPage &page, Element role, ContrastLevel level, bool webSafe = false);

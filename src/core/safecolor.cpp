@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-uint8_t SafeValue(uint8_t v)
+uint8_t safeValue(uint8_t v)
 {
     return uint8_t(int(std::floor(v / 51.0 + 0.5)) * 51);
 }
 
-std::array<uint32_t, SafePaletteCellCount> SafePaletteCells()
+std::array<uint32_t, SafePaletteCellCount> safePaletteCells()
 {
     std::array<uint32_t, SafePaletteCellCount> cells{};
     size_t next = 0;

@@ -8,7 +8,7 @@
 
 // The safe component nearest to v (0 to 255): the integer part of v / 51 + 0.5, times 51. As 51
 // is odd, no whole v lies halfway between two safe values.
-uint8_t SafeValue(uint8_t v);
+uint8_t safeValue(uint8_t v);
 
 // The palette picture: a grid of 10 columns by 22 rows of swatches on 131 by 293 pixels.
 constexpr int SafePaletteColumns = 10;
@@ -21,4 +21,4 @@ constexpr int SafePaletteCellCount = SafePaletteColumns * SafePaletteRows;
 // C0C0C0, then the safe colours in descending order of their codes from FFFFCC down to 000000
 // (white leads the order but has no cell of its own there), with FFCC99 in two cells, then white
 // in the three cells that are left.
-std::array<uint32_t, SafePaletteCellCount> SafePaletteCells();
+std::array<uint32_t, SafePaletteCellCount> safePaletteCells();

@@ -12,7 +12,7 @@ struct Text
 
 } // namespace
 
-QString ReplaceFile(const QString &path, QByteArrayView bytes)
+QString replaceFile(const QString &path, QByteArrayView bytes)
 {
     QSaveFile file(path);
     // Unbuffered, so that a short write shows here: QSaveFile::commit does not notice when the

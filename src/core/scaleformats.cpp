@@ -12,7 +12,7 @@ namespace {
 
 QJsonValue hexValue(const ScaleColor &color)
 {
-    return color.color ? QJsonValue(u'#' + HexDigits(*color.color)) : QJsonValue(QJsonValue::Null);
+    return color.color ? QJsonValue(u'#' + hexDigits(*color.color)) : QJsonValue(QJsonValue::Null);
 }
 
 QJsonValue ratioValue(const ScaleColor &color)
@@ -28,10 +28,11 @@ QString declarations(const ColorScale &scale, const QList<ScaleColor> &colors, c
     for (qsizetype i = 0; i < scale.steps.size(); ++i) {
         const ScaleStep &step = scale.steps[i];
         if (const std::optional<Rgb> &color = colors[i].color)
-            text += QStringLiteral("%1%2-%3: %4;\n").arg(indent, prefix, step.name, FormatCssColor(*color, ColorNotation::Hex));
+            text += QStringLiteral("%1%2-%3: %4;\n")
+                        .arg(indent, prefix, step.name, formatCssColor(*color, ColorNotation::Hex));
         else
             text += QStringLiteral("%1/* %2-%3: no colour of this hue reaches %4:1 */\n")
-                        .arg(indent, prefix, step.name, FormatCssNumber(step.target, 2));
+                        .arg(indent, prefix, step.name, formatCssNumber(step.target, 2));
     }
     return text;
 }
@@ -54,29 +55,29 @@ QJsonObject tokenGroup(const ColorScale &scale, const QList<ScaleColor> &colors)
         const std::optional<Rgb> &color = colors[i].color;
         if (!color)
             continue;
-        group.insert(scale.steps[i].name, QJsonObject{{QStringLiteral("$value"), DesignTokenColor(*color)}});
+        group.insert(scale.steps[i].name, QJsonObject{{QStringLiteral("$value"), designTokenColor(*color)}});
     }
     return group;
 }
 
 } // namespace
 
-bool IsScaleName(const QString &name)
+bool isScaleName(const QString &name)
 {
     static const QRegularExpression pattern(QStringLiteral("^[A-Za-z][A-Za-z0-9_-]*$"));
     return pattern.match(name).hasMatch();
 }
 
-ColorScale BuildColorScale(const Rgb &key, const Rgb &background, const std::optional<Rgb> &darkBackground,
+ColorScale buildColorScale(const Rgb &key, const Rgb &background, const std::optional<Rgb> &darkBackground,
                            const QList<ScaleStep> &steps)
 {
-    ColorScale scale{key, background, darkBackground, steps, MakeScale(key, background, steps), {}};
+    ColorScale scale{key, background, darkBackground, steps, makeScale(key, background, steps), {}};
     if (darkBackground)
-        scale.dark = MakeScale(key, *darkBackground, steps);
+        scale.dark = makeScale(key, *darkBackground, steps);
     return scale;
 }
 
-QByteArray ScaleJson(const ColorScale &scale)
+QByteArray scaleJson(const ColorScale &scale)
 {
     QJsonArray steps;
     for (qsizetype i = 0; i < scale.steps.size(); ++i) {
@@ -93,26 +94,26 @@ QByteArray ScaleJson(const ColorScale &scale)
         steps.append(step);
     }
     QJsonObject root{
-        {QStringLiteral("key"), u'#' + HexDigits(scale.key)},
-        {QStringLiteral("background"), u'#' + HexDigits(scale.background)},
+        {QStringLiteral("key"), u'#' + hexDigits(scale.key)},
+        {QStringLiteral("background"), u'#' + hexDigits(scale.background)},
         {QStringLiteral("steps"), steps},
     };
     if (scale.darkBackground)
-        root.insert(QStringLiteral("darkBackground"), u'#' + HexDigits(*scale.darkBackground));
+        root.insert(QStringLiteral("darkBackground"), u'#' + hexDigits(*scale.darkBackground));
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
-QString ScaleCss(const ColorScale &scale, const QString &name)
+QString scaleCss(const ColorScale &scale, const QString &name)
 {
     return withDark(scale, QStringLiteral(":root"), QStringLiteral("--") + name);
 }
 
-QString ScaleTailwind(const ColorScale &scale, const QString &name)
+QString scaleTailwind(const ColorScale &scale, const QString &name)
 {
     return withDark(scale, QStringLiteral("@theme"), QStringLiteral("--color-") + name);
 }
 
-QByteArray ScaleTokens(const ColorScale &scale, const QString &name)
+QByteArray scaleTokens(const ColorScale &scale, const QString &name)
 {
     QJsonObject root{{name, tokenGroup(scale, scale.light)}};
     if (!scale.dark.isEmpty())

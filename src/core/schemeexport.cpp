@@ -33,16 +33,16 @@ QString propertyLines(const PageScheme &scheme, const HoverRule *hover, const QS
     QString lines;
     const auto line = [&](const QString &name, const Rgb &color) {
         lines +=
-            indent + prefix + name + QStringLiteral(": ") + FormatCssColor(color, notation) + QStringLiteral(";\n");
+            indent + prefix + name + QStringLiteral(": ") + formatCssColor(color, notation) + QStringLiteral(";\n");
     };
     for (Element element : PagePropertyOrder) {
         if (element != Element::Hover)
-            line(PagePropertyName(element), scheme[element].Color);
+            line(pagePropertyName(element), scheme[element].color);
         else if (hover)
-            line(PagePropertyName(element), scheme.Hover.Color);
+            line(pagePropertyName(element), scheme.hover.color);
     }
-    if (hover && hover->Background)
-        line(HoverBackgroundPropertyName(), *hover->Background);
+    if (hover && hover->background)
+        line(hoverBackgroundPropertyName(), *hover->background);
     return lines;
 }
 
@@ -65,21 +65,21 @@ QString customProperties(const PageScheme &scheme, const HoverRule &hover, const
 {
     const auto var = [](const QString &name) { return QStringLiteral("var(--%1)").arg(name); };
 
-    QStringList body = {QStringLiteral("background-color: ") + var(PagePropertyName(Element::BG)),
-                        QStringLiteral("color: ") + var(PagePropertyName(Element::Text))};
+    QStringList body = {QStringLiteral("background-color: ") + var(pagePropertyName(Element::BG)),
+                        QStringLiteral("color: ") + var(pagePropertyName(Element::Text))};
     if (!picturePath.isEmpty())
         body.append(QStringLiteral("background-image: url(%1)").arg(cssString(picturePath)));
 
-    QStringList hoverRule = {QStringLiteral("color: ") + var(PagePropertyName(Element::Hover))};
-    if (hover.Background)
-        hoverRule.append(QStringLiteral("background-color: ") + var(HoverBackgroundPropertyName()));
-    if (hover.Bold)
+    QStringList hoverRule = {QStringLiteral("color: ") + var(pagePropertyName(Element::Hover))};
+    if (hover.background)
+        hoverRule.append(QStringLiteral("background-color: ") + var(hoverBackgroundPropertyName()));
+    if (hover.bold)
         hoverRule.append(QStringLiteral("font-weight: bold"));
-    hoverRule.append(hover.Underline ? QStringLiteral("text-decoration: underline")
+    hoverRule.append(hover.underline ? QStringLiteral("text-decoration: underline")
                                      : QStringLiteral("text-decoration: none"));
 
     const auto color = [&](Element element) {
-        return QStringList{QStringLiteral("color: ") + var(PagePropertyName(element))};
+        return QStringList{QStringLiteral("color: ") + var(pagePropertyName(element))};
     };
     const QStringList rules = {
         QStringLiteral(":root {\n") +
@@ -91,7 +91,7 @@ QString customProperties(const PageScheme &scheme, const HoverRule &hover, const
         rule(QStringLiteral("a:hover"), hoverRule),
         rule(QStringLiteral("a:active"), color(Element::Alink)),
         rule(QStringLiteral("a:focus-visible"),
-             {QStringLiteral("outline: 2px solid ") + var(PagePropertyName(Element::Hover))}),
+             {QStringLiteral("outline: 2px solid ") + var(pagePropertyName(Element::Hover))}),
     };
     QString text = rules.join(u'\n');
     if (options.dark)
@@ -118,12 +118,12 @@ QString designTokens(const PageScheme &scheme, const HoverRule &hover, const Exp
         for (Element element : PagePropertyOrder) {
             if (element == Element::Hover && !hoverRule)
                 continue;
-            tokens.insert(PagePropertyName(element).sliced(5),
-                          QJsonObject{{QStringLiteral("$value"), DesignTokenColor(colors[element].Color)}});
+            tokens.insert(pagePropertyName(element).sliced(5),
+                          QJsonObject{{QStringLiteral("$value"), designTokenColor(colors[element].color)}});
         }
-        if (hoverRule && hoverRule->Background)
-            tokens.insert(HoverBackgroundPropertyName().sliced(5),
-                          QJsonObject{{QStringLiteral("$value"), DesignTokenColor(*hoverRule->Background)}});
+        if (hoverRule && hoverRule->background)
+            tokens.insert(hoverBackgroundPropertyName().sliced(5),
+                          QJsonObject{{QStringLiteral("$value"), designTokenColor(*hoverRule->background)}});
         return tokens;
     };
     QJsonObject document{{QStringLiteral("page"), group(scheme, &hover)}};
@@ -134,12 +134,12 @@ QString designTokens(const PageScheme &scheme, const HoverRule &hover, const Exp
 
 } // namespace
 
-QString ExportScheme(const PageScheme &scheme, const HoverRule &hover, const QString &picturePath,
+QString exportScheme(const PageScheme &scheme, const HoverRule &hover, const QString &picturePath,
                      const ExportOptions &options)
 {
     switch (options.format) {
     case ExportFormat::StyleBlock:
-        return StyleBlock(scheme, hover);
+        return styleBlock(scheme, hover);
     case ExportFormat::CustomProperties:
         return customProperties(scheme, hover, picturePath, options);
     case ExportFormat::DesignTokens:

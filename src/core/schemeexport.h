@@ -12,7 +12,7 @@
 
 // The page scheme as text for a web page, in one of three formats:
 //
-// - StyleBlock: exactly StyleBlock(), with its CR LF line ends and upper-case tags; it has no
+// - styleBlock: exactly styleBlock(), with its CR LF line ends and upper-case tags; it has no
 //   notation, picture or dark variant.
 // - CustomProperties: a :root block with --page-bg, --page-text, --page-link, --page-visited,
 //   --page-active, --page-hover (and --page-hover-bg when the hover style has a background), then
@@ -37,7 +37,7 @@
 enum class ExportFormat { StyleBlock, CustomProperties, TailwindTheme, DesignTokens };
 
 // One row for every export format, in the order of the enumeration and of the style-tag window's
-// list. To add a format: a value above, a row here, its writer in ExportScheme, and its tests.
+// list. To add a format: a value above, a row here, its writer in exportScheme, and its tests.
 struct ExportFormatRow
 {
     ExportFormat format;
@@ -54,11 +54,11 @@ inline constexpr ExportFormatRow ExportFormats[] = {
     // A token gives its colour as components and hex, whatever the notation.
     {ExportFormat::DesignTokens, "design-tokens", QT_TRANSLATE_NOOP("ExportFormat", "Design tokens"), false, true},
 };
-constexpr const ExportFormatRow &ExportFormatInfo(ExportFormat format)
+constexpr const ExportFormatRow &exportFormatInfo(ExportFormat format)
 {
     return ExportFormats[int(format)];
 }
-static_assert(RowsFollowEnum(ExportFormats, &ExportFormatRow::format),
+static_assert(rowsFollowEnum(ExportFormats, &ExportFormatRow::format),
               "one row for every export format, in the order of the enumeration");
 
 struct ExportOptions
@@ -70,5 +70,5 @@ struct ExportOptions
 
 // picturePath: the background picture's path relative to the web site's root, "/" between
 // folders, empty when there is none.
-QString ExportScheme(const PageScheme &scheme, const HoverRule &hover, const QString &picturePath,
+QString exportScheme(const PageScheme &scheme, const HoverRule &hover, const QString &picturePath,
                      const ExportOptions &options);

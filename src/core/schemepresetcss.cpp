@@ -7,18 +7,18 @@
 
 namespace {
 
-// As the program reads a colour field everywhere else (HexToRGB), so the exported colours are the
+// As the program reads a colour field everywhere else (hexToRgb), so the exported colours are the
 // ones the Schemes menu gives the page.
 Rgb fieldColor(const QByteArray &field)
 {
     int16_t red, green, blue;
-    HexToRGB(ColorFieldText(field), red, green, blue);
+    hexToRgb(colorFieldText(field), red, green, blue);
     return {std::clamp<int>(red, 0, 255), std::clamp<int>(green, 0, 255), std::clamp<int>(blue, 0, 255)};
 }
 
 } // namespace
 
-QString SchemePresetsCss(const QList<SchemePreset> &schemes, ColorNotation notation)
+QString schemePresetsCss(const QList<SchemePreset> &schemes, ColorNotation notation)
 {
     QStringList blocks;
     for (const SchemePreset &scheme : schemes) {
@@ -27,12 +27,12 @@ QString SchemePresetsCss(const QList<SchemePreset> &schemes, ColorNotation notat
             name.replace(QLatin1String("*/"), QLatin1String("* /"));
         QString block = QStringLiteral("/* %1 */\n:root {\n").arg(name);
         const std::pair<Element, const QByteArray &> fields[] = {
-            {Element::BG, scheme.BG},       {Element::Text, scheme.Text},   {Element::Link, scheme.Link},
-            {Element::Vlink, scheme.Vlink}, {Element::Alink, scheme.Alink},
+            {Element::BG, scheme.bg},       {Element::Text, scheme.text},   {Element::Link, scheme.link},
+            {Element::Vlink, scheme.vlink}, {Element::Alink, scheme.alink},
         };
         for (const auto &[element, field] : fields) {
             block += QStringLiteral("  --%1: %2;\n")
-                         .arg(PagePropertyName(element), FormatCssColor(fieldColor(field), notation));
+                         .arg(pagePropertyName(element), formatCssColor(fieldColor(field), notation));
         }
         blocks.append(block + QStringLiteral("}\n"));
     }

@@ -13,5 +13,5 @@
 // stands. Blocks follow the schemes' order, a blank line between them; LF line ends, two spaces
 // of indentation, the text ends with a line end and is empty for no scheme. A name's trailing
 // spaces are dropped and a "*/" in it is broken up ("* /"), which would end the comment early.
-// A colour field is read as the Schemes menu reads it (HexToRGB).
-QString SchemePresetsCss(const QList<SchemePreset> &schemes, ColorNotation notation = ColorNotation::Hex);
+// A colour field is read as the Schemes menu reads it (hexToRgb).
+QString schemePresetsCss(const QList<SchemePreset> &schemes, ColorNotation notation = ColorNotation::Hex);

@@ -238,7 +238,7 @@ struct Gathering
             setRole(element, std::nullopt, priority, {}, origin);
             return;
         }
-        setRole(element, ParseCssColor(TokenSpan(*tokens)), priority, TokenSpan(*tokens), origin);
+        setRole(element, parseCssColor(tokenSpan(*tokens)), priority, tokenSpan(*tokens), origin);
     }
 
     void setHoverBack(const std::optional<Rgb> &color, int priority, qsizetype start)
@@ -274,7 +274,7 @@ void Gathering::hoverBackground(const QList<CssToken> &value, bool shorthand, in
     const std::optional<QList<CssToken>> tokens = resolved(value, Element::Hover);
     if (!tokens)
         return;
-    const CssBackground background = ReadCssBackground(TokenSpan(*tokens));
+    const CssBackground background = readCssBackground(tokenSpan(*tokens));
     if (background.hasColor && background.color) {
         if (background.color->alpha < 1)
             reading.alphaIgnored = true;
@@ -299,13 +299,13 @@ void Gathering::apply(Target target, const QString &selector, const CssDeclarati
             setRoleFrom(Element::BG, value, StateRule, origin);
         } else if (name == u"background" || name == u"background-image") {
             const std::optional<QList<CssToken>> tokens = resolved(value, Element::BG);
-            const CssBackground background = tokens ? ReadCssBackground(TokenSpan(*tokens)) : CssBackground{};
+            const CssBackground background = tokens ? readCssBackground(tokenSpan(*tokens)) : CssBackground{};
             if (background.url)
                 reading.picture = background.url;
             // background-image holds no colour; the shorthand's colour counts when written.
             if (name == u"background" && (!tokens || background.hasColor || background.transparent)) {
                 const std::span<const CssToken> color =
-                    background.color ? TokenSpan(*tokens).subspan(size_t(background.colorFrom),
+                    background.color ? tokenSpan(*tokens).subspan(size_t(background.colorFrom),
                                                                   size_t(background.colorTo - background.colorFrom))
                                      : std::span<const CssToken>();
                 setRole(Element::BG, background.color, StateRule, color, origin);
@@ -370,7 +370,7 @@ void Gathering::applyProperty(const CssDeclaration &declaration)
 {
     const QString &name = declaration.name;
     const QList<CssToken> &value = declaration.value;
-    const PageProperty property = PagePropertyOf(name);
+    const PageProperty property = pagePropertyOf(name);
     if (property.element)
         setRoleFrom(*property.element, value, Fallback,
                     {QStringLiteral(":root"), name, declaration.valueStart, declaration.valueEnd});
@@ -393,7 +393,7 @@ void Gathering::applyBodyAttribute(const HtmlAttribute &attribute)
     const auto found = attributes.constFind(attribute.name);
     if (found == attributes.cend())
         return;
-    const std::optional<Rgb> color = HtmlAttributeColor(attribute.value);
+    const std::optional<Rgb> color = htmlAttributeColor(attribute.value);
     setRole(*found, color ? std::optional(CssColorValue{*color}) : std::nullopt, Fallback);
 }
 
@@ -408,7 +408,7 @@ bool SchemeReading::foundNothing() const
            !hover && !picture;
 }
 
-SchemeReading ReadScheme(QStringView text)
+SchemeReading readScheme(QStringView text)
 {
     SchemeReading reading;
     if (text.size() > MaxSchemeTextLength) {
@@ -416,22 +416,22 @@ SchemeReading ReadScheme(QStringView text)
         return reading;
     }
     Gathering gathering(reading);
-    if (const std::optional<QList<HtmlAttribute>> body = BodyTagAttributes(text)) {
+    if (const std::optional<QList<HtmlAttribute>> body = bodyTagAttributes(text)) {
         for (const HtmlAttribute &attribute : *body)
             gathering.applyBodyAttribute(attribute);
     }
 
-    readStyleRules(gathering, StyleSheetOfPage(text));
+    readStyleRules(gathering, styleSheetOfPage(text));
     return reading;
 }
 
-SchemeReading ReadStyleSheetScheme(QStringView css, StyleSheetSyntax syntax, ColorScheme scheme)
+SchemeReading readStyleSheetScheme(QStringView css, StyleSheetSyntax syntax, ColorScheme scheme)
 {
     SchemeReading reading;
     Gathering gathering(reading);
     gathering.scheme = scheme;
     if (syntax == StyleSheetSyntax::Scss) {
-        const ScssReading scss = ReadScss(css);
+        const ScssReading scss = readScss(css);
         readStyleRules(gathering, scss.css, &scss.variables);
     } else {
         readStyleRules(gathering, css);
@@ -456,7 +456,7 @@ void readStyleRules(Gathering &gathering, QStringView css, const QHash<QString, 
     const auto schemeGroup = [](const CssRule &group) {
         return schemeOfCondition(QString(group.atKeyword + u' ' + group.prelude.value(0))).has_value();
     };
-    QList<CssRule> rules = gathering.scheme ? ReadCssRules(css, wanted, schemeGroup) : ReadCssRules(css, wanted);
+    QList<CssRule> rules = gathering.scheme ? readCssRules(css, wanted, schemeGroup) : readCssRules(css, wanted);
     rules.removeIf([&](const CssRule &rule) {
         if (rule.condition.isEmpty())
             return false;
@@ -472,7 +472,7 @@ void readStyleRules(Gathering &gathering, QStringView css, const QHash<QString, 
     if (scssVariables) {
         for (CssRule &rule : rules) {
             for (CssDeclaration &declaration : rule.declarations)
-                declaration.value = SubstituteScssVariables(declaration.value, *scssVariables);
+                declaration.value = substituteScssVariables(declaration.value, *scssVariables);
         }
     }
     // Custom properties first, wherever they stand, as var() sees them all: the root's, body's
@@ -564,7 +564,7 @@ void readStyleRules(Gathering &gathering, QStringView css, const QHash<QString, 
 
 } // namespace
 
-QString SchemeReadingMessage(const SchemeReading &reading)
+QString schemeReadingMessage(const SchemeReading &reading)
 {
     if (reading.tooLarge)
         return Text::tr("The clipboard holds more than 1 MiB of text, far more than a page's colours; "
@@ -574,14 +574,14 @@ QString SchemeReadingMessage(const SchemeReading &reading)
         lines.append(Text::tr("No page colours found on the clipboard."));
     if (!reading.skipped.isEmpty()) {
         lines.append(Text::tr("These page colours could not be read and were left as they are: %1.")
-                         .arg(PageRoleNames(reading.skipped)));
+                         .arg(pageRoleNames(reading.skipped)));
     }
     if (reading.alphaIgnored)
         lines.append(Text::tr("Transparency was ignored: the page colours are taken as fully opaque."));
     return lines.join(u'\n');
 }
 
-QString PageRoleName(Element element)
+QString pageRoleName(Element element)
 {
     switch (element) {
     case Element::Text:
@@ -600,10 +600,10 @@ QString PageRoleName(Element element)
     return Text::tr("background");
 }
 
-QString PageRoleNames(const QList<Element> &elements)
+QString pageRoleNames(const QList<Element> &elements)
 {
     QStringList names;
     for (Element element : elements)
-        names.append(PageRoleName(element));
+        names.append(pageRoleName(element));
     return names.join(QStringLiteral(", "));
 }

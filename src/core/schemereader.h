@@ -84,9 +84,9 @@ struct SchemeReading
     bool foundNothing() const;
 };
 
-SchemeReading ReadScheme(QStringView text);
+SchemeReading readScheme(QStringView text);
 
-// A style sheet file's text read as ReadScheme reads a page's CSS, but without looking for HTML
+// A style sheet file's text read as readScheme reads a page's CSS, but without looking for HTML
 // in it and without its length limit (the file's reader has its own), so that every token's place
 // is its place in css.
 // An SCSS file is read with its "//" comments and top-level variables (scss.h).
@@ -96,16 +96,16 @@ SchemeReading ReadScheme(QStringView text);
 // condition is passed over), and light-dark(light, dark) gives the scheme's own colour.
 enum class StyleSheetSyntax { Css, Scss };
 enum class ColorScheme { Light, Dark };
-SchemeReading ReadStyleSheetScheme(QStringView css, StyleSheetSyntax syntax = StyleSheetSyntax::Css,
+SchemeReading readStyleSheetScheme(QStringView css, StyleSheetSyntax syntax = StyleSheetSyntax::Css,
                                    ColorScheme scheme = ColorScheme::Light);
 
 // A role as the messages name it: "background", "text", "link", "visited link", "active link",
 // "hover".
-QString PageRoleName(Element element);
+QString pageRoleName(Element element);
 // Several, joined by commas: "link, hover".
-QString PageRoleNames(const QList<Element> &elements);
+QString pageRoleNames(const QList<Element> &elements);
 
 // What to tell the user after reading, one sentence a line; empty when everything found was read.
 // "No page colours found on the clipboard." when nothing was found; a line naming the skipped
 // roles; a line when alpha was ignored; a line alone when the text was too large.
-QString SchemeReadingMessage(const SchemeReading &reading);
+QString schemeReadingMessage(const SchemeReading &reading);

@@ -94,14 +94,14 @@ QList<CssToken> substitute(const QList<CssToken> &value, const QHash<QString, QL
 
 } // namespace
 
-ScssReading ReadScss(QStringView scss)
+ScssReading readScss(QStringView scss)
 {
     ScssReading reading;
     reading.css = scss.toString();
     blankLineComments(reading.css);
 
     // Top-level settings: "$" and a name, ":", the value up to a ";" outside brackets.
-    const QList<CssToken> tokens = CssTokens(reading.css);
+    const QList<CssToken> tokens = cssTokens(reading.css);
     int braces = 0;
     for (qsizetype i = 0; i < tokens.size(); ++i) {
         const CssToken &token = tokens[i];
@@ -140,7 +140,7 @@ ScssReading ReadScss(QStringView scss)
     return reading;
 }
 
-QList<CssToken> SubstituteScssVariables(const QList<CssToken> &value, const QHash<QString, QList<CssToken>> &variables)
+QList<CssToken> substituteScssVariables(const QList<CssToken> &value, const QHash<QString, QList<CssToken>> &variables)
 {
     qsizetype budget = MaxTokens;
     return substitute(value, variables, 0, budget);

@@ -18,8 +18,8 @@ struct ScssReading
     // The variables by name without "$", each with its value's tokens, placed in the text.
     QHash<QString, QList<CssToken>> variables;
 };
-ScssReading ReadScss(QStringView scss);
+ScssReading readScss(QStringView scss);
 
 // value with every "$name" replaced by that variable's value, followed through variables up to 32
 // deep; an unknown or circular variable stays as it is written.
-QList<CssToken> SubstituteScssVariables(const QList<CssToken> &value, const QHash<QString, QList<CssToken>> &variables);
+QList<CssToken> substituteScssVariables(const QList<CssToken> &value, const QHash<QString, QList<CssToken>> &variables);

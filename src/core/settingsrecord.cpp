@@ -36,20 +36,20 @@ uint8_t flag(uint8_t value)
 
 void SettingsRecord::setWindowPosition(int left, int top)
 {
-    WindowLeft = toInt16(left);
-    WindowTop = toInt16(top);
+    windowLeft = toInt16(left);
+    windowTop = toInt16(top);
 }
 
 QByteArray SettingsRecord::encode() const
 {
     QByteArray bytes(Size, '\0');
-    qToLittleEndian<int16_t>(WindowLeft, bytes.data());
-    qToLittleEndian<int16_t>(WindowTop, bytes.data() + 2);
-    const uint8_t flags[] = {RememberPosition, SaveWorkOnExit, MinimizeAfterCopy, ShowCopyMenu,
-                             StartupMini,      StartupClassic, HideTagInAdvanced, GraphicalBackground};
+    qToLittleEndian<int16_t>(windowLeft, bytes.data());
+    qToLittleEndian<int16_t>(windowTop, bytes.data() + 2);
+    const uint8_t flags[] = {rememberPosition, saveWorkOnExit, minimizeAfterCopy, showCopyMenu,
+                             startupMini,      startupClassic, hideTagInAdvanced, graphicalBackground};
     for (qsizetype i = 0; i < qsizetype(std::size(flags)); ++i)
         bytes[FlagsOffset + i] = char(flag(flags[i]));
-    bytes.replace(RootOffset, RootDirectoryWidth, CodePage::fixedField(RootDirectory, RootDirectoryWidth));
+    bytes.replace(RootOffset, RootDirectoryWidth, CodePage::fixedField(rootDirectory, RootDirectoryWidth));
     return bytes;
 }
 
@@ -60,19 +60,19 @@ SettingsRecord SettingsRecord::decode(QByteArrayView bytes)
     std::copy_n(bytes.data(), std::min(bytes.size(), RootOffset), numbers.data());
 
     SettingsRecord record;
-    record.WindowLeft = qFromLittleEndian<int16_t>(numbers.data());
-    record.WindowTop = qFromLittleEndian<int16_t>(numbers.data() + 2);
-    uint8_t *const flags[] = {&record.RememberPosition,  &record.SaveWorkOnExit,     &record.MinimizeAfterCopy,
-                              &record.ShowCopyMenu,      &record.StartupMini,        &record.StartupClassic,
-                              &record.HideTagInAdvanced, &record.GraphicalBackground};
+    record.windowLeft = qFromLittleEndian<int16_t>(numbers.data());
+    record.windowTop = qFromLittleEndian<int16_t>(numbers.data() + 2);
+    uint8_t *const flags[] = {&record.rememberPosition,  &record.saveWorkOnExit,     &record.minimizeAfterCopy,
+                              &record.showCopyMenu,      &record.startupMini,        &record.startupClassic,
+                              &record.hideTagInAdvanced, &record.graphicalBackground};
     for (qsizetype i = 0; i < qsizetype(std::size(flags)); ++i)
         *flags[i] = flag(uint8_t(numbers[FlagsOffset + i]));
     if (bytes.size() > RootOffset)
-        record.RootDirectory = CodePage::fieldText(bytes.sliced(RootOffset));
+        record.rootDirectory = CodePage::fieldText(bytes.sliced(RootOffset));
     return record;
 }
 
-SettingsReadResult ReadSettingsFile(const QString &path)
+SettingsReadResult readSettingsFile(const QString &path)
 {
     QFile file(path);
     if (!file.exists()) {
@@ -91,9 +91,9 @@ SettingsReadResult ReadSettingsFile(const QString &path)
     return {SettingsRecord::decode(bytes), {}};
 }
 
-QString WriteSettingsFile(const QString &path, const SettingsRecord &record)
+QString writeSettingsFile(const QString &path, const SettingsRecord &record)
 {
-    const QString reason = ReplaceFile(path, record.encode());
+    const QString reason = replaceFile(path, record.encode());
     if (reason.isEmpty())
         return {};
     return Text::tr("The preferences could not be saved to \"%1\": %2").arg(path, reason);

@@ -23,18 +23,18 @@ struct SettingsRecord
     static constexpr qsizetype Size = 112;
     static constexpr qsizetype RootDirectoryWidth = 100;
 
-    int16_t WindowLeft = 0;
-    int16_t WindowTop = 0;
-    uint8_t RememberPosition = 0;
-    uint8_t SaveWorkOnExit = 0;
-    uint8_t MinimizeAfterCopy = 0;
-    uint8_t ShowCopyMenu = 0;
-    uint8_t StartupMini = 0;
-    uint8_t StartupClassic = 0;
-    uint8_t HideTagInAdvanced = 0;
-    uint8_t GraphicalBackground = 0;
+    int16_t windowLeft = 0;
+    int16_t windowTop = 0;
+    uint8_t rememberPosition = 0;
+    uint8_t saveWorkOnExit = 0;
+    uint8_t minimizeAfterCopy = 0;
+    uint8_t showCopyMenu = 0;
+    uint8_t startupMini = 0;
+    uint8_t startupClassic = 0;
+    uint8_t hideTagInAdvanced = 0;
+    uint8_t graphicalBackground = 0;
     // Any length here; the file keeps its first 100 characters.
-    QString RootDirectory;
+    QString rootDirectory;
 
     // Takes a window position in twips; one beyond the signed 16-bit range is stored as the
     // nearest value the record can hold.
@@ -59,8 +59,8 @@ struct SettingsReadResult
 // Reads the record at path. A missing file gives the all-zero record and is created empty (when
 // it cannot be created, the record is the same and no error is reported: nothing is lost, and
 // the next save tells whether the place can be written).
-SettingsReadResult ReadSettingsFile(const QString &path);
+SettingsReadResult readSettingsFile(const QString &path);
 
 // Replaces the file at path by the record, atomically: on failure the old file stays whole and
 // the result is a message for the user; empty on success.
-QString WriteSettingsFile(const QString &path, const SettingsRecord &record);
+QString writeSettingsFile(const QString &path, const SettingsRecord &record);

@@ -6,24 +6,24 @@
 
 // The spacing is kept exactly as the program has always written it: no space after
 // "background-color:", "; color:" and in the link rule, one after "color:" in the others.
-QString StyleBlock(const PageScheme &scheme, const HoverRule &hover)
+QString styleBlock(const PageScheme &scheme, const HoverRule &hover)
 {
-    QString hoverRule = QStringLiteral("  A:Hover {color: #") + HexDigits(scheme.Hover.Color) + u';';
-    if (hover.Background)
-        hoverRule += QStringLiteral("background: #") + HexDigits(*hover.Background) + u';';
-    if (hover.Bold)
+    QString hoverRule = QStringLiteral("  A:Hover {color: #") + hexDigits(scheme.hover.color) + u';';
+    if (hover.background)
+        hoverRule += QStringLiteral("background: #") + hexDigits(*hover.background) + u';';
+    if (hover.bold)
         hoverRule += QStringLiteral("font-weight: bold;");
-    if (!hover.Underline)
+    if (!hover.underline)
         hoverRule += QStringLiteral("text-decoration: none;");
     hoverRule += u'}';
 
     const QStringList lines = {
         QStringLiteral("<STYLE>"),
-        QStringLiteral("  Body {background-color:") + scheme.BG.Tag + QStringLiteral("; color:") + scheme.Text.Tag +
+        QStringLiteral("  Body {background-color:") + scheme.bg.tag + QStringLiteral("; color:") + scheme.text.tag +
             u'}',
-        QStringLiteral("  A:Link {color:") + scheme.Link.Tag + u'}',
-        QStringLiteral("  A:Visited {color: ") + scheme.Vlink.Tag + u'}',
-        QStringLiteral("  A:Active {color: ") + scheme.Alink.Tag + u'}',
+        QStringLiteral("  A:Link {color:") + scheme.link.tag + u'}',
+        QStringLiteral("  A:Visited {color: ") + scheme.vlink.tag + u'}',
+        QStringLiteral("  A:Active {color: ") + scheme.alink.tag + u'}',
         hoverRule,
         QStringLiteral("</STYLE>"),
     };

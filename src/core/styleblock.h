@@ -8,4 +8,4 @@
 // The page scheme as a style sheet block: seven lines joined by CR LF, without a line break
 // after the last. The five page colours come from the scheme's tags; the hover rule from the hover
 // element's colour and the hover rule's look.
-QString StyleBlock(const PageScheme &scheme, const HoverRule &hover);
+QString styleBlock(const PageScheme &scheme, const HoverRule &hover);

@@ -7,8 +7,8 @@
 namespace {
 
 // The browser's colours for a page that says nothing, by Element.
-constexpr Rgb BrowserColors[] = {Rgb{0, 0, 0},       Rgb{0, 0, 0xEE},   Rgb{0x55, 0x1A, 0x8B},
-                                 Rgb{0xFF, 0, 0},    Rgb{0, 0, 0xEE},   Rgb{0xFF, 0xFF, 0xFF}};
+constexpr Rgb BrowserColors[] = {Rgb{0, 0, 0},    Rgb{0, 0, 0xEE}, Rgb{0x55, 0x1A, 0x8B},
+                                 Rgb{0xFF, 0, 0}, Rgb{0, 0, 0xEE}, Rgb{0xFF, 0xFF, 0xFF}};
 
 AuditPair pairOf(const ContrastRow &row)
 {
@@ -34,10 +34,10 @@ void auditScheme(const SchemeReading &reading, ColorScheme scheme, ContrastLevel
 {
     PageScheme page;
     for (Element role : AllElements)
-        page[role].Color = reading.color(role).value_or(BrowserColors[size_t(role)]);
+        page[role].color = reading.color(role).value_or(BrowserColors[size_t(role)]);
     // A hovered link keeps the link's colour where nothing says otherwise.
     if (!reading.color(Element::Hover) && reading.color(Element::Link))
-        page.Hover.Color = *reading.color(Element::Link);
+        page.hover.color = *reading.color(Element::Link);
     const HoverRule hover = reading.hover.value_or(HoverRule{});
 
     const auto placeOf = [&](Element role) -> std::optional<TextPlace> {
@@ -55,7 +55,7 @@ void auditScheme(const SchemeReading &reading, ColorScheme scheme, ContrastLevel
         const bool againstText = row.check == ContrastCheck::AgainstText;
         if (againstText && reading.underline[size_t(row.element)].value_or(true))
             continue;
-        const bool ownBackground = !againstText && row.element == Element::Hover && hover.Background;
+        const bool ownBackground = !againstText && row.element == Element::Hover && hover.background;
         const std::optional<TextPlace> foregroundPlace = placeOf(row.element);
         std::optional<TextPlace> backgroundPlace;
         if (againstText)
@@ -72,10 +72,10 @@ void auditScheme(const SchemeReading &reading, ColorScheme scheme, ContrastLevel
         AuditResult result;
         result.scheme = scheme;
         result.pair = pairOf(row);
-        result.foreground = page[row.element].Color;
-        result.background = againstText ? page.Text.Color : ownBackground ? *hover.Background : page.BG.Color;
+        result.foreground = page[row.element].color;
+        result.background = againstText ? page.text.color : ownBackground ? *hover.background : page.bg.color;
         result.ratio = row.lowest;
-        result.required = againstText ? LinkAgainstTextRatio : RequiredRatio(level);
+        result.required = againstText ? LinkAgainstTextRatio : requiredRatio(level);
         result.pass = againstText ? row.passesAgainstText() : row.passes(level);
         result.backgroundPlace = backgroundPlace.value_or(TextPlace{});
         result.place = foregroundPlace && foregroundPlace->inText() ? *foregroundPlace : result.backgroundPlace;
@@ -85,7 +85,7 @@ void auditScheme(const SchemeReading &reading, ColorScheme scheme, ContrastLevel
 
 } // namespace
 
-QString AuditPairName(AuditPair pair)
+QString auditPairName(AuditPair pair)
 {
     switch (pair) {
     case AuditPair::Text:
@@ -110,15 +110,16 @@ QString AuditPairName(AuditPair pair)
     return {};
 }
 
-StyleSheetAudit AuditStyleSheet(QStringView css, StyleSheetSyntax syntax, ContrastLevel level)
+StyleSheetAudit auditStyleSheet(QStringView css, StyleSheetSyntax syntax, ContrastLevel level)
 {
     StyleSheetAudit audit;
     const TextLines lines(css);
-    const SchemeReading light = ReadStyleSheetScheme(css, syntax, ColorScheme::Light);
+    const SchemeReading light = readStyleSheetScheme(css, syntax, ColorScheme::Light);
     auditScheme(light, ColorScheme::Light, level, lines, audit.results);
-    bool anyColor = std::any_of(light.colors.cbegin(), light.colors.cend(), [](const auto &c) { return c.has_value(); });
+    bool anyColor =
+        std::any_of(light.colors.cbegin(), light.colors.cend(), [](const auto &c) { return c.has_value(); });
     if (light.hasDarkScheme) {
-        const SchemeReading dark = ReadStyleSheetScheme(css, syntax, ColorScheme::Dark);
+        const SchemeReading dark = readStyleSheetScheme(css, syntax, ColorScheme::Dark);
         auditScheme(dark, ColorScheme::Dark, level, lines, audit.results);
         anyColor = anyColor ||
                    std::any_of(dark.colors.cbegin(), dark.colors.cend(), [](const auto &c) { return c.has_value(); });

@@ -19,7 +19,7 @@ enum class AuditPair { Text, Link, Visited, Active, Hover, LinkText, VisitedText
 
 // "text", "link", "visited", "active", "hover", "link-text", "visited-text", "active-text",
 // "hover-text".
-QString AuditPairName(AuditPair pair);
+QString auditPairName(AuditPair pair);
 
 struct AuditResult
 {
@@ -48,4 +48,4 @@ struct StyleSheetAudit
 // is the sheet's no more and is left out, and so is a link against the text where the link is
 // underlined (as links are unless their rules say otherwise), which colour need not tell apart.
 // level is ContrastLevel::AA (4.5:1) or ContrastLevel::AAA (7:1).
-StyleSheetAudit AuditStyleSheet(QStringView css, StyleSheetSyntax syntax, ContrastLevel level);
+StyleSheetAudit auditStyleSheet(QStringView css, StyleSheetSyntax syntax, ContrastLevel level);

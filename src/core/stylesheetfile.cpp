@@ -77,7 +77,7 @@ QString addedRules(const std::map<Element, Rgb> &added, const QString &lineEnd)
             text += QStringLiteral("  ") + declaration + u';' + lineEnd;
         text += u'}' + lineEnd;
     };
-    const auto hex = [](const Rgb &color) { return FormatCssColor(color, ColorNotation::Hex); };
+    const auto hex = [](const Rgb &color) { return formatCssColor(color, ColorNotation::Hex); };
     QStringList body;
     if (const auto bg = added.find(Element::BG); bg != added.end())
         body.append(QStringLiteral("background-color: ") + hex(bg->second));
@@ -94,7 +94,7 @@ QString addedRules(const std::map<Element, Rgb> &added, const QString &lineEnd)
 
 } // namespace
 
-RolePlace PlaceOfRole(QStringView text, const RoleSource &source, const TextLines &lines)
+RolePlace placeOfRole(QStringView text, const RoleSource &source, const TextLines &lines)
 {
     const auto lineOf = [&lines](qsizetype offset) { return lines.placeOf(offset).line; };
     const auto slice = [&text](qsizetype start, qsizetype end) {
@@ -123,7 +123,7 @@ RolePlace PlaceOfRole(QStringView text, const RoleSource &source, const TextLine
     return place;
 }
 
-StyleSheetDecoding DecodeStyleSheet(QByteArrayView bytes)
+StyleSheetDecoding decodeStyleSheet(QByteArrayView bytes)
 {
     StyleSheetDecoding decoding;
     if (bytes.size() > MaxStyleSheetBytes) {
@@ -146,13 +146,13 @@ StyleSheetDecoding DecodeStyleSheet(QByteArrayView bytes)
     return decoding;
 }
 
-QByteArray EncodeStyleSheet(const StyleSheetText &sheet)
+QByteArray encodeStyleSheet(const StyleSheetText &sheet)
 {
     QByteArray bytes = sheet.byteOrderMark ? ByteOrderMark.toByteArray() : QByteArray();
     return bytes + sheet.text.toUtf8();
 }
 
-QString StyleSheetFaultMessage(StyleSheetFault fault, const QString &fileName)
+QString styleSheetFaultMessage(StyleSheetFault fault, const QString &fileName)
 {
     switch (fault) {
     case StyleSheetFault::TooLarge:
@@ -167,7 +167,7 @@ QString StyleSheetFaultMessage(StyleSheetFault fault, const QString &fileName)
     return {};
 }
 
-StyleSheetFileRead ReadStyleSheetFile(const QString &path)
+StyleSheetFileRead readStyleSheetFile(const QString &path)
 {
     StyleSheetFileRead read;
     const QFileInfo info(path);
@@ -182,7 +182,7 @@ StyleSheetFileRead ReadStyleSheetFile(const QString &path)
         return read;
     }
     if (info.size() > MaxStyleSheetBytes) {
-        read.error = StyleSheetFaultMessage(StyleSheetFault::TooLarge, name);
+        read.error = styleSheetFaultMessage(StyleSheetFault::TooLarge, name);
         return read;
     }
     QFile file(path);
@@ -190,24 +190,24 @@ StyleSheetFileRead ReadStyleSheetFile(const QString &path)
         read.error = Text::tr("%1 could not be read: %2").arg(name, file.errorString());
         return read;
     }
-    const QByteArray bytes = ReadBounded(file, MaxStyleSheetBytes + 1);
-    const StyleSheetDecoding decoding = DecodeStyleSheet(bytes);
+    const QByteArray bytes = readBounded(file, MaxStyleSheetBytes + 1);
+    const StyleSheetDecoding decoding = decodeStyleSheet(bytes);
     if (decoding.fault != StyleSheetFault::None)
-        read.error = StyleSheetFaultMessage(decoding.fault, name);
+        read.error = styleSheetFaultMessage(decoding.fault, name);
     else
         read.sheet = decoding.sheet;
     return read;
 }
 
-QString WriteStyleSheetFile(const QString &path, const StyleSheetText &sheet)
+QString writeStyleSheetFile(const QString &path, const StyleSheetText &sheet)
 {
     // The link's target is replaced, so that the link stays a link.
     const QFileInfo info(path);
     const QString target = info.isSymLink() ? info.canonicalFilePath() : path;
-    return ReplaceFile(target.isEmpty() ? path : target, EncodeStyleSheet(sheet));
+    return replaceFile(target.isEmpty() ? path : target, encodeStyleSheet(sheet));
 }
 
-QString WriteStyleSheetColors(const QString &text, const SchemeReading &schemeReading,
+QString writeStyleSheetColors(const QString &text, const SchemeReading &schemeReading,
                               const std::array<std::optional<Rgb>, 6> &colors, ColorScheme scheme)
 {
     // The dark scheme is edited only where it is written for itself; a colour both schemes share
@@ -249,7 +249,7 @@ QString WriteStyleSheetColors(const QString &text, const SchemeReading &schemeRe
             }
         }
         const RoleSource &source = *reading.sources[size_t(roles.front())];
-        std::optional<QList<TextEdit>> rewrite = RewriteCssColor(TokenSpan(source.value), written);
+        std::optional<QList<TextEdit>> rewrite = rewriteCssColor(tokenSpan(source.value), written);
         if (rewrite && !fits(edits, *rewrite))
             rewrite.reset();
         if (rewrite) {
@@ -279,7 +279,7 @@ QString WriteStyleSheetColors(const QString &text, const SchemeReading &schemeRe
             added[later] = *after[size_t(later)];
     }
 
-    QString result = ApplyTextEdits(text, edits);
+    QString result = applyTextEdits(text, edits);
     if (added.empty())
         return result;
     const QString lineEnd = text.contains(QStringLiteral("\r\n")) ? QStringLiteral("\r\n") : QStringLiteral("\n");
@@ -296,7 +296,7 @@ QString WriteStyleSheetColors(const QString &text, const SchemeReading &schemeRe
            u'}' + lineEnd;
 }
 
-QList<Element> MissingStyleSheetColors(const SchemeReading &reading, const std::array<std::optional<Rgb>, 6> &colors)
+QList<Element> missingStyleSheetColors(const SchemeReading &reading, const std::array<std::optional<Rgb>, 6> &colors)
 {
     QList<Element> missing;
     for (Element role : AllElements) {
@@ -311,16 +311,16 @@ namespace {
 // One scheme of the text, with the roles the user pointed at declarations taken from them.
 SchemeReading readScheme(QStringView text, StyleSheetSyntax syntax, ColorScheme scheme, const RolePointers &pointers)
 {
-    SchemeReading reading = ReadStyleSheetScheme(text, syntax, scheme);
+    SchemeReading reading = readStyleSheetScheme(text, syntax, scheme);
     const auto &pointed = pointers.of(scheme);
     if (std::any_of(pointed.cbegin(), pointed.cend(), [](const auto &key) { return key.has_value(); }))
-        PointRoles(reading, scheme, StyleSheetColorDeclarations(text, syntax), pointed);
+        pointRoles(reading, scheme, styleSheetColorDeclarations(text, syntax), pointed);
     return reading;
 }
 
 } // namespace
 
-StyleSheetSchemes ReadStyleSheetSchemes(QStringView text, StyleSheetSyntax syntax, const RolePointers &pointers)
+StyleSheetSchemes readStyleSheetSchemes(QStringView text, StyleSheetSyntax syntax, const RolePointers &pointers)
 {
     StyleSheetSchemes readings;
     readings.light = readScheme(text, syntax, ColorScheme::Light, pointers);
@@ -329,14 +329,14 @@ StyleSheetSchemes ReadStyleSheetSchemes(QStringView text, StyleSheetSyntax synta
     return readings;
 }
 
-StyleSheetWriting WriteStyleSheetSchemes(const QString &text, StyleSheetSyntax syntax,
+StyleSheetWriting writeStyleSheetSchemes(const QString &text, StyleSheetSyntax syntax,
                                          const StyleSheetSchemes &readings,
                                          const std::array<std::optional<Rgb>, 6> &light,
                                          const std::array<std::optional<Rgb>, 6> &dark, const RolePointers &pointers)
 {
     using Colors = std::array<std::optional<Rgb>, 6>;
     StyleSheetWriting writing;
-    writing.text = WriteStyleSheetColors(text, readings.light, light);
+    writing.text = writeStyleSheetColors(text, readings.light, light);
     // What each scheme must give after the save: the new colours, and the others as they were
     // (where the sheet gives them in a way that can be edited).
     Colors expectedLight = light;
@@ -360,7 +360,7 @@ StyleSheetWriting WriteStyleSheetSchemes(const QString &text, StyleSheetSyntax s
                 darkWrite[i] = expectedDark[i];
         }
         if (std::any_of(darkWrite.cbegin(), darkWrite.cend(), [](const auto &color) { return color.has_value(); })) {
-            writing.text = WriteStyleSheetColors(writing.text, *darkNow, darkWrite, ColorScheme::Dark);
+            writing.text = writeStyleSheetColors(writing.text, *darkNow, darkWrite, ColorScheme::Dark);
             darkNow.reset();
         }
     }
@@ -368,19 +368,19 @@ StyleSheetWriting WriteStyleSheetSchemes(const QString &text, StyleSheetSyntax s
     writing.readings.dark = !writing.readings.light.hasDarkScheme ? writing.readings.light
                             : darkNow                             ? std::move(*darkNow)
                                       : readScheme(writing.text, syntax, ColorScheme::Dark, pointers);
-    writing.missing = MissingStyleSheetColors(writing.readings.light, expectedLight);
-    for (Element role : MissingStyleSheetColors(writing.readings.dark, expectedDark)) {
+    writing.missing = missingStyleSheetColors(writing.readings.light, expectedLight);
+    for (Element role : missingStyleSheetColors(writing.readings.dark, expectedDark)) {
         if (!writing.missing.contains(role))
             writing.missing.append(role);
     }
     return writing;
 }
 
-StyleSheetLoad LoadStyleSheet(const QString &path, const RolePointers &pointers)
+StyleSheetLoad loadStyleSheet(const QString &path, const RolePointers &pointers)
 {
     StyleSheetLoad load;
     load.path = QFileInfo(path).absoluteFilePath();
-    StyleSheetFileRead read = ReadStyleSheetFile(path);
+    StyleSheetFileRead read = readStyleSheetFile(path);
     if (!read.error.isEmpty()) {
         load.error = read.error;
         return load;
@@ -389,26 +389,26 @@ StyleSheetLoad LoadStyleSheet(const QString &path, const RolePointers &pointers)
     load.syntax = QFileInfo(path).suffix().compare(u"scss", Qt::CaseInsensitive) == 0 ? StyleSheetSyntax::Scss
                                                                                       : StyleSheetSyntax::Css;
     load.pointers = pointers;
-    load.readings = ReadStyleSheetSchemes(load.sheet.text, load.syntax, pointers);
+    load.readings = readStyleSheetSchemes(load.sheet.text, load.syntax, pointers);
     return load;
 }
 
-StyleSheetSaveResult SaveStyleSheet(const StyleSheetSaveJob &job)
+StyleSheetSaveResult saveStyleSheet(const StyleSheetSaveJob &job)
 {
     StyleSheetSaveResult result;
     StyleSheetWriting writing =
-        WriteStyleSheetSchemes(job.sheet.text, job.syntax, job.readings, job.light, job.dark, job.pointers);
+        writeStyleSheetSchemes(job.sheet.text, job.syntax, job.readings, job.light, job.dark, job.pointers);
     const QString name = QFileInfo(job.target).fileName();
     if (!writing.missing.isEmpty()) {
         result.error = Text::tr("%1 was not saved: the %2 colour could not be written into it. It seems to end "
                                 "inside an unfinished rule, comment or string; finish it in an editor and save "
                                 "again.")
-                           .arg(name, PageRoleNames(writing.missing));
+                           .arg(name, pageRoleNames(writing.missing));
         return result;
     }
     result.written = job.sheet;
     result.written.text = std::move(writing.text);
-    if (const QString error = WriteStyleSheetFile(job.target, result.written); !error.isEmpty()) {
+    if (const QString error = writeStyleSheetFile(job.target, result.written); !error.isEmpty()) {
         result.error = Text::tr("%1 could not be saved: %2").arg(name, error);
         return result;
     }

@@ -34,8 +34,8 @@ struct StyleSheetDecoding
 };
 
 // UTF-8 with or without a byte order mark, any line ends. A NUL byte makes the file binary.
-StyleSheetDecoding DecodeStyleSheet(QByteArrayView bytes);
-QByteArray EncodeStyleSheet(const StyleSheetText &sheet);
+StyleSheetDecoding decodeStyleSheet(QByteArrayView bytes);
+QByteArray encodeStyleSheet(const StyleSheetText &sheet);
 
 // Where a role's colour stands in a sheet, for the user: the declaration's line (from 1) and its
 // value as written ("var(--link)"), and where the value leads through var() the line and text of
@@ -48,10 +48,10 @@ struct RolePlace
     QString definition;
 };
 // lines: the text's line starts (textlines.h), found once for all the roles.
-RolePlace PlaceOfRole(QStringView text, const RoleSource &source, const TextLines &lines);
+RolePlace placeOfRole(QStringView text, const RoleSource &source, const TextLines &lines);
 
 // What to tell the user about a fault, naming the file.
-QString StyleSheetFaultMessage(StyleSheetFault fault, const QString &fileName);
+QString styleSheetFaultMessage(StyleSheetFault fault, const QString &fileName);
 
 // The sheet at path, or a message naming the file when it cannot be opened: missing, not a
 // regular file, unreadable, larger than MaxStyleSheetBytes (checked before a byte is read), binary
@@ -61,11 +61,11 @@ struct StyleSheetFileRead
     StyleSheetText sheet;
     QString error;
 };
-StyleSheetFileRead ReadStyleSheetFile(const QString &path);
+StyleSheetFileRead readStyleSheetFile(const QString &path);
 
 // Replaces the file at path by the sheet, whole or not at all; a symbolic link is written through
 // to its target and the file keeps its permissions. An empty text on success, else the reason.
-QString WriteStyleSheetFile(const QString &path, const StyleSheetText &sheet);
+QString writeStyleSheetFile(const QString &path, const StyleSheetText &sheet);
 
 // The sheet with page colours written in. colors holds the new colour of each role (by Element)
 // or nothing for a role to leave as the sheet has it. A role the sheet gives is rewritten where
@@ -79,31 +79,30 @@ QString WriteStyleSheetFile(const QString &path, const StyleSheetText &sheet);
 // For the dark scheme (reading read for it) only a colour written for it alone (RoleSource::
 // schemeOnly) is rewritten in place; the rules added stand in an
 // "@media (prefers-color-scheme: dark)" group, so that the light scheme is left as it was.
-QString WriteStyleSheetColors(const QString &text, const SchemeReading &reading,
-                              const std::array<std::optional<Rgb>, 6> &colors,
-                              ColorScheme scheme = ColorScheme::Light);
+QString writeStyleSheetColors(const QString &text, const SchemeReading &reading,
+                              const std::array<std::optional<Rgb>, 6> &colors, ColorScheme scheme = ColorScheme::Light);
 
 // Both schemes of a sheet written at once: the light scheme's colours first, then the dark
-// scheme's into the text as that left it (each as WriteStyleSheetColors takes them; dark is
+// scheme's into the text as that left it (each as writeStyleSheetColors takes them; dark is
 // ignored for a sheet with no dark scheme). A colour both schemes share and that only the light
 // scheme changed changes for the dark scheme too, as the sheet says; a colour written for the dark
 // scheme alone keeps its colour there even where a rule added for the light scheme would hide it.
 // The text is read back for each scheme: missing names the roles that do not come back as expected,
 // and a save writes nothing then. Readings take the roles the user pointed at declarations from
-// those (PointRoles).
+// those (pointRoles).
 struct StyleSheetSchemes
 {
     SchemeReading light;
     SchemeReading dark; // as light for a sheet with no dark scheme
 };
-StyleSheetSchemes ReadStyleSheetSchemes(QStringView text, StyleSheetSyntax syntax, const RolePointers &pointers = {});
+StyleSheetSchemes readStyleSheetSchemes(QStringView text, StyleSheetSyntax syntax, const RolePointers &pointers = {});
 struct StyleSheetWriting
 {
     QString text;
     StyleSheetSchemes readings; // of the text written
     QList<Element> missing;
 };
-StyleSheetWriting WriteStyleSheetSchemes(const QString &text, StyleSheetSyntax syntax,
+StyleSheetWriting writeStyleSheetSchemes(const QString &text, StyleSheetSyntax syntax,
                                          const StyleSheetSchemes &readings,
                                          const std::array<std::optional<Rgb>, 6> &light,
                                          const std::array<std::optional<Rgb>, 6> &dark,
@@ -114,16 +113,16 @@ StyleSheetWriting WriteStyleSheetSchemes(const QString &text, StyleSheetSyntax s
 struct StyleSheetLoad
 {
     QString path;  // absolute
-    QString error; // why it could not be opened (ReadStyleSheetFile); empty when it could
+    QString error; // why it could not be opened (readStyleSheetFile); empty when it could
     StyleSheetText sheet;
     StyleSheetSyntax syntax = StyleSheetSyntax::Css; // SCSS for a ".scss" file
     RolePointers pointers;
     StyleSheetSchemes readings;
 };
-StyleSheetLoad LoadStyleSheet(const QString &path, const RolePointers &pointers = {});
+StyleSheetLoad loadStyleSheet(const QString &path, const RolePointers &pointers = {});
 
 // The work of a save, which may run on any thread: the changes of both schemes written into the
-// text (WriteStyleSheetSchemes) and the file at target replaced by it (WriteStyleSheetFile).
+// text (writeStyleSheetSchemes) and the file at target replaced by it (writeStyleSheetFile).
 struct StyleSheetSaveJob
 {
     QString target;
@@ -140,9 +139,9 @@ struct StyleSheetSaveResult
     StyleSheetText written;
     StyleSheetSchemes readings; // of the text written
 };
-StyleSheetSaveResult SaveStyleSheet(const StyleSheetSaveJob &job);
+StyleSheetSaveResult saveStyleSheet(const StyleSheetSaveJob &job);
 
 // The roles whose colour the written sheet (as read back) does not give as expected (the new
 // colours, and the others as the sheet gave them), in the order of the elements: a sheet that ends inside an unfinished
 // rule, comment or string swallows the rules added after it. A save writes nothing then.
-QList<Element> MissingStyleSheetColors(const SchemeReading &written, const std::array<std::optional<Rgb>, 6> &colors);
+QList<Element> missingStyleSheetColors(const SchemeReading &written, const std::array<std::optional<Rgb>, 6> &colors);

@@ -1,6 +1,6 @@
 #include "version.h"
 
-QString VersionString()
+QString versionString()
 {
     return QStringLiteral(CHROMASET_VERSION);
 }

@@ -3,10 +3,10 @@
 #include <QString>
 
 // Major, minor and revision of this build in decimal, joined by "." (2.1.684).
-QString VersionString();
+QString versionString();
 
 // The program's name as its message boxes and secondary windows are titled.
-inline QString ProgramTitle()
+inline QString programTitle()
 {
     return QStringLiteral("Chromaset");
 }

@@ -1,6 +1,6 @@
 #include "webpath.h"
 
-int CountOccurrences(const QString &text, const QString &pattern, bool ignoreCase)
+int countOccurrences(const QString &text, const QString &pattern, bool ignoreCase)
 {
     const Qt::CaseSensitivity cs = ignoreCase ? Qt::CaseInsensitive : Qt::CaseSensitive;
     int count = 0;
@@ -9,7 +9,7 @@ int CountOccurrences(const QString &text, const QString &pattern, bool ignoreCas
     return count;
 }
 
-int FindOccurrence(int n, const QString &text, const QString &pattern)
+int findOccurrence(int n, const QString &text, const QString &pattern)
 {
     qsizetype from = 0;
     for (int found = 1;; ++found) {
@@ -22,9 +22,9 @@ int FindOccurrence(int n, const QString &text, const QString &pattern)
     }
 }
 
-QString RelativeWebPath(QString root, QString file, const QString &separatorIn, const QString &separatorOut)
+QString relativeWebPath(QString root, QString file, const QString &separatorIn, const QString &separatorOut)
 {
-    const int folders = CountOccurrences(root, separatorIn, true);
+    const int folders = countOccurrences(root, separatorIn, true);
     for (int i = 0; i < folders; ++i) {
         // Searched in root itself: upper-casing may lengthen the text ("ß" becomes "SS"), and a
         // position in the upper-case form would then miss the separator in root.
@@ -34,7 +34,7 @@ QString RelativeWebPath(QString root, QString file, const QString &separatorIn, 
             root.remove(0, length);
         }
     }
-    QString result = (QStringLiteral("..") + separatorOut).repeated(CountOccurrences(root, separatorIn, true)) + file;
+    QString result = (QStringLiteral("..") + separatorOut).repeated(countOccurrences(root, separatorIn, true)) + file;
     if (separatorOut != separatorIn)
         result.replace(separatorIn, separatorOut);
     return result;

@@ -19,7 +19,7 @@ QByteArray fileBytes(const QString &path)
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return {};
-    return ReadBounded(file, MaxStyleSheetBytes + 1);
+    return readBounded(file, MaxStyleSheetBytes + 1);
 }
 
 } // namespace
@@ -87,7 +87,7 @@ std::array<Rgb, 6> AuthorStyleSheet::pageColors() const
 {
     std::array<Rgb, 6> colors;
     for (Element role : AllElements)
-        colors[size_t(role)] = m_document.scheme()[role].Color;
+        colors[size_t(role)] = m_document.scheme()[role].color;
     return colors;
 }
 
@@ -113,7 +113,7 @@ QString AuthorStyleSheet::adopt(const StyleSheetLoad &load)
     ++m_generation;
     m_path = load.path;
     m_sheet = load.sheet;
-    m_known = EncodeStyleSheet(m_sheet);
+    m_known = encodeStyleSheet(m_sheet);
     m_missing = false;
     m_syntax = load.syntax;
     m_pointers = load.pointers;
@@ -174,7 +174,7 @@ QString AuthorStyleSheet::takeSave(const SaveRequest &request, const StyleSheetS
         return result.error;
     m_path = request.job.target;
     m_sheet = result.written;
-    m_known = EncodeStyleSheet(m_sheet);
+    m_known = encodeStyleSheet(m_sheet);
     m_missing = false;
     m_readings = result.readings;
     for (ColorScheme scheme : {ColorScheme::Light, ColorScheme::Dark}) {
@@ -197,14 +197,14 @@ QString AuthorStyleSheet::save(const QString &path)
 {
     finishSaving();
     const SaveRequest request = saveRequest(path);
-    return takeSave(request, SaveStyleSheet(request.job));
+    return takeSave(request, saveStyleSheet(request.job));
 }
 
 void AuthorStyleSheet::saveInBackground(const QString &path)
 {
     finishSaving();
     m_saving = saveRequest(path);
-    m_saveWatcher.setFuture(QtConcurrent::run(SaveStyleSheet, m_saving->job));
+    m_saveWatcher.setFuture(QtConcurrent::run(saveStyleSheet, m_saving->job));
     Q_EMIT stateChanged();
 }
 
@@ -224,7 +224,7 @@ void AuthorStyleSheet::finishSaving()
 void AuthorStyleSheet::pointRole(ColorScheme scheme, Element role, const std::optional<DeclarationKey> &declaration)
 {
     m_pointers.of(scheme)[size_t(role)] = declaration;
-    m_readings = ReadStyleSheetSchemes(m_sheet.text, m_syntax, m_pointers);
+    m_readings = readStyleSheetSchemes(m_sheet.text, m_syntax, m_pointers);
     if (const std::optional<Rgb> color = readingOf(scheme).colors[size_t(role)]) {
         m_saved[index(scheme)][size_t(role)] = *color;
         if (scheme != m_shown)

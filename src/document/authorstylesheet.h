@@ -18,11 +18,11 @@ class PageDocument;
 // sheet is modified while the page's colours differ from those; undoing back to them makes it
 // unmodified again. A sheet with a dark scheme holds the colours of both: the page shows and edits
 // one (PageDocument::colorScheme, which undo brings back too), and the colours the other had when
-// the page last showed it are kept for it. Saving writes only what changed (stylesheetfile.h). The file and its folder are
-// watched: a change by another program (written in place, renamed over the file, deleted and
-// created again, as editors save) is told within a fraction of a second, once it has settled.
-// Reading a sheet (LoadStyleSheet) and saving one can run off the GUI thread: the results are
-// taken here, where a result that a newer open or a close has made stale is dropped.
+// the page last showed it are kept for it. Saving writes only what changed (stylesheetfile.h). The file and its folder
+// are watched: a change by another program (written in place, renamed over the file, deleted and created again, as
+// editors save) is told within a fraction of a second, once it has settled. Reading a sheet (loadStyleSheet) and saving
+// one can run off the GUI thread: the results are taken here, where a result that a newer open or a close has made
+// stale is dropped.
 class AuthorStyleSheet : public QObject
 {
     Q_OBJECT
@@ -57,7 +57,10 @@ public:
     // stays open.
     QString adopt(const StyleSheetLoad &load);
     // Reads the file and holds it. pointers: the declarations the user chose for its roles before.
-    QString openSheet(const QString &path, const RolePointers &pointers = {}) { return adopt(LoadStyleSheet(path, pointers)); }
+    QString openSheet(const QString &path, const RolePointers &pointers = {})
+    {
+        return adopt(loadStyleSheet(path, pointers));
+    }
     // Writes the page's colours into the file at path (the open sheet's when empty), which becomes
     // the open sheet. A message for the user on failure, with nothing changed.
     QString save(const QString &path = {});

@@ -17,7 +17,7 @@ PageDocument::PageDocument(QObject *parent) : QObject(parent)
 QColor PageDocument::elementColor(Element element) const
 {
     const ElementColor &color = m_scheme[element];
-    return ToQColor(color.Color);
+    return toQColor(color.color);
 }
 
 void PageDocument::setComponent(int channel, int value)
@@ -62,14 +62,14 @@ void PageDocument::setElementColor(Element element, const QString &hex)
 {
     if (m_selected != element)
         select(element);
-    clsColors colors;
-    colors.setHTMLColor(hex);
-    setEditedColor(QColor(colors.Red(), colors.Green(), colors.Blue()));
+    ColorValue colors;
+    colors.setHtmlColor(hex);
+    setEditedColor(QColor(colors.red(), colors.green(), colors.blue()));
 }
 
 void PageDocument::dropColor(Element target)
 {
-    m_scheme[target].Color = ToRgb(m_held);
+    m_scheme[target].color = toRgb(m_held);
     Q_EMIT elementColorChanged(target);
     if (m_selected != target)
         select(target);
@@ -97,7 +97,7 @@ QString PageDocument::pictureWebPath() const
 {
     if (m_picturePath.isEmpty())
         return {};
-    return RelativeWebPath(m_webRoot, m_picturePath, QDir::separator(), QStringLiteral("/"));
+    return relativeWebPath(m_webRoot, m_picturePath, QDir::separator(), QStringLiteral("/"));
 }
 
 void PageDocument::refresh()
@@ -107,21 +107,21 @@ void PageDocument::refresh()
         storeEditedColor();
         Q_EMIT elementColorChanged(*m_selected);
     }
-    m_bodyTag = BodyTag(m_scheme, BackgroundAttribute(m_picturePath, m_webRoot, QDir::separator()));
+    m_bodyTag = ::bodyTag(m_scheme, backgroundAttribute(m_picturePath, m_webRoot, QDir::separator()));
     Q_EMIT refreshed();
 }
 
 void PageDocument::storeEditedColor()
 {
     ElementColor &color = m_scheme[*m_selected];
-    color.Color = Rgb{m_edited[0], m_edited[1], m_edited[2]};
-    clsColors colors;
+    color.color = Rgb{m_edited[0], m_edited[1], m_edited[2]};
+    ColorValue colors;
     colors.setRed(int16_t(m_edited[0]));
     colors.setGreen(int16_t(m_edited[1]));
     colors.setBlue(int16_t(m_edited[2]));
-    color.Tag = u'#' + colors.HTMLColor();
-    m_selectedTag = color.Tag;
-    m_colorCode = color.Tag;
+    color.tag = u'#' + colors.htmlColor();
+    m_selectedTag = color.tag;
+    m_colorCode = color.tag;
 }
 
 // What select and setEditedColor do for each element, with the refreshes between them reduced to
@@ -146,9 +146,9 @@ void PageDocument::setElementColors(const QList<std::pair<Element, QString>> &co
             selectionMoved = true;
             moveEditedColor({m_held.red(), m_held.green(), m_held.blue()});
         }
-        clsColors parsed;
-        parsed.setHTMLColor(hex);
-        moveEditedColor({parsed.Red(), parsed.Green(), parsed.Blue()});
+        ColorValue parsed;
+        parsed.setHtmlColor(hex);
+        moveEditedColor({parsed.red(), parsed.green(), parsed.blue()});
     }
     if (selectionMoved)
         Q_EMIT selectionChanged();
@@ -156,17 +156,17 @@ void PageDocument::setElementColors(const QList<std::pair<Element, QString>> &co
         Q_EMIT elementColorChanged(element);
     if (stored.isEmpty())
         return;
-    m_bodyTag = BodyTag(m_scheme, BackgroundAttribute(m_picturePath, m_webRoot, QDir::separator()));
+    m_bodyTag = ::bodyTag(m_scheme, backgroundAttribute(m_picturePath, m_webRoot, QDir::separator()));
     Q_EMIT refreshed();
 }
 
 void PageDocument::loadElement(Element element, const QString &hex)
 {
-    clsColors colors;
-    colors.setHTMLColor(hex);
+    ColorValue colors;
+    colors.setHtmlColor(hex);
     ElementColor &color = m_scheme[element];
-    color.Tag = u'#' + hex;
-    color.Color = Rgb{colors.Red(), colors.Green(), colors.Blue()};
+    color.tag = u'#' + hex;
+    color.color = Rgb{colors.red(), colors.green(), colors.blue()};
 }
 
 void PageDocument::setTextBold(bool bold)
@@ -202,7 +202,7 @@ void PageDocument::clearPicture()
 bool PageDocument::Page::samePageAs(const Page &other) const
 {
     for (Element element : AllElements) {
-        if (scheme[element].Color != other.scheme[element].Color)
+        if (scheme[element].color != other.scheme[element].color)
             return false;
     }
     return textBold == other.textBold && hover == other.hover && picturePath == other.picturePath &&
@@ -218,9 +218,8 @@ bool PageDocument::Page::operator==(const Page &other) const
 
 PageDocument::Page PageDocument::page() const
 {
-    return {m_scheme,  m_selected, m_edited,  m_held,        m_textBold,
-            m_hover,   m_picturePath, m_picture, m_bodyTag, m_selectedTag,
-            m_colorScheme, m_linksUnderlined};
+    return {m_scheme,      m_selected, m_edited,  m_held,        m_textBold,    m_hover,
+            m_picturePath, m_picture,  m_bodyTag, m_selectedTag, m_colorScheme, m_linksUnderlined};
 }
 
 void PageDocument::restorePage(const Page &page)
@@ -281,7 +280,7 @@ void PageDocument::applyReading(const SchemeReading &reading)
     QList<std::pair<Element, QString>> found;
     for (Element element : AllElements) {
         if (const std::optional<Rgb> color = reading.color(element))
-            found.append({element, HexDigits(*color)});
+            found.append({element, hexDigits(*color)});
     }
     setElementColors(found);
     if (reading.hover)

@@ -11,12 +11,12 @@ Preferences::Preferences(const QString &dataDirectory, QObject *parent)
 
 QString Preferences::settingsFilePath() const
 {
-    return DataFilePath(m_dataDirectory, QStringLiteral("settings.crs"));
+    return dataFilePath(m_dataDirectory, QStringLiteral("settings.crs"));
 }
 
 QString Preferences::load()
 {
-    const SettingsReadResult read = ReadSettingsFile(settingsFilePath());
+    const SettingsReadResult read = readSettingsFile(settingsFilePath());
     m_stamp = FileStamp::of(settingsFilePath());
     if (!read.error.isEmpty())
         return read.error;
@@ -29,7 +29,7 @@ QString Preferences::save(const SettingsRecord &record)
 {
     m_record = record;
     Q_EMIT changed();
-    const QString error = WriteSettingsFile(settingsFilePath(), m_record);
+    const QString error = writeSettingsFile(settingsFilePath(), m_record);
     if (error.isEmpty())
         m_stamp = FileStamp::of(settingsFilePath());
     return error;
@@ -37,7 +37,7 @@ QString Preferences::save(const SettingsRecord &record)
 
 bool Preferences::fileChangedSinceRead() const
 {
-    return FileChangedSince(settingsFilePath(), m_stamp);
+    return fileChangedSince(settingsFilePath(), m_stamp);
 }
 
 void Preferences::setForThisRun(const SettingsRecord &record)
@@ -74,7 +74,7 @@ QString rolePointersKey(const QString &path)
 
 StyleChoice Preferences::styleChoice() const
 {
-    const QSettings file(DataFilePath(m_dataDirectory, QStringLiteral("chromaset.ini")), QSettings::IniFormat);
+    const QSettings file(dataFilePath(m_dataDirectory, QStringLiteral("chromaset.ini")), QSettings::IniFormat);
     StyleChoice choice;
     choice.format = rowNamed(ExportFormats, file.value(FormatKey).toString()).format;
     choice.notation = rowNamed(ColorNotations, file.value(NotationKey).toString()).notation;
@@ -84,31 +84,31 @@ StyleChoice Preferences::styleChoice() const
 
 void Preferences::setStyleChoice(const StyleChoice &choice)
 {
-    QSettings file(DataFilePath(m_dataDirectory, QStringLiteral("chromaset.ini")), QSettings::IniFormat);
-    file.setValue(FormatKey, QLatin1String(ExportFormatInfo(choice.format).settingsName));
+    QSettings file(dataFilePath(m_dataDirectory, QStringLiteral("chromaset.ini")), QSettings::IniFormat);
+    file.setValue(FormatKey, QLatin1String(exportFormatInfo(choice.format).settingsName));
     file.setValue(NotationKey, QLatin1String(ColorNotations[int(choice.notation)].settingsName));
     file.setValue(DarkSchemeKey, choice.darkScheme);
 }
 
 QStringList Preferences::recentStyleSheets() const
 {
-    const QSettings file(DataFilePath(m_dataDirectory, QStringLiteral("chromaset.ini")), QSettings::IniFormat);
+    const QSettings file(dataFilePath(m_dataDirectory, QStringLiteral("chromaset.ini")), QSettings::IniFormat);
     return file.value(RecentStyleSheetsKey).toStringList().mid(0, MaxRecentStyleSheets);
 }
 
 RolePointers Preferences::rolePointers(const QString &path) const
 {
-    const QSettings file(DataFilePath(m_dataDirectory, QStringLiteral("chromaset.ini")), QSettings::IniFormat);
-    return ReadRolePointers(file.value(rolePointersKey(path)).toString());
+    const QSettings file(dataFilePath(m_dataDirectory, QStringLiteral("chromaset.ini")), QSettings::IniFormat);
+    return readRolePointers(file.value(rolePointersKey(path)).toString());
 }
 
 void Preferences::setRolePointers(const QString &path, const RolePointers &pointers)
 {
-    QSettings file(DataFilePath(m_dataDirectory, QStringLiteral("chromaset.ini")), QSettings::IniFormat);
+    QSettings file(dataFilePath(m_dataDirectory, QStringLiteral("chromaset.ini")), QSettings::IniFormat);
     if (pointers.isEmpty())
         file.remove(rolePointersKey(path));
     else
-        file.setValue(rolePointersKey(path), RolePointersText(pointers));
+        file.setValue(rolePointersKey(path), rolePointersText(pointers));
 }
 
 void Preferences::addRecentStyleSheet(const QString &path)
@@ -116,6 +116,6 @@ void Preferences::addRecentStyleSheet(const QString &path)
     QStringList recent = recentStyleSheets();
     recent.removeAll(path);
     recent.prepend(path);
-    QSettings file(DataFilePath(m_dataDirectory, QStringLiteral("chromaset.ini")), QSettings::IniFormat);
+    QSettings file(dataFilePath(m_dataDirectory, QStringLiteral("chromaset.ini")), QSettings::IniFormat);
     file.setValue(RecentStyleSheetsKey, recent.mid(0, MaxRecentStyleSheets));
 }

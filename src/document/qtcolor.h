@@ -5,12 +5,12 @@
 #include <QColor>
 
 // The core's colour as the widgets take it, and back.
-inline QColor ToQColor(const Rgb &color)
+inline QColor toQColor(const Rgb &color)
 {
     return QColor(color.red, color.green, color.blue);
 }
 
-inline Rgb ToRgb(const QColor &color)
+inline Rgb toRgb(const QColor &color)
 {
     return {color.red(), color.green(), color.blue()};
 }

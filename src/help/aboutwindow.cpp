@@ -58,7 +58,7 @@ void centreRow(std::initializer_list<QLabel *> labels, int top, int clientWidth)
 
 } // namespace
 
-QPixmap AboutArtwork(int width, int height, qreal devicePixelRatio)
+QPixmap aboutArtwork(int width, int height, qreal devicePixelRatio)
 {
     QPixmap artwork(QSize(width, height) * devicePixelRatio);
     artwork.setDevicePixelRatio(devicePixelRatio);
@@ -73,7 +73,7 @@ QPixmap AboutArtwork(int width, int height, qreal devicePixelRatio)
 
     // The icon at the right, a little larger than the banner so that its own tile melts into it.
     const int iconSize = height + 8;
-    QSvgRenderer(ProgramIconResource()).render(&painter, QRectF(width - iconSize - 4, -4, iconSize, iconSize));
+    QSvgRenderer(programIconResource()).render(&painter, QRectF(width - iconSize - 4, -4, iconSize, iconSize));
 
     QFont title = painter.font();
     title.setPointSize(22);
@@ -103,7 +103,7 @@ AboutWindow::AboutWindow(const QString &programTitle, QWidget *parent) : QDialog
     createControls();
     placeControls();
     setWindowTitle(tr("About ") + programTitle);
-    m_version->setText(VersionString());
+    m_version->setText(versionString());
     m_version->adjustSize();
 }
 
@@ -203,7 +203,7 @@ void AboutWindow::placeControls()
     m_client->setGeometry(0, 0, Twips::toPixels(clientWidth), Twips::toPixels(ClientHeight));
 
     const int bannerWidth = Twips::toPixels(clientWidth);
-    m_artwork->setPixmap(AboutArtwork(bannerWidth, BannerHeight, devicePixelRatioF()));
+    m_artwork->setPixmap(aboutArtwork(bannerWidth, BannerHeight, devicePixelRatioF()));
     m_artwork->setGeometry(0, 0, bannerWidth, BannerHeight);
     m_version->move(6, 4);
 
@@ -222,32 +222,32 @@ void AboutWindow::placeControls()
 
 void AboutWindow::openWebSite()
 {
-    OpenAddress(m_webAddress->text());
+    openAddress(m_webAddress->text());
 }
 
 void AboutWindow::openMailProgram()
 {
-    OpenAddress(QStringLiteral("mailto:") + Addresses::Mail);
+    openAddress(QStringLiteral("mailto:") + Addresses::Mail);
 }
 
 void AboutWindow::drawBlockBorder()
 {
-    DrawRaisedBorder(m_addressBlock);
+    drawRaisedBorder(m_addressBlock);
 }
 
 void AboutWindow::raiseWebSiteButton()
 {
-    DrawRaisedBorder(m_webSiteButton);
+    drawRaisedBorder(m_webSiteButton);
 }
 
 void AboutWindow::sinkWebSiteButton()
 {
-    DrawSunkenBorder(m_webSiteButton);
+    drawSunkenBorder(m_webSiteButton);
 }
 
 void AboutWindow::flattenWebSiteButton()
 {
-    EraseBorder(m_webSiteButton);
+    eraseBorder(m_webSiteButton);
 }
 
 bool AboutWindow::eventFilter(QObject *watched, QEvent *event)

@@ -68,4 +68,4 @@ private:
 
 // The about window's artwork: the program's icon on a dark banner with its name, width by height
 // device-independent pixels.
-QPixmap AboutArtwork(int width, int height, qreal devicePixelRatio);
+QPixmap aboutArtwork(int width, int height, qreal devicePixelRatio);

@@ -63,7 +63,7 @@ void InfoWindow::display(QWidget *owner, const QString &caption)
         setWindowTitle(caption);
         m_text->setAccessibleName(caption);
     }
-    ShowModal(this, owner);
+    showModal(this, owner);
 }
 
 void InfoWindow::showText(const QString &caption, const QString &text, QWidget *owner)

@@ -3,7 +3,7 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-AddressOpening OpenAddress(const QString &target)
+AddressOpening openAddress(const QString &target)
 {
     const QUrl url(target, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();

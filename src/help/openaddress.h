@@ -12,4 +12,4 @@ enum class AddressOpening {
 // Hands a web address or a mail address to the desktop, which opens it with the user's default
 // browser or mail program. Only http, https and mailto addresses are handed on: the program opens
 // its own addresses, never a file or a command.
-AddressOpening OpenAddress(const QString &target);
+AddressOpening openAddress(const QString &target);

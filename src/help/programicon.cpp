@@ -61,7 +61,7 @@ private:
 
 } // namespace
 
-QIcon ProgramIcon()
+QIcon programIcon()
 {
     return QIcon(new ProgramIconEngine);
 }

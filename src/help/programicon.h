@@ -5,7 +5,7 @@
 
 // The program's icon, a colour wheel, as the program carries it (a Qt resource); the same SVG is
 // installed for the desktop.
-inline QString ProgramIconResource()
+inline QString programIconResource()
 {
     return QStringLiteral(":/icons/org.example.chromaset.svg");
 }
@@ -14,4 +14,4 @@ inline QString ProgramIconResource()
 // sizes the window system asks a window for, up to twice the largest for a doubled screen. Each
 // drawing is read when it is asked for and not kept: an icon made of the files would hold all of
 // them, decoded, for the whole run, and would load every picture format plugin to read them.
-QIcon ProgramIcon();
+QIcon programIcon();

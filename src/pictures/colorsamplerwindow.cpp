@@ -14,7 +14,7 @@
 ColorSamplerWindow::ColorSamplerWindow(PageDocument &document, QWidget *owner) : m_document(document), m_owner(owner)
 {
     setObjectName(QStringLiteral("FrmGetColorPic"));
-    CloseByKeyboard(this, [this] { returnToOwner(); });
+    closeByKeyboard(this, [this] { returnToOwner(); });
     // The owner is no parent: the sampler is a window of its own beside it, and the owner's slot
     // destroys it.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -39,10 +39,10 @@ ColorSamplerWindow::ColorSamplerWindow(PageDocument &document, QWidget *owner) :
 void ColorSamplerWindow::choosePicture(const QString &folder)
 {
     const QString title = tr("Get Color from Picture");
-    const QString file = ChooseFileToOpen(title, folder, PictureFileFilter(), PictureFilterIndex, m_owner);
+    const QString file = chooseFileToOpen(title, folder, pictureFileFilter(), PictureFilterIndex, m_owner);
     if (file.isEmpty())
         return;
-    const QImage picture = LoadPicture(file);
+    const QImage picture = loadPicture(file);
     if (!picture.isNull())
         showPicture(picture, title);
 }

@@ -4,5 +4,5 @@
 // decoders' libraries; the window runs it as a child process for every picture.
 int main(int argc, char *argv[])
 {
-    return RunPictureDecoder(argc, argv);
+    return runPictureDecoder(argc, argv);
 }

@@ -35,11 +35,10 @@ void limit(int resource, rlim_t value)
 
 } // namespace
 
-void LimitDecoderProcess()
+void limitDecoderProcess()
 {
     limit(RLIMIT_CPU, MaxDecoderSeconds);
     limit(RLIMIT_CORE, 0); // a decoder that crashes leaves no core file behind
     if (!AddressSanitizer)
         limit(RLIMIT_AS, MaxDecoderAddressSpace);
 }
-

@@ -12,7 +12,7 @@ constexpr qint64 MaxPicturePixels = 8192LL * 8192LL;
 constexpr int ReaderAllocationLimitMB = int(MaxPicturePixels * 4 / (1024 * 1024));
 
 // True when a picture of this size is within the program's limit: both sides hold to it.
-constexpr bool PictureSizeAllowed(qint64 width, qint64 height)
+constexpr bool pictureSizeAllowed(qint64 width, qint64 height)
 {
     return width > 0 && height > 0 && width <= MaxPicturePixels && height <= MaxPicturePixels &&
            width * height <= MaxPicturePixels;
@@ -26,7 +26,7 @@ inline constexpr char DecodePictureOption[] = "--decode-picture";
 // 1 GiB of address space (not in sanitizer builds, whose own allocator is limited instead), no
 // core file. The loader calls it in the child between fork and exec, so the limits hold whatever
 // the decoding program does.
-void LimitDecoderProcess();
+void limitDecoderProcess();
 
 // The header before the pixels: a tag, then the width and height in pixels (host byte order; the
 // child runs on the same machine).

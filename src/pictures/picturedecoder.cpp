@@ -52,7 +52,7 @@ bool plausibleRecordSize(QByteArrayView bytes)
 // (4 bytes a pixel); a test may lower the readers' limit.
 bool withinAllocationLimit(qint64 width, qint64 height)
 {
-    if (!PictureSizeAllowed(width, height))
+    if (!pictureSizeAllowed(width, height))
         return false;
     const qint64 limitMB = QImageReader::allocationLimit();
     return limitMB <= 0 || width * height * 4 <= limitMB * 1024 * 1024;
@@ -157,20 +157,20 @@ QImage readWithQt(QIODevice *device)
 
 } // namespace
 
-QImage DecodeMetafile(QByteArray &bytes)
+QImage decodeMetafile(QByteArray &bytes)
 {
     if (bytes.size() > MaxMetafileBytes || !plausibleRecordSize(bytes))
         return {};
     return Metafile().render(bytes);
 }
 
-QImage DecodePicture(QIODevice &device)
+QImage decodePicture(QIODevice &device)
 {
     if (isMetafile(device.peek(6))) {
         if (device.size() > MaxMetafileBytes)
             return {};
-        QByteArray bytes = ReadBounded(device, MaxMetafileBytes);
-        return DecodeMetafile(bytes);
+        QByteArray bytes = readBounded(device, MaxMetafileBytes);
+        return decodeMetafile(bytes);
     }
     return readWithQt(&device);
 }
@@ -220,7 +220,7 @@ int decodeToStandardOutput(const char *path)
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
         return 1;
     QImageReader::setAllocationLimit(ReaderAllocationLimitMB);
-    const QImage decoded = DecodePicture(file);
+    const QImage decoded = decodePicture(file);
     if (decoded.isNull())
         return 1;
     // RGB32 keeps its alpha byte at 0xFF: its pixels go as they are, without a second copy.
@@ -243,7 +243,7 @@ int decodeToStandardOutput(const char *path)
 
 } // namespace
 
-int RunPictureDecoder(int argc, char *argv[])
+int runPictureDecoder(int argc, char *argv[])
 {
     if (argc != 3 || std::strcmp(argv[1], DecodePictureOption) != 0)
         return 1;

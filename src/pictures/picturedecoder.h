@@ -23,11 +23,11 @@ constexpr qint64 MaxMetafileBytes = 8 * 1024 * 1024;
 // Decodes the picture in device, in this process: a null image when it is not a picture of the
 // accepted formats, is damaged or too large. Nothing larger than the limit above is allocated for
 // the picture itself; the decoders' own memory and time are bounded only by the child's limits.
-QImage DecodePicture(QIODevice &device);
+QImage decodePicture(QIODevice &device);
 // The metafile road alone, whatever the bytes' first words say (for the fuzz target).
-QImage DecodeMetafile(QByteArray &bytes);
+QImage decodeMetafile(QByteArray &bytes);
 
 // The decoder program's main function: with DecodePictureOption and a path it refuses anything
 // but a regular file and writes the picture to standard output as ARGB32 pixels after a
 // DecodedPictureHeader. The exit status is 0 for a picture and 1 for anything else.
-int RunPictureDecoder(int argc, char *argv[]);
+int runPictureDecoder(int argc, char *argv[]);

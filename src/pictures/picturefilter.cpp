@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-QString PictureFileFilter()
+QString pictureFileFilter()
 {
     return QCoreApplication::translate("PictureFilter",
                                        "All Supported Pictures|*.png;*.jpg;*.jpeg;*.gif;*.bmp;*.ico;*.cur;*.webp;*.svg;"

@@ -4,5 +4,5 @@
 
 // The file types the picture dialogs offer: first every format the program reads, chosen when the
 // dialog opens, then the list the program has always offered ("All Files", "All Picture Files").
-QString PictureFileFilter();
+QString pictureFileFilter();
 inline constexpr int PictureFilterIndex = 1;

@@ -37,7 +37,7 @@ QProcessEnvironment decoderEnvironment()
 
 } // namespace
 
-QString PictureDecoderProgram()
+QString pictureDecoderProgram()
 {
     const QString named = qEnvironmentVariable("CHROMASET_PICTURE_DECODER");
     if (!named.isEmpty())
@@ -62,7 +62,7 @@ PictureLoad::PictureLoad(const QString &path, QObject *parent) : QObject(parent)
     m_process->setStandardInputFile(QProcess::nullDevice());
     m_process->setProcessChannelMode(QProcess::SeparateChannels);
     m_process->setStandardErrorFile(QProcess::nullDevice());
-    m_process->setChildProcessModifier(LimitDecoderProcess);
+    m_process->setChildProcessModifier(limitDecoderProcess);
     connect(m_process, &QProcess::readyReadStandardOutput, this, &PictureLoad::readPixels);
     connect(m_process, &QProcess::finished, this, [this](int exitCode, QProcess::ExitStatus status) {
         readPixels();
@@ -76,7 +76,7 @@ PictureLoad::PictureLoad(const QString &path, QObject *parent) : QObject(parent)
     m_timeout->setSingleShot(true);
     connect(m_timeout, &QTimer::timeout, this, [this] { conclude(false); });
     m_timeout->start(MaxDecodeMilliseconds);
-    m_process->start(PictureDecoderProgram(), {QString::fromLatin1(DecodePictureOption), path});
+    m_process->start(pictureDecoderProgram(), {QString::fromLatin1(DecodePictureOption), path});
 }
 
 PictureLoad::~PictureLoad()
@@ -99,7 +99,7 @@ void PictureLoad::readPixels()
         const DecodedPictureHeader wanted;
         std::memcpy(&header, m_output.constData(), sizeof header);
         if (std::memcmp(header.tag, wanted.tag, sizeof header.tag) != 0 ||
-            !PictureSizeAllowed(header.width, header.height)) {
+            !pictureSizeAllowed(header.width, header.height)) {
             conclude(false);
             return;
         }
@@ -152,7 +152,7 @@ QImage PictureLoad::wait()
     return m_picture;
 }
 
-QImage LoadPicture(const QString &path)
+QImage loadPicture(const QString &path)
 {
     PictureLoad load(path);
     return load.wait();

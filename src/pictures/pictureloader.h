@@ -44,10 +44,10 @@ private:
 };
 
 // Loads the picture at path and waits for it, the event loop running meanwhile.
-QImage LoadPicture(const QString &path);
+QImage loadPicture(const QString &path);
 
 // The program that decodes pictures (decoderprocess.h): the one that the environment variable
 // CHROMASET_PICTURE_DECODER names (the test programs and the benchmark name the one built beside
 // them), else chromaset-picture-decoder beside this program (the build tree, a portable copy), else
 // the installed one among the helper programs.
-QString PictureDecoderProgram();
+QString pictureDecoderProgram();

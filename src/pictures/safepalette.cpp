@@ -7,7 +7,7 @@ QImage safeColorsPicture()
 {
     QImage picture(SafePaletteWidth, SafePaletteHeight, QImage::Format_RGB32);
     QPainter painter(&picture);
-    const auto cells = SafePaletteCells();
+    const auto cells = safePaletteCells();
     for (int row = 0; row < SafePaletteRows; ++row) {
         const int top = row * SafePaletteHeight / SafePaletteRows;
         const int bottom = (row + 1) * SafePaletteHeight / SafePaletteRows;

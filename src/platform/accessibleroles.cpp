@@ -79,7 +79,7 @@ QAccessibleInterface *roleFactory(const QString &className, QObject *object)
 
 } // namespace
 
-void InstallAccessibleRoles()
+void installAccessibleRoles()
 {
     static const bool installed = [] {
         QAccessible::installFactory(roleFactory);

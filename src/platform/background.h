@@ -10,7 +10,7 @@
 // Runs work on a worker thread and hands its result to done on context's thread; nothing follows
 // when context has gone by then. Whether the result is still wanted (a newer request may have
 // overtaken it) is done's to judge. work must hold what it reads, never context itself.
-template <class Work, class Done> void RunInBackground(QObject *context, Work &&work, Done &&done)
+template <class Work, class Done> void runInBackground(QObject *context, Work &&work, Done &&done)
 {
     using Result = std::invoke_result_t<std::decay_t<Work>>;
     auto *watcher = new QFutureWatcher<Result>(context);

@@ -3,14 +3,14 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-void ClipboardSetText(const QString &text)
+void clipboardSetText(const QString &text)
 {
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     clipboard->setText(text);
 }
 
-QString ClipboardText()
+QString clipboardText()
 {
     return QGuiApplication::clipboard()->text();
 }

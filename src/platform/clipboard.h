@@ -3,7 +3,7 @@
 #include <QString>
 
 // Replaces whatever the clipboard holds with one plain text.
-void ClipboardSetText(const QString &text);
+void clipboardSetText(const QString &text);
 
 // The plain text the clipboard holds; empty when it holds none.
-QString ClipboardText();
+QString clipboardText();

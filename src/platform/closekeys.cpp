@@ -4,7 +4,7 @@
 #include <QShortcut>
 #include <QWidget>
 
-void CloseByKeyboard(QWidget *window, std::function<void()> closing)
+void closeByKeyboard(QWidget *window, std::function<void()> closing)
 {
     if (!closing)
         closing = [window] { window->close(); };

@@ -7,41 +7,41 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
-MsgBoxResult MsgBox(const QString &text, MsgBoxButtons buttons, QWidget *owner)
+MessageAnswer showMessage(const QString &text, MessageButtons buttons, QWidget *owner)
 {
     QMessageBox box(owner);
-    box.setWindowTitle(ProgramTitle());
+    box.setWindowTitle(programTitle());
     box.setText(text);
-    if (buttons == MsgBoxButtons::YesNo) {
+    if (buttons == MessageButtons::YesNo) {
         box.setIcon(QMessageBox::Critical);
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        return box.exec() == QMessageBox::Yes ? MsgBoxResult::Yes : MsgBoxResult::No;
+        return box.exec() == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
     }
-    if (buttons == MsgBoxButtons::SaveDiscardCancel) {
+    if (buttons == MessageButtons::SaveDiscardCancel) {
         box.setIcon(QMessageBox::Warning);
         box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
         box.setDefaultButton(QMessageBox::Save);
         box.setEscapeButton(QMessageBox::Cancel);
         const int answer = box.exec();
-        return answer == QMessageBox::Save      ? MsgBoxResult::Save
-               : answer == QMessageBox::Discard ? MsgBoxResult::Discard
-                                                : MsgBoxResult::Cancel;
+        return answer == QMessageBox::Save      ? MessageAnswer::Save
+               : answer == QMessageBox::Discard ? MessageAnswer::Discard
+                                                : MessageAnswer::Cancel;
     }
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
-    return MsgBoxResult::Ok;
+    return MessageAnswer::Ok;
 }
 
-QString InputBox(const QString &prompt, const QString &title, const QString &defaultText, QWidget *owner)
+QString askText(const QString &prompt, const QString &title, const QString &defaultText, QWidget *owner)
 {
     QInputDialog dialog(owner);
-    dialog.setWindowTitle(title.isEmpty() ? ProgramTitle() : title);
+    dialog.setWindowTitle(title.isEmpty() ? programTitle() : title);
     dialog.setLabelText(prompt);
     dialog.setTextValue(defaultText);
     return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
-QStringList QtNameFilters(const QString &filter)
+QStringList qtNameFilters(const QString &filter)
 {
     QStringList result;
     const QStringList parts = filter.split(u'|');
@@ -58,7 +58,7 @@ QStringList QtNameFilters(const QString &filter)
     return result;
 }
 
-QString ChooseFileToOpen(const QString &title, const QString &directory, const QString &filter, int filterIndex,
+QString chooseFileToOpen(const QString &title, const QString &directory, const QString &filter, int filterIndex,
                          QWidget *owner)
 {
     QFileDialog dialog(owner, title, directory);
@@ -66,7 +66,7 @@ QString ChooseFileToOpen(const QString &title, const QString &directory, const Q
     dialog.setFileMode(QFileDialog::ExistingFile);
     // A pattern matches a name in either case: *.gif also finds PHOTO.GIF.
     dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
-    const QStringList filters = QtNameFilters(filter);
+    const QStringList filters = qtNameFilters(filter);
     if (!filters.isEmpty()) {
         dialog.setNameFilters(filters);
         dialog.selectNameFilter(filters.value(filterIndex - 1, filters.first()));
@@ -103,14 +103,14 @@ public:
 
 } // namespace
 
-SaveFileChoice ChooseFileToSave(const QString &title, const QString &directory, const QString &suggestedName,
+SaveFileChoice chooseFileToSave(const QString &title, const QString &directory, const QString &suggestedName,
                                 const QString &filter, int filterIndex, QWidget *owner)
 {
     SaveDialog dialog(owner, title, directory);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    const QStringList filters = QtNameFilters(filter);
+    const QStringList filters = qtNameFilters(filter);
     if (!filters.isEmpty()) {
         dialog.setNameFilters(filters);
         dialog.selectNameFilter(filters.value(filterIndex - 1, filters.first()));
@@ -122,7 +122,7 @@ SaveFileChoice ChooseFileToSave(const QString &title, const QString &directory, 
     return {dialog.selectedFiles().first(), int(filters.indexOf(dialog.selectedNameFilter())) + 1};
 }
 
-std::optional<QColor> ChooseColor(const QColor &initial, QWidget *owner)
+std::optional<QColor> chooseColor(const QColor &initial, QWidget *owner)
 {
     QColorDialog dialog(initial, owner);
     dialog.setOption(QColorDialog::DontUseNativeDialog);

@@ -15,7 +15,7 @@ void substitute(const QString &missing, const QString &generic)
 
 } // namespace
 
-void InstallFontSubstitutes()
+void installFontSubstitutes()
 {
     substitute(QStringLiteral("MS Sans Serif"), QStringLiteral("sans-serif"));
     substitute(QStringLiteral("MS Serif"), QStringLiteral("serif"));

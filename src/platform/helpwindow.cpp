@@ -12,7 +12,7 @@ HelpWindow::HelpWindow(QWidget *owner) : QTextBrowser(owner)
     setOpenExternalLinks(true);
     resize(640, 560);
     setObjectName(QStringLiteral("frmHelp"));
-    CloseByKeyboard(this);
+    closeByKeyboard(this);
     QPalette colours = palette();
     colours.setColor(QPalette::Link, SystemColors::readableLink(colours, QPalette::Base, QPalette::Text));
     setPalette(colours);
@@ -20,7 +20,7 @@ HelpWindow::HelpWindow(QWidget *owner) : QTextBrowser(owner)
 
 void HelpWindow::display(const QString &helpFile)
 {
-    setWindowTitle(ProgramTitle() + tr(" Help"));
+    setWindowTitle(programTitle() + tr(" Help"));
     const QFileInfo info(helpFile);
     if (info.isFile() && info.size() > MaxHelpFileBytes) {
         // The viewer lays out the whole document at once: a file of 100 MB took a minute and

@@ -29,7 +29,7 @@ private:
 
 } // namespace
 
-void CenterOnOwner(QWidget *window, const QWidget *owner)
+void centerOnOwner(QWidget *window, const QWidget *owner)
 {
     const QWidget *ownerWindow = owner->window();
     QRect frame = window->frameGeometry();
@@ -43,7 +43,7 @@ void CenterOnOwner(QWidget *window, const QWidget *owner)
     window->move(frame.topLeft());
 }
 
-void ShowModal(QWidget *window, QWidget *owner)
+void showModal(QWidget *window, QWidget *owner)
 {
     if (window->isVisible()) {
         window->raise();
@@ -53,7 +53,7 @@ void ShowModal(QWidget *window, QWidget *owner)
     if (owner) {
         window->winId();
         window->windowHandle()->setTransientParent(owner->window()->windowHandle());
-        CenterOnOwner(window, owner);
+        centerOnOwner(window, owner);
     }
     window->setWindowModality(Qt::ApplicationModal);
     window->show();

@@ -34,7 +34,7 @@ QLabel *noticeLabel(QWidget *window)
 
 } // namespace
 
-void ShowNotice(QWidget *window, const QString &text)
+void showNotice(QWidget *window, const QString &text)
 {
     QLabel *label = noticeLabel(window);
     label->setText(text);

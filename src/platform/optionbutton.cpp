@@ -4,7 +4,7 @@
 OptionButton::OptionButton(OptionGroup &group, QWidget *parent) : QRadioButton(parent)
 {
     setAutoExclusive(false);
-    InstallAccessibleRoles();
+    installAccessibleRoles();
     // Small round buttons, as they stand in a column beside the preview's lines of text, drawn in
     // the palette's text and field colours so that they show on a dark desktop as on a light one.
     setStyleSheet(

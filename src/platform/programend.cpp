@@ -10,7 +10,7 @@ std::function<void(int)> g_handler;
 
 } // namespace
 
-void EndProgram(int status)
+void endProgram(int status)
 {
     g_requested = true;
     g_status = status;
@@ -20,22 +20,22 @@ void EndProgram(int status)
         QCoreApplication::exit(status);
 }
 
-bool ProgramEndRequested()
+bool programEndRequested()
 {
     return g_requested;
 }
 
-int ProgramExitStatus()
+int programExitStatus()
 {
     return g_status;
 }
 
-void SetProgramEndHandler(std::function<void(int)> handler)
+void setProgramEndHandler(std::function<void(int)> handler)
 {
     g_handler = std::move(handler);
 }
 
-void ResetProgramEnd()
+void resetProgramEnd()
 {
     g_requested = false;
     g_status = 0;

@@ -38,7 +38,7 @@ WarmUp &pictureFormats()
 
 } // namespace
 
-void BeginFontWarmUp()
+void beginFontWarmUp()
 {
 #ifdef CHROMASET_FONTCONFIG
     if (!fonts().thread.joinable())
@@ -47,7 +47,7 @@ void BeginFontWarmUp()
 }
 
 // A reader that must tell the format from the content asks every plugin, which loads them all.
-void BeginPictureFormatWarmUp()
+void beginPictureFormatWarmUp()
 {
     if (!pictureFormats().thread.joinable()) {
         pictureFormats().thread = std::thread([] {
@@ -60,12 +60,12 @@ void BeginPictureFormatWarmUp()
 
 // Joined before Qt reads the font configuration itself: two threads that both find it unread
 // would each read it whole.
-void FinishFontWarmUp()
+void finishFontWarmUp()
 {
     fonts().finish();
 }
 
-void FinishPictureFormatWarmUp()
+void finishPictureFormatWarmUp()
 {
     pictureFormats().finish();
 }

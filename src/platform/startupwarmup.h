@@ -8,9 +8,9 @@
 //
 // The font configuration is read from the very start (on systems whose fonts Qt finds through
 // fontconfig; elsewhere nothing is done); the plugins once the application object exists.
-void BeginFontWarmUp();
-void BeginPictureFormatWarmUp();
+void beginFontWarmUp();
+void beginPictureFormatWarmUp();
 // Each waits for its warm-up; they do nothing for a warm-up not begun (as in tests), and at the
 // program's end nothing is left running.
-void FinishFontWarmUp();
-void FinishPictureFormatWarmUp();
+void finishFontWarmUp();
+void finishPictureFormatWarmUp();

@@ -45,7 +45,7 @@ QColor SystemColors::readableLink(const QPalette &palette, QPalette::ColorRole b
         const QColor mixed = QColor::fromRgbF(link.redF() + (text.redF() - link.redF()) * share,
                                               link.greenF() + (text.greenF() - link.greenF()) * share,
                                               link.blueF() + (text.blueF() - link.blueF()) * share);
-        if (ContrastRatio(rgbOf(mixed), behind) >= Readable)
+        if (contrastRatio(rgbOf(mixed), behind) >= Readable)
             return mixed;
     }
     return text;

@@ -2,7 +2,7 @@
 
 #include <QKeyEvent>
 
-TypedKey TypedCharacter(const QKeyEvent *event)
+TypedKey typedCharacter(const QKeyEvent *event)
 {
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return {};

@@ -18,7 +18,7 @@ struct TypedKey
 
     bool is(Kind other) const { return kind == other; }
 };
-TypedKey TypedCharacter(const QKeyEvent *event);
+TypedKey typedCharacter(const QKeyEvent *event);
 
 // A one-line text field that selects its whole text whenever it receives the focus, also by a
 // mouse click.
@@ -52,7 +52,7 @@ class MultiLineTextBox : public QPlainTextEdit
 public:
     explicit MultiLineTextBox(QWidget *parent = nullptr);
 
-    QString Text() const { return m_text; }
+    QString text() const { return m_text; }
     void setText(const QString &text);
 
 protected:

@@ -30,11 +30,11 @@ QString shownPath(const QString &path)
 
 } // namespace
 
-PaletteImport ReadImport(const QString &path)
+PaletteImport readImport(const QString &path)
 {
-    PaletteImport import{ReadPaletteFile(path), {}, {}};
-    import.colors = NameUnnamedColors(import.read.colors);
-    import.storedNames = StoredPaletteNames(import.colors);
+    PaletteImport import{readPaletteFile(path), {}, {}};
+    import.colors = nameUnnamedColors(import.read.colors);
+    import.storedNames = storedPaletteNames(import.colors);
     return import;
 }
 
@@ -71,19 +71,19 @@ OrganizeColorsWindow::OrganizeColorsWindow(const QString &dataDirectory, QWidget
 
 QVariant OrganizeColorsWindow::entryDecoration(int index) const
 {
-    return ToQColor(FieldColor(m_entries[index].Color));
+    return toQColor(fieldColor(m_entries[index].colorBytes));
 }
 
 // The swatch, its code written on it in black or white, whichever reads better, and its name for
 // assistive technology.
 void OrganizeColorsWindow::showEntry(int index)
 {
-    const Rgb color = FieldColor(m_entries[index].Color);
-    const QString code = ToQColor(color).name().toUpper();
-    m_colorPreview->setBackColor(ToQColor(color));
+    const Rgb color = fieldColor(m_entries[index].colorBytes);
+    const QString code = toQColor(color).name().toUpper();
+    m_colorPreview->setBackColor(toQColor(color));
     m_colorPreview->setAccessibleName(tr("Colour %1").arg(code));
     m_code->setText(code);
-    const bool dark = ContrastRatio(color, Rgb{}) < ContrastRatio(color, Rgb{255, 255, 255});
+    const bool dark = contrastRatio(color, Rgb{}) < contrastRatio(color, Rgb{255, 255, 255});
     QPalette colours = m_code->palette();
     colours.setColor(QPalette::WindowText, dark ? Qt::white : Qt::black);
     m_code->setPalette(colours);
@@ -93,7 +93,7 @@ void OrganizeColorsWindow::importPalette()
 {
     if (refusedWhileEditing())
         return;
-    const QString path = ChooseFileToOpen(tr("Import Colors"), m_folder, PaletteImportFilter(), 1, this);
+    const QString path = chooseFileToOpen(tr("Import Colors"), m_folder, paletteImportFilter(), 1, this);
     if (path.isEmpty())
         return;
     m_folder = QFileInfo(path).absolutePath();
@@ -105,11 +105,11 @@ void OrganizeColorsWindow::importPalette()
     // A file past the reader's limit is refused at once, without being read.
     const qint64 size = QFileInfo(path).size();
     if (size < ReadInBackgroundFrom || size > MaxPaletteFileSize) {
-        takePalette(path, ReadImport(path));
+        takePalette(path, readImport(path));
         return;
     }
-    RunInBackground(
-        this, [path] { return ReadImport(path); },
+    runInBackground(
+        this, [path] { return readImport(path); },
         [this, import, path](const PaletteImport &read) {
             if (import == m_imports && isVisible())
                 takePalette(path, read);
@@ -126,7 +126,7 @@ void OrganizeColorsWindow::takePalette(const QString &path, const PaletteImport 
 {
     const PaletteRead &read = import.read;
     if (!read.error.isEmpty()) {
-        MsgBox(tr("%1 cannot be imported: %2.").arg(shownPath(path), read.error), MsgBoxButtons::Ok, this);
+        showMessage(tr("%1 cannot be imported: %2.").arg(shownPath(path), read.error), MessageButtons::Ok, this);
         return;
     }
     if (read.colors.isEmpty()) {
@@ -134,7 +134,7 @@ void OrganizeColorsWindow::takePalette(const QString &path, const PaletteImport 
         if (read.skipped > 0)
             message += u' ' + tr("Its %n colors in CMYK or LAB have no RGB value without the file's color profile.",
                                  nullptr, read.skipped);
-        MsgBox(message, MsgBoxButtons::Ok, this);
+        showMessage(message, MessageButtons::Ok, this);
         return;
     }
 
@@ -142,9 +142,9 @@ void OrganizeColorsWindow::takePalette(const QString &path, const PaletteImport 
     const int capacity = int(RecordFile::capacity(ColorPreset::Size));
     const int room = capacity - entryCount();
     if (room <= 0) {
-        MsgBox(tr("The list holds %n colors, as many as it can hold; remove some before importing more.", nullptr,
-                  entryCount()),
-               MsgBoxButtons::Ok, this);
+        showMessage(tr("The list holds %n colors, as many as it can hold; remove some before importing more.", nullptr,
+                       entryCount()),
+                    MessageButtons::Ok, this);
         return;
     }
     const qsizetype taken = qMin(import.colors.size(), qsizetype(room));
@@ -153,7 +153,7 @@ void OrganizeColorsWindow::takePalette(const QString &path, const PaletteImport 
     if (!PaletteImportDialog::confirm(path, colors, import.storedNames.first(taken), leftOut, this))
         return;
     const int first = entryCount();
-    const QList<ColorPreset> added = PaletteColorPresets(colors);
+    const QList<ColorPreset> added = paletteColorPresets(colors);
     appendEntries(int(added.size()), [&] { m_entries.append(added); });
     const QModelIndex firstAdded = m_list->model()->index(first, 0);
     m_list->setCurrentIndex(firstAdded);
@@ -172,8 +172,8 @@ void OrganizeColorsWindow::exportPalette()
             listed.append(entry);
     }
     if (listed.isEmpty()) {
-        MsgBox(tr("The list holds no colors to export."), MsgBoxButtons::Ok, this);
+        showMessage(tr("The list holds no colors to export."), MessageButtons::Ok, this);
         return;
     }
-    ExportPalette(PresetPalette(listed), tr("Export Colors"), QStringLiteral("colors"), m_folder, this);
+    ::exportPalette(presetPalette(listed), tr("Export Colors"), QStringLiteral("colors"), m_folder, this);
 }

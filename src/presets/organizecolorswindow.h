@@ -14,7 +14,7 @@ struct PaletteImport
     QList<NamedColor> colors; // those without a name named by their code
     QStringList storedNames;  // as colors.crs keeps them
 };
-PaletteImport ReadImport(const QString &path);
+PaletteImport readImport(const QString &path);
 class QLabel;
 
 // "Organize Colors": renames and removes the entries of colors.crs. A double click on a name

@@ -19,7 +19,7 @@ namespace {
 
 QColor fieldColor(const QByteArray &field)
 {
-    return ToQColor(FieldColor(field));
+    return toQColor(::fieldColor(field));
 }
 
 } // namespace
@@ -72,11 +72,11 @@ OrganizeSchemesWindow::OrganizeSchemesWindow(const QString &dataDirectory, QWidg
 void OrganizeSchemesWindow::showEntry(int index)
 {
     const SchemePreset &scheme = m_entries[index];
-    m_page->setBackColor(fieldColor(scheme.BG));
-    m_text->setForeColor(fieldColor(scheme.Text));
-    m_link->setForeColor(fieldColor(scheme.Link));
-    m_visitedLink->setForeColor(fieldColor(scheme.Vlink));
-    m_activeLink->setForeColor(fieldColor(scheme.Alink));
+    m_page->setBackColor(fieldColor(scheme.bg));
+    m_text->setForeColor(fieldColor(scheme.text));
+    m_link->setForeColor(fieldColor(scheme.link));
+    m_visitedLink->setForeColor(fieldColor(scheme.vlink));
+    m_activeLink->setForeColor(fieldColor(scheme.alink));
 }
 
 void OrganizeSchemesWindow::exportSchemes()
@@ -95,16 +95,17 @@ void OrganizeSchemesWindow::exportSchemes()
         }
     }
     if (schemes.isEmpty()) {
-        MsgBox(tr("The list holds no schemes to export."), MsgBoxButtons::Ok, this);
+        showMessage(tr("The list holds no schemes to export."), MessageButtons::Ok, this);
         return;
     }
-    const SaveFileChoice choice = ChooseFileToSave(tr("Export Schemes"), m_folder, QStringLiteral("schemes"),
+    const SaveFileChoice choice = chooseFileToSave(tr("Export Schemes"), m_folder, QStringLiteral("schemes"),
                                                    tr("CSS Custom Properties|*.css"), 1, this);
     if (choice.path.isEmpty())
         return;
     m_folder = QFileInfo(choice.path).absolutePath();
-    const QString error = ReplaceFile(choice.path, SchemePresetsCss(schemes).toUtf8());
+    const QString error = replaceFile(choice.path, schemePresetsCss(schemes).toUtf8());
     if (!error.isEmpty()) {
-        MsgBox(tr("%1 was not written: %2").arg(QDir::toNativeSeparators(choice.path), error), MsgBoxButtons::Ok, this);
+        showMessage(tr("%1 was not written: %2").arg(QDir::toNativeSeparators(choice.path), error), MessageButtons::Ok,
+                    this);
     }
 }

@@ -9,7 +9,7 @@ class PreviewLabel;
 // "Organize Schemes": renames and removes the entries of schemes.crs. The preview shows the
 // scheme's text and three link colours on its background. Several lines can be selected (with
 // Ctrl or Shift) for Export, which writes the selected schemes, or all when none is selected, as
-// a style sheet of :root blocks (SchemePresetsCss); renaming and removing act on the current line.
+// a style sheet of :root blocks (schemePresetsCss); renaming and removing act on the current line.
 class OrganizeSchemesWindow : public PresetOrganizeWindow<SchemePreset>
 {
     Q_OBJECT

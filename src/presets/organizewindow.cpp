@@ -119,20 +119,20 @@ OrganizeWindow::OrganizeWindow(const QString &caption, const QString &dataDirect
 
 void OrganizeWindow::drawBorders()
 {
-    DrawSunkenBorder(m_name);
-    DrawSunkenBorder(m_preview);
+    drawSunkenBorder(m_name);
+    drawSunkenBorder(m_preview);
 }
 
 bool OrganizeWindow::readList(QWidget *owner)
 {
-    return takeList(RecordFile::read(DataFilePath(m_dataDirectory, m_fileName), m_recordLength, RecordFile::Stamp::Yes),
+    return takeList(RecordFile::read(dataFilePath(m_dataDirectory, m_fileName), m_recordLength, RecordFile::Stamp::Yes),
                     owner);
 }
 
 bool OrganizeWindow::takeList(const RecordFile::ReadResult &read, QWidget *owner)
 {
     if (!read.error.isEmpty()) {
-        MsgBox(read.error, MsgBoxButtons::Ok, owner);
+        showMessage(read.error, MessageButtons::Ok, owner);
         return false;
     }
     m_stamp = read.stamp;
@@ -160,13 +160,13 @@ void OrganizeWindow::display(bool modal, QWidget *owner)
     // window opens when it has been read. A newer request drops an older reading.
     constexpr qint64 ReadInBackgroundFrom = 64 * 1024;
     const quint64 reading = ++m_readings;
-    const QString path = DataFilePath(m_dataDirectory, m_fileName);
+    const QString path = dataFilePath(m_dataDirectory, m_fileName);
     if (QFileInfo(path).size() < ReadInBackgroundFrom) {
         if (readList(owner))
             showRead(modal, owner);
         return;
     }
-    RunInBackground(
+    runInBackground(
         this, [path, length = m_recordLength] { return RecordFile::read(path, length, RecordFile::Stamp::Yes); },
         [this, reading, modal, owner = QPointer<QWidget>(owner)](const RecordFile::ReadResult &read) {
             if (reading == m_readings && takeList(read, owner))
@@ -181,13 +181,13 @@ void OrganizeWindow::showRead(bool modal, QWidget *owner)
         return;
     }
     if (m_centreOnOwner || !owner) {
-        ShowModal(this, owner);
+        showModal(this, owner);
         return;
     }
     // Where the system puts a new window, but still in front of its owner.
     winId();
     windowHandle()->setTransientParent(owner->window()->windowHandle());
-    ShowModal(this, nullptr);
+    showModal(this, nullptr);
 }
 
 QVariant OrganizeWindow::line(int row, int role) const
@@ -296,7 +296,7 @@ bool OrganizeWindow::refusedWhileEditing()
 
 void OrganizeWindow::refuseLeavingEditor()
 {
-    MsgBox(tr("Push either <Enter> or <Escape>"), MsgBoxButtons::Ok, this);
+    showMessage(tr("Push either <Enter> or <Escape>"), MessageButtons::Ok, this);
     if (m_editing)
         m_nameEditor->setFocus();
 }
@@ -311,7 +311,7 @@ bool OrganizeWindow::eventFilter(QObject *watched, QEvent *event)
             refuseLeavingEditor();
             return true;
         }
-        return editorKeyPress(TypedCharacter(press));
+        return editorKeyPress(typedCharacter(press));
     } else if (event->type() == QEvent::FocusOut) {
         // Another window taking the focus (a message box, another program) is no leaving.
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
@@ -339,7 +339,7 @@ void OrganizeWindow::removeSelected()
     const int index = selectedIndex();
     if (index < 0)
         return;
-    if (MsgBox(tr("Are you sure?"), MsgBoxButtons::YesNo, this) != MsgBoxResult::Yes)
+    if (showMessage(tr("Are you sure?"), MessageButtons::YesNo, this) != MessageAnswer::Yes)
         return;
     {
         // No line is selected afterwards; the preview keeps the removed entry until the user
@@ -361,14 +361,14 @@ void OrganizeWindow::saveChanges()
         refuseLeavingEditor();
         return;
     }
-    const QString path = DataFilePath(m_dataDirectory, m_fileName);
-    if (FileChangedSince(path, m_stamp)) {
+    const QString path = dataFilePath(m_dataDirectory, m_fileName);
+    if (fileChangedSince(path, m_stamp)) {
         // Another copy of the program on this data directory saved the list meanwhile.
         const QString question = tr("%1 was changed by another program since this window read it.\n"
                                     "Save this list over it? No shows the list the file holds now, without the "
                                     "changes made here.")
                                      .arg(m_fileName);
-        if (MsgBox(question, MsgBoxButtons::YesNo, this) != MsgBoxResult::Yes) {
+        if (showMessage(question, MessageButtons::YesNo, this) != MessageAnswer::Yes) {
             readList(this);
             return;
         }
@@ -377,7 +377,7 @@ void OrganizeWindow::saveChanges()
     // window stays open with the changes, to save again or cancel.
     const QString error = RecordFile::replace(path, recordsToSave());
     if (!error.isEmpty()) {
-        MsgBox(tr("The changes were not saved.\n%1").arg(error), MsgBoxButtons::Ok, this);
+        showMessage(tr("The changes were not saved.\n%1").arg(error), MessageButtons::Ok, this);
         return;
     }
     emit listChanged();

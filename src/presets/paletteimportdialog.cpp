@@ -18,7 +18,7 @@ namespace {
 QPixmap swatch(const Rgb &color, int size)
 {
     QPixmap pixmap(size, size);
-    pixmap.fill(ToQColor(color));
+    pixmap.fill(toQColor(color));
     // A frame, so that a colour close to the list's background still shows its square.
     QPainter painter(&pixmap);
     painter.setPen(Qt::darkGray);
@@ -67,7 +67,7 @@ PaletteImportDialog::PaletteImportDialog(const QString &fileName, const QList<Na
                                             return swatch(colors[row].color, iconSize);
                                         case Qt::AccessibleTextRole:
                                             return QStringLiteral("%1, %2").arg(storedNames.value(row),
-                                                                                ToQColor(colors[row].color).name());
+                                                                                toQColor(colors[row].color).name());
                                         default:
                                             return {};
                                         }

@@ -27,7 +27,7 @@ public:
         int listCapacity = 0;
     };
 
-    // storedNames: one for each colour, as StoredPaletteNames gives them.
+    // storedNames: one for each colour, as storedPaletteNames gives them.
     PaletteImportDialog(const QString &fileName, const QList<NamedColor> &colors, const QStringList &storedNames,
                         const LeftOut &leftOut, QWidget *parent = nullptr);
 

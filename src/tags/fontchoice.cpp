@@ -14,25 +14,26 @@ struct Text
 
 } // namespace
 
-FontChoice ReadFontChoice(const QString &dataDirectory, QWidget *owner)
+FontChoice readFontChoice(const QString &dataDirectory, QWidget *owner)
 {
-    const QString path = DataFilePath(dataDirectory, QStringLiteral("Fonts.crs"));
+    const QString path = dataFilePath(dataDirectory, QStringLiteral("Fonts.crs"));
     FontChoice choice;
-    FontsFileRead read = ReadFontsFile(path);
-    if (read.Missing) {
-        MsgBox(Text::tr("Selected Fonts data doesn't exist.  Press okay to fix"), MsgBoxButtons::Ok, owner);
+    FontsFileRead read = readFontsFile(path);
+    if (read.missing) {
+        showMessage(Text::tr("Selected Fonts data doesn't exist.  Press okay to fix"), MessageButtons::Ok, owner);
         // The new file holds the window's own defaults: the size "Normal", the preview in the
         // first face, and no face.
-        const QString error = WriteFontsFile(DataFilePath(dataDirectory, QStringLiteral("fonts.crs")), FontSelection());
+        const QString error = writeFontsFile(dataFilePath(dataDirectory, QStringLiteral("fonts.crs")), FontSelection());
         if (error.isEmpty())
-            read = ReadFontsFile(path);
+            read = readFontsFile(path);
         else
-            MsgBox(error, MsgBoxButtons::Ok, owner);
-    } else if (!read.Error.isEmpty()) {
-        choice.UnreadFile = read.Error;
-        MsgBox(Text::tr("%1\nThe font window starts from its defaults; the file is kept as it is.").arg(read.Error),
-               MsgBoxButtons::Ok, owner);
+            showMessage(error, MessageButtons::Ok, owner);
+    } else if (!read.error.isEmpty()) {
+        choice.unreadFile = read.error;
+        showMessage(
+            Text::tr("%1\nThe font window starts from its defaults; the file is kept as it is.").arg(read.error),
+            MessageButtons::Ok, owner);
     }
-    choice.Selection = SelectionFromContents(read.Contents);
+    choice.selection = selectionFromContents(read.contents);
     return choice;
 }

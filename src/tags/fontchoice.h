@@ -10,13 +10,13 @@ class QWidget;
 // preview its face, and again whenever the window is built anew after its close box.
 struct FontChoice
 {
-    FontSelection Selection;
+    FontSelection selection;
     // Why fonts.crs could not be read, when it could not: the user's selection may be in it, so
     // the window replaces it only when the user says so.
-    QString UnreadFile;
+    QString unreadFile;
 };
 
 // Reads fonts.crs of dataDirectory and tells the user, over owner (no window when null), what went
 // wrong: a missing file is told and created anew; a damaged one is read up to the damage; one
 // that cannot be read (too large, not a file) is told and kept.
-FontChoice ReadFontChoice(const QString &dataDirectory, QWidget *owner);
+FontChoice readFontChoice(const QString &dataDirectory, QWidget *owner);

@@ -121,7 +121,7 @@ FontsWindow::FontsWindow(PageDocument &document, const QString &dataDirectory, c
     : m_document(document), m_dataDirectory(dataDirectory), m_owner(owner)
 {
     setObjectName(QStringLiteral("frmFonts"));
-    InstallFontSubstitutes();
+    installFontSubstitutes();
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(tr("Select Font"));
@@ -234,9 +234,9 @@ FontsWindow::FontsWindow(PageDocument &document, const QString &dataDirectory, c
 
 void FontsWindow::drawBorders()
 {
-    DrawRaisedBorder(m_fontName);
-    DrawSunkenBorder(m_tag);
-    DrawSunkenBorder(m_sample);
+    drawRaisedBorder(m_fontName);
+    drawSunkenBorder(m_tag);
+    drawSunkenBorder(m_sample);
 }
 
 void FontsWindow::fillSizeList()
@@ -244,7 +244,7 @@ void FontsWindow::fillSizeList()
     {
         const QSignalBlocker quiet(m_size);
         for (int index = 0; index < FontSizeCount; ++index)
-            m_size->addItem(index == 0 ? tr("Normal") : FontSizeText(index), FontSizePoints(index));
+            m_size->addItem(index == 0 ? tr("Normal") : fontSizeText(index), fontSizePoints(index));
         m_size->setCurrentIndex(0);
     }
     showSize();
@@ -273,11 +273,11 @@ void FontsWindow::fillInstalledList()
 
 void FontsWindow::showChoice(const FontChoice &choice)
 {
-    m_unreadFile = choice.UnreadFile;
-    const FontSelection &selection = choice.Selection;
-    m_size->setCurrentIndex(selection.SizeIndex);
-    (selection.UseFont ? m_useFont : m_defaultFont)->setChecked(true);
-    m_chosen->addItems(selection.Faces);
+    m_unreadFile = choice.unreadFile;
+    const FontSelection &selection = choice.selection;
+    m_size->setCurrentIndex(selection.sizeIndex);
+    (selection.useFont ? m_useFont : m_defaultFont)->setChecked(true);
+    m_chosen->addItems(selection.faces);
     {
         const QSignalBlocker quiet(m_chosen);
         m_chosen->setCurrentRow(0);
@@ -298,7 +298,7 @@ QStringList FontsWindow::faces() const
 
 void FontsWindow::updateTag()
 {
-    m_tag->setTag(FontTag(faces(), m_sizeAttribute, m_document.scheme().Text.Tag));
+    m_tag->setTag(fontTag(faces(), m_sizeAttribute, m_document.scheme().text.tag));
 }
 
 void FontsWindow::showSize()
@@ -307,7 +307,7 @@ void FontsWindow::showSize()
     if (index < 0)
         return;
     // From the size, not the item's text, which is in the user's language.
-    m_sizeAttribute = FontSizeAttribute(FontSizeText(index));
+    m_sizeAttribute = fontSizeAttribute(fontSizeText(index));
     QFont sample = m_sample->font();
     sample.setPointSize(m_size->itemData(index).toInt());
     m_sample->setFont(sample);
@@ -404,31 +404,31 @@ void FontsWindow::moveFaceDown()
 
 void FontsWindow::copyFontName()
 {
-    ClipboardSetText(m_fontName->text());
+    clipboardSetText(m_fontName->text());
 }
 
 void FontsWindow::copyFontTag()
 {
-    ClipboardSetText(m_tag->toPlainText());
+    clipboardSetText(m_tag->toPlainText());
 }
 
 void FontsWindow::applyPreviewFace()
 {
-    m_document.setPreviewFace(PreviewFace({m_size->currentIndex(), m_useFont->isChecked(), faces()}));
+    m_document.setPreviewFace(previewFace({m_size->currentIndex(), m_useFont->isChecked(), faces()}));
 }
 
 void FontsWindow::saveChosenFaces()
 {
     if (!m_unreadFile.isEmpty()) {
         const QString question = tr("%1\nReplace the file with the selection shown?").arg(m_unreadFile);
-        if (MsgBox(question, MsgBoxButtons::YesNo, this) != MsgBoxResult::Yes)
+        if (showMessage(question, MessageButtons::YesNo, this) != MessageAnswer::Yes)
             return;
         m_unreadFile.clear();
     }
     const FontSelection selection{m_size->currentIndex(), m_useFont->isChecked(), faces()};
-    const QString error = WriteFontsFile(DataFilePath(m_dataDirectory, QStringLiteral("fonts.crs")), selection);
+    const QString error = writeFontsFile(dataFilePath(m_dataDirectory, QStringLiteral("fonts.crs")), selection);
     if (!error.isEmpty())
-        MsgBox(error, MsgBoxButtons::Ok, this);
+        showMessage(error, MessageButtons::Ok, this);
 }
 
 void FontsWindow::applyAndSave()
@@ -446,7 +446,7 @@ void FontsWindow::display()
     colours.setColor(QPalette::WindowText, m_document.elementColor(Element::Text));
     m_sample->setPalette(colours);
     updateTag();
-    ShowModal(this, m_owner);
+    showModal(this, m_owner);
 }
 
 // Nothing is applied or saved: the next use prepares the window anew from fonts.crs.

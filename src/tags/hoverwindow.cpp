@@ -17,7 +17,7 @@ HoverWindow::HoverWindow(PageDocument &document, QWidget *owner)
     : m_document(document), m_owner(owner), m_pageColor(SystemColors::buttonFace())
 {
     setObjectName(QStringLiteral("frmHover"));
-    CloseByKeyboard(this, [this] { hide(); }); // as OK does: the style is applied as it is chosen
+    closeByKeyboard(this, [this] { hide(); }); // as OK does: the style is applied as it is chosen
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(tr("Advanced Hover Color Settings"));
@@ -116,12 +116,12 @@ void HoverWindow::loadFromDocument()
 {
     const HoverStyle &hover = m_document.hoverStyle();
     m_loading = true;
-    m_useBackColor->setChecked(hover.HasBackground);
+    m_useBackColor->setChecked(hover.hasBackground);
     setPageColor(m_document.elementColor(Element::BG));
     m_sample->setForeColor(m_document.elementColor(Element::Hover));
-    setSampleBackColor(hover.Background);
-    m_underline->setChecked(hover.Underline);
-    m_bold->setChecked(hover.Bold);
+    setSampleBackColor(hover.background);
+    m_underline->setChecked(hover.underline);
+    m_bold->setChecked(hover.bold);
     m_loading = false;
 }
 
@@ -157,10 +157,10 @@ void HoverWindow::applyBackground()
 // everything, the remembered colour included, as it was.
 void HoverWindow::chooseBackColor()
 {
-    const std::optional<QColor> chosen = ChooseColor(m_sample->backColor(), this);
+    const std::optional<QColor> chosen = chooseColor(m_sample->backColor(), this);
     if (!chosen)
         return;
-    m_rememberedColor = ToRgb(*chosen);
+    m_rememberedColor = toRgb(*chosen);
     m_useBackColor->setChecked(true);
     setSampleBackColor(m_rememberedColor);
     writeToDocument();

@@ -12,32 +12,32 @@ namespace {
 
 ElementColor elementColor(QByteArrayView field)
 {
-    clsColors colors;
-    colors.setHTMLColor(ColorFieldText(field));
-    return {Rgb{colors.Red(), colors.Green(), colors.Blue()}, u'#' + colors.HTMLColor()};
+    ColorValue colors;
+    colors.setHtmlColor(colorFieldText(field));
+    return {Rgb{colors.red(), colors.green(), colors.blue()}, u'#' + colors.htmlColor()};
 }
 
 } // namespace
 
-QList<NamedScheme> ReadSavedSchemes(const QString &dataDirectory)
+QList<NamedScheme> readSavedSchemes(const QString &dataDirectory)
 {
     const RecordFile::ReadResult read =
-        RecordFile::read(DataFilePath(dataDirectory, QStringLiteral("schemes.crs")), SchemePreset::Size);
+        RecordFile::read(dataFilePath(dataDirectory, QStringLiteral("schemes.crs")), SchemePreset::Size);
     QList<NamedScheme> schemes;
     for (const QByteArray &record : read.records) {
         const SchemePreset preset = SchemePreset::decode(record);
         PageScheme scheme;
-        scheme.BG = elementColor(preset.BG);
-        scheme.Text = elementColor(preset.Text);
-        scheme.Link = elementColor(preset.Link);
-        scheme.Vlink = elementColor(preset.Vlink);
-        scheme.Alink = elementColor(preset.Alink);
+        scheme.bg = elementColor(preset.bg);
+        scheme.text = elementColor(preset.text);
+        scheme.link = elementColor(preset.link);
+        scheme.vlink = elementColor(preset.vlink);
+        scheme.alink = elementColor(preset.alink);
         schemes.append({preset.name(), scheme});
     }
     return schemes;
 }
 
-QString PageStyleText(const PageDocument &document, const StyleChoice &choice, const QList<NamedScheme> &saved)
+QString pageStyleText(const PageDocument &document, const StyleChoice &choice, const QList<NamedScheme> &saved)
 {
     ExportOptions options;
     options.format = choice.format;
@@ -52,6 +52,6 @@ QString PageStyleText(const PageDocument &document, const StyleChoice &choice, c
     }
     // The window colour (where the hover label's background starts) goes into the page as the
     // colour the preview shows for it.
-    return ExportScheme(document.scheme(), SystemColors::hoverRule(document.hoverStyle()), document.pictureWebPath(),
+    return exportScheme(document.scheme(), SystemColors::hoverRule(document.hoverStyle()), document.pictureWebPath(),
                         options);
 }

@@ -16,9 +16,9 @@ struct NamedScheme
 };
 
 // The saved schemes in file order; none when the file cannot be read.
-QList<NamedScheme> ReadSavedSchemes(const QString &dataDirectory);
+QList<NamedScheme> readSavedSchemes(const QString &dataDirectory);
 
 // The page's style as the user chose to copy it: the style block, or the CSS custom properties or
 // Tailwind theme in the chosen notation, with the dark variant from the saved scheme of that name
 // when there is one (a name no longer in the list gives no dark variant).
-QString PageStyleText(const PageDocument &document, const StyleChoice &choice, const QList<NamedScheme> &saved);
+QString pageStyleText(const PageDocument &document, const StyleChoice &choice, const QList<NamedScheme> &saved);

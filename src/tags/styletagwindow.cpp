@@ -68,7 +68,7 @@ void StyleTagWindow::display(QWidget *owner)
 {
     showStyle(loadChoice());
     m_text->setFocus();
-    ShowModal(this, owner);
+    showModal(this, owner);
 }
 
 // Shows the saved choice and returns it. The saved schemes are read each time the window is shown:
@@ -81,7 +81,7 @@ StyleChoice StyleTagWindow::loadChoice()
     m_notation->setCurrentIndex(m_notation->findData(int(choice.notation)));
     m_darkScheme->clear();
     m_darkScheme->addItem(tr("(none)"));
-    m_savedSchemes = ReadSavedSchemes(m_preferences.dataDirectory());
+    m_savedSchemes = readSavedSchemes(m_preferences.dataDirectory());
     for (const NamedScheme &named : std::as_const(m_savedSchemes))
         m_darkScheme->addItem(named.name);
     const int dark = choice.darkScheme.isEmpty() ? 0 : m_darkScheme->findText(choice.darkScheme);
@@ -105,9 +105,9 @@ void StyleTagWindow::takeChoice()
 // A format without a notation or a dark variant leaves those choices resting while it is shown.
 void StyleTagWindow::showStyle(const StyleChoice &choice)
 {
-    m_notation->setEnabled(ExportFormatInfo(choice.format).takesNotation);
-    m_darkScheme->setEnabled(ExportFormatInfo(choice.format).takesDarkVariant);
-    m_text->setText(PageStyleText(m_document, choice, m_savedSchemes));
+    m_notation->setEnabled(exportFormatInfo(choice.format).takesNotation);
+    m_darkScheme->setEnabled(exportFormatInfo(choice.format).takesDarkVariant);
+    m_text->setText(pageStyleText(m_document, choice, m_savedSchemes));
     m_text->selectAll();
 }
 
@@ -116,10 +116,10 @@ void StyleTagWindow::savePalette()
 {
     QList<NamedColor> colors;
     for (Element element : PagePropertyOrder)
-        colors.append({PagePropertyName(element), m_document.scheme()[element].Color});
+        colors.append({pagePropertyName(element), m_document.scheme()[element].color});
     if (m_folder.isEmpty())
         m_folder = QDir::homePath();
-    ExportPalette(colors, tr("Save Page Colours as Palette"), QStringLiteral("page"), m_folder, this);
+    exportPalette(colors, tr("Save Page Colours as Palette"), QStringLiteral("page"), m_folder, this);
 }
 
 // Escape hides the window; Enter does nothing (a dialog would otherwise close on it).

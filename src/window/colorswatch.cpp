@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 
-QPixmap ColorSwatch(const QColor &color, const QList<QColor> &lines)
+QPixmap colorSwatch(const QColor &color, const QList<QColor> &lines)
 {
     // Drawn for the sharpest screen, so that its frame stays one crisp line when scaled.
     const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;

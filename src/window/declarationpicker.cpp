@@ -31,7 +31,7 @@ public:
             const RoleSource &source = declaration.source;
             m_rows.append({text.sliced(source.valueStart, source.valueEnd - source.valueStart).simplified(),
                            lines.placeOf(source.valueStart).line, declaration.key.describe(),
-                           ToQColor(declaration.color)});
+                           toQColor(declaration.color)});
         }
     }
 
@@ -59,7 +59,7 @@ public:
             const QColor &color = row.color;
             auto cached = m_swatches.find(color.rgb());
             if (cached == m_swatches.end())
-                cached = m_swatches.insert(color.rgb(), ColorSwatch(color));
+                cached = m_swatches.insert(color.rgb(), colorSwatch(color));
             return *cached;
         }
         if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
@@ -149,7 +149,8 @@ DeclarationPicker::DeclarationPicker(const QString &sheetText, QList<ColorDeclar
         return !d.source.value.isEmpty() && d.source.value.constFirst().start == current;
     });
     if (at != m_declarations.cend()) {
-        const QModelIndex row = m_filter->mapFromSource(m_filter->sourceModel()->index(int(at - m_declarations.cbegin()), 0));
+        const QModelIndex row =
+            m_filter->mapFromSource(m_filter->sourceModel()->index(int(at - m_declarations.cbegin()), 0));
         m_table->setCurrentIndex(row);
         m_table->scrollTo(row, QAbstractItemView::PositionAtCenter);
     }

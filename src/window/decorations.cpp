@@ -12,14 +12,14 @@ void drawFrame(QWidget *control, QRgb topLeft, QRgb bottomRight)
         return;
     const QRect box = control->geometry();
     for (const BorderLine &line :
-         BorderLines(Twips::fromPixels(box.x()), Twips::fromPixels(box.y()), Twips::fromPixels(box.width()),
+         borderLines(Twips::fromPixels(box.x()), Twips::fromPixels(box.y()), Twips::fromPixels(box.width()),
                      Twips::fromPixels(box.height()), topLeft, bottomRight))
         container->drawLine(line.x1, line.y1, line.x2, line.y2, line.color);
 }
 
 } // namespace
 
-std::array<BorderLine, 4> BorderLines(int left, int top, int width, int height, QRgb topLeft, QRgb bottomRight)
+std::array<BorderLine, 4> borderLines(int left, int top, int width, int height, QRgb topLeft, QRgb bottomRight)
 {
     const int right = left + width;
     const int bottom = top + height;
@@ -31,17 +31,17 @@ std::array<BorderLine, 4> BorderLines(int left, int top, int width, int height, 
     }};
 }
 
-void DrawSunkenBorder(QWidget *control)
+void drawSunkenBorder(QWidget *control)
 {
     drawFrame(control, Decorations::BorderGrey, Decorations::White);
 }
 
-void DrawRaisedBorder(QWidget *control)
+void drawRaisedBorder(QWidget *control)
 {
     drawFrame(control, Decorations::White, Decorations::BorderGrey);
 }
 
-void EraseBorder(QWidget *control)
+void eraseBorder(QWidget *control)
 {
     if (auto *container = dynamic_cast<Surface *>(control->parentWidget())) {
         const QRgb back = container->backColor().rgb();
@@ -49,13 +49,13 @@ void EraseBorder(QWidget *control)
     }
 }
 
-void DrawEtchedLine(Surface *window, double x1, double x2, double y)
+void drawEtchedLine(Surface *window, double x1, double x2, double y)
 {
     window->drawLine(x1, y, x2, y, Decorations::EtchedGrey);
     window->drawLine(x1 + 8, y + 16, x2 + 8, y + 16, Decorations::White);
 }
 
-void DrawFade(Surface *window)
+void drawFade(Surface *window)
 {
     window->clear();
     window->setScaleMode(Surface::ScaleMode::Pixels);

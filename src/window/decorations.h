@@ -28,18 +28,18 @@ struct BorderLine
 
 // The four lines of a frame round a control at left, top, width, height (twips), in the order
 // they are drawn: top and left in the first colour, bottom and right in the second.
-std::array<BorderLine, 4> BorderLines(int left, int top, int width, int height, QRgb topLeft, QRgb bottomRight);
+std::array<BorderLine, 4> borderLines(int left, int top, int width, int height, QRgb topLeft, QRgb bottomRight);
 
 // Grey above and left, white below and right: the control looks set into the window.
-void DrawSunkenBorder(QWidget *control);
+void drawSunkenBorder(QWidget *control);
 // White above and left, grey below and right: the control looks raised from the window.
-void DrawRaisedBorder(QWidget *control);
+void drawRaisedBorder(QWidget *control);
 // The same four lines in the container's background colour.
-void EraseBorder(QWidget *control);
+void eraseBorder(QWidget *control);
 
 // A horizontal etched line: grey from (x1, y) to (x2, y), white 8 twips right and 16 lower.
-void DrawEtchedLine(Surface *window, double x1, double x2, double y);
+void drawEtchedLine(Surface *window, double x1, double x2, double y);
 
 // Clears the window and fills it with a horizontal fade from white at the left and right edges
 // to (1, 1, 255) in the middle, in 128 centred boxes; leaves the window measuring in pixels.
-void DrawFade(Surface *window);
+void drawFade(Surface *window);

@@ -4,10 +4,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
-QString clsBrowseForFolder::GetDirectory(QWidget *owner) const
+QString FolderPicker::chooseDirectory(QWidget *owner) const
 {
-    const QString start = !InitDir.isEmpty() && QFileInfo(InitDir).isDir() ? InitDir : QDir::homePath();
-    QFileDialog dialog(owner, Prompt, start);
+    const QString start = !initDir.isEmpty() && QFileInfo(initDir).isDir() ? initDir : QDir::homePath();
+    QFileDialog dialog(owner, prompt, start);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     dialog.setFileMode(QFileDialog::Directory);

@@ -6,14 +6,14 @@ class QWidget;
 
 // The folder picker of the preferences window: the program's own folder dialog (the same on
 // every desktop), with a field to type a path into.
-class clsBrowseForFolder
+class FolderPicker
 {
 public:
     // The dialog's title; empty unless set.
-    QString Prompt;
+    QString prompt;
     // The folder the dialog opens in; the home folder when empty or not a folder.
-    QString InitDir;
+    QString initDir;
 
     // The chosen folder's path, or an empty text when the user cancels.
-    QString GetDirectory(QWidget *owner) const;
+    QString chooseDirectory(QWidget *owner) const;
 };

@@ -48,7 +48,7 @@ private:
     {
         const auto color = [&page](Element element) {
             const ElementColor &value = page.scheme[element];
-            return ToQColor(value.Color);
+            return toQColor(value.color);
         };
         QPixmap pixmap(24, 16);
         pixmap.fill(color(Element::BG));
@@ -89,7 +89,7 @@ HistoryWindow::HistoryWindow(PageHistory &history, QWidget *owner) : QWidget(own
             });
     showIndex();
 
-    CloseByKeyboard(this);
+    closeByKeyboard(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_list);

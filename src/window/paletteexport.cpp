@@ -16,7 +16,7 @@ QString fileType(const PaletteFormatRow &row)
 
 } // namespace
 
-QString PaletteImportFilter()
+QString paletteImportFilter()
 {
     QStringList types{QCoreApplication::translate("PaletteFormat", "All Files") + QStringLiteral("|*.*")};
     for (const PaletteFormatRow &row : PaletteFormats) {
@@ -26,13 +26,13 @@ QString PaletteImportFilter()
     return types.join(u'|');
 }
 
-bool ExportPalette(const QList<NamedColor> &colors, const QString &title, const QString &suggestedName, QString &folder,
+bool exportPalette(const QList<NamedColor> &colors, const QString &title, const QString &suggestedName, QString &folder,
                    QWidget *owner)
 {
     QStringList types;
     for (const PaletteFormatRow &row : PaletteFormats)
         types.append(fileType(row));
-    const SaveFileChoice choice = ChooseFileToSave(title, folder, suggestedName, types.join(u'|'), 1, owner);
+    const SaveFileChoice choice = chooseFileToSave(title, folder, suggestedName, types.join(u'|'), 1, owner);
     if (choice.path.isEmpty())
         return false;
     folder = QFileInfo(choice.path).absolutePath();
@@ -42,11 +42,11 @@ bool ExportPalette(const QList<NamedColor> &colors, const QString &title, const 
     if (!known)
         return false;
     const PaletteFormat format = PaletteFormats[choice.filterIndex - 1].format;
-    const QString error = WritePaletteFile(choice.path, format, colors, QFileInfo(choice.path).completeBaseName());
+    const QString error = writePaletteFile(choice.path, format, colors, QFileInfo(choice.path).completeBaseName());
     if (!error.isEmpty()) {
-        MsgBox(QCoreApplication::translate("PaletteExport", "%1 was not written: %2")
-                   .arg(QDir::toNativeSeparators(choice.path), error),
-               MsgBoxButtons::Ok, owner);
+        showMessage(QCoreApplication::translate("PaletteExport", "%1 was not written: %2")
+                        .arg(QDir::toNativeSeparators(choice.path), error),
+                    MessageButtons::Ok, owner);
         return false;
     }
     return true;

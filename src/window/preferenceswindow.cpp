@@ -121,8 +121,8 @@ PreferencesWindow::PreferencesWindow(Preferences &preferences, QWidget *owner)
     connect(&m_preferences, &Preferences::changed, this, &PreferencesWindow::showPreferences);
 
     m_size.setSize(ClientWidth + Twips::FrameWidth, ClientHeight + Twips::FrameHeight);
-    DrawSunkenBorder(m_root);
-    EnableCloseButton(this, false);
+    drawSunkenBorder(m_root);
+    enableCloseButton(this, false);
     showPreferences();
 }
 
@@ -130,29 +130,29 @@ PreferencesWindow::PreferencesWindow(Preferences &preferences, QWidget *owner)
 void PreferencesWindow::showPreferences()
 {
     const SettingsRecord &record = m_preferences.record();
-    m_rememberPosition->setChecked(record.RememberPosition != 0);
-    m_saveWorkOnExit->setChecked(record.SaveWorkOnExit != 0);
-    m_minimizeAfterCopy->setChecked(record.MinimizeAfterCopy != 0);
-    m_showCopyMenu->setChecked(record.ShowCopyMenu != 0);
-    m_startupMini->setChecked(record.StartupMini != 0);
-    m_startupClassic->setChecked(record.StartupClassic != 0);
-    m_hideBodyTag->setChecked(record.HideTagInAdvanced != 0);
-    m_graphicalBackground->setChecked(record.GraphicalBackground != 0);
-    m_root->setText(record.RootDirectory);
+    m_rememberPosition->setChecked(record.rememberPosition != 0);
+    m_saveWorkOnExit->setChecked(record.saveWorkOnExit != 0);
+    m_minimizeAfterCopy->setChecked(record.minimizeAfterCopy != 0);
+    m_showCopyMenu->setChecked(record.showCopyMenu != 0);
+    m_startupMini->setChecked(record.startupMini != 0);
+    m_startupClassic->setChecked(record.startupClassic != 0);
+    m_hideBodyTag->setChecked(record.hideTagInAdvanced != 0);
+    m_graphicalBackground->setChecked(record.graphicalBackground != 0);
+    m_root->setText(record.rootDirectory);
 }
 
 SettingsRecord PreferencesWindow::shownPreferences() const
 {
     SettingsRecord record = m_preferences.record();
-    record.RememberPosition = m_rememberPosition->isChecked();
-    record.SaveWorkOnExit = m_saveWorkOnExit->isChecked();
-    record.MinimizeAfterCopy = m_minimizeAfterCopy->isChecked();
-    record.ShowCopyMenu = m_showCopyMenu->isChecked();
-    record.StartupMini = m_startupMini->isChecked();
-    record.StartupClassic = m_startupClassic->isChecked();
-    record.HideTagInAdvanced = m_hideBodyTag->isChecked();
-    record.GraphicalBackground = m_graphicalBackground->isChecked();
-    record.RootDirectory = m_root->text();
+    record.rememberPosition = m_rememberPosition->isChecked();
+    record.saveWorkOnExit = m_saveWorkOnExit->isChecked();
+    record.minimizeAfterCopy = m_minimizeAfterCopy->isChecked();
+    record.showCopyMenu = m_showCopyMenu->isChecked();
+    record.startupMini = m_startupMini->isChecked();
+    record.startupClassic = m_startupClassic->isChecked();
+    record.hideTagInAdvanced = m_hideBodyTag->isChecked();
+    record.graphicalBackground = m_graphicalBackground->isChecked();
+    record.rootDirectory = m_root->text();
     return record;
 }
 
@@ -170,7 +170,7 @@ void PreferencesWindow::startupClassicChanged()
 void PreferencesWindow::accept()
 {
     if (!m_root->text().isEmpty())
-        m_root->setText(JoinPath(m_root->text(), QString()));
+        m_root->setText(joinPath(m_root->text(), QString()));
     Q_EMIT accepted(shownPreferences());
     hide();
 }
@@ -185,8 +185,8 @@ void PreferencesWindow::cancel()
 
 void PreferencesWindow::browse()
 {
-    m_folderPicker.InitDir = m_root->text();
-    const QString folder = m_folderPicker.GetDirectory(this);
+    m_folderPicker.initDir = m_root->text();
+    const QString folder = m_folderPicker.chooseDirectory(this);
     if (!folder.isEmpty())
         m_root->setText(folder);
 }
@@ -194,7 +194,7 @@ void PreferencesWindow::browse()
 // The user cannot close the window while its close box is greyed.
 void PreferencesWindow::closeEvent(QCloseEvent *event)
 {
-    if (event->spontaneous() && CloseButtonDisabled(this)) {
+    if (event->spontaneous() && closeButtonDisabled(this)) {
         event->ignore();
         return;
     }

@@ -62,5 +62,5 @@ private:
     QPushButton *m_browse;
     QPushButton *m_ok;
     QPushButton *m_cancel;
-    clsBrowseForFolder m_folderPicker;
+    FolderPicker m_folderPicker;
 };

@@ -27,7 +27,7 @@ enum Column { StepColumn, TargetColumn, LightColumn, LightRatioColumn, DarkColum
 
 std::optional<Rgb> colorOf(const QLineEdit *field)
 {
-    const std::optional<CssColorValue> value = ParseCssColor(field->text());
+    const std::optional<CssColorValue> value = parseCssColor(field->text());
     return value ? std::optional(value->color) : std::nullopt;
 }
 
@@ -35,8 +35,8 @@ QTableWidgetItem *colorItem(const ScaleColor &color)
 {
     auto *item = new QTableWidgetItem;
     if (color.color) {
-        item->setText(u'#' + HexDigits(*color.color));
-        item->setIcon(ColorSwatch(ToQColor(*color.color)));
+        item->setText(u'#' + hexDigits(*color.color));
+        item->setIcon(colorSwatch(toQColor(*color.color)));
     } else {
         item->setText(ScaleWindow::tr("none of this hue"));
     }
@@ -45,7 +45,7 @@ QTableWidgetItem *colorItem(const ScaleColor &color)
 
 QTableWidgetItem *ratioItem(const ScaleColor &color)
 {
-    return new QTableWidgetItem(color.color ? RatioText(color.ratio) + QStringLiteral(":1") : QString());
+    return new QTableWidgetItem(color.color ? ratioText(color.ratio) + QStringLiteral(":1") : QString());
 }
 
 } // namespace
@@ -69,7 +69,7 @@ ScaleWindow::ScaleWindow(PageDocument &document, QWidget *owner)
     auto *keyRow = new QHBoxLayout;
     keyRow->addWidget(m_key);
     keyRow->addWidget(selected);
-    m_background = field("txtScaleBackground", u'#' + HexDigits(m_document.scheme().BG.Color));
+    m_background = field("txtScaleBackground", u'#' + hexDigits(m_document.scheme().bg.color));
     m_darkBackground = field("txtScaleDarkBackground", QString());
     m_darkBackground->setPlaceholderText(tr("none: no dark variant"));
     m_steps = new QComboBox(this);
@@ -123,28 +123,26 @@ ScaleWindow::ScaleWindow(PageDocument &document, QWidget *owner)
         return button;
     };
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(output("cmdCopyScaleCss", tr("Copy &CSS"), [this] {
-        copy(ScaleCss(*m_scale, m_name->text()), tr("custom properties"));
-    }));
-    buttons->addWidget(output("cmdCopyScaleTailwind", tr("Copy Tail&wind"), [this] {
-        copy(ScaleTailwind(*m_scale, m_name->text()), tr("a Tailwind theme"));
-    }));
+    buttons->addWidget(output("cmdCopyScaleCss", tr("Copy &CSS"),
+                              [this] { copy(scaleCss(*m_scale, m_name->text()), tr("custom properties")); }));
+    buttons->addWidget(output("cmdCopyScaleTailwind", tr("Copy Tail&wind"),
+                              [this] { copy(scaleTailwind(*m_scale, m_name->text()), tr("a Tailwind theme")); }));
     buttons->addWidget(output("cmdCopyScaleTokens", tr("Copy Design T&okens"), [this] {
-        copy(QString::fromUtf8(ScaleTokens(*m_scale, m_name->text())), tr("design tokens"));
+        copy(QString::fromUtf8(scaleTokens(*m_scale, m_name->text())), tr("design tokens"));
     }));
     buttons->addWidget(output("cmdAddScaleColors", tr("&Add to Colors"), [this] { addNamedColors(); }));
     buttons->addWidget(output("cmdSaveScalePalette", tr("Save &Palette..."), [this] {
         QList<NamedColor> palette;
         for (const auto &[name, color] : namedColors())
             palette.append({name, color});
-        ExportPalette(palette, tr("Save Scale as Palette"), m_name->text(), m_folder, this);
+        exportPalette(palette, tr("Save Scale as Palette"), m_name->text(), m_folder, this);
     }));
     buttons->addStretch();
     auto *close = new QPushButton(tr("Close"), this);
     close->setObjectName(QStringLiteral("cmdClose"));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     buttons->addWidget(close);
-    CloseByKeyboard(this);
+    closeByKeyboard(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -178,12 +176,12 @@ void ScaleWindow::remake()
         problem = tr("The background is no colour: write it as CSS does, #FFFFFF or white.");
     else if (!m_darkBackground->text().trimmed().isEmpty() && !dark)
         problem = tr("The dark background is no colour: write it as CSS does, or leave it empty.");
-    else if (!IsScaleName(m_name->text()))
+    else if (!isScaleName(m_name->text()))
         problem = tr("The name must start with a letter and hold only letters, digits, - and _.");
     else if (const QString preset = m_steps->currentData().toString(); !preset.isEmpty()) {
-        steps = ScalePreset(preset);
+        steps = scalePreset(preset);
     } else {
-        const ScaleTargets targets = ReadScaleTargets(m_ratios->text());
+        const ScaleTargets targets = readScaleTargets(m_ratios->text());
         problem = targets.error;
         steps = targets.steps;
     }
@@ -198,7 +196,7 @@ void ScaleWindow::remake()
         if (request == m_request)
             showScale(making->result());
     });
-    making->setFuture(QtConcurrent::run(BuildColorScale, *key, *background, dark, steps));
+    making->setFuture(QtConcurrent::run(buildColorScale, *key, *background, dark, steps));
 }
 
 void ScaleWindow::showScale(const ColorScale &scale)
@@ -209,7 +207,7 @@ void ScaleWindow::showScale(const ColorScale &scale)
     for (int row = 0; row < scale.steps.size(); ++row) {
         m_table->setItem(row, StepColumn, new QTableWidgetItem(scale.steps[row].name));
         m_table->setItem(row, TargetColumn,
-                         new QTableWidgetItem(FormatCssNumber(scale.steps[row].target, 2) + QStringLiteral(":1")));
+                         new QTableWidgetItem(formatCssNumber(scale.steps[row].target, 2) + QStringLiteral(":1")));
         m_table->setItem(row, LightColumn, colorItem(scale.light[row]));
         m_table->setItem(row, LightRatioColumn, ratioItem(scale.light[row]));
         m_table->setItem(row, DarkColumn, dark ? colorItem(scale.dark[row]) : new QTableWidgetItem);
@@ -218,18 +216,19 @@ void ScaleWindow::showScale(const ColorScale &scale)
     m_table->setColumnHidden(DarkColumn, !dark);
     m_table->setColumnHidden(DarkRatioColumn, !dark);
     m_table->resizeColumnsToContents();
-    const auto missing = std::count_if(scale.light.cbegin(), scale.light.cend(), [](const ScaleColor &c) { return !c.color; }) +
-                         std::count_if(scale.dark.cbegin(), scale.dark.cend(), [](const ScaleColor &c) { return !c.color; });
-    m_message->setText(missing ? tr("No colour of this hue reaches %n of the targets on its background.", nullptr,
-                                    int(missing))
-                               : QString());
+    const auto missing =
+        std::count_if(scale.light.cbegin(), scale.light.cend(), [](const ScaleColor &c) { return !c.color; }) +
+        std::count_if(scale.dark.cbegin(), scale.dark.cend(), [](const ScaleColor &c) { return !c.color; });
+    m_message->setText(
+        missing ? tr("No colour of this hue reaches %n of the targets on its background.", nullptr, int(missing))
+                : QString());
     for (QPushButton *button : std::as_const(m_outputs))
         button->setEnabled(true);
 }
 
 void ScaleWindow::copy(const QString &text, const QString &what)
 {
-    ClipboardSetText(text);
+    clipboardSetText(text);
     m_message->setText(tr("The scale is on the clipboard as %1.").arg(what));
 }
 
@@ -247,7 +246,8 @@ QList<std::pair<QString, Rgb>> ScaleWindow::namedColors() const
     }
     for (qsizetype i = 0; i < m_scale->dark.size(); ++i) {
         if (m_scale->dark[i].color)
-            colors.append({m_name->text() + QStringLiteral("-dark-") + m_scale->steps[i].name, *m_scale->dark[i].color});
+            colors.append(
+                {m_name->text() + QStringLiteral("-dark-") + m_scale->steps[i].name, *m_scale->dark[i].color});
     }
     return colors;
 }

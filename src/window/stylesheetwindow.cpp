@@ -70,7 +70,7 @@ public:
             const std::optional<RoleSource> &readOnly = reading.readOnly[size_t(element)];
             m_places[row].reset();
             if (m_sheet.hasSheet() && (source || readOnly))
-                m_places[row] = PlaceOfRole(m_sheet.sheetText(), source ? *source : *readOnly, lines);
+                m_places[row] = placeOfRole(m_sheet.sheetText(), source ? *source : *readOnly, lines);
         }
         endResetModel();
     }
@@ -102,11 +102,11 @@ public:
         const Element element = PagePropertyOrder[size_t(index.row())];
         const SchemeReading &reading = m_sheet.reading();
         const std::optional<RoleSource> &source = reading.sources[size_t(element)];
-        const Rgb color = m_document.scheme()[element].Color;
+        const Rgb color = m_document.scheme()[element].color;
         if (role == Qt::DecorationRole && index.column() == RoleColumn)
-            return ColorSwatch(ToQColor(color));
+            return colorSwatch(toQColor(color));
         if (role == Qt::AccessibleTextRole && index.column() == RoleColumn)
-            return StyleSheetWindow::tr("%1, %2").arg(roleTitle(element), ToQColor(color).name());
+            return StyleSheetWindow::tr("%1, %2").arg(roleTitle(element), toQColor(color).name());
         if (role != Qt::DisplayRole)
             return {};
         if (index.column() == RoleColumn)
@@ -167,7 +167,7 @@ StyleSheetWindow::StyleSheetWindow(PageDocument &document, AuthorStyleSheet &she
     m_summary->setWordWrap(true);
     connect(&sheet, &AuthorStyleSheet::stateChanged, this, &StyleSheetWindow::showSummary);
 
-    CloseByKeyboard(this);
+    closeByKeyboard(this);
 
     m_light = new QRadioButton(tr("&Light scheme"), this);
     m_light->setObjectName(QStringLiteral("optLightScheme"));
@@ -212,9 +212,9 @@ void StyleSheetWindow::chooseDeclaration()
     const Element role = PagePropertyOrder[size_t(current.row())];
     const std::optional<RoleSource> &source = m_sheet.reading().sources[size_t(role)];
     const qsizetype at = source && !source->value.isEmpty() ? source->value.constFirst().start : -1;
-    auto *picker = new DeclarationPicker(m_sheet.sheetText(),
-                                         StyleSheetColorDeclarations(m_sheet.sheetText(), m_sheet.syntax()),
-                                         roleTitle(role).toLower(), at, this);
+    auto *picker =
+        new DeclarationPicker(m_sheet.sheetText(), styleSheetColorDeclarations(m_sheet.sheetText(), m_sheet.syntax()),
+                              roleTitle(role).toLower(), at, this);
     picker->setAttribute(Qt::WA_DeleteOnClose);
     connect(picker, &QDialog::accepted, this, [this, picker, role] { Q_EMIT rolePointed(role, picker->chosen()); });
     picker->open();

@@ -18,12 +18,12 @@ void setWindowFlagKeepingShown(QWidget *window, Qt::WindowType flag, bool on)
 
 } // namespace
 
-void SetTopmost(QWidget *window, bool onTop)
+void setTopmost(QWidget *window, bool onTop)
 {
     setWindowFlagKeepingShown(window, Qt::WindowStaysOnTopHint, onTop);
 }
 
-int16_t EnableCloseButton(QWidget *window, bool enable)
+int16_t enableCloseButton(QWidget *window, bool enable)
 {
     if (!window || !window->isWindow())
         return -1;
@@ -33,7 +33,7 @@ int16_t EnableCloseButton(QWidget *window, bool enable)
     return 0;
 }
 
-bool CloseButtonDisabled(const QWidget *window)
+bool closeButtonDisabled(const QWidget *window)
 {
     return window->windowFlags().testFlag(Qt::CustomizeWindowHint) &&
            !window->windowFlags().testFlag(Qt::WindowCloseButtonHint);

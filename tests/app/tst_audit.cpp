@@ -37,12 +37,12 @@ QString fixtures()
 // Without any display or window system: the check must not need one.
 CommandRun run(const QStringList &arguments, const QString &folder = fixtures())
 {
-    return RunChromaset(arguments, folder);
+    return runChromaset(arguments, folder);
 }
 
 double ratio(const QString &a, const QString &b)
 {
-    return WcagRatio(a, b);
+    return wcagRatio(a, b);
 }
 
 // Line and column (from 1) of the first place the snippet stands in the fixture, counting CR LF
@@ -107,8 +107,8 @@ const QStringList allFixtures = {QStringLiteral("site.css"), QStringLiteral("pag
 
 QJsonArray jsonResults(const QStringList &arguments)
 {
-    const CommandRun result = run(QStringList{QStringLiteral("audit"), QStringLiteral("--format"), QStringLiteral("json")} +
-                           arguments);
+    const CommandRun result =
+        run(QStringList{QStringLiteral("audit"), QStringLiteral("--format"), QStringLiteral("json")} + arguments);
     return QJsonDocument::fromJson(result.out).object().value(QStringLiteral("results")).toArray();
 }
 
@@ -116,8 +116,8 @@ QJsonArray jsonResults(const QStringList &arguments)
 
 void tst_Audit::jsonResultsAreExact()
 {
-    const CommandRun result = run(QStringList{QStringLiteral("audit"), QStringLiteral("--format"), QStringLiteral("json")} +
-                           allFixtures);
+    const CommandRun result =
+        run(QStringList{QStringLiteral("audit"), QStringLiteral("--format"), QStringLiteral("json")} + allFixtures);
     QCOMPARE(result.status, 1);
     QVERIFY2(result.err.contains("components.css: no page colours found"), result.err);
     QJsonParseError error;
@@ -127,9 +127,9 @@ void tst_Audit::jsonResultsAreExact()
     const QJsonArray results = document.object().value(QStringLiteral("results")).toArray();
     QCOMPARE(results.size(), qsizetype(std::size(expectedPairs)));
 
-    const QStringList keys = {QStringLiteral("background"), QStringLiteral("column"), QStringLiteral("file"),
-                              QStringLiteral("foreground"), QStringLiteral("line"), QStringLiteral("pass"),
-                              QStringLiteral("ratio"), QStringLiteral("required"), QStringLiteral("role"),
+    const QStringList keys = {QStringLiteral("background"), QStringLiteral("column"),   QStringLiteral("file"),
+                              QStringLiteral("foreground"), QStringLiteral("line"),     QStringLiteral("pass"),
+                              QStringLiteral("ratio"),      QStringLiteral("required"), QStringLiteral("role"),
                               QStringLiteral("scheme")};
     for (qsizetype i = 0; i < results.size(); ++i) {
         const QJsonObject got = results[i].toObject();
@@ -160,8 +160,8 @@ void tst_Audit::textReportPutsFailuresFirst()
         failing += result[u"pass"].toBool() ? 0 : 1;
     QVERIFY(failing > 0 && failing < results.size());
 
-    const CommandRun result = run(QStringList{QStringLiteral("audit"), QStringLiteral("--level"), QStringLiteral("AAA")} +
-                           files);
+    const CommandRun result =
+        run(QStringList{QStringLiteral("audit"), QStringLiteral("--level"), QStringLiteral("AAA")} + files);
     QCOMPARE(result.status, 1);
     const QStringList lines = QString::fromUtf8(result.out).split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), results.size() + 2);
@@ -185,8 +185,8 @@ void tst_Audit::sarifReportNamesTheCriteria()
 {
     const QStringList files = {QStringLiteral("site.css"), QStringLiteral("page.html")};
     const QJsonArray results = jsonResults(files);
-    const CommandRun result = run(QStringList{QStringLiteral("audit"), QStringLiteral("--format"), QStringLiteral("sarif")} +
-                           files);
+    const CommandRun result =
+        run(QStringList{QStringLiteral("audit"), QStringLiteral("--format"), QStringLiteral("sarif")} + files);
     QCOMPARE(result.status, 1);
     QJsonParseError error;
     const QJsonObject log = QJsonDocument::fromJson(result.out, &error).object();
@@ -295,12 +295,13 @@ void tst_Audit::reportToAFile()
     QVERIFY(folder.isValid());
     const QString report = folder.filePath(QStringLiteral("contrast.json"));
     const CommandRun result = run({QStringLiteral("audit"), QStringLiteral("--format"), QStringLiteral("json"),
-                            QStringLiteral("--output"), report, QStringLiteral("site.css")});
+                                   QStringLiteral("--output"), report, QStringLiteral("site.css")});
     QCOMPARE(result.status, 1);
     QVERIFY(result.out.isEmpty());
     QFile file(report);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(QJsonDocument::fromJson(file.readAll()).object()[u"results"].toArray(), jsonResults({QStringLiteral("site.css")}));
+    QCOMPARE(QJsonDocument::fromJson(file.readAll()).object()[u"results"].toArray(),
+             jsonResults({QStringLiteral("site.css")}));
 }
 
 QTEST_GUILESS_MAIN(tst_Audit)

@@ -56,9 +56,9 @@ private:
 
 void tst_Clipboard::init()
 {
-    dataDir = NewDataDirectory();
+    dataDir = newDataDirectory();
     QVERIFY(dataDir);
-    form = std::make_unique<MainWindow>(TestDataDirectory());
+    form = std::make_unique<MainWindow>(testDataDirectory());
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
@@ -123,7 +123,7 @@ void tst_Clipboard::copyButtonWithoutMenuCopiesAtOnce()
 
 void tst_Clipboard::copyButtonMenuOffersTheCopies()
 {
-    changePreferences(*form, [](SettingsRecord &record) { record.ShowCopyMenu = 1; });
+    changePreferences(*form, [](SettingsRecord &record) { record.showCopyMenu = 1; });
     QStringList offered;
     ModalAnswerer::answerNext([&offered](QWidget *popup) {
         auto *menu = qobject_cast<QMenu *>(popup);
@@ -147,8 +147,8 @@ void tst_Clipboard::copyButtonMenuOffersTheCopies()
 
 void tst_Clipboard::copyButtonMenuClosedWithoutChoice()
 {
-    changePreferences(*form, [](SettingsRecord &record) { record.ShowCopyMenu = 1; });
-    changePreferences(*form, [](SettingsRecord &record) { record.MinimizeAfterCopy = 1; });
+    changePreferences(*form, [](SettingsRecord &record) { record.showCopyMenu = 1; });
+    changePreferences(*form, [](SettingsRecord &record) { record.minimizeAfterCopy = 1; });
     ModalAnswerer::answerNext([](QWidget *popup) { popup->close(); });
     QTest::mouseClick(child<QPushButton>(form, "CmdCopytoClipBrd"), Qt::LeftButton);
     QCOMPARE(clipboard(), QStringLiteral("before"));
@@ -157,7 +157,7 @@ void tst_Clipboard::copyButtonMenuClosedWithoutChoice()
 
 void tst_Clipboard::minimizeAfterEveryCopy()
 {
-    changePreferences(*form, [](SettingsRecord &record) { record.MinimizeAfterCopy = 1; });
+    changePreferences(*form, [](SettingsRecord &record) { record.minimizeAfterCopy = 1; });
     const std::function<void()> copies[] = {
         [this] { QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier); },
         [this] { QTest::keyClick(form.get(), Qt::Key_B, Qt::ControlModifier); },
@@ -199,7 +199,7 @@ void tst_Clipboard::longPasteIsReadBesideTheWindow()
         QString text = QStringLiteral("/* %1 */\n").arg(QString(70 * 1024, u'x'));
         return text + QStringLiteral("body { background: %1; color: #eeeeee }\n").arg(QLatin1String(background));
     };
-    const auto background = [this] { return pageScheme(*form).BG.Tag; };
+    const auto background = [this] { return pageScheme(*form).bg.tag; };
     const QString before = background();
 
     QGuiApplication::clipboard()->setText(longSheet("#123456"));
@@ -212,7 +212,7 @@ void tst_Clipboard::longPasteIsReadBesideTheWindow()
     QCOMPARE(background(), before); // not yet: it is being read
     QTRY_COMPARE(background(), QStringLiteral("#123456"));
     QVERIFY(answeredFirst);
-    QCOMPARE(pageScheme(*form).Text.Tag, QStringLiteral("#EEEEEE"));
+    QCOMPARE(pageScheme(*form).text.tag, QStringLiteral("#EEEEEE"));
     child<QAction>(form, "mnuUndo")->trigger();
     QCOMPARE(background(), before);
 

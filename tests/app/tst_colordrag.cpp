@@ -57,13 +57,13 @@ private:
 void tst_ColorDrag::initTestCase()
 {
     QVERIFY(dataDir.isValid());
-    SetDataDirectory(dataDir.path());
-    QVERIFY(WriteStartFiles(dataDir.path()));
+    setDataDirectory(dataDir.path());
+    QVERIFY(writeStartFiles(dataDir.path()));
 }
 
 void tst_ColorDrag::init()
 {
-    form = std::make_unique<MainWindow>(TestDataDirectory());
+    form = std::make_unique<MainWindow>(testDataDirectory());
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
 }
@@ -78,12 +78,12 @@ void tst_ColorDrag::shiftDragFromLinkToText()
     holdShift();
     drag(child<QWidget>(form, "LblLink"), child<QWidget>(form, "LblText"), Qt::LeftButton);
 
-    QCOMPARE(pageScheme(*form).Text.Tag, QStringLiteral("#0000FF"));
+    QCOMPARE(pageScheme(*form).text.tag, QStringLiteral("#0000FF"));
     QCOMPARE(foreColor(child<QWidget>(form, "LblText")), 0xFF0000);
     QVERIFY(child<QRadioButton>(form, "OptText")->isChecked());
     QCOMPARE(child<QLineEdit>(form, "HTMLTAG")->text(), QStringLiteral("0000FF"));
     QVERIFY(bodyTag(form.get()).contains(QStringLiteral(" text=\"#0000FF\"")));
-    QCOMPARE(pageScheme(*form).Link.Tag, QStringLiteral("#0000FF"));
+    QCOMPARE(pageScheme(*form).link.tag, QStringLiteral("#0000FF"));
     QCOMPARE(QApplication::overrideCursor(), nullptr);
 }
 
@@ -91,10 +91,10 @@ void tst_ColorDrag::middleButtonDragNeedsNoKey()
 {
     drag(child<QWidget>(form, "LblALink"), child<QWidget>(form, "lblHover"), Qt::MiddleButton);
     QVERIFY(child<QRadioButton>(form, "optHover")->isChecked());
-    QCOMPARE(pageScheme(*form).Hover.Tag, QStringLiteral("#FF0000"));
+    QCOMPARE(pageScheme(*form).hover.tag, QStringLiteral("#FF0000"));
 
     drag(child<QWidget>(form, "LblVlink"), child<QWidget>(form, "lblHover"), Qt::MiddleButton);
-    QCOMPARE(pageScheme(*form).Hover.Tag, QStringLiteral("#800080"));
+    QCOMPARE(pageScheme(*form).hover.tag, QStringLiteral("#800080"));
     QCOMPARE(foreColor(child<QWidget>(form, "lblHover")), 0x800080);
 }
 
@@ -103,7 +103,7 @@ void tst_ColorDrag::dropOnThePreviewGivesTheBackground()
     drag(child<QWidget>(form, "LblVlink"), child<QWidget>(form, "PicBG"), Qt::MiddleButton, {}, bare());
 
     QVERIFY(child<QRadioButton>(form, "OptBG")->isChecked());
-    QCOMPARE(pageScheme(*form).BG.Tag, QStringLiteral("#800080"));
+    QCOMPARE(pageScheme(*form).bg.tag, QStringLiteral("#800080"));
     QCOMPARE(backColor(child<QWidget>(form, "PicBG")), 0x800080);
     QVERIFY(bodyTag(form.get()).startsWith(QStringLiteral("<Body bgcolor=\"#800080\"")));
 }
@@ -117,19 +117,19 @@ void tst_ColorDrag::dropOnItselfChangesNothing()
     QVERIFY(child<QRadioButton>(form, "OptLink")->isChecked());
     QCOMPARE(child<QLineEdit>(form, "HTMLTAG")->text(), QStringLiteral("0000FF"));
     for (Element element : {Element::Text, Element::Link, Element::Vlink, Element::Alink, Element::Hover, Element::BG})
-        QCOMPARE(pageScheme(*form)[element].Tag, before[element].Tag);
+        QCOMPARE(pageScheme(*form)[element].tag, before[element].tag);
 }
 
 void tst_ColorDrag::pressWithoutShiftOnlySelects()
 {
     drag(child<QWidget>(form, "LblLink"), child<QWidget>(form, "LblText"), Qt::LeftButton);
     QVERIFY(child<QRadioButton>(form, "OptLink")->isChecked());
-    QCOMPARE(pageScheme(*form).Text.Tag, QStringLiteral("#000000"));
+    QCOMPARE(pageScheme(*form).text.tag, QStringLiteral("#000000"));
 
     // A right press selects too, and with no named colours offers no menu.
     QTest::mouseClick(child<QWidget>(form, "LblVlink"), Qt::RightButton, {}, middle(child<QWidget>(form, "LblVlink")));
     QVERIFY(child<QRadioButton>(form, "OptVlink")->isChecked());
-    QCOMPARE(pageScheme(*form).Text.Tag, QStringLiteral("#000000"));
+    QCOMPARE(pageScheme(*form).text.tag, QStringLiteral("#000000"));
 }
 
 void tst_ColorDrag::ctrlAltMovesThePreview()
@@ -151,7 +151,7 @@ void tst_ColorDrag::ctrlAltMovesThePreview()
     const QPoint moved = child<QWidget>(form, "PicBG")->pos();
     drag(child<QWidget>(form, "PicBG"), child<QWidget>(form, "LblALink"), Qt::LeftButton, bare());
     QCOMPARE(child<QWidget>(form, "PicBG")->pos(), moved);
-    QCOMPARE(pageScheme(*form).Alink.Tag, QStringLiteral("#FFFFFF"));
+    QCOMPARE(pageScheme(*form).alink.tag, QStringLiteral("#FFFFFF"));
 }
 
 void tst_ColorDrag::releasedModifierNeedsANewShift()
@@ -162,7 +162,7 @@ void tst_ColorDrag::releasedModifierNeedsANewShift()
     QVERIFY(!heldKeys(*form).shift);
 
     drag(child<QWidget>(form, "LblLink"), child<QWidget>(form, "LblText"), Qt::LeftButton);
-    QCOMPARE(pageScheme(*form).Text.Tag, QStringLiteral("#000000"));
+    QCOMPARE(pageScheme(*form).text.tag, QStringLiteral("#000000"));
 }
 
 QTEST_MAIN(tst_ColorDrag)

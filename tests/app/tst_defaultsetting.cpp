@@ -75,15 +75,15 @@ QByteArray configWith(const QString &colors, const QString &picture = {})
 
 void tst_DefaultSetting::initTestCase()
 {
-    SetProgramEndHandler([this](int status) { endings << status; });
+    setProgramEndHandler([this](int status) { endings << status; });
 }
 
 void tst_DefaultSetting::init()
 {
-    dataDir = NewDataDirectory();
+    dataDir = newDataDirectory();
     QVERIFY(dataDir);
     endings.clear();
-    ResetProgramEnd();
+    resetProgramEnd();
 }
 
 void tst_DefaultSetting::cleanup()
@@ -140,8 +140,8 @@ void tst_DefaultSetting::saveThenResetRestoresEverything()
 
     // THEN all of it is back, and the background is selected with its colour on the editor
     const PageScheme &scheme = pageScheme(*form);
-    QCOMPARE(QStringList({scheme.Text.Tag, scheme.Link.Tag, scheme.Vlink.Tag, scheme.Alink.Tag, scheme.Hover.Tag,
-                          scheme.BG.Tag}),
+    QCOMPARE(QStringList({scheme.text.tag, scheme.link.tag, scheme.vlink.tag, scheme.alink.tag, scheme.hover.tag,
+                          scheme.bg.tag}),
              QStringList({"#112233", "#445566", "#778899", "#AABBCC", "#DDEEFF", "#FEDCBA"}));
     QCOMPARE(foreColor(child<QWidget>(form, "LblLink")), 0x665544);
     QCOMPARE(foreColor(child<QWidget>(form, "lblHover")), 0xFFEEDD);
@@ -165,7 +165,7 @@ void tst_DefaultSetting::saveThenResetRestoresEverything()
 void tst_DefaultSetting::savedBytesOfTheExampleScheme()
 {
     // The program starts from another scheme, so that the bytes come from the save alone.
-    QVERIFY(WriteConfig(dataDir->path(), "#TRUE#\r\n1,1,1,255\r\n\"1\",\"2\",\"3\",\"4\",\"5\",\"6\"\r\n\"\"\r\n"));
+    QVERIFY(writeConfig(dataDir->path(), "#TRUE#\r\n1,1,1,255\r\n\"1\",\"2\",\"3\",\"4\",\"5\",\"6\"\r\n\"\"\r\n"));
     start();
     setElementColor(form.get(), "OptText", QStringLiteral("000000"));
     setElementColor(form.get(), "OptLink", QStringLiteral("0000FF"));
@@ -183,7 +183,7 @@ void tst_DefaultSetting::savedBytesOfTheExampleScheme()
 void tst_DefaultSetting::resetWithLinkSelectedAndAPicture()
 {
     const QString tile = picture(QStringLiteral("tile.png"), Qt::yellow);
-    QVERIFY(WriteConfig(dataDir->path(), configWith(QStringLiteral("\"FFFFFF\",\"000000\",\"00FF00\",\"800080\","
+    QVERIFY(writeConfig(dataDir->path(), configWith(QStringLiteral("\"FFFFFF\",\"000000\",\"00FF00\",\"800080\","
                                                                    "\"FF0000\",\"FF0000\""),
                                                     tile)));
     start();
@@ -192,18 +192,18 @@ void tst_DefaultSetting::resetWithLinkSelectedAndAPicture()
     setElementColor(form.get(), "OptLink", QStringLiteral("123456"));
     child<QAction>(form, "MnuReset")->trigger();
 
-    QCOMPARE(pageScheme(*form).Link.Tag, QStringLiteral("#00FF00"));
+    QCOMPARE(pageScheme(*form).link.tag, QStringLiteral("#00FF00"));
     QCOMPARE(foreColor(child<QWidget>(form, "LblLink")), 0x00FF00);
     QVERIFY(bodyTag(form.get()).contains(QStringLiteral(" link=\"#00FF00\"")));
     QVERIFY(child<QRadioButton>(form, "OptBG")->isChecked());
-    QCOMPARE(pageScheme(*form).BG.Tag, QStringLiteral("#FFFFFF"));
+    QCOMPARE(pageScheme(*form).bg.tag, QStringLiteral("#FFFFFF"));
 }
 
 void tst_DefaultSetting::resetShowsAHoverColourEqualToTheEditedOne()
 {
     // The file's hover colour is the colour on the editor when Reset comes: selecting Hover moves
     // no scroll bar, and the refresh must run all the same.
-    QVERIFY(WriteConfig(dataDir->path(), configWith(QStringLiteral("\"FFFFFF\",\"000000\",\"0000FF\",\"800080\","
+    QVERIFY(writeConfig(dataDir->path(), configWith(QStringLiteral("\"FFFFFF\",\"000000\",\"0000FF\",\"800080\","
                                                                    "\"FF0000\",\"336699\""))));
     start();
     setElementColor(form.get(), "optHover", QStringLiteral("00FF00"));
@@ -212,16 +212,16 @@ void tst_DefaultSetting::resetShowsAHoverColourEqualToTheEditedOne()
 
     child<QAction>(form, "MnuReset")->trigger();
     QCOMPARE(foreColor(child<QWidget>(form, "lblHover")), 0x996633);
-    QCOMPARE(pageScheme(*form).Hover.Tag, QStringLiteral("#336699"));
+    QCOMPARE(pageScheme(*form).hover.tag, QStringLiteral("#336699"));
 }
 
 void tst_DefaultSetting::shortAndLowerCaseColours()
 {
-    QVERIFY(WriteConfig(dataDir->path(), configWith(QStringLiteral("\"ff\",\"abcdef\",\"0000FF\",\"800080\","
+    QVERIFY(writeConfig(dataDir->path(), configWith(QStringLiteral("\"ff\",\"abcdef\",\"0000FF\",\"800080\","
                                                                    "\"FF0000\",\"FF0000\""))));
     start();
-    QCOMPARE(pageScheme(*form).BG.Tag, QStringLiteral("#0000FF"));
-    QCOMPARE(pageScheme(*form).Text.Tag, QStringLiteral("#ABCDEF"));
+    QCOMPARE(pageScheme(*form).bg.tag, QStringLiteral("#0000FF"));
+    QCOMPARE(pageScheme(*form).text.tag, QStringLiteral("#ABCDEF"));
     QCOMPARE(backColor(child<QWidget>(form, "PicBG")), 0xFF0000);
     QVERIFY(bodyTag(form.get()).startsWith(QStringLiteral("<Body bgcolor=\"#0000FF\" text=\"#ABCDEF\"")));
 }
@@ -229,7 +229,7 @@ void tst_DefaultSetting::shortAndLowerCaseColours()
 void tst_DefaultSetting::missingPicture()
 {
     const QString gone = dataDir->filePath(QStringLiteral("gone.gif"));
-    QVERIFY(WriteConfig(dataDir->path(), configWith(QStringLiteral("\"FFFFFF\",\"000000\",\"0000FF\",\"800080\","
+    QVERIFY(writeConfig(dataDir->path(), configWith(QStringLiteral("\"FFFFFF\",\"000000\",\"0000FF\",\"800080\","
                                                                    "\"FF0000\",\"FF0000\""),
                                                     gone)));
     // At start-up: told, and no picture.
@@ -262,7 +262,7 @@ void tst_DefaultSetting::pictureThatIsNotAPicture()
     QFile file(notes);
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write("plain text") > 0);
     file.close();
-    QVERIFY(WriteConfig(dataDir->path(), configWith(QStringLiteral("\"FFFFFF\",\"000000\",\"0000FF\",\"800080\","
+    QVERIFY(writeConfig(dataDir->path(), configWith(QStringLiteral("\"FFFFFF\",\"000000\",\"0000FF\",\"800080\","
                                                                    "\"FF0000\",\"FF0000\""),
                                                     notes)));
     QString message;
@@ -271,7 +271,7 @@ void tst_DefaultSetting::pictureThatIsNotAPicture()
     QVERIFY2(message.startsWith(QStringLiteral("Error 481\n")) && message.contains(notes), qPrintable(message));
     QVERIFY(!pictureShown(*form));
     QCOMPARE(picturePath(*form), QString());
-    QCOMPARE(pageScheme(*form).Link.Tag, QStringLiteral("#0000FF"));
+    QCOMPARE(pageScheme(*form).link.tag, QStringLiteral("#0000FF"));
 }
 
 void tst_DefaultSetting::picturePathTheFileCannotHold_data()
@@ -333,18 +333,18 @@ void tst_DefaultSetting::hostilePictureAtStartUp()
         QCOMPARE(mkfifo(QFile::encodeName(picture).constData(), 0600), 0);
     }
     QVERIFY(QFileInfo::exists(picture));
-    QVERIFY(WriteConfig(dataDir->path(), configWith(QStringLiteral("\"FFFFFF\",\"000000\",\"123456\",\"800080\","
+    QVERIFY(writeConfig(dataDir->path(), configWith(QStringLiteral("\"FFFFFF\",\"000000\",\"123456\",\"800080\","
                                                                    "\"FF0000\",\"FF0000\""),
                                                     picture)));
     // GIVEN config.crs naming a file that is no picture a decoder survives
     QString message;
     ModalAnswerer::answerMessage(message);
     // WHEN the program starts
-    form = std::make_unique<MainWindow>(TestDataDirectory());
+    form = std::make_unique<MainWindow>(testDataDirectory());
     form->show();
     // THEN the window appears with the file's colours, and the picture is told as not a picture
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    QCOMPARE(pageScheme(*form).Link.Tag, QStringLiteral("#123456"));
+    QCOMPARE(pageScheme(*form).link.tag, QStringLiteral("#123456"));
     QTRY_VERIFY_WITH_TIMEOUT(!message.isEmpty(), 20000);
     QVERIFY2(message.startsWith(messageStart), qPrintable(message));
     QVERIFY(!pictureShown(*form));
@@ -373,15 +373,15 @@ void tst_DefaultSetting::missingFileEndsTheProgram()
     if (onReset)
         child<QAction>(form, "MnuReset")->trigger();
     else
-        form = std::make_unique<MainWindow>(TestDataDirectory());
+        form = std::make_unique<MainWindow>(testDataDirectory());
 
     QCOMPARE(message, QStringLiteral("Configuration(config.crs) file is missing, Contact the Author (") +
                           Addresses::Mail + QStringLiteral(") for a copy"));
     QCOMPARE(endings, QList<int>{1});
-    QVERIFY(ProgramEndRequested());
-    QCOMPARE(ProgramExitStatus(), 1);
+    QVERIFY(programEndRequested());
+    QCOMPARE(programExitStatus(), 1);
     if (onReset) // nothing of the scheme was touched on the way out
-        QCOMPARE(pageScheme(*form).Link.Tag, QStringLiteral("#123456"));
+        QCOMPARE(pageScheme(*form).link.tag, QStringLiteral("#123456"));
 }
 
 void tst_DefaultSetting::damagedFileIsToldAndReadAsFarAsItGoes_data()
@@ -407,17 +407,17 @@ void tst_DefaultSetting::damagedFileIsToldAndReadAsFarAsItGoes()
     QFETCH(QString, linkTag);
     QFETCH(bool, hoverOpaque);
 
-    QVERIFY(WriteConfig(dataDir->path(), bytes));
+    QVERIFY(writeConfig(dataDir->path(), bytes));
     QString message;
     ModalAnswerer::answerMessage(message);
     start();
 
     QVERIFY2(message.startsWith(errorStart), qPrintable(message));
     QVERIFY2(message.contains(QDir::toNativeSeparators(configPath())), qPrintable(message));
-    QVERIFY(!ProgramEndRequested());
-    QCOMPARE(pageScheme(*form).Link.Tag, linkTag);
+    QVERIFY(!programEndRequested());
+    QCOMPARE(pageScheme(*form).link.tag, linkTag);
     QCOMPARE(backStyle(child<QWidget>(form, "lblHover")) == 1, hoverOpaque);
-    QCOMPARE(pageScheme(*form).BG.Tag, QStringLiteral("#FFFFFF"));
+    QCOMPARE(pageScheme(*form).bg.tag, QStringLiteral("#FFFFFF"));
     QVERIFY(child<QRadioButton>(form, "OptBG")->isChecked());
     // The file is left as it was.
     QCOMPARE(config(), bytes);
@@ -439,7 +439,7 @@ void tst_DefaultSetting::failedSaveIsToldAndKeepsTheOldFile()
     QVERIFY2(message.contains(QStringLiteral("could not be saved")) && message.contains(QStringLiteral("config.crs")),
              qPrintable(message));
     QCOMPARE(config(), ShippedConfig);
-    QCOMPARE(pageScheme(*form).Link.Tag, QStringLiteral("#123456"));
+    QCOMPARE(pageScheme(*form).link.tag, QStringLiteral("#123456"));
 }
 
 void tst_DefaultSetting::closingSavesOnlyWhenAsked_data()
@@ -460,7 +460,7 @@ void tst_DefaultSetting::closingSavesOnlyWhenAsked()
     QFETCH(bool, saved);
 
     start();
-    changePreferences(*form, [saveOnExit](SettingsRecord &record) { record.SaveWorkOnExit = saveOnExit; });
+    changePreferences(*form, [saveOnExit](SettingsRecord &record) { record.saveWorkOnExit = saveOnExit; });
     setElementColor(form.get(), "OptLink", QStringLiteral("123456"));
     if (byExit)
         child<QAction>(form, "MnuExit")->trigger();

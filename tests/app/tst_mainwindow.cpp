@@ -69,13 +69,13 @@ private:
 void tst_MainWindow::initTestCase()
 {
     QVERIFY(dataDir.isValid());
-    SetDataDirectory(dataDir.path());
-    QVERIFY(WriteStartFiles(dataDir.path()));
+    setDataDirectory(dataDir.path());
+    QVERIFY(writeStartFiles(dataDir.path()));
 }
 
 void tst_MainWindow::init()
 {
-    form = std::make_unique<MainWindow>(TestDataDirectory());
+    form = std::make_unique<MainWindow>(testDataDirectory());
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
 }
@@ -99,7 +99,7 @@ void tst_MainWindow::startsWithTheDefaultScheme()
     QCOMPARE(child<QLineEdit>(form, "txtRed")->text(), QStringLiteral("255"));
     QCOMPARE(bodyTag(), QStringLiteral("<Body bgcolor=\"#FFFFFF\" text=\"#000000\" link=\"#0000FF\" "
                                        "vlink=\"#800080\" alink=\"#FF0000\">"));
-    QCOMPARE(pageScheme(*form).Hover.Tag, QStringLiteral("#FF0000"));
+    QCOMPARE(pageScheme(*form).hover.tag, QStringLiteral("#FF0000"));
     QCOMPARE(foreColor(child<QWidget>(form, "LblVlink")), 0x800080);
     QCOMPARE(foreColor(child<QWidget>(form, "lblHover")), 0x0000FF);
     QCOMPARE(backColor(child<QWidget>(form, "PicBG")), 0xFFFFFF);
@@ -215,7 +215,7 @@ void tst_MainWindow::decimalFieldTyping()
     QTest::keyClicks(child<QLineEdit>(form, "txtGreen"), keys);
     QCOMPARE(child<QLineEdit>(form, "txtGreen")->text(), text);
     QCOMPARE(bar(1), value);
-    QCOMPARE(pageScheme(*form).BG.Color.green, value);
+    QCOMPARE(pageScheme(*form).bg.color.green, value);
 }
 
 void tst_MainWindow::decimalFieldText_data()
@@ -268,7 +268,7 @@ void tst_MainWindow::hexadecimalFieldTypingAndEnter()
 
     QTest::keyClicks(child<QLineEdit>(form, "HTMLTAG"), QStringLiteral("fg#f"));
     QCOMPARE(child<QLineEdit>(form, "HTMLTAG")->text(), QStringLiteral("FF"));
-    QCOMPARE(pageScheme(*form).Link.Tag, QStringLiteral("#0000FF")); // typing alone changes nothing
+    QCOMPARE(pageScheme(*form).link.tag, QStringLiteral("#0000FF")); // typing alone changes nothing
 
     QTest::keyClick(child<QLineEdit>(form, "HTMLTAG"), Qt::Key_Return);
     QCOMPARE(child<QLineEdit>(form, "HTMLTAG")->text(), QStringLiteral("FF0000"));
@@ -277,7 +277,7 @@ void tst_MainWindow::hexadecimalFieldTypingAndEnter()
     QCOMPARE(child<QLineEdit>(form, "txtRed")->text() + u',' + child<QLineEdit>(form, "txtGreen")->text() + u',' +
                  child<QLineEdit>(form, "txtBlue")->text(),
              QStringLiteral("255,0,0"));
-    QCOMPARE(pageScheme(*form).Link.Tag, QStringLiteral("#FF0000"));
+    QCOMPARE(pageScheme(*form).link.tag, QStringLiteral("#FF0000"));
     QCOMPARE(foreColor(child<QWidget>(form, "LblLink")), 0x0000FF);
     QVERIFY(bodyTag().contains(QStringLiteral(" link=\"#FF0000\"")));
 }
@@ -289,9 +289,9 @@ void tst_MainWindow::scrollBarRefreshesTheSelectedElement()
     QTest::keyClick(child<QScrollBar>(form, "hsbRGB(1)"), Qt::Key_Right); // keyboard moves the bar by one step
     child<QScrollBar>(form, "hsbRGB(1)")->setValue(128);
 
-    QCOMPARE(pageScheme(*form).Link.Tag, QStringLiteral("#008000"));
-    QCOMPARE((QList<int>{pageScheme(*form).Link.Color.red, pageScheme(*form).Link.Color.green,
-                         pageScheme(*form).Link.Color.blue}),
+    QCOMPARE(pageScheme(*form).link.tag, QStringLiteral("#008000"));
+    QCOMPARE((QList<int>{pageScheme(*form).link.color.red, pageScheme(*form).link.color.green,
+                         pageScheme(*form).link.color.blue}),
              (QList<int>{0, 128, 0}));
     QCOMPARE(foreColor(child<QWidget>(form, "LblLink")), 0x008000);
     QCOMPARE(child<QLineEdit>(form, "HTMLTAG")->text(), QStringLiteral("008000"));
@@ -301,7 +301,7 @@ void tst_MainWindow::scrollBarRefreshesTheSelectedElement()
     QCOMPARE(child<QLineEdit>(form, "txtGreen")->text(), QStringLiteral("128"));
     QCOMPARE(bodyTag(), QStringLiteral("<Body bgcolor=\"#FFFFFF\" text=\"#000000\" link=\"#008000\" "
                                        "vlink=\"#800080\" alink=\"#FF0000\">"));
-    QCOMPARE(pageScheme(*form).BG.Tag, QStringLiteral("#FFFFFF"));
+    QCOMPARE(pageScheme(*form).bg.tag, QStringLiteral("#FFFFFF"));
 
     // The field shows the new tag once it is painted.
     child<QPlainTextEdit>(form, "TxtBodyTag")->viewport()->repaint();
@@ -324,17 +324,17 @@ void tst_MainWindow::selectingAnElementLoadsItsColour()
 {
     // GIVEN a background of 10, 20, 30 and a text colour differing in all three components
     setColour(10, 20, 30);
-    const ElementColor text = pageScheme(*form).Text;
+    const ElementColor text = pageScheme(*form).text;
 
     // WHEN the text element is selected by its option button
     QTest::mouseClick(child<QRadioButton>(form, "OptText"), Qt::LeftButton);
 
     // THEN its own colour is on the editor and stays its colour; the background keeps its own
-    QCOMPARE((QList<int>{bar(0), bar(1), bar(2)}), (QList<int>{text.Color.red, text.Color.green, text.Color.blue}));
-    QCOMPARE(pageScheme(*form).Text.Tag, text.Tag);
+    QCOMPARE((QList<int>{bar(0), bar(1), bar(2)}), (QList<int>{text.color.red, text.color.green, text.color.blue}));
+    QCOMPARE(pageScheme(*form).text.tag, text.tag);
     QCOMPARE(heldColor(*form), (std::array<int, 3>{0, 0, 0}));
     QCOMPARE(child<QLineEdit>(form, "HTMLTAG")->text(), QStringLiteral("000000"));
-    QCOMPARE(pageScheme(*form).BG.Tag, QStringLiteral("#0A141E"));
+    QCOMPARE(pageScheme(*form).bg.tag, QStringLiteral("#0A141E"));
     QCOMPARE(backColor(child<QWidget>(form, "PicBG")), 0x1E140A);
     QVERIFY(!child<QRadioButton>(form, "OptBG")->isChecked());
 }
@@ -344,7 +344,7 @@ void tst_MainWindow::hoverColourStaysOutOfTheBodyTag()
     const QString before = bodyTag();
     child<QRadioButton>(form, "optHover")->setChecked(true);
     setColour(1, 2, 3);
-    QCOMPARE(pageScheme(*form).Hover.Tag, QStringLiteral("#010203"));
+    QCOMPARE(pageScheme(*form).hover.tag, QStringLiteral("#010203"));
     QCOMPARE(foreColor(child<QWidget>(form, "lblHover")), 0x030201);
     QCOMPARE(bodyTag(), before);
 }
@@ -360,9 +360,9 @@ void tst_MainWindow::setElementColor()
 {
     ::setElementColor(form.get(), "OptVlink", QStringLiteral("00ff00"));
     QVERIFY(child<QRadioButton>(form, "OptVlink")->isChecked());
-    QCOMPARE(pageScheme(*form).Vlink.Tag, QStringLiteral("#00FF00"));
+    QCOMPARE(pageScheme(*form).vlink.tag, QStringLiteral("#00FF00"));
     QVERIFY(bodyTag().contains(QStringLiteral("vlink=\"#00FF00\"")));
-    QCOMPARE(pageScheme(*form).BG.Tag, QStringLiteral("#FFFFFF"));
+    QCOMPARE(pageScheme(*form).bg.tag, QStringLiteral("#FFFFFF"));
 }
 
 void tst_MainWindow::modifierFlags()
@@ -429,14 +429,14 @@ void tst_MainWindow::startActionsFromTheCommandLine()
     }
 
     QCommandLineParser parser;
-    AddStartOptions(parser);
+    addStartOptions(parser);
     QVERIFY(parser.parse(QStringList{QStringLiteral("chromaset")} + arguments));
-    const StartActions actions = ReadStartActions(parser);
+    const StartActions actions = readStartActions(parser);
     if (actions.chooseStyleSheet)
         ModalAnswerer::answerOpen(sheet);
-    RunStartActions(*form, actions);
+    runStartActions(*form, actions);
     QTest::qWait(20); // the actions wait for the event loop
-    QTRY_COMPARE(form->document().scheme().BG.Color == Rgb::fromHex(0x123456), sheetOpened);
+    QTRY_COMPARE(form->document().scheme().bg.color == Rgb::fromHex(0x123456), sheetOpened);
     QWidget *contrast = topLevel(QStringLiteral("frmContrast"));
     QCOMPARE(contrast && contrast->isVisible(), contrastShown);
     form->styleSheet().close();

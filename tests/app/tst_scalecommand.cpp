@@ -26,23 +26,19 @@ namespace {
 
 CommandRun run(const QStringList &arguments)
 {
-    return RunChromaset(QStringList{QStringLiteral("scale")} + arguments);
+    return runChromaset(QStringList{QStringLiteral("scale")} + arguments);
 }
 
-double wcagRatio(const QString &first, const QString &second)
-{
-    return WcagRatio(first, second);
-}
-
-const QStringList blueOnWhiteAndNight = {QStringLiteral("--key"), QStringLiteral("#3b82f6"),
-                                         QStringLiteral("--background"), QStringLiteral("white"),
-                                         QStringLiteral("--dark-background"), QStringLiteral("oklch(0.2 0.03 260)")};
+const QStringList blueOnWhiteAndNight = {
+    QStringLiteral("--key"), QStringLiteral("#3b82f6"),           QStringLiteral("--background"),
+    QStringLiteral("white"), QStringLiteral("--dark-background"), QStringLiteral("oklch(0.2 0.03 260)")};
 
 } // namespace
 
 void tst_ScaleCommand::jsonGivesEveryStep()
 {
-    const CommandRun result = run(blueOnWhiteAndNight + QStringList{QStringLiteral("--ratios"), QStringLiteral("1.2,3,4.5,7")});
+    const CommandRun result =
+        run(blueOnWhiteAndNight + QStringList{QStringLiteral("--ratios"), QStringLiteral("1.2,3,4.5,7")});
     QCOMPARE(result.status, 0);
     const QJsonObject scale = QJsonDocument::fromJson(result.out).object();
     QCOMPARE(scale[u"key"].toString(), QStringLiteral("#3B82F6"));
@@ -66,7 +62,7 @@ void tst_ScaleCommand::jsonGivesEveryStep()
 
     // Nothing reaches 7:1 on mid-grey: the step says so with nulls.
     const CommandRun grey = run({QStringLiteral("--key"), QStringLiteral("#3b82f6"), QStringLiteral("--background"),
-                          QStringLiteral("#777"), QStringLiteral("--ratios"), QStringLiteral("4.5,7")});
+                                 QStringLiteral("#777"), QStringLiteral("--ratios"), QStringLiteral("4.5,7")});
     QCOMPARE(grey.status, 0);
     const QJsonArray greySteps = QJsonDocument::fromJson(grey.out).object()[u"steps"].toArray();
     QVERIFY(greySteps[0][u"hex"].isString());
@@ -76,9 +72,10 @@ void tst_ScaleCommand::jsonGivesEveryStep()
 // Design tokens in the W3C community group's format, read back field by field.
 void tst_ScaleCommand::tokensReadBack()
 {
-    const CommandRun result = run(blueOnWhiteAndNight + QStringList{QStringLiteral("--preset"), QStringLiteral("tailwind"),
-                                                             QStringLiteral("--format"), QStringLiteral("tokens"),
-                                                             QStringLiteral("--name"), QStringLiteral("brand")});
+    const CommandRun result =
+        run(blueOnWhiteAndNight + QStringList{QStringLiteral("--preset"), QStringLiteral("tailwind"),
+                                              QStringLiteral("--format"), QStringLiteral("tokens"),
+                                              QStringLiteral("--name"), QStringLiteral("brand")});
     QCOMPARE(result.status, 0);
     const QJsonObject tokens = QJsonDocument::fromJson(result.out).object();
     QCOMPARE(tokens.keys(), QStringList({QStringLiteral("brand"), QStringLiteral("brand-dark")}));
@@ -88,9 +85,8 @@ void tst_ScaleCommand::tokensReadBack()
         QCOMPARE(steps.size(), 12); // $type and 50 to 950
         for (const char *name : {"50", "100", "200", "300", "400", "500", "600", "700", "800", "900", "950"}) {
             const QJsonObject value = steps[QLatin1String(name)][u"$value"].toObject();
-            QCOMPARE(value.keys(),
-                     QStringList({QStringLiteral("alpha"), QStringLiteral("colorSpace"), QStringLiteral("components"),
-                                  QStringLiteral("hex")}));
+            QCOMPARE(value.keys(), QStringList({QStringLiteral("alpha"), QStringLiteral("colorSpace"),
+                                                QStringLiteral("components"), QStringLiteral("hex")}));
             QCOMPARE(value[u"colorSpace"].toString(), QStringLiteral("srgb"));
             QCOMPARE(value[u"alpha"].toDouble(), 1.0);
             const QString hex = value[u"hex"].toString();
@@ -113,7 +109,8 @@ void tst_ScaleCommand::cssAndTailwindHaveBothSchemes()
     QVERIFY(css.out.startsWith(":root {\n  --scale-1: #"));
     QVERIFY(css.out.contains("\n@media (prefers-color-scheme: dark) {\n  :root {\n    --scale-1: #"));
     QCOMPARE(css.out.count("--scale-12:"), 2);
-    const CommandRun tailwind = run(blueOnWhiteAndNight + QStringList{QStringLiteral("--format"), QStringLiteral("tailwind")});
+    const CommandRun tailwind =
+        run(blueOnWhiteAndNight + QStringList{QStringLiteral("--format"), QStringLiteral("tailwind")});
     QCOMPARE(tailwind.status, 0);
     QVERIFY(tailwind.out.startsWith("@theme {\n  --color-scale-1: #"));
     // The same colours in both: one text, written twice.
@@ -130,17 +127,17 @@ void tst_ScaleCommand::wrongInput_data()
     QTest::newRow("a key that is no colour") << QStringList{QStringLiteral("--key"), QStringLiteral("reddish"),
                                                             QStringLiteral("--background"), QStringLiteral("white")}
                                              << "reddish";
-    QTest::newRow("falling ratios") << QStringList{QStringLiteral("--key"), QStringLiteral("red"),
+    QTest::newRow("falling ratios") << QStringList{QStringLiteral("--key"),        QStringLiteral("red"),
                                                    QStringLiteral("--background"), QStringLiteral("white"),
-                                                   QStringLiteral("--ratios"), QStringLiteral("4.5,3")}
+                                                   QStringLiteral("--ratios"),     QStringLiteral("4.5,3")}
                                     << "must rise";
-    QTest::newRow("an unknown preset") << QStringList{QStringLiteral("--key"), QStringLiteral("red"),
+    QTest::newRow("an unknown preset") << QStringList{QStringLiteral("--key"),        QStringLiteral("red"),
                                                       QStringLiteral("--background"), QStringLiteral("white"),
-                                                      QStringLiteral("--preset"), QStringLiteral("radix")}
+                                                      QStringLiteral("--preset"),     QStringLiteral("radix")}
                                        << "--preset";
-    QTest::newRow("an unknown format") << QStringList{QStringLiteral("--key"), QStringLiteral("red"),
+    QTest::newRow("an unknown format") << QStringList{QStringLiteral("--key"),        QStringLiteral("red"),
                                                       QStringLiteral("--background"), QStringLiteral("white"),
-                                                      QStringLiteral("--format"), QStringLiteral("scss")}
+                                                      QStringLiteral("--format"),     QStringLiteral("scss")}
                                        << "--format";
     QTest::newRow("an unknown option") << QStringList{QStringLiteral("--hue"), QStringLiteral("30")} << "hue";
 }

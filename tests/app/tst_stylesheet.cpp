@@ -109,9 +109,9 @@ void tst_StyleSheet::saveSheet()
 
 void tst_StyleSheet::init()
 {
-    dataDir = NewDataDirectory();
+    dataDir = newDataDirectory();
     QVERIFY(dataDir);
-    form = std::make_unique<MainWindow>(TestDataDirectory());
+    form = std::make_unique<MainWindow>(testDataDirectory());
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
 }
@@ -128,22 +128,22 @@ void tst_StyleSheet::openGivesThePageTheSheetsColours()
     QVERIFY(open(sheetFile(Site)));
 
     const PageScheme page = pageScheme(*form);
-    QCOMPARE(page.BG.Color, Rgb::fromHex(0xFFFFF0));
-    QCOMPARE(page.Text.Color, Rgb::fromHex(0x202020));
-    QCOMPARE(page.Link.Color, Rgb::fromHex(0x0000CC));
-    QCOMPARE(page.Vlink.Color, Rgb::fromHex(0x663399));
-    QCOMPARE(page.Hover.Color, Rgb::fromHex(0xFF8000));
-    QCOMPARE(page.Alink.Color, Rgb::fromHex(0xCC0000));
-    QVERIFY(!form->document().hoverStyle().Underline);
+    QCOMPARE(page.bg.color, Rgb::fromHex(0xFFFFF0));
+    QCOMPARE(page.text.color, Rgb::fromHex(0x202020));
+    QCOMPARE(page.link.color, Rgb::fromHex(0x0000CC));
+    QCOMPARE(page.vlink.color, Rgb::fromHex(0x663399));
+    QCOMPARE(page.hover.color, Rgb::fromHex(0xFF8000));
+    QCOMPARE(page.alink.color, Rgb::fromHex(0xCC0000));
+    QVERIFY(!form->document().hoverStyle().underline);
     QVERIFY(bodyTag(form.get()).contains(QStringLiteral("link=\"#0000CC\"")));
-    QCOMPARE(form->windowTitle(), MainWindowTitle() + QStringLiteral(" - site.css[*]"));
+    QCOMPARE(form->windowTitle(), mainWindowTitle() + QStringLiteral(" - site.css[*]"));
     QVERIFY(!modified());
     QVERIFY(child<QAction>(form, "mnuSaveStyleSheet")->isEnabled());
 
     // Opening is one step.
     QCOMPARE(child<QAction>(form, "mnuUndo")->text(), QStringLiteral("&Undo Open Stylesheet"));
     trigger("mnuUndo");
-    QCOMPARE(pageScheme(*form).Link.Color, before.Link.Color);
+    QCOMPARE(pageScheme(*form).link.color, before.link.color);
     QVERIFY(modified()); // the page no longer shows the sheet's colours
 }
 
@@ -178,7 +178,7 @@ void tst_StyleSheet::undoBackToTheSavedColoursIsUnmodified()
     setElementColor(form.get(), QStringLiteral("OptText"), QStringLiteral("000000"));
     QVERIFY(modified());
     trigger("mnuUndo");
-    QCOMPARE(pageScheme(*form).Text.Color, Rgb::fromHex(0x202020));
+    QCOMPARE(pageScheme(*form).text.color, Rgb::fromHex(0x202020));
     QVERIFY(!modified());
     trigger("mnuRedo");
     QVERIFY(modified());
@@ -204,7 +204,7 @@ void tst_StyleSheet::unsavedChangesAreAskedAbout()
     ModalAnswerer::answerMessage(asked, QStringLiteral("Discard"));
     trigger("mnuCloseStyleSheet");
     QVERIFY(!form->styleSheet().hasSheet());
-    QCOMPARE(form->windowTitle(), MainWindowTitle());
+    QCOMPARE(form->windowTitle(), mainWindowTitle());
     QCOMPARE(fileBytes(path), Site);
 
     // Save from the question writes the file, then closes.
@@ -238,8 +238,8 @@ void tst_StyleSheet::badFilesChangeNothing()
     QVERIFY(!open(path));
     QVERIFY2(message.contains(told), qPrintable(message));
     QVERIFY(!form->styleSheet().hasSheet());
-    QCOMPARE(pageScheme(*form).Link.Tag, before.Link.Tag);
-    QCOMPARE(form->windowTitle(), MainWindowTitle());
+    QCOMPARE(pageScheme(*form).link.tag, before.link.tag);
+    QCOMPARE(form->windowTitle(), mainWindowTitle());
 
     ModalAnswerer::answerMessage(message);
     QVERIFY(!open(sheets.filePath(QStringLiteral("none.css"))));
@@ -313,7 +313,7 @@ void tst_StyleSheet::thePageFollowsTheFile()
             QVERIFY(QFile::remove(path));
         QVERIFY(QFile::rename(written, path) || (QFile::remove(path) && QFile::rename(written, path)));
     }
-    QTRY_COMPARE_WITH_TIMEOUT(pageScheme(*form).Alink.Color, Rgb::fromHex(0x00CC00), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(pageScheme(*form).alink.color, Rgb::fromHex(0x00CC00), 3000);
     QVERIFY(!modified());
     QCOMPARE(child<QAction>(form, "mnuUndo")->text(), QStringLiteral("&Undo Reload Stylesheet"));
 
@@ -321,7 +321,7 @@ void tst_StyleSheet::thePageFollowsTheFile()
     changed.replace("#0c0", "#00c");
     const QString again = sheetFile(changed, QStringLiteral("site.css.new"));
     QVERIFY(QFile::remove(path) && QFile::rename(again, path));
-    QTRY_COMPARE_WITH_TIMEOUT(pageScheme(*form).Alink.Color, Rgb::fromHex(0x0000CC), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(pageScheme(*form).alink.color, Rgb::fromHex(0x0000CC), 3000);
 }
 
 void tst_StyleSheet::aChangeOnDiskWithUnsavedEditsIsAsked()
@@ -341,7 +341,7 @@ void tst_StyleSheet::aChangeOnDiskWithUnsavedEditsIsAsked()
         file.write(changed);
     }
     QTRY_VERIFY_WITH_TIMEOUT(asked.contains(QStringLiteral("changed by another program")), 3000);
-    QCOMPARE(pageScheme(*form).Alink.Color, Rgb::fromHex(0xCC0000));
+    QCOMPARE(pageScheme(*form).alink.color, Rgb::fromHex(0xCC0000));
     QVERIFY(modified());
 
     // ... and a save over the other program's change asks first.
@@ -404,7 +404,7 @@ void tst_StyleSheet::scssFilesAreReadAsScss()
     const QByteArray scss = "$ink: #222; // text\nbody { color: $ink; }\n";
     const QString path = sheetFile(scss, QStringLiteral("site.scss"));
     QVERIFY(open(path));
-    QCOMPARE(pageScheme(*form).Text.Color, Rgb::fromHex(0x222222));
+    QCOMPARE(pageScheme(*form).text.color, Rgb::fromHex(0x222222));
     setElementColor(form.get(), QStringLiteral("OptText"), QStringLiteral("444444"));
     saveSheet();
     QCOMPARE(fileBytes(path), QByteArray("$ink: #444; // text\nbody { color: $ink; }\n"));
@@ -440,23 +440,23 @@ void tst_StyleSheet::theDarkSchemeIsShownAndEdited()
 
     dark->trigger();
     QVERIFY(dark->isChecked());
-    QCOMPARE(pageScheme(*form).BG.Color, Rgb::fromHex(0x121212));
-    QCOMPARE(pageScheme(*form).Text.Color, Rgb::fromHex(0xDDDDDD));
-    QCOMPARE(pageScheme(*form).Link.Color, Rgb::fromHex(0x0066CC)); // both schemes share it
+    QCOMPARE(pageScheme(*form).bg.color, Rgb::fromHex(0x121212));
+    QCOMPARE(pageScheme(*form).text.color, Rgb::fromHex(0xDDDDDD));
+    QCOMPARE(pageScheme(*form).link.color, Rgb::fromHex(0x0066CC)); // both schemes share it
     QVERIFY(!modified());
     QCOMPARE(child<QAction>(form, "mnuUndo")->text(), QStringLiteral("&Undo Dark Scheme"));
 
     setElementColor(form.get(), QStringLiteral("OptText"), QStringLiteral("EEEEEE"));
     QVERIFY(modified());
     dark->trigger();
-    QCOMPARE(pageScheme(*form).Text.Color, Rgb::fromHex(0x222222));
-    QCOMPARE(pageScheme(*form).BG.Color, Rgb::fromHex(0xFFFFFF));
+    QCOMPARE(pageScheme(*form).text.color, Rgb::fromHex(0x222222));
+    QCOMPARE(pageScheme(*form).bg.color, Rgb::fromHex(0xFFFFFF));
     QVERIFY(modified()); // the dark scheme's edit is kept
 
     // Undo goes back across the switch, to the dark scheme as it was left.
     trigger("mnuUndo");
     QVERIFY(dark->isChecked());
-    QCOMPARE(pageScheme(*form).Text.Color, Rgb::fromHex(0xEEEEEE));
+    QCOMPARE(pageScheme(*form).text.color, Rgb::fromHex(0xEEEEEE));
 
     saveSheet();
     QVERIFY(!modified());
@@ -464,7 +464,7 @@ void tst_StyleSheet::theDarkSchemeIsShownAndEdited()
     expected.replace("color: #ddd", "color: #eee");
     QCOMPARE(fileBytes(path), expected);
     dark->trigger();
-    QCOMPARE(pageScheme(*form).Text.Color, Rgb::fromHex(0x222222));
+    QCOMPARE(pageScheme(*form).text.color, Rgb::fromHex(0x222222));
     QVERIFY(!modified());
 
     // The Colours window switches too, and says which scheme it shows.
@@ -473,7 +473,7 @@ void tst_StyleSheet::theDarkSchemeIsShownAndEdited()
     QVERIFY(window && window->isVisible());
     QVERIFY(child<QRadioButton>(window, "optLightScheme")->isChecked());
     QTest::mouseClick(child<QRadioButton>(window, "optDarkScheme"), Qt::LeftButton);
-    QCOMPARE(pageScheme(*form).BG.Color, Rgb::fromHex(0x121212));
+    QCOMPARE(pageScheme(*form).bg.color, Rgb::fromHex(0x121212));
     QVERIFY(dark->isChecked());
     QVERIFY(child<QLabel>(window, "lblStyleSheetSummary")->text().startsWith(u"The dark scheme of site.css"));
     const QAbstractItemModel *rows = child<QTableView>(window, "tblStyleSheetRoles")->model();
@@ -508,8 +508,8 @@ void tst_StyleSheet::aRoleIsPointedAtAnotherDeclaration()
     declarations->selectRow(0);
     QTest::keyClick(declarations, Qt::Key_Return);
 
-    QCOMPARE(pageScheme(*form).Link.Color, Rgb::fromHex(0x0A58CA));
-    QCOMPARE(pageScheme(*form).Vlink.Color, Rgb::fromHex(0x0000EE));
+    QCOMPARE(pageScheme(*form).link.color, Rgb::fromHex(0x0A58CA));
+    QCOMPARE(pageScheme(*form).vlink.color, Rgb::fromHex(0x0000EE));
     QVERIFY(!modified());
     QCOMPARE(child<QAction>(form, "mnuUndo")->text(), QStringLiteral("&Undo Point Link Colour"));
     QCOMPARE(roles->model()->index(2, 1).data().toString(), QStringLiteral(".content a { color }"));
@@ -517,7 +517,7 @@ void tst_StyleSheet::aRoleIsPointedAtAnotherDeclaration()
     // Remembered for the file: opened again, the link is still the one ".content a" gives.
     form->styleSheet().close();
     QVERIFY(open(path));
-    QCOMPARE(pageScheme(*form).Link.Color, Rgb::fromHex(0x0A58CA));
+    QCOMPARE(pageScheme(*form).link.color, Rgb::fromHex(0x0A58CA));
     setElementColor(form.get(), QStringLiteral("OptLink"), QStringLiteral("004488"));
     saveSheet();
     QByteArray expected = sheet;
@@ -538,7 +538,7 @@ void tst_StyleSheet::workOnTheWorkerKeepsTheLatest()
     QTest::qWait(100);
     QCOMPARE(finished.size(), 1);
     QCOMPARE(form->styleSheet().sheetName(), QStringLiteral("second.css"));
-    QCOMPARE(pageScheme(*form).Text.Color, Rgb::fromHex(0x222222));
+    QCOMPARE(pageScheme(*form).text.color, Rgb::fromHex(0x222222));
 
     setElementColor(form.get(), QStringLiteral("OptText"), QStringLiteral("333333"));
     QSignalSpy saved(&form->styleSheet(), &AuthorStyleSheet::saveFinished);

@@ -46,10 +46,10 @@ void comparePage(const MainWindow &form, const PageDocument::Page &expected)
 {
     const PageDocument::Page page = form.document().page();
     for (Element element : AllElements) {
-        QCOMPARE(page.scheme[element].Tag, expected.scheme[element].Tag);
-        QCOMPARE(page.scheme[element].Color.red, expected.scheme[element].Color.red);
-        QCOMPARE(page.scheme[element].Color.green, expected.scheme[element].Color.green);
-        QCOMPARE(page.scheme[element].Color.blue, expected.scheme[element].Color.blue);
+        QCOMPARE(page.scheme[element].tag, expected.scheme[element].tag);
+        QCOMPARE(page.scheme[element].color.red, expected.scheme[element].color.red);
+        QCOMPARE(page.scheme[element].color.green, expected.scheme[element].color.green);
+        QCOMPARE(page.scheme[element].color.blue, expected.scheme[element].color.blue);
     }
     QCOMPARE(page.bodyTag, expected.bodyTag);
     QCOMPARE(bodyTag(&form), expected.bodyTag);
@@ -74,11 +74,11 @@ QByteArray schemeRecord(const QString &name, const char *bg, const char *text, c
 {
     SchemePreset preset;
     preset.setName(name);
-    preset.BG = bg;
-    preset.Text = text;
-    preset.Link = link;
-    preset.Vlink = "660066";
-    preset.Alink = "CC0000";
+    preset.bg = bg;
+    preset.text = text;
+    preset.link = link;
+    preset.vlink = "660066";
+    preset.alink = "CC0000";
     return preset.encode();
 }
 
@@ -92,7 +92,7 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 
 void tst_Undo::init()
 {
-    dataDir = NewDataDirectory();
+    dataDir = newDataDirectory();
     QVERIFY(dataDir);
     QVERIFY(writeFile(dataDir->filePath(QStringLiteral("colors.crs")), colorRecord(QStringLiteral("Sky"), "87CEEB")));
     QVERIFY(writeFile(dataDir->filePath(QStringLiteral("schemes.crs")),

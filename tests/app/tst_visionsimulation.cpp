@@ -65,9 +65,9 @@ private:
 
 void tst_VisionSimulation::init()
 {
-    dataDir = NewDataDirectory();
+    dataDir = newDataDirectory();
     QVERIFY(dataDir);
-    form = std::make_unique<MainWindow>(TestDataDirectory());
+    form = std::make_unique<MainWindow>(testDataDirectory());
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
 }
@@ -243,8 +243,8 @@ void tst_VisionSimulation::aLargePictureShowsWhereThePageReaches()
         const QRect inside = page->contentsRect();
         for (const QPoint at :
              {QPoint(inside.left() + 3, inside.bottom() - 3), QPoint(inside.center().x(), inside.bottom() - 2)}) {
-            const Rgb real = ToRgb(large.pixelColor(at - inside.topLeft()));
-            QCOMPARE(shown.pixelColor(at), ToQColor(SimulateVision(real, mode)));
+            const Rgb real = toRgb(large.pixelColor(at - inside.topLeft()));
+            QCOMPARE(shown.pixelColor(at), toQColor(simulateVision(real, mode)));
         }
     };
     checkPoints(VisionMode::Normal);
@@ -264,7 +264,7 @@ void tst_VisionSimulation::choiceIsNotKept()
     choose("mnuVisionAchromatopsia");
     child<QAction>(form, "MnuSaveDefaultSetting")->trigger();
     form.reset();
-    form = std::make_unique<MainWindow>(TestDataDirectory());
+    form = std::make_unique<MainWindow>(testDataDirectory());
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     QVERIFY(child<QAction>(form, "mnuVisionNormal")->isChecked());

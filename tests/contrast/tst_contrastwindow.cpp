@@ -29,15 +29,15 @@ namespace {
 QString hexOf(const ElementColor &color)
 {
     return QStringLiteral("%1%2%3")
-        .arg(color.Color.red, 2, 16, QLatin1Char('0'))
-        .arg(color.Color.green, 2, 16, QLatin1Char('0'))
-        .arg(color.Color.blue, 2, 16, QLatin1Char('0'))
+        .arg(color.color.red, 2, 16, QLatin1Char('0'))
+        .arg(color.color.green, 2, 16, QLatin1Char('0'))
+        .arg(color.color.blue, 2, 16, QLatin1Char('0'))
         .toUpper();
 }
 
 Rgb rgbOf(const ElementColor &color)
 {
-    return {color.Color.red, color.Color.green, color.Color.blue};
+    return {color.color.red, color.color.green, color.color.blue};
 }
 
 } // namespace
@@ -131,9 +131,9 @@ private:
 
 void tst_ContrastWindow::init()
 {
-    dataDir = NewDataDirectory();
+    dataDir = newDataDirectory();
     QVERIFY(dataDir);
-    form = std::make_unique<MainWindow>(TestDataDirectory());
+    form = std::make_unique<MainWindow>(testDataDirectory());
     form->move(20, 20);
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
@@ -251,7 +251,7 @@ void tst_ContrastWindow::linkAgainstText()
     auto *underline = windowChild<QCheckBox>(QStringLiteral("frmHover"), QStringLiteral("chkUnderline"));
     underline->setChecked(!underlined);
     underline->setChecked(underlined);
-    QCOMPARE(form->document().hoverStyle().Underline, underlined);
+    QCOMPARE(form->document().hoverStyle().underline, underlined);
 
     QCOMPARE(text(QStringLiteral("lblVerdictHoverOnText")), verdict);
     QCOMPARE(fixButton(QStringLiteral("HoverOnText"))->isVisibleTo(topLevel(QStringLiteral("frmContrast"))),
@@ -298,8 +298,8 @@ void tst_ContrastWindow::pictureRange()
     QVERIFY(fixButton(QStringLiteral("TextOnPicture"))->isVisible());
     QTest::mouseClick(fixButton(QStringLiteral("TextOnPicture")), Qt::LeftButton);
     const Rgb fixedText = rgbOf(elementColor(*form, Element::Text));
-    const double onWhite = ContrastRatio(fixedText, Rgb{255, 255, 255});
-    const double onGrey = ContrastRatio(fixedText, Rgb{0x77, 0x77, 0x77});
+    const double onWhite = contrastRatio(fixedText, Rgb{255, 255, 255});
+    const double onGrey = contrastRatio(fixedText, Rgb{0x77, 0x77, 0x77});
     QVERIFY2(std::min(onWhite, onGrey) >= 4.5, qPrintable(hexOf(elementColor(*form, Element::Text))));
     QVERIFY(!fixButton(QStringLiteral("TextOnPicture"))->isVisible());
     level->setCurrentIndex(2);
@@ -395,10 +395,10 @@ void tst_ContrastWindow::fixTextColour()
     const ContrastLevel levels[] = {ContrastLevel::AA, ContrastLevel::AALarge, ContrastLevel::AAA,
                                     ContrastLevel::AAALarge};
     const Rgb white{255, 255, 255};
-    QVERIFY(Passes(ContrastRatio(rgbOf(elementColor(*form, Element::Text)), white), levels[level]));
+    QVERIFY(passes(contrastRatio(rgbOf(elementColor(*form, Element::Text)), white), levels[level]));
     if (!webSafe) {
-        const int grey = elementColor(*form, Element::Text).Color.red + 1;
-        QVERIFY(!Passes(ContrastRatio(Rgb{grey, grey, grey}, white), levels[level]));
+        const int grey = elementColor(*form, Element::Text).color.red + 1;
+        QVERIFY(!passes(contrastRatio(Rgb{grey, grey, grey}, white), levels[level]));
     }
     QCOMPARE(text(QStringLiteral("lblMessage")), QStringLiteral("Text is now #%1.").arg(fixed));
 }
@@ -424,8 +424,8 @@ void tst_ContrastWindow::fixLinkAgainstText()
     level->setCurrentIndex(0);
     QTest::mouseClick(fixButton(QStringLiteral("LinkOnText")), Qt::LeftButton);
     const Rgb link = rgbOf(elementColor(*form, Element::Link));
-    QVERIFY(ContrastRatio(link, Rgb{0, 0, 0}) >= 3.0);
-    QVERIFY(ContrastRatio(link, Rgb{255, 255, 255}) >= 4.5);
+    QVERIFY(contrastRatio(link, Rgb{0, 0, 0}) >= 3.0);
+    QVERIFY(contrastRatio(link, Rgb{255, 255, 255}) >= 4.5);
     QVERIFY(link.blue > link.red && link.blue > link.green);
     QVERIFY(child<QRadioButton>(form, "OptLink")->isChecked());
     QCOMPARE(text(QStringLiteral("lblVerdictLinkOnText")), QStringLiteral("passes 3:1"));
@@ -479,11 +479,11 @@ void tst_ContrastWindow::followsANamedScheme()
 {
     SchemePreset dusk;
     dusk.setName(QStringLiteral("Dusk"));
-    dusk.Text = ColorField(QStringLiteral("F0F0F0"));
-    dusk.Link = ColorField(QStringLiteral("80C0FF"));
-    dusk.Vlink = ColorField(QStringLiteral("C080FF"));
-    dusk.Alink = ColorField(QStringLiteral("FF8080"));
-    dusk.BG = ColorField(QStringLiteral("202040"));
+    dusk.text = colorField(QStringLiteral("F0F0F0"));
+    dusk.link = colorField(QStringLiteral("80C0FF"));
+    dusk.vlink = colorField(QStringLiteral("C080FF"));
+    dusk.alink = colorField(QStringLiteral("FF8080"));
+    dusk.bg = colorField(QStringLiteral("202040"));
     writeFile(dataDir->filePath(QStringLiteral("schemes.crs")), dusk.encode());
     reloadSchemesMenu(*form);
 

@@ -27,7 +27,7 @@ double wcagRatio(const Rgb &a, const Rgb &b)
     const auto hex = [](const Rgb &color) {
         return QStringLiteral("#%1").arg(color.red * 65536 + color.green * 256 + color.blue, 6, 16, QLatin1Char('0'));
     };
-    return WcagRatio(hex(a), hex(b));
+    return wcagRatio(hex(a), hex(b));
 }
 
 } // namespace
@@ -41,40 +41,42 @@ void tst_ColorScale::everyStepMeetsItsTarget_data()
     const uint32_t keys[] = {0x3B82F6, 0xDC2626, 0xF59E0B, 0x6B7280};
     for (uint32_t key : keys) {
         for (uint32_t background : {0xF8FAFCu, 0x111827u, 0x000000u}) {
-            for (const QString &preset : ScalePresetNames())
+            for (const QString &preset : scalePresetNames())
                 QTest::addRow("#%06X on #%06X, %s", key, background, qPrintable(preset)) << key << background << preset;
         }
     }
 }
 
 // Each colour reaches its target after rounding, overshoots it by at most 0.05 unless no colour of
-// the hue lies in between, is a colour of the key's hue (as gamut mapping leaves it), and the lightness moves one way along the scale.
+// the hue lies in between, is a colour of the key's hue (as gamut mapping leaves it), and the lightness moves one way
+// along the scale.
 void tst_ColorScale::everyStepMeetsItsTarget()
 {
     QFETCH(uint32_t, key);
     QFETCH(uint32_t, background);
     QFETCH(QString, preset);
     const Rgb keyColor = Rgb::fromHex(key), under = Rgb::fromHex(background);
-    const QList<ScaleStep> steps = ScalePreset(preset);
-    const QList<ScaleColor> scale = MakeScale(keyColor, under, steps);
+    const QList<ScaleStep> steps = scalePreset(preset);
+    const QList<ScaleColor> scale = makeScale(keyColor, under, steps);
     QCOMPARE(scale.size(), steps.size());
 
     // The colours of the key's hue, sampled along a lightness path of another pace.
-    const Oklch lch = ToOklch(ToOklab(keyColor));
+    const Oklch lch = toOklch(toOklab(keyColor));
     QList<Rgb> hue;
     for (int i = 0; i <= 9973; ++i)
-        hue.append(OklchToRgb({i / 9973.0, lch.C, lch.h}));
+        hue.append(oklchToRgb({i / 9973.0, lch.c, lch.h}));
 
-    const bool light = ToOklab(under).L > 0.6;
+    const bool light = toOklab(under).l > 0.6;
     // The scale moves away from the background: a colour on its other side is no step of it.
-    std::optional<double> lastLightness = ToOklab(under).L;
+    std::optional<double> lastLightness = toOklab(under).l;
     for (qsizetype i = 0; i < steps.size(); ++i) {
         const std::optional<Rgb> &color = scale[i].color;
         if (!color) {
             // Nothing of the hue reaches it on that side.
             for (const Rgb &candidate : hue) {
-                const double l = ToOklab(candidate).L;
-                QVERIFY(wcagRatio(candidate, under) < steps[i].target || (light ? l > *lastLightness : l < *lastLightness));
+                const double l = toOklab(candidate).l;
+                QVERIFY(wcagRatio(candidate, under) < steps[i].target ||
+                        (light ? l > *lastLightness : l < *lastLightness));
             }
             continue;
         }
@@ -84,29 +86,31 @@ void tst_ColorScale::everyStepMeetsItsTarget()
         if (ratio > steps[i].target + 0.05) {
             for (const Rgb &candidate : hue) {
                 const double r = wcagRatio(candidate, under);
-                const double l = ToOklab(candidate).L;
+                const double l = toOklab(candidate).l;
                 const bool inOrder = light ? l <= *lastLightness : l >= *lastLightness;
                 QVERIFY2(!(inOrder && r >= steps[i].target && r < ratio - 1e-9),
-                         qPrintable(steps[i].name + QStringLiteral(": #%1").arg(candidate.red * 65536 + candidate.green * 256 + candidate.blue, 6, 16, QLatin1Char('0'))));
+                         qPrintable(steps[i].name + QStringLiteral(": #%1").arg(
+                                                        candidate.red * 65536 + candidate.green * 256 + candidate.blue,
+                                                        6, 16, QLatin1Char('0'))));
             }
         }
         // The key's hue and chroma before gamut mapping: within rounding of a colour of the path.
-        const Oklab at = ToOklab(*color);
+        const Oklab at = toOklab(*color);
         double nearest = 1;
-        for (double l = at.L - 0.02; l <= at.L + 0.02; l += 0.0001)
-            nearest = std::min(nearest, OklabDistance(ToOklab(OklchToRgb({l, lch.C, lch.h})), at));
+        for (double l = at.l - 0.02; l <= at.l + 0.02; l += 0.0001)
+            nearest = std::min(nearest, oklabDistance(toOklab(oklchToRgb({l, lch.c, lch.h})), at));
         QVERIFY2(nearest < 0.004, qPrintable(steps[i].name));
-        const Oklch found = ToOklch(ToOklab(*color));
-        QVERIFY(light ? found.L <= *lastLightness : found.L >= *lastLightness);
-        lastLightness = found.L;
+        const Oklch found = toOklch(toOklab(*color));
+        QVERIFY(light ? found.l <= *lastLightness : found.l >= *lastLightness);
+        lastLightness = found.l;
     }
 }
 
 void tst_ColorScale::targetsNoColourReaches()
 {
     // Against mid-grey nothing reaches 7:1, nor anything 21:1 but on black or white.
-    const QList<ScaleColor> scale =
-        MakeScale(Rgb::fromHex(0x3B82F6), Rgb::fromHex(0x777777), {{QStringLiteral("a"), 4.5}, {QStringLiteral("b"), 7}});
+    const QList<ScaleColor> scale = makeScale(Rgb::fromHex(0x3B82F6), Rgb::fromHex(0x777777),
+                                              {{QStringLiteral("a"), 4.5}, {QStringLiteral("b"), 7}});
     QVERIFY(scale[0].color);
     QVERIFY(!scale[1].color);
 }
@@ -115,19 +119,25 @@ void tst_ColorScale::typedTargets_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("read"); // the targets, or the error
-    QTest::newRow("a list") << "1.5, 3,4.5 , 7" << "1.5 3 4.5 7";
-    QTest::newRow("falling") << "3, 2" << "The ratios must rise: 2 comes after 3.";
-    QTest::newRow("below 1") << "0.5" << "\"0.5\" is no contrast ratio from 1 to 21.";
-    QTest::newRow("above 21") << "22" << "\"22\" is no contrast ratio from 1 to 21.";
-    QTest::newRow("a word") << "4.5, AA" << "\"AA\" is no contrast ratio from 1 to 21.";
-    QTest::newRow("nothing") << " , " << "No contrast ratio was given.";
+    QTest::newRow("a list") << "1.5, 3,4.5 , 7"
+                            << "1.5 3 4.5 7";
+    QTest::newRow("falling") << "3, 2"
+                             << "The ratios must rise: 2 comes after 3.";
+    QTest::newRow("below 1") << "0.5"
+                             << "\"0.5\" is no contrast ratio from 1 to 21.";
+    QTest::newRow("above 21") << "22"
+                              << "\"22\" is no contrast ratio from 1 to 21.";
+    QTest::newRow("a word") << "4.5, AA"
+                            << "\"AA\" is no contrast ratio from 1 to 21.";
+    QTest::newRow("nothing") << " , "
+                             << "No contrast ratio was given.";
 }
 
 void tst_ColorScale::typedTargets()
 {
     QFETCH(QString, text);
     QFETCH(QString, read);
-    const ScaleTargets targets = ReadScaleTargets(text);
+    const ScaleTargets targets = readScaleTargets(text);
     QStringList figures;
     for (const ScaleStep &step : targets.steps)
         figures.append(QString::number(step.target));

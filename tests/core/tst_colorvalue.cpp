@@ -9,17 +9,17 @@ Q_DECLARE_METATYPE(Notation)
 
 namespace {
 
-void write(clsColors &colors, Notation notation, const QVariant &value)
+void write(ColorValue &colors, Notation notation, const QVariant &value)
 {
     switch (notation) {
     case Notation::LongRGB:
-        colors.setLongRGB(value.toInt());
+        colors.setLongRgb(value.toInt());
         break;
     case Notation::HTMLColor:
-        colors.setHTMLColor(value.toString());
+        colors.setHtmlColor(value.toString());
         break;
     case Notation::VBColor:
-        colors.setVBColor(value.toString());
+        colors.setVbColor(value.toString());
         break;
     case Notation::CColor:
         colors.setCColor(value.toString());
@@ -30,7 +30,7 @@ void write(clsColors &colors, Notation notation, const QVariant &value)
     }
 }
 
-void setComponents(clsColors &colors, int red, int green, int blue)
+void setComponents(ColorValue &colors, int red, int green, int blue)
 {
     colors.setRed(int16_t(red));
     colors.setGreen(int16_t(green));
@@ -58,9 +58,9 @@ private slots:
 
 void TestColorValue::newColourIsBlack()
 {
-    const clsColors colors;
-    QCOMPARE(colors.HTMLColor(), QStringLiteral("000000"));
-    QCOMPARE(colors.LongRGB(), 0);
+    const ColorValue colors;
+    QCOMPARE(colors.htmlColor(), QStringLiteral("000000"));
+    QCOMPARE(colors.longRgb(), 0);
 }
 
 void TestColorValue::writeNotation_data()
@@ -123,16 +123,16 @@ void TestColorValue::writeNotation()
     QFETCH(QString, html);
 
     // GIVEN a colour other than black, so that every component has to be written
-    clsColors colors;
+    ColorValue colors;
     setComponents(colors, 77, 77, 77);
     // WHEN one notation is written
     write(colors, notation, written);
     // THEN every other notation reads the new colour
-    QCOMPARE(int(colors.Red()), red);
-    QCOMPARE(int(colors.Green()), green);
-    QCOMPARE(int(colors.Blue()), blue);
-    QCOMPARE(colors.LongRGB(), longRgb);
-    QCOMPARE(colors.HTMLColor(), html);
+    QCOMPARE(int(colors.red()), red);
+    QCOMPARE(int(colors.green()), green);
+    QCOMPARE(int(colors.blue()), blue);
+    QCOMPARE(colors.longRgb(), longRgb);
+    QCOMPARE(colors.htmlColor(), html);
 }
 
 void TestColorValue::programmingNotations_data()
@@ -161,20 +161,20 @@ void TestColorValue::programmingNotations()
     QFETCH(QString, c);
     QFETCH(QString, delphi);
 
-    clsColors colors;
+    ColorValue colors;
     setComponents(colors, red, green, blue);
-    QCOMPARE(colors.VBColor(), vb);
-    QCOMPARE(colors.CColor(), c);
-    QCOMPARE(colors.DelphiColor(), delphi);
+    QCOMPARE(colors.vbColor(), vb);
+    QCOMPARE(colors.cColor(), c);
+    QCOMPARE(colors.delphiColor(), delphi);
 
     // Each text written back gives the same colour.
-    const int longRgb = colors.LongRGB();
+    const int longRgb = colors.longRgb();
     const std::pair<Notation, QString> texts[] = {
         {Notation::VBColor, vb}, {Notation::CColor, c}, {Notation::DelphiColor, delphi}};
     for (const auto &[notation, text] : texts) {
-        colors.setLongRGB(0x777777);
+        colors.setLongRgb(0x777777);
         write(colors, notation, text);
-        QCOMPARE(colors.LongRGB(), longRgb);
+        QCOMPARE(colors.longRgb(), longRgb);
     }
 }
 
@@ -192,10 +192,10 @@ void TestColorValue::componentOutsideByteRange()
     QFETCH(int, red);
     QFETCH(QString, html);
 
-    clsColors colors;
+    ColorValue colors;
     colors.setRed(int16_t(red));
-    QCOMPARE(int(colors.Red()), red);
-    QCOMPARE(colors.HTMLColor(), html);
+    QCOMPARE(int(colors.red()), red);
+    QCOMPARE(colors.htmlColor(), html);
 }
 
 void TestColorValue::subtractive_data()
@@ -223,35 +223,35 @@ void TestColorValue::subtractive()
     QFETCH(QList<int>, cmy);
     QFETCH(QList<int>, cmyk);
 
-    clsColors colors;
+    ColorValue colors;
     setComponents(colors, red, green, blue);
-    QCOMPARE((QList<int>{colors.CyanCMY(), colors.MagentaCMY(), colors.YellowCMY()}), cmy);
-    QCOMPARE((QList<int>{colors.CyanCMYK(), colors.MagentaCMYK(), colors.YellowCMYK(), colors.BlackCMYK()}), cmyk);
+    QCOMPARE((QList<int>{colors.cyanCmy(), colors.magentaCmy(), colors.yellowCmy()}), cmy);
+    QCOMPARE((QList<int>{colors.cyanCmyk(), colors.magentaCmyk(), colors.yellowCmyk(), colors.blackCmyk()}), cmyk);
 
     // Writing CMYK is ignored.
-    colors.setCyanCMYK(1);
-    colors.setMagentaCMYK(2);
-    colors.setYellowCMYK(3);
-    colors.setBlackCMYK(4);
-    QCOMPARE((QList<int>{colors.Red(), colors.Green(), colors.Blue()}), (QList{red, green, blue}));
+    colors.setCyanCmyk(1);
+    colors.setMagentaCmyk(2);
+    colors.setYellowCmyk(3);
+    colors.setBlackCmyk(4);
+    QCOMPARE((QList<int>{colors.red(), colors.green(), colors.blue()}), (QList{red, green, blue}));
 
     // Writing CMY sets the components.
-    clsColors written;
-    written.setCyanCMY(int16_t(cmy[0]));
-    written.setMagentaCMY(int16_t(cmy[1]));
-    written.setYellowCMY(int16_t(cmy[2]));
-    QCOMPARE((QList<int>{written.Red(), written.Green(), written.Blue()}), (QList{red, green, blue}));
+    ColorValue written;
+    written.setCyanCmy(int16_t(cmy[0]));
+    written.setMagentaCmy(int16_t(cmy[1]));
+    written.setYellowCmy(int16_t(cmy[2]));
+    QCOMPARE((QList<int>{written.red(), written.green(), written.blue()}), (QList{red, green, blue}));
 }
 
 void TestColorValue::hexAndNumberHelpers()
 {
     int16_t red = -1, green = -1, blue = -1;
-    HexToRGB(QStringLiteral("#ff8000"), red, green, blue);
+    hexToRgb(QStringLiteral("#ff8000"), red, green, blue);
     QCOMPARE((QList<int>{red, green, blue}), (QList{255, 128, 0}));
 
-    QCOMPARE(LongToHex(0xFF0000), QStringLiteral("0000FF"));
-    QCOMPARE(LongToHex(-1), QStringLiteral("000000"));
-    QCOMPARE(LongToHex(16777216), QStringLiteral("FFFFFF"));
+    QCOMPARE(longToHex(0xFF0000), QStringLiteral("0000FF"));
+    QCOMPARE(longToHex(-1), QStringLiteral("000000"));
+    QCOMPARE(longToHex(16777216), QStringLiteral("FFFFFF"));
 }
 
 QTEST_APPLESS_MAIN(TestColorValue)

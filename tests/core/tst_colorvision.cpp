@@ -74,7 +74,7 @@ void tst_ColorVision::referenceColours()
     QFETCH(uint32_t, color);
     QFETCH(uint32_t, seen);
 
-    const Rgb simulated = SimulateVision(Rgb::fromHex(color), mode);
+    const Rgb simulated = simulateVision(Rgb::fromHex(color), mode);
     const Rgb expected = Rgb::fromHex(seen);
     const QByteArray what = (hexName(simulated) + QStringLiteral(" instead of ") + hexName(expected)).toLatin1();
     QVERIFY2(std::abs(simulated.red - expected.red) <= 1, what.constData());
@@ -85,11 +85,11 @@ void tst_ColorVision::referenceColours()
 void tst_ColorVision::whiteBlackAndGreysStay()
 {
     for (VisionMode mode : kModes) {
-        QCOMPARE(SimulateVision(Rgb{255, 255, 255}, mode), (Rgb{255, 255, 255}));
-        QCOMPARE(SimulateVision(Rgb{0, 0, 0}, mode), (Rgb{0, 0, 0}));
+        QCOMPARE(simulateVision(Rgb{255, 255, 255}, mode), (Rgb{255, 255, 255}));
+        QCOMPARE(simulateVision(Rgb{0, 0, 0}, mode), (Rgb{0, 0, 0}));
         // Every mode keeps the neutral axis, so no grey takes on a tint or moves a step.
         for (int v = 1; v < 255; ++v)
-            QCOMPARE(SimulateVision(Rgb{v, v, v}, mode), (Rgb{v, v, v}));
+            QCOMPARE(simulateVision(Rgb{v, v, v}, mode), (Rgb{v, v, v}));
     }
 }
 
@@ -97,8 +97,8 @@ void tst_ColorVision::blueAndYellowStayForRedGreenDichromats()
 {
     // Viénot et al. build the protan and deutan plane on the display's own blue and yellow.
     for (VisionMode mode : {VisionMode::Protanopia, VisionMode::Deuteranopia}) {
-        QCOMPARE(SimulateVision(Rgb{0, 0, 255}, mode), (Rgb{0, 0, 255}));
-        QCOMPARE(SimulateVision(Rgb{255, 255, 0}, mode), (Rgb{255, 255, 0}));
+        QCOMPARE(simulateVision(Rgb{0, 0, 255}, mode), (Rgb{0, 0, 255}));
+        QCOMPARE(simulateVision(Rgb{255, 255, 0}, mode), (Rgb{255, 255, 0}));
     }
 }
 
@@ -127,11 +127,11 @@ void tst_ColorVision::bufferAgreesWithEachColour()
     const std::vector<uint32_t> original = pixels;
 
     // WHEN the buffer is transformed in place
-    SimulateVision(pixels.data(), pixels.size(), mode);
+    simulateVision(pixels.data(), pixels.size(), mode);
 
     // THEN each pixel is what the per-colour function gives, alpha untouched
     for (size_t i = 0; i < pixels.size(); ++i) {
-        const Rgb expected = SimulateVision(Rgb::fromHex(original[i] & 0xFFFFFF), mode);
+        const Rgb expected = simulateVision(Rgb::fromHex(original[i] & 0xFFFFFF), mode);
         if (pixels[i] != ((original[i] & 0xFF000000u) | expected.hex()))
             QFAIL(qPrintable(QStringLiteral("pixel %1: %2 became %3, not %4")
                                  .arg(i)
@@ -145,9 +145,9 @@ void tst_ColorVision::normalLeavesTheBufferAlone()
 {
     std::vector<uint32_t> pixels = {0x12345678u, 0xFF000000u, 0x00FFFFFFu, 0x80C0FFEEu};
     const std::vector<uint32_t> original = pixels;
-    SimulateVision(pixels.data(), pixels.size(), VisionMode::Normal);
+    simulateVision(pixels.data(), pixels.size(), VisionMode::Normal);
     QCOMPARE(pixels, original);
-    QCOMPARE(SimulateVision(Rgb{18, 52, 86}, VisionMode::Normal), (Rgb{18, 52, 86}));
+    QCOMPARE(simulateVision(Rgb{18, 52, 86}, VisionMode::Normal), (Rgb{18, 52, 86}));
 }
 
 QTEST_APPLESS_MAIN(tst_ColorVision)

@@ -75,16 +75,16 @@ void tst_ConfigFile::readerItems()
 void tst_ConfigFile::writesTheExampleScheme()
 {
     // A white page, black text, no hover style, no picture: the defaults of the setting.
-    QCOMPARE(WriteDefaultSetting(DefaultSetting()), Example);
+    QCOMPARE(writeDefaultSetting(DefaultSetting()), Example);
 
     DefaultSetting setting;
-    setting.TextBold = true;
-    setting.Hover.Bold = true;
-    setting.Hover.HasBackground = true;
-    setting.Hover.Background = Rgb{0x80, 0xFF, 0x00};
+    setting.textBold = true;
+    setting.hover.bold = true;
+    setting.hover.hasBackground = true;
+    setting.hover.background = Rgb{0x80, 0xFF, 0x00};
     setting.Colors[0] = QStringLiteral("#102030"); // a tag: its "#" is left out
-    setting.Picture = QStringLiteral("/home/ann/web/café.gif");
-    QCOMPARE(WriteDefaultSetting(setting),
+    setting.picture = QStringLiteral("/home/ann/web/café.gif");
+    QCOMPARE(writeDefaultSetting(setting),
              QByteArray("#TRUE#\r\n"
                         "1,0,1,65408\r\n"
                         "\"102030\",\"000000\",\"0000FF\",\"800080\",\"FF0000\",\"FF0000\"\r\n"
@@ -94,16 +94,16 @@ void tst_ConfigFile::writesTheExampleScheme()
 void tst_ConfigFile::readsWhatItWrites()
 {
     DefaultSetting written;
-    written.TextBold = true;
-    written.Hover.Underline = true;
-    written.Hover.HasBackground = true;
-    written.Hover.Background = std::nullopt; // the window colour
+    written.textBold = true;
+    written.hover.underline = true;
+    written.hover.hasBackground = true;
+    written.hover.background = std::nullopt; // the window colour
     written.Colors = {QStringLiteral("010203"), QStringLiteral("A0B0C0"), QStringLiteral("FFFFFF"),
                       QStringLiteral("000000"), QStringLiteral("123456"), QStringLiteral("ABCDEF")};
-    written.Picture = QStringLiteral("/srv/www/images/bg 1.gif");
+    written.picture = QStringLiteral("/srv/www/images/bg 1.gif");
 
     DefaultSetting read;
-    const DefaultSettingRead result = ReadDefaultSetting(WriteDefaultSetting(written), read);
+    const DefaultSettingRead result = readDefaultSetting(writeDefaultSetting(written), read);
     QCOMPARE(result.items, DefaultSettingItems);
     QCOMPARE(result.error, ConfigError::None);
     QVERIFY(read == written);
@@ -114,16 +114,16 @@ void tst_ConfigFile::readsTheExampleScheme()
     // A hand-written file: LF line ends, lower-case and short colours, any non-zero number for
     // bold and underline.
     DefaultSetting setting;
-    const DefaultSettingRead result = ReadDefaultSetting(
+    const DefaultSettingRead result = readDefaultSetting(
         "#true#\n7,-1,1,255\n\"ff\",\"000000\",\"0000FF\",\"800080\",\"FF0000\",\"FF0000\"\n\"\"", setting);
     QCOMPARE(result.error, ConfigError::None);
-    QVERIFY(setting.TextBold);
-    QVERIFY(setting.Hover.Bold);
-    QVERIFY(setting.Hover.Underline);
-    QVERIFY(setting.Hover.HasBackground);
-    QCOMPARE(setting.Hover.Background, std::optional(Rgb{255, 0, 0}));
+    QVERIFY(setting.textBold);
+    QVERIFY(setting.hover.bold);
+    QVERIFY(setting.hover.underline);
+    QVERIFY(setting.hover.hasBackground);
+    QCOMPARE(setting.hover.background, std::optional(Rgb{255, 0, 0}));
     QCOMPARE(setting.Colors[0], QStringLiteral("ff")); // as written; the window reads it as a colour
-    QCOMPARE(setting.Picture, QString());
+    QCOMPARE(setting.picture, QString());
 }
 
 void tst_ConfigFile::hoverBackgroundNumbers_data()
@@ -156,10 +156,10 @@ void tst_ConfigFile::hoverBackgroundNumbers()
     const QByteArray file = "#FALSE#\r\n0,1,1," + number +
                             "\r\n\"FFFFFF\",\"000000\",\"0000FF\",\"800080\","
                             "\"FF0000\",\"FF0000\"\r\n\"\"\r\n";
-    QCOMPARE(ReadDefaultSetting(file, setting).error, ConfigError::None);
-    QCOMPARE(setting.Hover.Background, background);
-    QVERIFY(setting.Hover.HasBackground);
-    QVERIFY(WriteDefaultSetting(setting).contains("\r\n0,1,1," + written + "\r\n"));
+    QCOMPARE(readDefaultSetting(file, setting).error, ConfigError::None);
+    QCOMPARE(setting.hover.background, background);
+    QVERIFY(setting.hover.hasBackground);
+    QVERIFY(writeDefaultSetting(setting).contains("\r\n0,1,1," + written + "\r\n"));
 }
 
 void tst_ConfigFile::faults_data()
@@ -192,16 +192,16 @@ void tst_ConfigFile::faults()
 
     // The items before the fault are read, the rest keep the values they had.
     DefaultSetting setting;
-    setting.TextBold = true;
-    setting.Hover.Background = Rgb{42, 0, 0};
-    setting.Picture = QStringLiteral("kept.gif");
-    const DefaultSettingRead result = ReadDefaultSetting(bytes, setting);
+    setting.textBold = true;
+    setting.hover.background = Rgb{42, 0, 0};
+    setting.picture = QStringLiteral("kept.gif");
+    const DefaultSettingRead result = readDefaultSetting(bytes, setting);
     QCOMPARE(result.items, items);
     QCOMPARE(configErrorNumber(result.error), errorNumber);
     QVERIFY2(result.description.contains(mentions), qPrintable(result.description));
-    QCOMPARE(setting.TextBold, items < 1);
-    QCOMPARE(setting.Hover.Background, items >= 5 ? std::nullopt : std::optional(Rgb{42, 0, 0}));
-    QCOMPARE(setting.Picture, QStringLiteral("kept.gif"));
+    QCOMPARE(setting.textBold, items < 1);
+    QCOMPARE(setting.hover.background, items >= 5 ? std::nullopt : std::optional(Rgb{42, 0, 0}));
+    QCOMPARE(setting.picture, QStringLiteral("kept.gif"));
 }
 
 void tst_ConfigFile::picturePathsTheFileCanHold_data()
@@ -226,14 +226,14 @@ void tst_ConfigFile::picturePathsTheFileCanHold()
     QFETCH(QString, path);
     QFETCH(bool, held);
 
-    QCOMPARE(DefaultSettingCanHoldPicture(path), held);
+    QCOMPARE(defaultSettingCanHoldPicture(path), held);
     // What the check promises: a path it accepts reads back as itself.
     if (held) {
         DefaultSetting written;
-        written.Picture = path;
+        written.picture = path;
         DefaultSetting read;
-        QCOMPARE(ReadDefaultSetting(WriteDefaultSetting(written), read).items, DefaultSettingItems);
-        QCOMPARE(read.Picture, path);
+        QCOMPARE(readDefaultSetting(writeDefaultSetting(written), read).items, DefaultSettingItems);
+        QCOMPARE(read.picture, path);
     }
 }
 

@@ -24,12 +24,12 @@ ElementColor element(uint32_t rrggbb)
 PageScheme scheme(uint32_t text, uint32_t background, uint32_t link, uint32_t vlink, uint32_t alink, uint32_t hover)
 {
     PageScheme page;
-    page.Text = element(text);
-    page.BG = element(background);
-    page.Link = element(link);
-    page.Vlink = element(vlink);
-    page.Alink = element(alink);
-    page.Hover = element(hover);
+    page.text = element(text);
+    page.bg = element(background);
+    page.link = element(link);
+    page.vlink = element(vlink);
+    page.alink = element(alink);
+    page.hover = element(hover);
     return page;
 }
 
@@ -108,10 +108,10 @@ void tst_Contrast::ratioOfTwoColours()
     QFETCH(double, ratio);
     QFETCH(QString, shown);
 
-    const double forward = ContrastRatio(Rgb::fromHex(foreground), Rgb::fromHex(background));
+    const double forward = contrastRatio(Rgb::fromHex(foreground), Rgb::fromHex(background));
     QVERIFY2(std::abs(forward - ratio) < 5e-5, qPrintable(QString::number(forward, 'f', 6)));
-    QCOMPARE(ContrastRatio(Rgb::fromHex(background), Rgb::fromHex(foreground)), forward);
-    QCOMPARE(RatioText(forward), shown);
+    QCOMPARE(contrastRatio(Rgb::fromHex(background), Rgb::fromHex(foreground)), forward);
+    QCOMPARE(ratioText(forward), shown);
 }
 
 void tst_Contrast::levelThresholds_data()
@@ -140,10 +140,10 @@ void tst_Contrast::levelThresholds()
     QFETCH(bool, aaa);
     QFETCH(bool, aaaLarge);
 
-    QCOMPARE(Passes(ratio, ContrastLevel::AA), aa);
-    QCOMPARE(Passes(ratio, ContrastLevel::AALarge), aaLarge);
-    QCOMPARE(Passes(ratio, ContrastLevel::AAA), aaa);
-    QCOMPARE(Passes(ratio, ContrastLevel::AAALarge), aaaLarge);
+    QCOMPARE(passes(ratio, ContrastLevel::AA), aa);
+    QCOMPARE(passes(ratio, ContrastLevel::AALarge), aaLarge);
+    QCOMPARE(passes(ratio, ContrastLevel::AAA), aaa);
+    QCOMPARE(passes(ratio, ContrastLevel::AAALarge), aaaLarge);
 }
 
 void tst_Contrast::pictureLuminancesAreDistinctAndSorted()
@@ -152,14 +152,14 @@ void tst_Contrast::pictureLuminancesAreDistinctAndSorted()
     const std::vector<uint32_t> pixels = {0xFFFFFFFF, 0x00FFFFFF, 0xFF777777, 0x80777777, 0xFF000000,
                                           0xFF777777, 0xFFFF0000, 0x7FFF0000, 0xFF000000};
     // WHEN the picture is prepared
-    const PictureLuminances picture = PreparePictureLuminances(pixels.data(), pixels.size());
+    const PictureLuminances picture = preparePictureLuminances(pixels.data(), pixels.size());
     // THEN each luminance appears once, ascending, equal to the colour's own
-    const std::vector<double> expected = {0.0, RelativeLuminance(Rgb::fromHex(0x777777)),
-                                          RelativeLuminance(Rgb::fromHex(0xFF0000)), 1.0};
+    const std::vector<double> expected = {0.0, relativeLuminance(Rgb::fromHex(0x777777)),
+                                          relativeLuminance(Rgb::fromHex(0xFF0000)), 1.0};
     QCOMPARE(picture.levels, expected);
 
-    QVERIFY(PreparePictureLuminances(pixels.data(), 0).isEmpty());
-    QVERIFY(!ContrastRange(Rgb{}, PictureLuminances{}).has_value());
+    QVERIFY(preparePictureLuminances(pixels.data(), 0).isEmpty());
+    QVERIFY(!contrastRange(Rgb{}, PictureLuminances{}).has_value());
 }
 
 void tst_Contrast::pictureRange_data()
@@ -185,8 +185,8 @@ void tst_Contrast::pictureRange()
     QFETCH(double, lowest);
     QFETCH(double, highest);
 
-    const PictureLuminances picture = PreparePictureLuminances(colors.constData(), size_t(colors.size()));
-    const std::optional<RatioRange> range = ContrastRange(Rgb::fromHex(text), picture);
+    const PictureLuminances picture = preparePictureLuminances(colors.constData(), size_t(colors.size()));
+    const std::optional<RatioRange> range = contrastRange(Rgb::fromHex(text), picture);
     QVERIFY(range.has_value());
     QVERIFY2(std::abs(range->lowest - lowest) < 5e-5, qPrintable(QString::number(range->lowest, 'f', 6)));
     QVERIFY2(std::abs(range->highest - highest) < 5e-5, qPrintable(QString::number(range->highest, 'f', 6)));
@@ -202,7 +202,7 @@ void tst_Contrast::pictureRangeMatchesEveryPixel()
     std::vector<uint32_t> pixels(20000);
     for (uint32_t &pixel : pixels)
         pixel = (random.generate() & 0xFF000000u) | palette[random.bounded(quint32(palette.size()))];
-    const PictureLuminances picture = PreparePictureLuminances(pixels.data(), pixels.size());
+    const PictureLuminances picture = preparePictureLuminances(pixels.data(), pixels.size());
 
     // THEN for any text colour the range is the lowest and highest ratio over the pixels one by one
     for (int i = 0; i < 200; ++i) {
@@ -210,11 +210,11 @@ void tst_Contrast::pictureRangeMatchesEveryPixel()
         double lowest = 21.0;
         double highest = 1.0;
         for (uint32_t pixel : pixels) {
-            const double ratio = ContrastRatio(text, Rgb::fromHex(pixel & 0xFFFFFF));
+            const double ratio = contrastRatio(text, Rgb::fromHex(pixel & 0xFFFFFF));
             lowest = std::min(lowest, ratio);
             highest = std::max(highest, ratio);
         }
-        const std::optional<RatioRange> range = ContrastRange(text, picture);
+        const std::optional<RatioRange> range = contrastRange(text, picture);
         QVERIFY(range.has_value());
         QCOMPARE(range->lowest, lowest);
         QCOMPARE(range->highest, highest);
@@ -244,19 +244,19 @@ void tst_Contrast::fixOfGreyIsNearestPassingGrey()
 
     // The grey that passes with the least change of OKLab lightness, by trying all 256.
     const Rgb backgroundColor{background, background, background};
-    const double textLightness = ToOklab(text, text, text).L;
+    const double textLightness = toOklab(text, text, text).l;
     int nearest = -1;
     double nearestChange = 2.0;
     for (int v = 0; v < 256; ++v) {
-        const double change = std::abs(ToOklab(v, v, v).L - textLightness);
-        if (Passes(ContrastRatio(Rgb{v, v, v}, backgroundColor), level) && change < nearestChange) {
+        const double change = std::abs(toOklab(v, v, v).l - textLightness);
+        if (passes(contrastRatio(Rgb{v, v, v}, backgroundColor), level) && change < nearestChange) {
             nearest = v;
             nearestChange = change;
         }
     }
     QVERIFY(nearest >= 0);
 
-    const std::optional<Rgb> fixed = FixContrast(Rgb{text, text, text}, backgroundColor, level);
+    const std::optional<Rgb> fixed = fixContrast(Rgb{text, text, text}, backgroundColor, level);
     QVERIFY(fixed.has_value());
     QCOMPARE(hexName(*fixed), hexName(Rgb{nearest, nearest, nearest}));
 }
@@ -288,34 +288,34 @@ void tst_Contrast::fixKeepsHueAndJustPasses()
 
     const Rgb original = Rgb::fromHex(text);
     const Rgb backgroundColor = Rgb::fromHex(background);
-    QVERIFY(!Passes(ContrastRatio(original, backgroundColor), level));
+    QVERIFY(!passes(contrastRatio(original, backgroundColor), level));
 
-    const std::optional<Rgb> fixed = FixContrast(original, backgroundColor, level);
+    const std::optional<Rgb> fixed = fixContrast(original, backgroundColor, level);
     QVERIFY(fixed.has_value());
-    const double ratio = ContrastRatio(*fixed, backgroundColor);
+    const double ratio = contrastRatio(*fixed, backgroundColor);
     const QByteArray what = (hexName(*fixed) + QStringLiteral(" at ") + QString::number(ratio, 'f', 4)).toLatin1();
-    QVERIFY2(Passes(ratio, level), what.constData());
+    QVERIFY2(passes(ratio, level), what.constData());
 
-    const Oklch before = ToOklch(ToOklab(original));
-    const Oklch after = ToOklch(ToOklab(*fixed));
-    QVERIFY2((after.L > before.L) == lighter, what.constData());
+    const Oklch before = toOklch(toOklab(original));
+    const Oklch after = toOklch(toOklab(*fixed));
+    QVERIFY2((after.l > before.l) == lighter, what.constData());
     // Only the lightness was asked to change: chroma may shrink to fit sRGB but never grows,
     // and the hue stays, give or take what rounding to 8 bits does to it.
-    QVERIFY2(after.C <= before.C + 0.005, what.constData());
-    if (after.C > 0.03) {
+    QVERIFY2(after.c <= before.c + 0.005, what.constData());
+    if (after.c > 0.03) {
         const double hueShift = std::abs(std::remainder(after.h - before.h, 360.0));
         QVERIFY2(hueShift < 3.0, (what + " hue moved " + QByteArray::number(hueShift)).constData());
     }
     // The least change passes only just: no further past the threshold than an 8-bit step.
     if (*fixed != Rgb{0, 0, 0} && *fixed != Rgb{255, 255, 255})
-        QVERIFY2(ratio < RequiredRatio(level) * 1.06, what.constData());
+        QVERIFY2(ratio < requiredRatio(level) * 1.06, what.constData());
 }
 
 void tst_Contrast::fixLeavesAPassingColour()
 {
     const Rgb text = Rgb::fromHex(0x767676);
-    QCOMPARE(FixContrast(text, Rgb::fromHex(0xFFFFFF), ContrastLevel::AA), std::optional<Rgb>(text));
-    QCOMPARE(FixContrast(Rgb::fromHex(0x777777), Rgb::fromHex(0xFFFFFF), ContrastLevel::AA),
+    QCOMPARE(fixContrast(text, Rgb::fromHex(0xFFFFFF), ContrastLevel::AA), std::optional<Rgb>(text));
+    QCOMPARE(fixContrast(Rgb::fromHex(0x777777), Rgb::fromHex(0xFFFFFF), ContrastLevel::AA),
              std::optional<Rgb>(Rgb::fromHex(0x767676)));
 }
 
@@ -323,15 +323,15 @@ void tst_Contrast::fixLeavesAPassingColour()
 // 8 bits: found by plain bisection, for the brute-force walk below.
 Rgb roundedAtLightness(const Oklch &hue, double lightness)
 {
-    double inside = 0, outside = hue.C;
-    if (InSrgbGamut(ToLinearRgb(ToOklab(Oklch{lightness, hue.C, hue.h}))))
-        inside = hue.C;
-    for (int i = 0; i < 50 && inside != hue.C; ++i) {
+    double inside = 0, outside = hue.c;
+    if (inSrgbGamut(toLinearRgb(toOklab(Oklch{lightness, hue.c, hue.h}))))
+        inside = hue.c;
+    for (int i = 0; i < 50 && inside != hue.c; ++i) {
         const double middle = (inside + outside) / 2;
-        (InSrgbGamut(ToLinearRgb(ToOklab(Oklch{lightness, middle, hue.h}))) ? inside : outside) = middle;
+        (inSrgbGamut(toLinearRgb(toOklab(Oklch{lightness, middle, hue.h}))) ? inside : outside) = middle;
     }
-    const LinearRgb linear = ToLinearRgb(ToOklab(Oklch{lightness, inside, hue.h}));
-    return {LinearToChannel(linear.r), LinearToChannel(linear.g), LinearToChannel(linear.b)};
+    const LinearRgb linear = toLinearRgb(toOklab(Oklch{lightness, inside, hue.h}));
+    return {linearToChannel(linear.r), linearToChannel(linear.g), linearToChannel(linear.b)};
 }
 
 // No 8-bit colour met on the way from the text's lightness to the fix's passes already: the fix
@@ -340,7 +340,7 @@ Rgb roundedAtLightness(const Oklch &hue, double lightness)
 void tst_Contrast::fixTakesTheNearestRoundedColour()
 {
     const Rgb reported = Rgb::fromHex(0x5c6c09), reportedBackground = Rgb::fromHex(0x908b37);
-    QCOMPARE(hexName(FixContrast(reported, reportedBackground, ContrastLevel::AALarge).value()),
+    QCOMPARE(hexName(fixContrast(reported, reportedBackground, ContrastLevel::AALarge).value()),
              QStringLiteral("#394300"));
 
     QRandomGenerator random(20261213);
@@ -348,17 +348,17 @@ void tst_Contrast::fixTakesTheNearestRoundedColour()
     while (checked < 40) {
         const Rgb text = Rgb::fromHex(random.bounded(1u << 24)), background = Rgb::fromHex(random.bounded(1u << 24));
         const ContrastLevel level = checked % 2 ? ContrastLevel::AA : ContrastLevel::AALarge;
-        const std::optional<Rgb> fixed = FixContrast(text, background, level);
+        const std::optional<Rgb> fixed = fixContrast(text, background, level);
         if (!fixed || *fixed == text)
             continue;
         ++checked;
-        const Oklch from = ToOklch(ToOklab(text));
-        const double to = ToOklab(*fixed).L;
-        const double step = (to > from.L ? 1 : -1) * 2e-4;
-        for (double lightness = from.L + step; (to - lightness) * step > 0; lightness += step) {
+        const Oklch from = toOklch(toOklab(text));
+        const double to = toOklab(*fixed).l;
+        const double step = (to > from.l ? 1 : -1) * 2e-4;
+        for (double lightness = from.l + step; (to - lightness) * step > 0; lightness += step) {
             const Rgb passed = roundedAtLightness(from, lightness);
-            const bool nearer = std::abs(ToOklab(passed).L - from.L) < std::abs(to - from.L) - 1e-9;
-            QVERIFY2(!nearer || !Passes(ContrastRatio(passed, background), level),
+            const bool nearer = std::abs(toOklab(passed).l - from.l) < std::abs(to - from.l) - 1e-9;
+            QVERIFY2(!nearer || !passes(contrastRatio(passed, background), level),
                      qPrintable(QStringLiteral("%1 on %2: %3 passes before %4")
                                     .arg(hexName(text), hexName(background), hexName(passed), hexName(*fixed))));
         }
@@ -389,7 +389,7 @@ void tst_Contrast::fixWebSafe()
     QFETCH(ContrastLevel, level);
     QFETCH(QString, expected);
 
-    const std::optional<Rgb> fixed = FixContrastWebSafe(Rgb::fromHex(text), Rgb::fromHex(background), level);
+    const std::optional<Rgb> fixed = fixContrastWebSafe(Rgb::fromHex(text), Rgb::fromHex(background), level);
     QCOMPARE(fixed ? hexName(*fixed) : QString(), expected);
 }
 
@@ -398,13 +398,13 @@ void tst_Contrast::nothingPassesAgainstMidGrey()
     // Against #777777 neither black (4.69) nor white (4.48) reaches 7, so no colour does.
     const Rgb midGrey = Rgb::fromHex(0x777777);
     for (uint32_t text : {0x000000u, 0xFFFFFFu, 0xFF0000u, 0x3366CCu, 0x777777u}) {
-        QVERIFY(!FixContrast(Rgb::fromHex(text), midGrey, ContrastLevel::AAA).has_value());
-        QVERIFY(!FixContrastWebSafe(Rgb::fromHex(text), midGrey, ContrastLevel::AAA).has_value());
+        QVERIFY(!fixContrast(Rgb::fromHex(text), midGrey, ContrastLevel::AAA).has_value());
+        QVERIFY(!fixContrastWebSafe(Rgb::fromHex(text), midGrey, ContrastLevel::AAA).has_value());
     }
     // At AA black reaches it, so there is an answer, and it is darker.
-    const std::optional<Rgb> darker = FixContrast(Rgb::fromHex(0x3366CC), midGrey, ContrastLevel::AA);
+    const std::optional<Rgb> darker = fixContrast(Rgb::fromHex(0x3366CC), midGrey, ContrastLevel::AA);
     QVERIFY(darker.has_value());
-    QVERIFY(Passes(ContrastRatio(*darker, midGrey), ContrastLevel::AA));
+    QVERIFY(passes(contrastRatio(*darker, midGrey), ContrastLevel::AA));
 }
 
 namespace {
@@ -415,7 +415,7 @@ PictureLuminances pictureOf(const QList<uint32_t> &colors)
     std::vector<uint32_t> pixels;
     for (uint32_t color : colors)
         pixels.push_back(0xFF000000u | color);
-    return PreparePictureLuminances(pixels.data(), pixels.size());
+    return preparePictureLuminances(pixels.data(), pixels.size());
 }
 
 } // namespace
@@ -447,20 +447,20 @@ void tst_Contrast::fixOverPictureIsNearestPassingGrey()
     // The grey whose lowest ratio over the picture passes with the least change of OKLab lightness,
     // by trying all 256.
     const PictureLuminances luminances = pictureOf(picture);
-    const double textLightness = ToOklab(text, text, text).L;
+    const double textLightness = toOklab(text, text, text).l;
     int nearest = -1;
     double nearestChange = 2.0;
     for (int v = 0; v < 256; ++v) {
-        const double change = std::abs(ToOklab(v, v, v).L - textLightness);
-        if (Passes(ContrastRange(Rgb{v, v, v}, luminances)->lowest, level) && change < nearestChange) {
+        const double change = std::abs(toOklab(v, v, v).l - textLightness);
+        if (passes(contrastRange(Rgb{v, v, v}, luminances)->lowest, level) && change < nearestChange) {
             nearest = v;
             nearestChange = change;
         }
     }
 
-    const std::optional<Rgb> fixed = FixContrast(Rgb{text, text, text}, luminances, level);
+    const std::optional<Rgb> fixed = fixContrast(Rgb{text, text, text}, luminances, level);
     QCOMPARE(fixed ? hexName(*fixed) : QString(), nearest < 0 ? QString() : hexName(Rgb{nearest, nearest, nearest}));
-    QVERIFY(!FixContrast(Rgb{text, text, text}, PictureLuminances{}, level).has_value());
+    QVERIFY(!fixContrast(Rgb{text, text, text}, PictureLuminances{}, level).has_value());
 }
 
 void tst_Contrast::fixOverPictureWebSafe_data()
@@ -488,7 +488,7 @@ void tst_Contrast::fixOverPictureWebSafe()
     QFETCH(ContrastLevel, level);
     QFETCH(QString, expected);
 
-    const std::optional<Rgb> fixed = FixContrastWebSafe(Rgb::fromHex(text), pictureOf(picture), level);
+    const std::optional<Rgb> fixed = fixContrastWebSafe(Rgb::fromHex(text), pictureOf(picture), level);
     QCOMPARE(fixed ? hexName(*fixed) : QString(), expected);
 }
 
@@ -566,8 +566,8 @@ void tst_Contrast::report()
     QFETCH(QString, expected);
 
     const PageScheme page = scheme(colors[0], colors[1], colors[2], colors[3], colors[4], colors[5]);
-    const PictureLuminances luminances = PreparePictureLuminances(picture.constData(), size_t(picture.size()));
-    QCOMPARE(ContrastReport(ContrastAudit(page, hover, luminances, linksUnderlined)), expected);
+    const PictureLuminances luminances = preparePictureLuminances(picture.constData(), size_t(picture.size()));
+    QCOMPARE(contrastReport(ContrastAudit(page, hover, luminances, linksUnderlined)), expected);
 }
 
 void tst_Contrast::hoverAgainstText_data()
@@ -595,9 +595,9 @@ void tst_Contrast::hoverAgainstText()
     const ContrastRow &last = rows.last();
     QCOMPARE(last.element, Element::Hover);
     QCOMPARE(last.surface, ContrastSurface::Text);
-    QCOMPARE(ContrastLine(last), expected);
+    QCOMPARE(contrastLine(last), expected);
     // The hover follows its own rule; the other links follow the page, here without underline.
-    QCOMPARE(ContrastLine(rows[rows.size() - 4]), QStringLiteral("Link on text: 2.44:1 fails 3:1"));
+    QCOMPARE(contrastLine(rows[rows.size() - 4]), QStringLiteral("Link on text: 2.44:1 fails 3:1"));
 }
 
 void tst_Contrast::hoverOwnBackgroundHidesThePicture()
@@ -605,13 +605,13 @@ void tst_Contrast::hoverOwnBackgroundHidesThePicture()
     // GIVEN a picture and a hover rule with a background of its own, which covers the picture
     const PageScheme page = scheme(0x000000, 0xFFFFFF, 0x0000FF, 0x800080, 0xFF0000, 0xFFFFFF);
     const std::vector<uint32_t> pixels = {0xFF808080, 0xFFC0C0C0};
-    const PictureLuminances picture = PreparePictureLuminances(pixels.data(), pixels.size());
+    const PictureLuminances picture = preparePictureLuminances(pixels.data(), pixels.size());
     const QList<ContrastRow> rows = ContrastAudit(page, hoverStyle(true, Rgb{0, 0, 0}), picture);
 
     // THEN the hover is measured on its own background only, the others on both surfaces
     QStringList lines;
     for (const ContrastRow &row : rows)
-        lines.append(ContrastRoleName(row.element) + QStringLiteral(" on ") + ContrastSurfaceName(row.surface));
+        lines.append(contrastRoleName(row.element) + QStringLiteral(" on ") + contrastSurfaceName(row.surface));
     const QStringList expected = {
         "Text on background",
         "Link on background",
@@ -628,10 +628,10 @@ void tst_Contrast::hoverOwnBackgroundHidesThePicture()
         "Hover on text",
     };
     QCOMPARE(lines, expected);
-    QCOMPARE(RatioCell(rows[4]), QStringLiteral("21.00:1"));
+    QCOMPARE(ratioCell(rows[4]), QStringLiteral("21.00:1"));
     // A table shows the same text the report does.
     for (const ContrastRow &row : rows)
-        QVERIFY(ContrastLine(row).contains(VerdictText(row)) && ContrastLine(row).contains(RatioCell(row)));
+        QVERIFY(contrastLine(row).contains(verdictText(row)) && contrastLine(row).contains(ratioCell(row)));
 }
 
 void tst_Contrast::jointFix_data()
@@ -686,8 +686,8 @@ void tst_Contrast::jointFix()
     const PageScheme scheme_ = scheme(colors[0], colors[1], colors[2], colors[3], colors[4], colors[5]);
     const ContrastPage page{scheme_, HoverRule{false, underlined, std::nullopt}, underlined, nullptr};
     const Element element = Element(role);
-    const RoleFix fix = FixRole(page, element, ContrastLevel::AA);
-    const Rgb before = scheme_[element].Color;
+    const RoleFix fix = fixRole(page, element, ContrastLevel::AA);
+    const Rgb before = scheme_[element].color;
     QCOMPARE(answer == u"none", !fix.color.has_value());
     QCOMPARE(fix.keepUnderlined, keepUnderlined);
     QCOMPARE(fix.textInstead.has_value(), textInstead);
@@ -703,29 +703,29 @@ void tst_Contrast::jointFix()
     const QList<bool> passedBefore = rowsPassing(scheme_);
     const auto checkAfter = [&](Element changed, const Rgb &color) {
         PageScheme after = scheme_;
-        after[changed].Color = color;
+        after[changed].color = color;
         const QList<bool> passing = rowsPassing(after);
         for (qsizetype i = 0; i < passing.size(); ++i)
             QVERIFY2(passing[i] || !passedBefore[i], qPrintable(QString::number(i)));
         const QList<ContrastRow> rows = ContrastAudit(after, page.hover, {}, underlined);
         for (qsizetype i = 0; i < rows.size(); ++i) {
             if (rows[i].element == element && changed == element)
-                QVERIFY2(passing[i], qPrintable(ContrastLine(rows[i])));
+                QVERIFY2(passing[i], qPrintable(contrastLine(rows[i])));
         }
     };
     if (fix.color) {
         QCOMPARE(answer == u"keeps", *fix.color == before);
         checkAfter(element, *fix.color);
         // Found along lightness: the hue stays.
-        const Oklch was = ToOklch(ToOklab(before)), now = ToOklch(ToOklab(*fix.color));
-        if (was.C > 0.02 && now.C > 0.02)
+        const Oklch was = toOklch(toOklab(before)), now = toOklch(toOklab(*fix.color));
+        if (was.c > 0.02 && now.c > 0.02)
             QVERIFY(std::abs(std::remainder(was.h - now.h, 360.0)) < 3.0);
     }
     if (fix.textInstead) {
         PageScheme after = scheme_;
-        after.Text.Color = *fix.textInstead;
-        QVERIFY(ContrastRatio(*fix.textInstead, scheme_.BG.Color) >= 4.5);
-        QVERIFY(ContrastRatio(*fix.textInstead, before) >= 3.0);
+        after.text.color = *fix.textInstead;
+        QVERIFY(contrastRatio(*fix.textInstead, scheme_.bg.color) >= 4.5);
+        QVERIFY(contrastRatio(*fix.textInstead, before) >= 3.0);
         checkAfter(Element::Text, *fix.textInstead);
     }
 }

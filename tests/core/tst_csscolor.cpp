@@ -82,13 +82,13 @@ void tst_CssColor::format_data()
 void tst_CssColor::format()
 {
     // The program's own writing: capitals, no '#', leading zeros kept.
-    QCOMPARE(HexDigits(Rgb{10, 188, 1}), QStringLiteral("0ABC01"));
+    QCOMPARE(hexDigits(Rgb{10, 188, 1}), QStringLiteral("0ABC01"));
 
     QFETCH(uint, rgb);
     QFETCH(ColorNotation, notation);
     QFETCH(QString, text);
 
-    QCOMPARE(FormatCssColor(Rgb::fromHex(rgb), notation), text);
+    QCOMPARE(formatCssColor(Rgb::fromHex(rgb), notation), text);
 }
 
 void tst_CssColor::oklchMatchesPublishedFigures_data()
@@ -111,7 +111,7 @@ void tst_CssColor::oklchMatchesPublishedFigures()
     QFETCH(double, chroma);
     QFETCH(double, hue);
 
-    const QString text = FormatCssColor(Rgb::fromHex(rgb), ColorNotation::Oklch);
+    const QString text = formatCssColor(Rgb::fromHex(rgb), ColorNotation::Oklch);
     QVERIFY2(text.startsWith(u"oklch(") && text.endsWith(u')'), qPrintable(text));
     const QStringList numbers = text.sliced(6, text.size() - 7).split(u' ');
     QCOMPARE(numbers.size(), 3);
@@ -137,8 +137,8 @@ void tst_CssColor::everyNotationReadsBackExactly()
     QFETCH(ColorNotation, notation);
 
     const auto check = [&](const Rgb &color) {
-        const QString text = FormatCssColor(color, notation);
-        const std::optional<CssColorValue> back = ParseCssColor(text);
+        const QString text = formatCssColor(color, notation);
+        const std::optional<CssColorValue> back = parseCssColor(text);
         if (!back || back->color != color || back->alpha != 1.0)
             QFAIL(qPrintable(
                 QStringLiteral("%1 does not read back as #%2").arg(text).arg(color.hex(), 6, 16, QChar(u'0'))));
@@ -159,8 +159,8 @@ void tst_CssColor::everyNotationReadsBackExactly()
 void tst_CssColor::otherReadersReadTheSameColour()
 {
     const auto check = [](const Rgb &color) {
-        const QString hsl = FormatCssColor(color, ColorNotation::Hsl);
-        const QString oklch = FormatCssColor(color, ColorNotation::Oklch);
+        const QString hsl = formatCssColor(color, ColorNotation::Hsl);
+        const QString oklch = formatCssColor(color, ColorNotation::Oklch);
         if (OtherReaders::exactHsl(hsl) != color)
             QFAIL(qPrintable(hsl + QStringLiteral(" reads back as another colour in exact arithmetic")));
         if (OtherReaders::singlePrecisionOklch(oklch) != color)
@@ -241,7 +241,7 @@ void tst_CssColor::parse()
     QFETCH(uint, rgb);
     QFETCH(double, alpha);
 
-    const std::optional<CssColorValue> color = ParseCssColor(text);
+    const std::optional<CssColorValue> color = parseCssColor(text);
     QVERIFY(color);
     QCOMPARE(color->color, Rgb::fromHex(rgb));
     QCOMPARE(color->alpha, alpha);
@@ -288,7 +288,7 @@ void tst_CssColor::parseRejects()
 {
     QFETCH(QString, text);
 
-    const std::optional<CssColorValue> color = ParseCssColor(text);
+    const std::optional<CssColorValue> color = parseCssColor(text);
     QVERIFY2(!color, qPrintable(QString::number(color ? color->color.hex() : 0, 16)));
 }
 
@@ -313,34 +313,34 @@ void tst_CssColor::oklchBeyondSrgbKeepsLightnessAndHue()
     QFETCH(double, chroma);
     QFETCH(double, hue);
 
-    QVERIFY(!InSrgbGamut(ToLinearRgb(ToOklab(Oklch{lightness, chroma, hue}))));
+    QVERIFY(!inSrgbGamut(toLinearRgb(toOklab(Oklch{lightness, chroma, hue}))));
     const std::optional<CssColorValue> color =
-        ParseCssColor(QStringLiteral("oklch(%1 %2 %3)").arg(lightness).arg(chroma).arg(hue));
+        parseCssColor(QStringLiteral("oklch(%1 %2 %3)").arg(lightness).arg(chroma).arg(hue));
     QVERIFY(color);
-    const Oklab shown = ToOklab(color->color);
-    const Oklch shownLch = ToOklch(shown);
-    QVERIFY(shownLch.C < chroma);
-    const double distance = OklabDistance(shown, ToOklab(Oklch{lightness, shownLch.C, hue}));
+    const Oklab shown = toOklab(color->color);
+    const Oklch shownLch = toOklch(shown);
+    QVERIFY(shownLch.c < chroma);
+    const double distance = oklabDistance(shown, toOklab(Oklch{lightness, shownLch.c, hue}));
     QVERIFY2(distance < 0.025, qPrintable(QStringLiteral("%1 away").arg(distance)));
 }
 
 // The names are looked up by halves, so the table must stay sorted, and hold CSS Color 4's 148.
 void tst_CssColor::namedColours()
 {
-    const std::span<const NamedColor> names = NamedCssColors();
+    const std::span<const NamedColor> names = namedCssColors();
     QCOMPARE(names.size(), size_t(148));
     for (size_t i = 1; i < names.size(); ++i)
         QVERIFY2(std::strcmp(names[i - 1].name, names[i].name) < 0, names[i].name);
     for (const NamedColor &named : names) {
         const QString name = QString::fromLatin1(named.name);
-        QCOMPARE(NamedCssColor(name.toUpper()).value_or(kNone), Rgb::fromHex(named.rgb));
-        QCOMPARE(ParseCssColor(name).value_or(CssColorValue{kNone}).color, Rgb::fromHex(named.rgb));
+        QCOMPARE(namedCssColor(name.toUpper()).value_or(kNone), Rgb::fromHex(named.rgb));
+        QCOMPARE(parseCssColor(name).value_or(CssColorValue{kNone}).color, Rgb::fromHex(named.rgb));
     }
-    QCOMPARE(NamedCssColor(u"rebeccapurple").value_or(kNone), Rgb::fromHex(0x663399));
-    QCOMPARE(NamedCssColor(u"aliceblue").value_or(kNone), Rgb::fromHex(0xF0F8FF));
-    QCOMPARE(NamedCssColor(u"yellowgreen").value_or(kNone), Rgb::fromHex(0x9ACD32));
-    QVERIFY(!NamedCssColor(u"transparent"));
-    QVERIFY(!NamedCssColor(u"r\u00E9d"));
+    QCOMPARE(namedCssColor(u"rebeccapurple").value_or(kNone), Rgb::fromHex(0x663399));
+    QCOMPARE(namedCssColor(u"aliceblue").value_or(kNone), Rgb::fromHex(0xF0F8FF));
+    QCOMPARE(namedCssColor(u"yellowgreen").value_or(kNone), Rgb::fromHex(0x9ACD32));
+    QVERIFY(!namedCssColor(u"transparent"));
+    QVERIFY(!namedCssColor(u"r\u00E9d"));
 }
 
 QTEST_APPLESS_MAIN(tst_CssColor)

@@ -83,7 +83,7 @@ void tst_CssColorRewrite::rewrite()
     QFETCH(uint, color);
     QFETCH(QString, expected);
 
-    QCOMPARE(RewriteCssColorText(written, Rgb::fromHex(color)), std::optional(expected));
+    QCOMPARE(rewriteCssColorText(written, Rgb::fromHex(color)), std::optional(expected));
 }
 
 void tst_CssColorRewrite::everyFormReadsBackAsTheNewColour_data()
@@ -129,10 +129,10 @@ void tst_CssColorRewrite::everyFormReadsBackAsTheNewColour()
     QRandomGenerator random(20261213);
     for (int round = 0; round < 300; ++round) {
         const Rgb color = Rgb::fromHex(round < 2 ? (round ? 0xFFFFFFu : 0u) : random.bounded(0x1000000u));
-        const std::optional<QString> text = RewriteCssColorText(written, color);
+        const std::optional<QString> text = rewriteCssColorText(written, color);
         QVERIFY2(text, qPrintable(written));
-        const std::optional<CssColorValue> back = ParseCssColor(*text);
-        QVERIFY2(back && back->color == color, qPrintable(*text + QStringLiteral(" for #") + HexDigits(color)));
+        const std::optional<CssColorValue> back = parseCssColor(*text);
+        QVERIFY2(back && back->color == color, qPrintable(*text + QStringLiteral(" for #") + hexDigits(color)));
         QVERIFY2(text->section(u'(', 0, 0).size() == function.size() || !written.contains(u'('), qPrintable(*text));
     }
 }
@@ -143,7 +143,7 @@ void tst_CssColorRewrite::editsLandWhereEachPartIsWritten()
 {
     const QString sheet = QStringLiteral(":root { --link-rgb: 13, 110, 253; }\n"
                                          "a { color: rgba(var(--link-rgb), var(--link-opacity, 1)); }\n");
-    const QList<CssToken> tokens = CssTokens(sheet);
+    const QList<CssToken> tokens = cssTokens(sheet);
     CssProperties root;
     const qsizetype valueStart = sheet.indexOf(u"13");
     QList<CssToken> definition;
@@ -162,9 +162,9 @@ void tst_CssColorRewrite::editsLandWhereEachPartIsWritten()
     }
     const std::optional<QList<CssToken>> resolved = scope.substitute(value);
     QVERIFY(resolved);
-    const std::optional<QList<TextEdit>> edits = RewriteCssColor(TokenSpan(*resolved), Rgb{18, 52, 86});
+    const std::optional<QList<TextEdit>> edits = rewriteCssColor(tokenSpan(*resolved), Rgb{18, 52, 86});
     QVERIFY(edits);
-    QCOMPARE(ApplyTextEdits(sheet, *edits),
+    QCOMPARE(applyTextEdits(sheet, *edits),
              QStringLiteral(":root { --link-rgb: 18, 52, 86; }\n"
                             "a { color: rgba(var(--link-rgb), var(--link-opacity, 1)); }\n"));
 }
@@ -172,7 +172,7 @@ void tst_CssColorRewrite::editsLandWhereEachPartIsWritten()
 void tst_CssColorRewrite::noColourNoEdits()
 {
     for (const char *text : {"transparent", "currentColor", "color-mix(in srgb, red, blue)", "#12345", "var(--x)"})
-        QVERIFY2(!RewriteCssColorText(QString::fromLatin1(text), Rgb{1, 2, 3}), text);
+        QVERIFY2(!rewriteCssColorText(QString::fromLatin1(text), Rgb{1, 2, 3}), text);
 }
 
 QTEST_APPLESS_MAIN(tst_CssColorRewrite)

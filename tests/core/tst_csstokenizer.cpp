@@ -146,7 +146,7 @@ void tst_CssTokenizer::tokens()
     QFETCH(QString, css);
     QFETCH(QString, tokens);
 
-    QCOMPARE(describe(CssTokens(css)), tokens);
+    QCOMPARE(describe(cssTokens(css)), tokens);
 }
 
 void tst_CssTokenizer::tokensCoverTheText_data()
@@ -170,8 +170,8 @@ void tst_CssTokenizer::tokensCoverTheText()
 
     qsizetype position = 0;
     qsizetype lastEnd = 0;
-    for (CssToken token = NextCssToken(css, position); token.type != CssTokenType::End;
-         token = NextCssToken(css, position)) {
+    for (CssToken token = nextCssToken(css, position); token.type != CssTokenType::End;
+         token = nextCssToken(css, position)) {
         QCOMPARE(token.start, lastEnd);
         QVERIFY(token.end > token.start);
         QCOMPARE(token.end, position);
@@ -204,7 +204,7 @@ void tst_CssTokenizer::hostileTextEndsQuickly()
 
     QElapsedTimer timer;
     timer.start();
-    const QList<CssToken> tokens = CssTokens(css);
+    const QList<CssToken> tokens = cssTokens(css);
     QCOMPARE(tokens.size(), tokenCount);
     // Linear work takes milliseconds here; anything quadratic would take hours.
     QVERIFY2(timer.elapsed() < 5000, qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));

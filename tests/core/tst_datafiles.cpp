@@ -110,7 +110,7 @@ void TestDataFiles::joinPath()
     QFETCH(QString, separator);
     QFETCH(QString, path);
 
-    QCOMPARE(JoinPath(directory, fileName, separator), path);
+    QCOMPARE(::joinPath(directory, fileName, separator), path);
 }
 
 void TestDataFiles::fileExists_data()
@@ -132,7 +132,7 @@ void TestDataFiles::fileExists()
     writeFile(m_program + QStringLiteral("/config.crs"), "x");
     writeFile(m_program + QStringLiteral("/empty.crs"), "");
     QVERIFY(QDir(m_program).mkdir(QStringLiteral("folder")));
-    QCOMPARE(FileExists(m_program + u'/' + name), exists);
+    QCOMPARE(::fileExists(m_program + u'/' + name), exists);
 }
 
 void TestDataFiles::fileExistsUnreadable()
@@ -142,7 +142,7 @@ void TestDataFiles::fileExistsUnreadable()
     const QString path = m_program + QStringLiteral("/config.crs");
     writeFile(path, "x");
     QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
-    QVERIFY(!FileExists(path));
+    QVERIFY(!::fileExists(path));
 }
 
 void TestDataFiles::commandLineDirectory_data()
@@ -167,7 +167,7 @@ void TestDataFiles::commandLineDirectory()
     const QString path = m_temp->filePath(given);
 
     // WHEN the data directory is chosen
-    const DataDirectoryChoice choice = ResolveDataDirectory(path, m_program, m_user, m_defaults);
+    const DataDirectoryChoice choice = resolveDataDirectory(path, m_program, m_user, m_defaults);
 
     // THEN it is that directory or an error, and no directory has been written to
     if (valid) {
@@ -188,7 +188,7 @@ void TestDataFiles::commandLineDirectoryUnreadable()
     QVERIFY(QDir().mkdir(path));
     QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
 
-    const DataDirectoryChoice choice = ResolveDataDirectory(path, m_program, m_user, m_defaults);
+    const DataDirectoryChoice choice = resolveDataDirectory(path, m_program, m_user, m_defaults);
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QVERIFY(choice.path.isEmpty());
     QVERIFY(!choice.error.isEmpty());
@@ -210,7 +210,7 @@ void TestDataFiles::programDirectory()
     writeFile(m_program + u'/' + configName, "portable");
     const QStringList before = tree(m_temp->path());
 
-    const DataDirectoryChoice choice = ResolveDataDirectory({}, m_program, m_user, m_defaults);
+    const DataDirectoryChoice choice = resolveDataDirectory({}, m_program, m_user, m_defaults);
     QCOMPARE(choice.error, QString());
     QCOMPARE(choice.path, m_program);
     QCOMPARE(tree(m_temp->path()), before);
@@ -222,7 +222,7 @@ void TestDataFiles::userDirectoryFilledWithDefaults()
     QVERIFY(QFile::setPermissions(m_defaults + QStringLiteral("/colors.crs"), QFile::ReadOwner | QFile::ReadOther));
 
     // WHEN the data directory is chosen
-    const DataDirectoryChoice choice = ResolveDataDirectory({}, m_program, m_user, m_defaults);
+    const DataDirectoryChoice choice = resolveDataDirectory({}, m_program, m_user, m_defaults);
 
     // THEN the user directory is created with a copy of every default, each one writable, the
     // help folder included
@@ -240,7 +240,7 @@ void TestDataFiles::userDirectoryKeepsItsFiles()
     writeFile(m_user + QStringLiteral("/config.crs"), "my config");
     writeFile(m_user + QStringLiteral("/Fonts.crs"), "my fonts");
 
-    const DataDirectoryChoice choice = ResolveDataDirectory({}, m_program, m_user, m_defaults);
+    const DataDirectoryChoice choice = resolveDataDirectory({}, m_program, m_user, m_defaults);
 
     // THEN only the default it lacks is added
     QCOMPARE(choice.error, QString());
@@ -282,7 +282,7 @@ void TestDataFiles::userDirectoryGetsMissingFolderContents()
     }
 
     // WHEN the data directory is chosen
-    const DataDirectoryChoice choice = ResolveDataDirectory({}, m_program, m_user, m_defaults);
+    const DataDirectoryChoice choice = resolveDataDirectory({}, m_program, m_user, m_defaults);
 
     // THEN what the user has stays and only what is missing below the folder is added
     QCOMPARE(choice.error, QString());
@@ -300,7 +300,7 @@ void TestDataFiles::userDirectoryCannotBeCreated()
     writeFile(m_temp->filePath(QStringLiteral("home")), "not a directory");
     const QStringList before = tree(m_temp->path());
 
-    const DataDirectoryChoice choice = ResolveDataDirectory({}, m_program, m_user, m_defaults);
+    const DataDirectoryChoice choice = resolveDataDirectory({}, m_program, m_user, m_defaults);
     QVERIFY(choice.path.isEmpty());
     QVERIFY2(choice.error.contains(m_user), qPrintable(choice.error));
     QCOMPARE(tree(m_temp->path()), before);
@@ -337,9 +337,9 @@ void TestDataFiles::dataFilePath()
 
     for (const QString &name : existing)
         writeFile(m_program + u'/' + name, "x");
-    QCOMPARE(DataFilePath(m_program, asked), m_program + u'/' + found);
+    QCOMPARE(::dataFilePath(m_program, asked), m_program + u'/' + found);
     // A data directory given with its final separator gets no second one.
-    QCOMPARE(DataFilePath(m_program + u'/', asked), m_program + u'/' + found);
+    QCOMPARE(::dataFilePath(m_program + u'/', asked), m_program + u'/' + found);
 }
 
 QTEST_GUILESS_MAIN(TestDataFiles)
@@ -368,7 +368,7 @@ void TestDataFiles::readBoundedTakesTheFileNotTheLimit()
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(contents) == size);
     file.close();
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = ReadBounded(file, limit);
+    const QByteArray bytes = readBounded(file, limit);
     QCOMPARE(bytes, contents.left(limit));
     QVERIFY2(bytes.capacity() <= qMax<qsizetype>(bytes.size(), 1) + 16, qPrintable(QString::number(bytes.capacity())));
 }

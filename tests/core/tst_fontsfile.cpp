@@ -33,12 +33,12 @@ namespace {
 FontsFileContents contents(bool hasSize, int size, bool hasFlag, bool useFont, const QStringList &faces, bool complete)
 {
     FontsFileContents c;
-    c.HasSize = hasSize;
-    c.SizeIndex = size;
-    c.HasFlag = hasFlag;
-    c.UseFont = useFont;
-    c.Faces = faces;
-    c.Complete = complete;
+    c.hasSize = hasSize;
+    c.sizeIndex = size;
+    c.hasFlag = hasFlag;
+    c.useFont = useFont;
+    c.faces = faces;
+    c.complete = complete;
     return c;
 }
 
@@ -86,20 +86,20 @@ void tst_FontsFile::parse()
     QFETCH(QByteArray, bytes);
     QFETCH(FontsFileContents, expected);
 
-    const FontsFileContents read = ParseFontsFile(bytes);
-    QCOMPARE(read.HasSize, expected.HasSize);
-    QCOMPARE(read.SizeIndex, expected.SizeIndex);
-    QCOMPARE(read.HasFlag, expected.HasFlag);
-    QCOMPARE(read.UseFont, expected.UseFont);
-    QCOMPARE(read.Faces, expected.Faces);
-    QCOMPARE(read.Complete, expected.Complete);
+    const FontsFileContents read = parseFontsFile(bytes);
+    QCOMPARE(read.hasSize, expected.hasSize);
+    QCOMPARE(read.sizeIndex, expected.sizeIndex);
+    QCOMPARE(read.hasFlag, expected.hasFlag);
+    QCOMPARE(read.useFont, expected.useFont);
+    QCOMPARE(read.faces, expected.faces);
+    QCOMPARE(read.complete, expected.complete);
 }
 
 void tst_FontsFile::writtenBytes()
 {
-    QCOMPARE(EncodeFontsFile({3, true, {"Arial", "Verdana"}}), QByteArray("3,#TRUE#\r\n\"Arial\"\r\n\"Verdana\"\r\n"));
-    QCOMPARE(EncodeFontsFile({0, false, {}}), QByteArray("0,#FALSE#\r\n"));
-    QCOMPARE(EncodeFontsFile({0, true, {QStringLiteral("Café")}}), QByteArray("0,#TRUE#\r\n\"Caf\xe9\"\r\n"));
+    QCOMPARE(encodeFontsFile({3, true, {"Arial", "Verdana"}}), QByteArray("3,#TRUE#\r\n\"Arial\"\r\n\"Verdana\"\r\n"));
+    QCOMPARE(encodeFontsFile({0, false, {}}), QByteArray("0,#FALSE#\r\n"));
+    QCOMPARE(encodeFontsFile({0, true, {QStringLiteral("Café")}}), QByteArray("0,#TRUE#\r\n\"Caf\xe9\"\r\n"));
 }
 
 void tst_FontsFile::namesSurviveAWriteAndARead_data()
@@ -115,23 +115,23 @@ void tst_FontsFile::namesSurviveAWriteAndARead()
 {
     QFETCH(QString, name);
     const FontSelection selection{5, false, {QStringLiteral("Arial"), name, QStringLiteral("Verdana")}};
-    const FontsFileContents read = ParseFontsFile(EncodeFontsFile(selection));
-    QVERIFY(read.Complete);
-    QCOMPARE(read.SizeIndex, 5);
-    QCOMPARE(read.UseFont, false);
-    QCOMPARE(read.Faces, selection.Faces);
+    const FontsFileContents read = parseFontsFile(encodeFontsFile(selection));
+    QVERIFY(read.complete);
+    QCOMPARE(read.sizeIndex, 5);
+    QCOMPARE(read.useFont, false);
+    QCOMPARE(read.faces, selection.faces);
 }
 
 void tst_FontsFile::thousandsOfNames()
 {
     FontSelection selection{2, true, {}};
     for (int i = 0; i < 50000; ++i)
-        selection.Faces << QStringLiteral("Font number %1").arg(i);
-    const QByteArray bytes = EncodeFontsFile(selection);
+        selection.faces << QStringLiteral("Font number %1").arg(i);
+    const QByteArray bytes = encodeFontsFile(selection);
 
-    const FontsFileContents read = ParseFontsFile(bytes);
-    QCOMPARE(read.Faces.size(), 50000);
-    QCOMPARE(read.Faces.last(), QStringLiteral("Font number 49999"));
+    const FontsFileContents read = parseFontsFile(bytes);
+    QCOMPARE(read.faces.size(), 50000);
+    QCOMPARE(read.faces.last(), QStringLiteral("Font number 49999"));
 }
 
 void tst_FontsFile::selectionAndPreviewFace_data()
@@ -161,9 +161,9 @@ void tst_FontsFile::selectionAndPreviewFace()
     QFETCH(QStringList, faces);
     QFETCH(QString, previewFace);
 
-    const FontSelection selection = SelectionFromContents(ParseFontsFile(bytes));
+    const FontSelection selection = selectionFromContents(parseFontsFile(bytes));
     QCOMPARE(selection, (FontSelection{size, useFont, faces}));
-    QCOMPARE(PreviewFace(selection), previewFace);
+    QCOMPARE(::previewFace(selection), previewFace);
 }
 
 void tst_FontsFile::readingAFile()
@@ -171,29 +171,29 @@ void tst_FontsFile::readingAFile()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("fonts.crs"));
 
-    FontsFileRead read = ReadFontsFile(path);
-    QVERIFY(read.Missing);
-    QVERIFY(read.Error.isEmpty());
+    FontsFileRead read = readFontsFile(path);
+    QVERIFY(read.missing);
+    QVERIFY(read.error.isEmpty());
 
-    QCOMPARE(WriteFontsFile(path, {6, false, {"Tahoma"}}), QString());
-    read = ReadFontsFile(path);
-    QVERIFY(!read.Missing);
-    QVERIFY(read.Error.isEmpty());
-    QCOMPARE(read.Contents.SizeIndex, 6);
-    QCOMPARE(read.Contents.Faces, QStringList{"Tahoma"});
+    QCOMPARE(writeFontsFile(path, {6, false, {"Tahoma"}}), QString());
+    read = readFontsFile(path);
+    QVERIFY(!read.missing);
+    QVERIFY(read.error.isEmpty());
+    QCOMPARE(read.contents.sizeIndex, 6);
+    QCOMPARE(read.contents.faces, QStringList{"Tahoma"});
 
     // A directory of that name, or a file far larger than any selection, is not read.
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Fonts.crs")));
-    read = ReadFontsFile(dir.filePath(QStringLiteral("Fonts.crs")));
-    QVERIFY(!read.Missing);
-    QVERIFY(!read.Error.isEmpty());
-    QVERIFY(!read.Contents.HasSize);
+    read = readFontsFile(dir.filePath(QStringLiteral("Fonts.crs")));
+    QVERIFY(!read.missing);
+    QVERIFY(!read.error.isEmpty());
+    QVERIFY(!read.contents.hasSize);
     QFile huge(dir.filePath(QStringLiteral("huge.crs")));
     QVERIFY(huge.open(QIODevice::WriteOnly));
     QVERIFY(huge.resize(MaxFontsFileSize + 1));
     huge.close();
-    read = ReadFontsFile(huge.fileName());
-    QVERIFY(read.Error.contains(QStringLiteral("too large")));
+    read = readFontsFile(huge.fileName());
+    QVERIFY(read.error.contains(QStringLiteral("too large")));
 }
 
 void tst_FontsFile::failedWriteKeepsTheOldFile()
@@ -208,13 +208,13 @@ void tst_FontsFile::failedWriteKeepsTheOldFile()
     }
     FontSelection many{2, false, {}};
     for (int i = 0; i < 100; ++i)
-        many.Faces << QStringLiteral("Face %1").arg(i);
+        many.faces << QStringLiteral("Face %1").arg(i);
 
     QString error;
     {
         FileSizeLimit limit(64);
         QVERIFY(limit.isActive());
-        error = WriteFontsFile(path, many);
+        error = writeFontsFile(path, many);
     }
     QVERIFY2(error.contains(QStringLiteral("could not be saved")), qPrintable(error));
     QFile file(path);
@@ -244,8 +244,8 @@ void tst_FontsFile::fontTag()
     QFETCH(QStringList, faces);
     QFETCH(int, size);
     QFETCH(QString, tag);
-    QCOMPARE(FontTag(faces, FontSizeAttribute(FontSizeText(size)), QStringLiteral("#000000")), tag);
-    QCOMPARE(FontSizeAttribute(QStringLiteral("normal")), QString());
+    QCOMPARE(::fontTag(faces, fontSizeAttribute(fontSizeText(size)), QStringLiteral("#000000")), tag);
+    QCOMPARE(fontSizeAttribute(QStringLiteral("normal")), QString());
 }
 
 QTEST_GUILESS_MAIN(tst_FontsFile)

@@ -42,17 +42,17 @@ void tst_Oklab::oklchOfSrgb()
     QFETCH(double, chroma);
     QFETCH(double, hue);
 
-    const Oklch lch = ToOklch(ToOklab(red, green, blue));
-    QVERIFY2(std::abs(lch.L - lightness) < 1e-4, qPrintable(QString::number(lch.L, 'f', 6)));
-    QVERIFY2(std::abs(lch.C - chroma) < 1e-4, qPrintable(QString::number(lch.C, 'f', 6)));
+    const Oklch lch = toOklch(toOklab(red, green, blue));
+    QVERIFY2(std::abs(lch.l - lightness) < 1e-4, qPrintable(QString::number(lch.l, 'f', 6)));
+    QVERIFY2(std::abs(lch.c - chroma) < 1e-4, qPrintable(QString::number(lch.c, 'f', 6)));
     QVERIFY2(std::abs(lch.h - hue) < 0.01, qPrintable(QString::number(lch.h, 'f', 4)));
 }
 
 void tst_Oklab::everyGreyHasNoChroma()
 {
     for (int v = 0; v <= 255; ++v) {
-        const Oklch lch = ToOklch(ToOklab(v, v, v));
-        QCOMPARE(lch.C, 0.0);
+        const Oklch lch = toOklch(toOklab(v, v, v));
+        QCOMPARE(lch.c, 0.0);
         QCOMPARE(lch.h, 0.0);
     }
 }
@@ -61,11 +61,11 @@ void tst_Oklab::roundTripKeepsEveryChannel()
 {
     for (int v = 0; v <= 255; v += 5) {
         for (const auto &[r, g, b] : {std::tuple{v, 0, 255 - v}, {255, v, 0}, {v, 255 - v, v / 2}}) {
-            const LinearRgb back = ToLinearRgb(ToOklab(ToOklch(ToOklab(r, g, b))));
-            QVERIFY(InSrgbGamut(back));
-            QCOMPARE(LinearToChannel(back.r), r);
-            QCOMPARE(LinearToChannel(back.g), g);
-            QCOMPARE(LinearToChannel(back.b), b);
+            const LinearRgb back = toLinearRgb(toOklab(toOklch(toOklab(r, g, b))));
+            QVERIFY(inSrgbGamut(back));
+            QCOMPARE(linearToChannel(back.r), r);
+            QCOMPARE(linearToChannel(back.g), g);
+            QCOMPARE(linearToChannel(back.b), b);
         }
     }
 }
@@ -73,12 +73,12 @@ void tst_Oklab::roundTripKeepsEveryChannel()
 void tst_Oklab::transferCurve()
 {
     // The knee of the sRGB curve and a mid value (0.5 encodes 0.21404 linear).
-    QCOMPARE(SrgbToLinear(0.04045), 0.04045 / 12.92);
-    QVERIFY(std::abs(SrgbToLinear(0.5) - 0.214041) < 1e-6);
-    QVERIFY(std::abs(LinearToSrgb(SrgbToLinear(0.5)) - 0.5) < 1e-12);
-    QCOMPARE(SrgbToLinear(-0.5), -SrgbToLinear(0.5));
-    QCOMPARE(LinearToChannel(2.0), 255);
-    QCOMPARE(LinearToChannel(-1.0), 0);
+    QCOMPARE(srgbToLinear(0.04045), 0.04045 / 12.92);
+    QVERIFY(std::abs(srgbToLinear(0.5) - 0.214041) < 1e-6);
+    QVERIFY(std::abs(linearToSrgb(srgbToLinear(0.5)) - 0.5) < 1e-12);
+    QCOMPARE(srgbToLinear(-0.5), -srgbToLinear(0.5));
+    QCOMPARE(linearToChannel(2.0), 255);
+    QCOMPARE(linearToChannel(-1.0), 0);
 }
 
 QTEST_APPLESS_MAIN(tst_Oklab)

@@ -79,7 +79,7 @@ void tst_PaletteAse::handMadeFile()
     // Two groups (the first with its end block), RGB colours of the global, spot and normal kinds,
     // a Gray one, a CMYK and a LAB one, a block of an unknown type, values outside 0..1, four
     // bytes of extra data in a colour block and four bytes after the last block.
-    const PaletteRead read = ReadAsePalette(paletteFixture(QStringLiteral("handmade.ase")));
+    const PaletteRead read = readAsePalette(paletteFixture(QStringLiteral("handmade.ase")));
     QCOMPARE(read.error, QString());
     QCOMPARE(read.format, PaletteFormat::Ase);
     QCOMPARE(read.paletteName, QStringLiteral("Harbour"));
@@ -120,7 +120,7 @@ void tst_PaletteAse::channelRounding()
     QFETCH(QList<float>, values);
     QFETCH(Rgb, color);
 
-    const PaletteRead read = ReadAsePalette(aseFile({colorBlock(QStringLiteral("C"), model.constData(), values)}));
+    const PaletteRead read = readAsePalette(aseFile({colorBlock(QStringLiteral("C"), model.constData(), values)}));
     QCOMPARE(read.error, QString());
     QCOMPARE(read.colors.size(), 1);
     QCOMPARE(read.colors.first().color, color);
@@ -132,7 +132,7 @@ void tst_PaletteAse::everyChannelFromEitherPrecision()
     QByteArrayList blocks;
     for (int v = 0; v <= 255; ++v)
         blocks.append(colorBlock(QString(), "RGB ", {float(v / 255.0), v / 255.0f, float(v / 255.0)}));
-    const PaletteRead read = ReadAsePalette(aseFile(blocks));
+    const PaletteRead read = readAsePalette(aseFile(blocks));
     QCOMPARE(read.error, QString());
     QCOMPARE(read.colors.size(), 256);
     for (int v = 0; v <= 255; ++v)
@@ -158,7 +158,7 @@ void tst_PaletteAse::nameField()
 {
     QFETCH(QByteArray, data);
     QFETCH(QString, name);
-    const PaletteRead read = ReadAsePalette(aseFile({block(0x0001, data)}));
+    const PaletteRead read = readAsePalette(aseFile({block(0x0001, data)}));
     QCOMPARE(read.error, QString());
     QCOMPARE(read.colors.size(), 1);
     QCOMPARE(read.colors.first().name, name);
@@ -221,7 +221,7 @@ void tst_PaletteAse::damage()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, error);
-    const PaletteRead read = ReadAsePalette(bytes);
+    const PaletteRead read = readAsePalette(bytes);
     QCOMPARE(read.error, error);
     QVERIFY(read.colors.isEmpty());
     QCOMPARE(read.paletteName, QString());
@@ -231,9 +231,9 @@ void tst_PaletteAse::longNameIsCutToFitItsLength()
 {
     // The length field is 16 bits and counts the NUL: 65534 units of name at most.
     const QString name = QString(70000, u'n');
-    const QByteArray bytes = WriteAsePalette({{name, Rgb{1, 2, 3}}});
+    const QByteArray bytes = writeAsePalette({{name, Rgb{1, 2, 3}}});
     QCOMPARE(bytes.mid(18, 2), be16(0xFFFF));
-    const PaletteRead read = ReadAsePalette(bytes);
+    const PaletteRead read = readAsePalette(bytes);
     QCOMPARE(read.error, QString());
     QCOMPARE(read.colors.size(), 1);
     QCOMPARE(read.colors.first().name, name.left(65534));

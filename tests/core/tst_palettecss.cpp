@@ -38,7 +38,7 @@ void tst_PaletteCss::handMadeFile()
 {
     // A declaration inside a comment, non-colour values, a string holding ";" and a declaration,
     // "!important", an @media block, a rule on one line, a name outside Windows-1252, escapes.
-    const PaletteRead read = ReadCssPalette(paletteFixture(QStringLiteral("handmade.css")));
+    const PaletteRead read = readCssPalette(paletteFixture(QStringLiteral("handmade.css")));
     QCOMPARE(read.error, QString());
     QCOMPARE(read.format, PaletteFormat::Css);
     const QList<NamedColor> expected = {
@@ -94,7 +94,7 @@ void tst_PaletteCss::colorValue()
     QFETCH(bool, isColor);
     QFETCH(Rgb, color);
 
-    const PaletteRead read = ReadCssPalette(rootRule("--a: #010203; --b: " + value + "; --c: #040506;"));
+    const PaletteRead read = readCssPalette(rootRule("--a: #010203; --b: " + value + "; --c: #040506;"));
     QCOMPARE(read.error, QString());
     QList<NamedColor> expected = {{QStringLiteral("a"), Rgb{1, 2, 3}}, {QStringLiteral("c"), Rgb{4, 5, 6}}};
     if (isColor)
@@ -123,7 +123,7 @@ void tst_PaletteCss::propertyNameRead()
 {
     QFETCH(QByteArray, declaration);
     QFETCH(QString, name);
-    const PaletteRead read = ReadCssPalette(rootRule(declaration + ";"));
+    const PaletteRead read = readCssPalette(rootRule(declaration + ";"));
     QCOMPARE(read.error, QString());
     QCOMPARE(read.colors.size(), 1);
     QCOMPARE(read.colors.first().name, name);
@@ -158,7 +158,7 @@ void tst_PaletteCss::commentsAndStrings()
 {
     QFETCH(QByteArray, css);
     QFETCH(QStringList, names);
-    const PaletteRead read = ReadCssPalette(css);
+    const PaletteRead read = readCssPalette(css);
     QCOMPARE(read.error, QString());
     QStringList readNames;
     for (const NamedColor &entry : read.colors)
@@ -185,7 +185,7 @@ void tst_PaletteCss::commentLeftOpen()
 {
     QFETCH(QByteArray, css);
     QFETCH(QString, error);
-    const PaletteRead read = ReadCssPalette(css);
+    const PaletteRead read = readCssPalette(css);
     QCOMPARE(read.error, error);
     QVERIFY(read.colors.isEmpty());
 }
@@ -215,10 +215,10 @@ void tst_PaletteCss::propertyNameWritten()
 {
     QFETCH(QString, name);
     QFETCH(QString, property);
-    QCOMPARE(CssPropertyName(name), property);
+    QCOMPARE(cssPropertyName(name), property);
     // What is written reads back as the same name.
     if (!property.isEmpty()) {
-        const PaletteRead read = ReadCssPalette(WriteCssPalette({{name, Rgb{1, 2, 3}}}, QString()));
+        const PaletteRead read = readCssPalette(writeCssPalette({{name, Rgb{1, 2, 3}}}, QString()));
         QCOMPARE(read.colors, QList<NamedColor>({{property, Rgb{1, 2, 3}}}));
     }
 }
@@ -230,7 +230,7 @@ void tst_PaletteCss::writtenNamesAreAllDifferent()
     for (const QString &name : {QStringLiteral("Sky"), QStringLiteral("sky"), QStringLiteral("SKY "), QString(),
                                 QStringLiteral("color-4"), QStringLiteral("?"), QStringLiteral("sky-2")})
         colors.append({name, Rgb{}});
-    const PaletteRead read = ReadCssPalette(WriteCssPalette(colors, QString()));
+    const PaletteRead read = readCssPalette(writeCssPalette(colors, QString()));
     QStringList names;
     for (const NamedColor &entry : read.colors)
         names.append(entry.name);
@@ -241,9 +241,9 @@ void tst_PaletteCss::writtenNamesAreAllDifferent()
 
 void tst_PaletteCss::paletteNameCannotEndItsComment()
 {
-    const QByteArray css = WriteCssPalette({{QStringLiteral("Sea"), Rgb{1, 2, 3}}}, QStringLiteral("a */ b\n*/"));
+    const QByteArray css = writeCssPalette({{QStringLiteral("Sea"), Rgb{1, 2, 3}}}, QStringLiteral("a */ b\n*/"));
     QVERIFY2(css.startsWith("/* a * / b * / */\n:root {\n"), css.constData());
-    const PaletteRead read = ReadCssPalette(css);
+    const PaletteRead read = readCssPalette(css);
     QCOMPARE(read.error, QString());
     QCOMPARE(read.colors, QList<NamedColor>({{QStringLiteral("sea"), Rgb{1, 2, 3}}}));
 }

@@ -73,7 +73,7 @@ void tst_PaletteFile::detect()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(PaletteFormat, format);
-    QCOMPARE(DetectPaletteFormat(bytes), format);
+    QCOMPARE(detectPaletteFormat(bytes), format);
 }
 
 void tst_PaletteFile::unknownFormatIsAnError_data()
@@ -87,7 +87,7 @@ void tst_PaletteFile::unknownFormatIsAnError_data()
 void tst_PaletteFile::unknownFormatIsAnError()
 {
     QFETCH(QByteArray, bytes);
-    const PaletteRead read = ReadPalette(bytes);
+    const PaletteRead read = readPalette(bytes);
     QCOMPARE(read.format, PaletteFormat::Unknown);
     QCOMPARE(read.error, QStringLiteral("not a palette this program reads (GIMP or KDE palette, Adobe Swatch "
                                         "Exchange, or CSS custom properties)"));
@@ -110,7 +110,7 @@ void tst_PaletteFile::sizeLimit()
     QFETCH(qint64, size);
     QFETCH(bool, refused);
     QCOMPARE(MaxPaletteFileSize, qint64(16 * 1024 * 1024));
-    const QString error = PaletteFileSizeError(size);
+    const QString error = paletteFileSizeError(size);
     QCOMPARE(!error.isEmpty(), refused);
     if (refused)
         QCOMPARE(error, QStringLiteral("the file is larger than 16 MiB, more than any palette"));
@@ -123,13 +123,13 @@ void tst_PaletteFile::fileAtTheLimitIsRead()
     bytes.append(MaxPaletteFileSize - bytes.size() - 1, 'x');
     bytes.append('\n');
     QCOMPARE(bytes.size(), MaxPaletteFileSize);
-    const PaletteRead read = ReadPalette(bytes);
+    const PaletteRead read = readPalette(bytes);
     QCOMPARE(read.error, QString());
     QCOMPARE(read.colors, QList<NamedColor>({{QStringLiteral("Sea"), Rgb{1, 2, 3}}}));
 
     bytes.append('\n');
-    const PaletteRead tooLarge = ReadPalette(bytes);
-    QCOMPARE(tooLarge.error, PaletteFileSizeError(bytes.size()));
+    const PaletteRead tooLarge = readPalette(bytes);
+    QCOMPARE(tooLarge.error, paletteFileSizeError(bytes.size()));
     QVERIFY(!tooLarge.error.isEmpty());
     QVERIFY(tooLarge.colors.isEmpty());
 }
@@ -151,7 +151,7 @@ void tst_PaletteFile::roundTrip()
     QFETCH(bool, keepsPaletteName);
 
     const QList<NamedColor> colors = everyChannelValue();
-    const PaletteRead read = ReadPalette(WritePalette(format, colors, QStringLiteral("Every value \u2713")));
+    const PaletteRead read = readPalette(writePalette(format, colors, QStringLiteral("Every value \u2713")));
     QCOMPARE(read.error, QString());
     QCOMPARE(read.format, format);
     QCOMPARE(read.paletteName, keepsPaletteName ? QStringLiteral("Every value \u2713") : QString());
@@ -161,7 +161,7 @@ void tst_PaletteFile::roundTrip()
     QList<NamedColor> expected = colors;
     if (format == PaletteFormat::Css) {
         for (NamedColor &entry : expected)
-            entry.name = CssPropertyName(entry.name);
+            entry.name = cssPropertyName(entry.name);
     }
     QCOMPARE(read.colors, expected);
 }
@@ -181,7 +181,7 @@ void tst_PaletteFile::writtenBytes()
 {
     QFETCH(PaletteFormat, format);
     QFETCH(QString, fixture);
-    QCOMPARE(WritePalette(format, harbourPalette(), QStringLiteral("Harbour")), paletteFixture(fixture));
+    QCOMPARE(writePalette(format, harbourPalette(), QStringLiteral("Harbour")), paletteFixture(fixture));
 }
 
 void tst_PaletteFile::writtenFilesReadBack_data()
@@ -194,7 +194,7 @@ void tst_PaletteFile::writtenFilesReadBack()
     // The expected files hold the fixture palette: names as the format keeps them.
     QFETCH(PaletteFormat, format);
     QFETCH(QString, fixture);
-    const PaletteRead read = ReadPalette(paletteFixture(fixture));
+    const PaletteRead read = readPalette(paletteFixture(fixture));
     QCOMPARE(read.error, QString());
     QCOMPARE(read.format, format);
     QList<NamedColor> expected = harbourPalette();

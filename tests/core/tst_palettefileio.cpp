@@ -48,8 +48,8 @@ void tst_PaletteFileIo::everyByteSurvivesEachFormat()
         colors.append({QStringLiteral("c%1").arg(i), Rgb{i, 255 - i, (i * 7 + 3) % 256}});
     const QString path = dir.filePath(fileName);
 
-    QCOMPARE(WritePaletteFile(path, format, colors, QStringLiteral("All")), QString());
-    const PaletteRead read = ReadPaletteFile(path);
+    QCOMPARE(writePaletteFile(path, format, colors, QStringLiteral("All")), QString());
+    const PaletteRead read = readPaletteFile(path);
     QCOMPARE(read.error, QString());
     QCOMPARE(read.format, format);
     QCOMPARE(read.colors, colors);
@@ -77,25 +77,25 @@ void tst_PaletteFileIo::sizeIsCheckedBeforeReading()
         QVERIFY(file.write("GIMP Palette\n") > 0);
         QVERIFY(file.resize(size));
     }
-    const PaletteRead read = ReadPaletteFile(path);
+    const PaletteRead read = readPaletteFile(path);
     QVERIFY(read.colors.isEmpty());
     QVERIFY(!read.error.isEmpty());
-    QCOMPARE(read.error == PaletteFileSizeError(size), refusedForItsSize);
+    QCOMPARE(read.error == paletteFileSizeError(size), refusedForItsSize);
 }
 
 void tst_PaletteFileIo::unreadableFile()
 {
-    const PaletteRead missing = ReadPaletteFile(dir.filePath(QStringLiteral("missing.gpl")));
+    const PaletteRead missing = readPaletteFile(dir.filePath(QStringLiteral("missing.gpl")));
     QVERIFY(!missing.error.isEmpty());
     QVERIFY(missing.colors.isEmpty());
 
-    const PaletteRead folder = ReadPaletteFile(dir.path());
+    const PaletteRead folder = readPaletteFile(dir.path());
     QVERIFY(!folder.error.isEmpty());
     QVERIFY(folder.colors.isEmpty());
 
     // Writing where no file can be made says why and leaves nothing.
     const QString inMissingFolder = dir.filePath(QStringLiteral("no/such/folder/x.gpl"));
-    QVERIFY(!WritePaletteFile(inMissingFolder, PaletteFormat::Gimp, harbourPalette(), {}).isEmpty());
+    QVERIFY(!writePaletteFile(inMissingFolder, PaletteFormat::Gimp, harbourPalette(), {}).isEmpty());
     QVERIFY(!QFile::exists(inMissingFolder));
 }
 
@@ -118,10 +118,10 @@ void tst_PaletteFileIo::presetPalette()
 {
     QFETCH(QByteArray, record);
     QFETCH(NamedColor, color);
-    const QList<NamedColor> colors = PresetPalette({ColorPreset::decode(record)});
+    const QList<NamedColor> colors = ::presetPalette({ColorPreset::decode(record)});
     QCOMPARE(colors, QList<NamedColor>{color});
     // And back: the record the import would store is the one exported.
-    QCOMPARE(PaletteColorPresets(colors).value(0).encode().toUpper(), record.toUpper());
+    QCOMPARE(paletteColorPresets(colors).value(0).encode().toUpper(), record.toUpper());
 }
 
 void tst_PaletteFileIo::unnamedColorsNamedByTheirCode_data()
@@ -139,7 +139,7 @@ void tst_PaletteFileIo::unnamedColorsNamedByTheirCode()
 {
     QFETCH(QString, name);
     QFETCH(QString, listed);
-    const QList<NamedColor> colors = NameUnnamedColors({{name, Rgb{1, 171, 15}}});
+    const QList<NamedColor> colors = nameUnnamedColors({{name, Rgb{1, 171, 15}}});
     QCOMPARE(colors, (QList<NamedColor>{{listed, Rgb{1, 171, 15}}}));
 }
 

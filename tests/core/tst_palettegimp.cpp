@@ -22,7 +22,7 @@ void tst_PaletteGimp::handMadeFile()
 {
     // CR LF line ends, tabs and runs of spaces, comments between colours, a blank line,
     // Columns:, a colour without a name, a name outside Windows-1252, a duplicate.
-    const PaletteRead read = ReadGimpPalette(paletteFixture(QStringLiteral("handmade-crlf.gpl")));
+    const PaletteRead read = readGimpPalette(paletteFixture(QStringLiteral("handmade-crlf.gpl")));
     QCOMPARE(read.error, QString());
     QCOMPARE(read.format, PaletteFormat::Gimp);
     QCOMPARE(read.paletteName, QStringLiteral("Harbour lights"));
@@ -66,7 +66,7 @@ void tst_PaletteGimp::header()
     QFETCH(QString, paletteName);
     QFETCH(int, colors);
 
-    const PaletteRead read = ReadGimpPalette(bytes);
+    const PaletteRead read = readGimpPalette(bytes);
     QCOMPARE(read.error, QString());
     QCOMPARE(read.paletteName, paletteName);
     QCOMPARE(read.colors.size(), colors);
@@ -99,7 +99,7 @@ void tst_PaletteGimp::damage()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, error);
 
-    const PaletteRead read = ReadGimpPalette(bytes);
+    const PaletteRead read = readGimpPalette(bytes);
     QCOMPARE(read.error, error);
     // Nothing of what came before the damage.
     QVERIFY(read.colors.isEmpty());
@@ -110,9 +110,9 @@ void tst_PaletteGimp::writtenNamesStayOnTheirLine()
     // A line break or tab inside a name would start a new colour line or shift the name.
     const QList<NamedColor> colors = {{QStringLiteral("Sea\nBlue\t2"), Rgb{1, 2, 3}},
                                       {QStringLiteral("  Padded  "), Rgb{4, 5, 6}}};
-    const QByteArray bytes = WriteGimpPalette(colors, QStringLiteral("Two\nlines"));
+    const QByteArray bytes = writeGimpPalette(colors, QStringLiteral("Two\nlines"));
     QCOMPARE(bytes, QByteArray("GIMP Palette\nName: Two lines\n#\n  1   2   3\tSea Blue 2\n  4   5   6\tPadded\n"));
-    const PaletteRead read = ReadGimpPalette(bytes);
+    const PaletteRead read = readGimpPalette(bytes);
     QCOMPARE(read.paletteName, QStringLiteral("Two lines"));
     QCOMPARE(read.colors.size(), 2);
 }

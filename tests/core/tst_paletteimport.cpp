@@ -47,10 +47,10 @@ void tst_PaletteImport::record()
     QFETCH(QByteArray, record);
     QFETCH(QString, shown);
 
-    const QList<ColorPreset> presets = PaletteColorPresets({color});
+    const QList<ColorPreset> presets = paletteColorPresets({color});
     QCOMPARE(presets.size(), 1);
     QCOMPARE(presets.first().encode(), record);
-    QCOMPARE(StoredPaletteNames({color}), QStringList{shown});
+    QCOMPARE(storedPaletteNames({color}), QStringList{shown});
 }
 
 void tst_PaletteImport::orderAndDuplicatesKept()
@@ -59,7 +59,7 @@ void tst_PaletteImport::orderAndDuplicatesKept()
                                       {QStringLiteral("Sea"), Rgb{2, 2, 2}},
                                       {QStringLiteral("Sky"), Rgb{1, 1, 1}}};
     QStringList records;
-    for (const ColorPreset &preset : PaletteColorPresets(colors))
+    for (const ColorPreset &preset : paletteColorPresets(colors))
         records.append(QString::fromLatin1(preset.encode()));
     QCOMPARE(records,
              QStringList({QStringLiteral("Sky                 010101"), QStringLiteral("Sea                 020202"),
@@ -70,17 +70,17 @@ void tst_PaletteImport::previewShowsWhatTheListReadsBack()
 {
     // The names of every fixture, as the list reads them from its records after the import.
     for (const char *fixture : {"handmade-crlf.gpl", "handmade.kde", "handmade.ase", "handmade.css"}) {
-        const PaletteRead read = ReadPalette(paletteFixture(QString::fromLatin1(fixture)));
+        const PaletteRead read = readPalette(paletteFixture(QString::fromLatin1(fixture)));
         QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
         QVERIFY(!read.colors.isEmpty());
         QStringList readBack;
-        for (const ColorPreset &preset : PaletteColorPresets(read.colors))
+        for (const ColorPreset &preset : paletteColorPresets(read.colors))
             readBack.append(ColorPreset::decode(preset.encode()).name());
-        QCOMPARE(StoredPaletteNames(read.colors), readBack);
+        QCOMPARE(storedPaletteNames(read.colors), readBack);
     }
     // And one of them in full, with its name outside Windows-1252.
-    const PaletteRead read = ReadPalette(paletteFixture(QStringLiteral("handmade-crlf.gpl")));
-    QCOMPARE(StoredPaletteNames(read.colors),
+    const PaletteRead read = readPalette(paletteFixture(QStringLiteral("handmade-crlf.gpl")));
+    QCOMPARE(storedPaletteNames(read.colors),
              QStringList({QStringLiteral("Black"), QStringLiteral("White"), QStringLiteral("Sea   Blue"), QString(),
                           QStringLiteral("Caf\u00e9 cr\u00e8me"), QStringLiteral("?????? ??????"),
                           QStringLiteral("Black")}));

@@ -21,7 +21,7 @@ void tst_PaletteKde::handMadeFile()
 {
     // Two description lines, a line of spaces, runs of spaces, a tab, an empty comment, a colour
     // without a name.
-    const PaletteRead read = ReadKdePalette(paletteFixture(QStringLiteral("handmade.kde")));
+    const PaletteRead read = readKdePalette(paletteFixture(QStringLiteral("handmade.kde")));
     QCOMPARE(read.error, QString());
     QCOMPARE(read.format, PaletteFormat::Kde);
     QCOMPARE(read.paletteName, QStringLiteral("Harbour at night"));
@@ -51,7 +51,7 @@ void tst_PaletteKde::description()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, paletteName);
-    const PaletteRead read = ReadKdePalette(bytes);
+    const PaletteRead read = readKdePalette(bytes);
     QCOMPARE(read.error, QString());
     QCOMPARE(read.paletteName, paletteName);
 }
@@ -75,7 +75,7 @@ void tst_PaletteKde::damage()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, error);
-    const PaletteRead read = ReadKdePalette(bytes);
+    const PaletteRead read = readKdePalette(bytes);
     QCOMPARE(read.error, error);
     QVERIFY(read.colors.isEmpty());
 }

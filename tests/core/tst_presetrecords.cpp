@@ -39,7 +39,7 @@ QByteArray schemeRecord(const QString &name)
 {
     SchemePreset scheme;
     scheme.setName(name);
-    scheme.BG = scheme.Text = scheme.Link = scheme.Vlink = scheme.Alink = "ABCDEF";
+    scheme.bg = scheme.text = scheme.link = scheme.vlink = scheme.alink = "ABCDEF";
     return scheme.encode();
 }
 
@@ -163,7 +163,7 @@ void tst_PresetRecords::colorFieldIsSixCharacters()
     QFETCH(QByteArray, field);
     ColorPreset preset;
     preset.setColor(hex);
-    QCOMPARE(preset.Color, field);
+    QCOMPARE(preset.colorBytes, field);
     QCOMPARE(preset.color(), QString::fromLatin1(field));
 }
 
@@ -171,18 +171,18 @@ void tst_PresetRecords::schemeLayout()
 {
     SchemePreset scheme;
     scheme.setName(QString(45, u'n'));
-    scheme.BG = "BBBBBB";
-    scheme.Text = "TTTTTT";
-    scheme.Link = "LLLLLL";
-    scheme.Vlink = "VVVVVV";
-    scheme.Alink = "AAAAAA";
+    scheme.bg = "BBBBBB";
+    scheme.text = "TTTTTT";
+    scheme.link = "LLLLLL";
+    scheme.vlink = "VVVVVV";
+    scheme.alink = "AAAAAA";
     const QByteArray record = scheme.encode();
     QCOMPARE(record, QByteArray(40, 'n') + "BBBBBBTTTTTTLLLLLLVVVVVVAAAAAA");
 
     const SchemePreset read = SchemePreset::decode(record);
     QCOMPARE(read.name(), QString(40, u'n'));
-    QCOMPARE(read.BG, QByteArray("BBBBBB"));
-    QCOMPARE(read.Alink, QByteArray("AAAAAA"));
+    QCOMPARE(read.bg, QByteArray("BBBBBB"));
+    QCOMPARE(read.alink, QByteArray("AAAAAA"));
 }
 
 void tst_PresetRecords::decodeKeepsEveryByte()
@@ -220,7 +220,7 @@ void tst_PresetRecords::menuCaption()
     QFETCH(int, place);
     QFETCH(QString, name);
     QFETCH(QString, caption);
-    QCOMPARE(PresetMenuCaption(place, name), caption);
+    QCOMPARE(presetMenuCaption(place, name), caption);
 }
 
 void tst_PresetRecords::missingFileIsCreatedEmpty()
@@ -257,9 +257,9 @@ void tst_PresetRecords::readGivesWholeRecordsOnly()
         QCOMPARE(read.records[i], bytes.sliced(26 * i, 26));
     QCOMPARE(readFile(path()), bytes); // reading changes nothing
     // The stamp of what was read is the file's as it is, until the file changes.
-    QVERIFY(!FileChangedSince(path(), read.stamp));
+    QVERIFY(!fileChangedSince(path(), read.stamp));
     writeFile(path(), bytes + ' ');
-    QVERIFY(FileChangedSince(path(), read.stamp));
+    QVERIFY(fileChangedSince(path(), read.stamp));
 }
 
 void tst_PresetRecords::fileThatCannotBeRead_data()

@@ -33,13 +33,13 @@ void tst_SafeColor::safeValue()
 {
     QFETCH(int, value);
     QFETCH(int, safe);
-    QCOMPARE(int(SafeValue(uint8_t(value))), safe);
+    QCOMPARE(int(::safeValue(uint8_t(value))), safe);
 }
 
 void tst_SafeColor::safeValueIsTheNearest()
 {
     for (int v = 0; v <= 255; ++v) {
-        const int safe = SafeValue(uint8_t(v));
+        const int safe = ::safeValue(uint8_t(v));
         QCOMPARE(safe % 51, 0);
         QVERIFY2(std::abs(safe - v) <= 25, qPrintable(QString::number(v)));
     }
@@ -47,7 +47,7 @@ void tst_SafeColor::safeValueIsTheNearest()
 
 void tst_SafeColor::paletteCells()
 {
-    const auto cells = SafePaletteCells();
+    const auto cells = safePaletteCells();
     QCOMPARE(cells.front(), 0xC0C0C0u);
     QCOMPARE(cells[1], 0xFFFFCCu);
     // FFCC99 fills two cells, after FFCCCC and before FFCC66.

@@ -27,13 +27,13 @@ void setColor(ElementColor &color, uint32_t rgb)
 PageScheme scheme(uint32_t bg, uint32_t text, uint32_t link, uint32_t vlink, uint32_t alink, uint32_t hover = 0x123456)
 {
     PageScheme page;
-    setColor(page.BG, bg);
-    setColor(page.Text, text);
-    setColor(page.Link, link);
-    setColor(page.Vlink, vlink);
-    setColor(page.Alink, alink);
-    setColor(page.Hover, hover);
-    page.Hover.Tag = QStringLiteral("#123456");
+    setColor(page.bg, bg);
+    setColor(page.text, text);
+    setColor(page.link, link);
+    setColor(page.vlink, vlink);
+    setColor(page.alink, alink);
+    setColor(page.hover, hover);
+    page.hover.tag = QStringLiteral("#123456");
     return page;
 }
 
@@ -224,19 +224,19 @@ void tst_SchemeExport::wholeText()
     QFETCH(OptionalScheme, dark);
     QFETCH(QString, text);
 
-    page.Hover.Color = Rgb::fromHex(hoverColor);
-    QCOMPARE(ExportScheme(page, hover, picture, {format, notation, dark}), text);
+    page.hover.color = Rgb::fromHex(hoverColor);
+    QCOMPARE(exportScheme(page, hover, picture, {format, notation, dark}), text);
 }
 
 // The page as design tokens of the W3C community group's format, read back field by field.
 void tst_SchemeExport::designTokensReadBack()
 {
     PageScheme page = classic();
-    page.Hover.Color = Rgb::fromHex(0xFF8000);
+    page.hover.color = Rgb::fromHex(0xFF8000);
     const HoverRule hover{true, false, Rgb::fromHex(0x102030)};
-    const QString text = ExportScheme(page, hover, QStringLiteral("paper.png"),
-                                      {ExportFormat::DesignTokens, ColorNotation::Oklch,
-                                       scheme(0x000000, 0xFFFFFF, 0x00FF00, 0xFF00FF, 0xFFFF00)});
+    const QString text = exportScheme(
+        page, hover, QStringLiteral("paper.png"),
+        {ExportFormat::DesignTokens, ColorNotation::Oklch, scheme(0x000000, 0xFFFFFF, 0x00FF00, 0xFF00FF, 0xFFFF00)});
     QJsonParseError error;
     const QJsonObject tokens = QJsonDocument::fromJson(text.toUtf8(), &error).object();
     QCOMPARE(error.error, QJsonParseError::NoError);
@@ -268,8 +268,8 @@ void tst_SchemeExport::styleBlockIsTodaysBlock()
     const HoverRule hover{true, true, Rgb{0, 255, 0}};
     for (ColorNotation notation : {ColorNotation::Hex, ColorNotation::Rgb, ColorNotation::Hsl, ColorNotation::Oklch}) {
         const QString text =
-            ExportScheme(classic(), hover, QStringLiteral("a.gif"), {ExportFormat::StyleBlock, notation, classic()});
-        QCOMPARE(text, StyleBlock(classic(), hover));
+            exportScheme(classic(), hover, QStringLiteral("a.gif"), {ExportFormat::StyleBlock, notation, classic()});
+        QCOMPARE(text, styleBlock(classic(), hover));
     }
 }
 
@@ -310,21 +310,21 @@ void tst_SchemeExport::readsBackTheSameScheme()
         if (round % 5 == 0)
             dark = scheme(color(), color(), color(), color(), color());
 
-        const QString text = ExportScheme(page, hover, picture, {format, notation, dark});
-        const SchemeReading reading = ReadScheme(text);
+        const QString text = exportScheme(page, hover, picture, {format, notation, dark});
+        const SchemeReading reading = readScheme(text);
         const QString context = QStringLiteral("round %1:\n%2").arg(round).arg(text);
 
         for (Element element : {Element::BG, Element::Text, Element::Link, Element::Vlink, Element::Alink}) {
             const ElementColor &expected = page[element];
-            QVERIFY2(reading.color(element) == (Rgb{expected.Color.red, expected.Color.green, expected.Color.blue}),
+            QVERIFY2(reading.color(element) == (Rgb{expected.color.red, expected.color.green, expected.color.blue}),
                      qPrintable(context));
         }
-        QVERIFY2(reading.color(Element::Hover) == page.Hover.Color, qPrintable(context));
+        QVERIFY2(reading.color(Element::Hover) == page.hover.color, qPrintable(context));
         QVERIFY2(reading.skipped.isEmpty() && !reading.alphaIgnored, qPrintable(context));
 
         std::optional<HoverRule> look = hover;
         if (format == ExportFormat::TailwindTheme)
-            look = hover.Background ? std::optional(HoverRule{false, true, hover.Background}) : std::nullopt;
+            look = hover.background ? std::optional(HoverRule{false, true, hover.background}) : std::nullopt;
         QVERIFY2(reading.hover == look, qPrintable(context));
 
         const bool picturesKept = format == ExportFormat::CustomProperties && !picture.isEmpty();

@@ -68,7 +68,7 @@ void tst_SchemePresetCss::blocks()
     QFETCH(QList<SchemePreset>, schemes);
     QFETCH(ColorNotation, notation);
     QFETCH(QString, css);
-    QCOMPARE(SchemePresetsCss(schemes, notation), css);
+    QCOMPARE(schemePresetsCss(schemes, notation), css);
 }
 
 QTEST_APPLESS_MAIN(tst_SchemePresetCss)

@@ -26,10 +26,10 @@ QString summary(const SchemeReading &reading)
             pieces << QString::fromLatin1(name) + QStringLiteral("=?");
     }
     if (const std::optional<HoverRule> &look = reading.hover) {
-        QString text = QStringLiteral("look=") + (look->Bold ? QStringLiteral("bold") : QStringLiteral("normal")) +
-                       (look->Underline ? QStringLiteral("/underline") : QStringLiteral("/plain"));
-        if (look->Background)
-            text += QStringLiteral("/back") + hex(*look->Background);
+        QString text = QStringLiteral("look=") + (look->bold ? QStringLiteral("bold") : QStringLiteral("normal")) +
+                       (look->underline ? QStringLiteral("/underline") : QStringLiteral("/plain"));
+        if (look->background)
+            text += QStringLiteral("/back") + hex(*look->background);
         pieces << text;
     }
     if (reading.picture)
@@ -50,12 +50,12 @@ void setColor(ElementColor &color, uint32_t rgb)
 PageScheme classicScheme()
 {
     PageScheme scheme;
-    setColor(scheme.BG, 0xFFFFF0);
-    setColor(scheme.Text, 0x202020);
-    setColor(scheme.Link, 0x0000CC);
-    setColor(scheme.Vlink, 0x663399);
-    setColor(scheme.Alink, 0xCC0000);
-    setColor(scheme.Hover, 0x00AA00);
+    setColor(scheme.bg, 0xFFFFF0);
+    setColor(scheme.text, 0x202020);
+    setColor(scheme.link, 0x0000CC);
+    setColor(scheme.vlink, 0x663399);
+    setColor(scheme.alink, 0xCC0000);
+    setColor(scheme.hover, 0x00AA00);
     return scheme;
 }
 
@@ -119,16 +119,16 @@ void tst_SchemeReader::bodyTag()
     QFETCH(QString, text);
     QFETCH(QString, found);
 
-    QCOMPARE(summary(ReadScheme(text)), found);
+    QCOMPARE(summary(readScheme(text)), found);
 }
 
 // The body tag this program writes, with its picture attribute, reads back as written.
 void tst_SchemeReader::ownBodyTag()
 {
-    const QString tag = BodyTag(classicScheme(), BackgroundAttribute(QStringLiteral("/site/images/back.png"),
-                                                                     QStringLiteral("/site/"), QStringLiteral("/")));
+    const QString tag = ::bodyTag(classicScheme(), backgroundAttribute(QStringLiteral("/site/images/back.png"),
+                                                                       QStringLiteral("/site/"), QStringLiteral("/")));
     QCOMPARE(
-        summary(ReadScheme(tag)),
+        summary(readScheme(tag)),
         QStringLiteral("bg=#fffff0 text=#202020 link=#0000cc visited=#663399 active=#cc0000 picture=images/back.png"));
 }
 
@@ -154,9 +154,9 @@ void tst_SchemeReader::ownStyleBlock()
     QFETCH(QString, look);
 
     PageScheme scheme = classicScheme();
-    scheme.Hover.Color = Rgb::fromHex(0xFF8000);
-    const QString block = StyleBlock(scheme, {bold, underline, background});
-    QCOMPARE(summary(ReadScheme(block)),
+    scheme.hover.color = Rgb::fromHex(0xFF8000);
+    const QString block = styleBlock(scheme, {bold, underline, background});
+    QCOMPARE(summary(readScheme(block)),
              QStringLiteral("bg=#fffff0 text=#202020 link=#0000cc visited=#663399 active=#cc0000 hover=#ff8000 ") +
                  look);
 }
@@ -241,7 +241,7 @@ void tst_SchemeReader::styleSheet()
     QFETCH(QString, text);
     QFETCH(QString, found);
 
-    QCOMPARE(summary(ReadScheme(text)), found);
+    QCOMPARE(summary(readScheme(text)), found);
 }
 
 void tst_SchemeReader::hoverRule_data()
@@ -279,7 +279,7 @@ void tst_SchemeReader::hoverRule()
     QFETCH(QString, rule);
     QFETCH(QString, found);
 
-    QCOMPARE(summary(ReadScheme(rule)), found);
+    QCOMPARE(summary(readScheme(rule)), found);
 }
 
 void tst_SchemeReader::unreadableValues_data()
@@ -316,7 +316,7 @@ void tst_SchemeReader::unreadableValues()
     QFETCH(QString, text);
     QFETCH(QString, found);
 
-    QCOMPARE(summary(ReadScheme(text)), found);
+    QCOMPARE(summary(readScheme(text)), found);
 }
 
 void tst_SchemeReader::message_data()
@@ -344,18 +344,18 @@ void tst_SchemeReader::message()
     QFETCH(QString, text);
     QFETCH(QString, message);
 
-    QCOMPARE(SchemeReadingMessage(ReadScheme(text)), message);
+    QCOMPARE(schemeReadingMessage(readScheme(text)), message);
 }
 
 void tst_SchemeReader::sizeLimit()
 {
     const QString rule = QStringLiteral("body { color: red }");
     const QString largest = rule + QString(MaxSchemeTextLength - rule.size(), u' ');
-    QCOMPARE(summary(ReadScheme(largest)), QStringLiteral("text=#ff0000"));
+    QCOMPARE(summary(readScheme(largest)), QStringLiteral("text=#ff0000"));
 
-    const SchemeReading refused = ReadScheme(largest + u' ');
+    const SchemeReading refused = readScheme(largest + u' ');
     QCOMPARE(summary(refused), QStringLiteral("too-large"));
-    QCOMPARE(SchemeReadingMessage(refused),
+    QCOMPARE(schemeReadingMessage(refused),
              QStringLiteral("The clipboard holds more than 1 MiB of text, far more than a page's colours; "
                             "it was not read."));
 }
@@ -414,7 +414,7 @@ void tst_SchemeReader::hostileTextEndsQuickly()
 
     QElapsedTimer timer;
     timer.start();
-    const SchemeReading reading = ReadScheme(text);
+    const SchemeReading reading = readScheme(text);
     // Linear work takes well under a second here; anything quadratic would take hours.
     QVERIFY2(timer.elapsed() < 5000, qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
     QCOMPARE(summary(reading), found);

@@ -16,13 +16,13 @@ namespace {
 SettingsRecord sampleRecord()
 {
     SettingsRecord record;
-    record.WindowLeft = -2;
-    record.WindowTop = 0x1234;
-    record.RememberPosition = 1;
-    record.MinimizeAfterCopy = 1;
-    record.StartupClassic = 1;
-    record.GraphicalBackground = 1;
-    record.RootDirectory = QStringLiteral("C:\\web\\");
+    record.windowLeft = -2;
+    record.windowTop = 0x1234;
+    record.rememberPosition = 1;
+    record.minimizeAfterCopy = 1;
+    record.startupClassic = 1;
+    record.graphicalBackground = 1;
+    record.rootDirectory = QStringLiteral("C:\\web\\");
     return record;
 }
 
@@ -115,11 +115,11 @@ void tst_SettingsRecord::rootField()
     QFETCH(QString, readBack);
 
     SettingsRecord record;
-    record.RootDirectory = root;
+    record.rootDirectory = root;
     const QByteArray bytes = record.encode();
     QCOMPARE(bytes.size(), 112);
     QCOMPARE(bytes.mid(12), field);
-    QCOMPARE(SettingsRecord::decode(bytes).RootDirectory, readBack);
+    QCOMPARE(SettingsRecord::decode(bytes).rootDirectory, readBack);
 }
 
 void tst_SettingsRecord::decodeUntrustedBytes_data()
@@ -129,13 +129,13 @@ void tst_SettingsRecord::decodeUntrustedBytes_data()
 
     const QByteArray whole = sampleRecord().encode();
     SettingsRecord positionOnly;
-    positionOnly.WindowLeft = -2;
-    positionOnly.WindowTop = 0x34;
+    positionOnly.windowLeft = -2;
+    positionOnly.windowTop = 0x34;
     SettingsRecord rootCut = sampleRecord();
-    rootCut.RootDirectory = QStringLiteral("C:\\w");
+    rootCut.rootDirectory = QStringLiteral("C:\\w");
     SettingsRecord allOn = sampleRecord();
-    allOn.SaveWorkOnExit = allOn.ShowCopyMenu = allOn.StartupMini = allOn.HideTagInAdvanced = 1;
-    allOn.RememberPosition = allOn.MinimizeAfterCopy = allOn.StartupClassic = allOn.GraphicalBackground = 1;
+    allOn.saveWorkOnExit = allOn.showCopyMenu = allOn.startupMini = allOn.hideTagInAdvanced = 1;
+    allOn.rememberPosition = allOn.minimizeAfterCopy = allOn.startupClassic = allOn.graphicalBackground = 1;
 
     QTest::newRow("empty file") << QByteArray() << SettingsRecord();
     QTest::newRow("cut inside the position") << whole.left(3) << positionOnly;
@@ -179,13 +179,13 @@ void tst_SettingsRecord::windowPositionIsClamped()
     SettingsRecord record;
     record.setWindowPosition(left, top);
     const SettingsRecord readBack = SettingsRecord::decode(record.encode());
-    QCOMPARE(readBack.WindowLeft, storedLeft);
-    QCOMPARE(readBack.WindowTop, storedTop);
+    QCOMPARE(readBack.windowLeft, storedLeft);
+    QCOMPARE(readBack.windowTop, storedTop);
 }
 
 void tst_SettingsRecord::missingFileIsCreatedEmpty()
 {
-    const SettingsReadResult read = ReadSettingsFile(path());
+    const SettingsReadResult read = readSettingsFile(path());
     QCOMPARE(read.error, QString());
     QCOMPARE(read.record, SettingsRecord());
     QVERIFY(QFileInfo(path()).isFile());
@@ -196,14 +196,14 @@ void tst_SettingsRecord::writeReplacesTheWholeFile()
 {
     // GIVEN a damaged file longer than a record
     writeFile(path(), QByteArray(300, '\x07'));
-    QCOMPARE(ReadSettingsFile(path()).error, QString());
+    QCOMPARE(readSettingsFile(path()).error, QString());
 
     // WHEN a record is written
-    QCOMPARE(WriteSettingsFile(path(), sampleRecord()), QString());
+    QCOMPARE(writeSettingsFile(path(), sampleRecord()), QString());
 
     // THEN the file is that record alone
     QCOMPARE(readFile(path()), sampleRecord().encode());
-    const SettingsReadResult read = ReadSettingsFile(path());
+    const SettingsReadResult read = readSettingsFile(path());
     QCOMPARE(read.error, QString());
     QCOMPARE(read.record, sampleRecord());
 }
@@ -212,11 +212,11 @@ void tst_SettingsRecord::directoryInPlaceOfTheFile()
 {
     QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("settings.crs")));
 
-    const SettingsReadResult read = ReadSettingsFile(path());
+    const SettingsReadResult read = readSettingsFile(path());
     QVERIFY(read.error.contains(path()));
     QCOMPARE(read.record, SettingsRecord());
 
-    const QString error = WriteSettingsFile(path(), sampleRecord());
+    const QString error = writeSettingsFile(path(), sampleRecord());
     QVERIFY(error.contains(path()));
     QVERIFY(QFileInfo(path()).isDir());
 }
@@ -230,7 +230,7 @@ void tst_SettingsRecord::interruptedWriteKeepsTheOldFile()
     {
         FileSizeLimit limit(50);
         QVERIFY(limit.isActive());
-        error = WriteSettingsFile(path(), sampleRecord());
+        error = writeSettingsFile(path(), sampleRecord());
     }
     QVERIFY(!error.isEmpty());
     QCOMPARE(readFile(path()), old);

@@ -19,18 +19,18 @@ private:
 PageScheme tst_StyleBlock::scheme()
 {
     PageScheme page;
-    page.BG.Tag = QStringLiteral("#FFFFFF");
-    page.Text.Tag = QStringLiteral("#000000");
-    page.Link.Tag = QStringLiteral("#0000FF");
-    page.Vlink.Tag = QStringLiteral("#800080");
-    page.Alink.Tag = QStringLiteral("#FF0000");
-    page.Hover = {Rgb{255, 128, 0}, QStringLiteral("#123456")}; // the rule takes the colour, not the tag
+    page.bg.tag = QStringLiteral("#FFFFFF");
+    page.text.tag = QStringLiteral("#000000");
+    page.link.tag = QStringLiteral("#0000FF");
+    page.vlink.tag = QStringLiteral("#800080");
+    page.alink.tag = QStringLiteral("#FF0000");
+    page.hover = {Rgb{255, 128, 0}, QStringLiteral("#123456")}; // the rule takes the colour, not the tag
     return page;
 }
 
 void tst_StyleBlock::wholeBlock()
 {
-    const QString block = StyleBlock(scheme(), HoverRule{});
+    const QString block = styleBlock(scheme(), HoverRule{});
     QCOMPARE(block, QStringLiteral("<STYLE>\r\n"
                                    "  Body {background-color:#FFFFFF; color:#000000}\r\n"
                                    "  A:Link {color:#0000FF}\r\n"
@@ -70,7 +70,7 @@ void tst_StyleBlock::hoverRule()
     QFETCH(std::optional<Rgb>, background);
     QFETCH(QString, rule);
 
-    const QStringList lines = StyleBlock(scheme(), {bold, underline, background}).split(QStringLiteral("\r\n"));
+    const QStringList lines = styleBlock(scheme(), {bold, underline, background}).split(QStringLiteral("\r\n"));
     QCOMPARE(lines.size(), 7);
     QCOMPARE(lines[5], rule);
     QCOMPARE(lines[6], QStringLiteral("</STYLE>"));

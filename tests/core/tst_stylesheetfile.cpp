@@ -53,10 +53,10 @@ Colors changing(std::initializer_list<std::pair<Element, uint32_t>> changes)
 
 QByteArray saved(const QByteArray &bytes, const Colors &colors)
 {
-    const StyleSheetDecoding decoding = DecodeStyleSheet(bytes);
+    const StyleSheetDecoding decoding = decodeStyleSheet(bytes);
     StyleSheetText sheet = decoding.sheet;
-    sheet.text = WriteStyleSheetColors(sheet.text, ReadStyleSheetScheme(sheet.text), colors);
-    return EncodeStyleSheet(sheet);
+    sheet.text = writeStyleSheetColors(sheet.text, readStyleSheetScheme(sheet.text), colors);
+    return encodeStyleSheet(sheet);
 }
 
 } // namespace
@@ -80,12 +80,12 @@ void tst_StyleSheetFile::decodeFaults()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(int, fault);
-    const StyleSheetDecoding decoding = DecodeStyleSheet(bytes);
+    const StyleSheetDecoding decoding = decodeStyleSheet(bytes);
     QCOMPARE(int(decoding.fault), fault);
     if (decoding.fault == StyleSheetFault::None)
-        QCOMPARE(EncodeStyleSheet(decoding.sheet), bytes);
+        QCOMPARE(encodeStyleSheet(decoding.sheet), bytes);
     else
-        QVERIFY(!StyleSheetFaultMessage(decoding.fault, QStringLiteral("x.css")).isEmpty());
+        QVERIFY(!styleSheetFaultMessage(decoding.fault, QStringLiteral("x.css")).isEmpty());
 }
 
 void tst_StyleSheetFile::unchangedSheetsComeBackByteForByte_data()
@@ -101,7 +101,7 @@ void tst_StyleSheetFile::unchangedSheetsComeBackByteForByte()
     const QByteArray bytes = fixture(name);
     QCOMPARE(saved(bytes, {}), bytes);
     // A colour set to the colour it has is no change either.
-    const SchemeReading reading = ReadStyleSheetScheme(DecodeStyleSheet(bytes).sheet.text);
+    const SchemeReading reading = readStyleSheetScheme(decodeStyleSheet(bytes).sheet.text);
     QCOMPARE(saved(bytes, reading.colors), bytes);
 }
 
@@ -162,7 +162,7 @@ void tst_StyleSheetFile::wholeFiles()
     QCOMPARE(saved(bytes, colors), expected);
 
     // Read again, the sheet gives the colours that were written.
-    const SchemeReading reading = ReadStyleSheetScheme(DecodeStyleSheet(expected).sheet.text);
+    const SchemeReading reading = readStyleSheetScheme(decodeStyleSheet(expected).sheet.text);
     for (size_t i = 0; i < colors.size(); ++i) {
         if (colors[i])
             QCOMPARE(reading.colors[i], colors[i]);
@@ -174,28 +174,28 @@ void tst_StyleSheetFile::wholeFiles()
 void tst_StyleSheetFile::rolesSharingAValue()
 {
     const QByteArray bytes = fixture(QStringLiteral("theme.css"));
-    const QString text = DecodeStyleSheet(bytes).sheet.text;
-    const SchemeReading reading = ReadStyleSheetScheme(text);
+    const QString text = decodeStyleSheet(bytes).sheet.text;
+    const SchemeReading reading = readStyleSheetScheme(text);
     QCOMPARE(reading.colors[size_t(Element::Hover)], reading.colors[size_t(Element::Link)]);
     const Colors colors = changing({{Element::Hover, 0xFF0000}});
-    const QString written = WriteStyleSheetColors(text, reading, colors);
-    const QString lab = *RewriteCssColorText(QStringLiteral("lab(41.5 -4.6 -33.5)"), Rgb{255, 0, 0});
+    const QString written = writeStyleSheetColors(text, reading, colors);
+    const QString lab = *rewriteCssColorText(QStringLiteral("lab(41.5 -4.6 -33.5)"), Rgb{255, 0, 0});
     const Rgb link = *reading.colors[size_t(Element::Link)];
     const Rgb active = *reading.colors[size_t(Element::Alink)];
     QString expected = text;
     expected.replace(QStringLiteral("lab(41.5 -4.6 -33.5)"), lab);
     expected +=
         QStringLiteral("\na:link {\n  color: %1;\n}\na:hover {\n  color: #ff0000;\n}\na:active {\n  color: %2;\n}\n")
-            .arg(FormatCssColor(link, ColorNotation::Hex), FormatCssColor(active, ColorNotation::Hex));
+            .arg(formatCssColor(link, ColorNotation::Hex), formatCssColor(active, ColorNotation::Hex));
     QCOMPARE(written, expected);
-    const SchemeReading again = ReadStyleSheetScheme(written);
+    const SchemeReading again = readStyleSheetScheme(written);
     QCOMPARE(again.colors[size_t(Element::Hover)], std::optional(Rgb{255, 0, 0}));
     QCOMPARE(again.colors[size_t(Element::Link)], std::optional(link));
 
     // Figures that two roles share where they are written, but which each would write otherwise:
     // the first role's edit stands, the other role gets a rule.
     const QString shared = QStringLiteral(":root { --r: 255 }\na { color: rgb(var(--r) 0 0) }\na:hover { --r: 0 }\n");
-    QCOMPARE(WriteStyleSheetColors(shared, ReadStyleSheetScheme(shared),
+    QCOMPARE(writeStyleSheetColors(shared, readStyleSheetScheme(shared),
                                    changing({{Element::Link, 0x123456},
                                              {Element::Vlink, 0x123456},
                                              {Element::Alink, 0x123456},
@@ -204,7 +204,7 @@ void tst_StyleSheetFile::rolesSharingAValue()
                             "a:hover {\n  color: #00ff00;\n}\n"));
 
     const QString bare = QStringLiteral("a { color: red }");
-    QCOMPARE(WriteStyleSheetColors(bare, ReadStyleSheetScheme(bare), changing({{Element::BG, 0x123456}})),
+    QCOMPARE(writeStyleSheetColors(bare, readStyleSheetScheme(bare), changing({{Element::BG, 0x123456}})),
              QStringLiteral("a { color: red }\n\nbody {\n  background-color: #123456;\n}\n"));
 }
 
@@ -213,15 +213,15 @@ void tst_StyleSheetFile::rolesSharingAValue()
 void tst_StyleSheetFile::scssVariablesAndComments()
 {
     const QByteArray bytes = fixture(QStringLiteral("theme.scss"));
-    const QString text = DecodeStyleSheet(bytes).sheet.text;
-    const SchemeReading reading = ReadStyleSheetScheme(text, StyleSheetSyntax::Scss);
+    const QString text = decodeStyleSheet(bytes).sheet.text;
+    const SchemeReading reading = readStyleSheetScheme(text, StyleSheetSyntax::Scss);
     QCOMPARE(reading.colors[size_t(Element::Text)], std::optional(Rgb::fromHex(0x212529)));
     QCOMPARE(reading.colors[size_t(Element::BG)], std::optional(Rgb::fromHex(0xFFFFFF)));
     QCOMPARE(reading.colors[size_t(Element::Link)], std::optional(Rgb::fromHex(0x0D6EFD)));
     QCOMPARE(reading.colors[size_t(Element::Hover)], std::optional(Rgb::fromHex(0x0D6EFD)));
     QCOMPARE(reading.picture, std::optional(QStringLiteral("//cdn.example.com/paper.png")));
 
-    const QString written = WriteStyleSheetColors(text, reading,
+    const QString written = writeStyleSheetColors(text, reading,
                                                   changing({{Element::Text, 0x333333},
                                                             {Element::Link, 0x123456},
                                                             {Element::Vlink, 0x123456},
@@ -231,12 +231,12 @@ void tst_StyleSheetFile::scssVariablesAndComments()
     expected.replace(QStringLiteral("$text: #212529 !default;"), QStringLiteral("$text: #333333 !default;"));
     expected.replace(QStringLiteral("$brand: #0d6efd;"), QStringLiteral("$brand: #123456;"));
     QCOMPARE(written, expected);
-    QVERIFY(MissingStyleSheetColors(ReadStyleSheetScheme(written, StyleSheetSyntax::Scss),
+    QVERIFY(missingStyleSheetColors(readStyleSheetScheme(written, StyleSheetSyntax::Scss),
                                     changing({{Element::Text, 0x333333}, {Element::Hover, 0x123456}}))
                 .isEmpty());
 
     // Read as plain CSS the same text gives nothing that SCSS sets.
-    QVERIFY(!ReadStyleSheetScheme(text).colors[size_t(Element::Link)]);
+    QVERIFY(!readStyleSheetScheme(text).colors[size_t(Element::Link)]);
 
     // Variables that each use the one before twice would double forty times: the value stops
     // growing, and the reading ends at once.
@@ -244,7 +244,7 @@ void tst_StyleSheetFile::scssVariablesAndComments()
     for (int i = 1; i <= 40; ++i)
         doubling += QStringLiteral("$v%1: $v%2 $v%2;\n").arg(i).arg(i - 1);
     doubling += QStringLiteral("a { color: $v40 }\n");
-    QVERIFY(!ReadStyleSheetScheme(doubling, StyleSheetSyntax::Scss).colors[size_t(Element::Link)]);
+    QVERIFY(!readStyleSheetScheme(doubling, StyleSheetSyntax::Scss).colors[size_t(Element::Link)]);
 }
 
 // A value the program cannot write (transparent, currentColor, inherit) that outweighs a readable
@@ -252,7 +252,7 @@ void tst_StyleSheetFile::scssVariablesAndComments()
 void tst_StyleSheetFile::rolesGivenInAWayThatCannotBeEdited()
 {
     const QString text = QStringLiteral("a { color: blue }\na:visited { color: transparent }\n");
-    const SchemeReading reading = ReadStyleSheetScheme(text);
+    const SchemeReading reading = readStyleSheetScheme(text);
     QVERIFY(reading.readOnly[size_t(Element::Vlink)]);
     QCOMPARE(reading.readOnly[size_t(Element::Vlink)]->selector, QStringLiteral("a:visited"));
     QVERIFY(!reading.sources[size_t(Element::Vlink)]);
@@ -260,8 +260,8 @@ void tst_StyleSheetFile::rolesGivenInAWayThatCannotBeEdited()
     // Paste Scheme reads it as before: the readable colour stays.
     QCOMPARE(reading.colors[size_t(Element::Vlink)], std::optional(Rgb{0, 0, 255}));
 
-    QCOMPARE(WriteStyleSheetColors(text, reading, changing({{Element::Vlink, 0xFF0000}})), text);
-    QCOMPARE(WriteStyleSheetColors(text, reading,
+    QCOMPARE(writeStyleSheetColors(text, reading, changing({{Element::Vlink, 0xFF0000}})), text);
+    QCOMPARE(writeStyleSheetColors(text, reading,
                                    changing({{Element::Link, 0xFF0000},
                                              {Element::Vlink, 0xFF0000},
                                              {Element::Alink, 0xFF0000},
@@ -270,17 +270,17 @@ void tst_StyleSheetFile::rolesGivenInAWayThatCannotBeEdited()
 
     // A readable value written later gives the role back.
     const QString later = text + QStringLiteral("a:visited { color: purple }\n");
-    QVERIFY(!ReadStyleSheetScheme(later).readOnly[size_t(Element::Vlink)]);
+    QVERIFY(!readStyleSheetScheme(later).readOnly[size_t(Element::Vlink)]);
 }
 
 // "background text link" as read for one scheme, "-" for a role not given.
 QString schemeColors(const QString &text, ColorScheme scheme)
 {
-    const SchemeReading reading = ReadStyleSheetScheme(text, StyleSheetSyntax::Css, scheme);
+    const SchemeReading reading = readStyleSheetScheme(text, StyleSheetSyntax::Css, scheme);
     QStringList colors;
     for (Element role : {Element::BG, Element::Text, Element::Link}) {
         const std::optional<Rgb> color = reading.colors[size_t(role)];
-        colors.append(color ? u'#' + HexDigits(*color) : QStringLiteral("-"));
+        colors.append(color ? u'#' + hexDigits(*color) : QStringLiteral("-"));
     }
     return colors.join(u' ') + (reading.hasDarkScheme ? QStringLiteral(" +dark") : QString());
 }
@@ -293,34 +293,42 @@ void tst_StyleSheetFile::colorSchemes_data()
     QTest::newRow("media dark") << QStringLiteral("body { background: #fff; color: #111 }\n"
                                                   "@media (prefers-color-scheme: dark) {\n"
                                                   "  body { background: #000; color: #eee }\n}\n")
-                                << "#FFFFFF #111111 - +dark" << "#000000 #EEEEEE - +dark";
+                                << "#FFFFFF #111111 - +dark"
+                                << "#000000 #EEEEEE - +dark";
     QTest::newRow("light-dark()") << QStringLiteral(":root { color-scheme: light dark }\n"
                                                     "body { background: light-dark(#fff, #121212);\n"
                                                     "  color: light-dark(rgb(0 0 0), light-dark(red, #ddd)) }")
-                                  << "#FFFFFF #000000 - +dark" << "#121212 #DDDDDD - +dark";
+                                  << "#FFFFFF #000000 - +dark"
+                                  << "#121212 #DDDDDD - +dark";
     QTest::newRow("properties set for dark")
         << QStringLiteral(":root { --bg: #fff; --ink: light-dark(#222, #ccc) }\n"
                           "@media screen and (prefers-color-scheme:DARK) { :root { --bg: #000 } }\n"
                           "body { background-color: var(--bg); color: var(--ink) }")
-        << "#FFFFFF #222222 - +dark" << "#000000 #CCCCCC - +dark";
+        << "#FFFFFF #222222 - +dark"
+        << "#000000 #CCCCCC - +dark";
     QTest::newRow("a later plain rule wins")
         << QStringLiteral("@media (prefers-color-scheme: dark) { a { color: #fff } }\na { color: #00f }")
-        << "- - #0000FF +dark" << "- - #0000FF +dark";
+        << "- - #0000FF +dark"
+        << "- - #0000FF +dark";
     QTest::newRow("light group") << QStringLiteral("a { color: #000 }\n@media (prefers-color-scheme: light) "
                                                    "{ a { color: #00f } }")
-                                 << "- - #0000FF +dark" << "- - #000000 +dark";
+                                 << "- - #0000FF +dark"
+                                 << "- - #000000 +dark";
     QTest::newRow("other conditions") << QStringLiteral("body { color: #123 }\n@media (min-width: 40em) { body "
                                                         "{ color: red } }\n@media print and (prefers-color-scheme: "
                                                         "dark) { body { color: red } }")
-                                      << "- #112233 -" << "- #112233 -";
+                                      << "- #112233 -"
+                                      << "- #112233 -";
     QTest::newRow("a group's rules of no page") << QStringLiteral("@media (prefers-color-scheme: dark) { .x { color: "
-                                                                   "red } }\nbody { color: #123 }")
-                                                << "- #112233 -" << "- #112233 -";
-    QTest::newRow("light-dark() of one colour") << QStringLiteral("body { color: light-dark(#fff) }")
-                                                << "- - - +dark" << "- - - +dark";
+                                                                  "red } }\nbody { color: #123 }")
+                                                << "- #112233 -"
+                                                << "- #112233 -";
+    QTest::newRow("light-dark() of one colour") << QStringLiteral("body { color: light-dark(#fff) }") << "- - - +dark"
+                                                << "- - - +dark";
     QTest::newRow("a group cut short") << QStringLiteral("@media (prefers-color-scheme: dark) { a { color: #fff } b "
                                                          "}\nbody { color: #123 }")
-                                       << "- #112233 - +dark" << "- #112233 #FFFFFF +dark";
+                                       << "- #112233 - +dark"
+                                       << "- #112233 #FFFFFF +dark";
 }
 
 // A sheet read for a reader who prefers the light or the dark scheme, as browsers show it.
@@ -333,11 +341,11 @@ void tst_StyleSheetFile::colorSchemes()
     QCOMPARE(schemeColors(text, ColorScheme::Dark), dark);
 
     // What is edited in the dark scheme is where its colour is written.
-    const SchemeReading reading = ReadStyleSheetScheme(text, StyleSheetSyntax::Css, ColorScheme::Dark);
+    const SchemeReading reading = readStyleSheetScheme(text, StyleSheetSyntax::Css, ColorScheme::Dark);
     for (const std::optional<RoleSource> &source : reading.sources) {
         if (source && !source->value.isEmpty()) {
             const qsizetype start = source->value.constFirst().start;
-            QVERIFY(ParseCssColor(QStringView(text).sliced(start, source->value.constLast().end - start)));
+            QVERIFY(parseCssColor(QStringView(text).sliced(start, source->value.constLast().end - start)));
         }
     }
 }
@@ -364,16 +372,21 @@ void tst_StyleSheetFile::bothSchemesWritten_data()
                                                           "body { color: var(--ink) }");
     // A colour both schemes share: the light scheme changes it for both, as the sheet says; the
     // dark scheme gets a group of its own, and its hover and active keep theirs after the link.
-    const QString shared = QStringLiteral("a { color: #06c }\n@media (prefers-color-scheme: dark) { body { color: #eee } }\n");
+    const QString shared =
+        QStringLiteral("a { color: #06c }\n@media (prefers-color-scheme: dark) { body { color: #eee } }\n");
     QTest::newRow("shared, changed in the light scheme")
         << shared
-        << changing({{Element::Link, 0x0055BB}, {Element::Vlink, 0x0055BB}, {Element::Alink, 0x0055BB},
+        << changing({{Element::Link, 0x0055BB},
+                     {Element::Vlink, 0x0055BB},
+                     {Element::Alink, 0x0055BB},
                      {Element::Hover, 0x0055BB}})
-        << Colors{} << QStringLiteral("a { color: #05b }\n@media (prefers-color-scheme: dark) { body { color: #eee } }\n");
+        << Colors{}
+        << QStringLiteral("a { color: #05b }\n@media (prefers-color-scheme: dark) { body { color: #eee } }\n");
     QTest::newRow("shared, changed in the dark scheme")
         << shared << Colors{} << changing({{Element::Link, 0x88CCFF}})
-        << shared + QStringLiteral("\n@media (prefers-color-scheme: dark) {\n  a:link {\n    color: #88ccff;\n  }\n"
-                                   "  a:hover {\n    color: #0066cc;\n  }\n  a:active {\n    color: #0066cc;\n  }\n}\n");
+        << shared +
+               QStringLiteral("\n@media (prefers-color-scheme: dark) {\n  a:link {\n    color: #88ccff;\n  }\n"
+                              "  a:hover {\n    color: #0066cc;\n  }\n  a:active {\n    color: #0066cc;\n  }\n}\n");
     // A rule the light scheme adds at the end would hide the dark group's colour: it is given
     // again after it.
     const QString darkOnly = QStringLiteral("@media (prefers-color-scheme: dark) { a:visited { color: #c9f } }\n");
@@ -391,9 +404,9 @@ void tst_StyleSheetFile::bothSchemesWritten()
     QFETCH(Colors, light);
     QFETCH(Colors, dark);
     QFETCH(QString, expected);
-    const StyleSheetSchemes readings = ReadStyleSheetSchemes(text, StyleSheetSyntax::Css);
+    const StyleSheetSchemes readings = readStyleSheetSchemes(text, StyleSheetSyntax::Css);
     QVERIFY(readings.light.hasDarkScheme);
-    const StyleSheetWriting writing = WriteStyleSheetSchemes(text, StyleSheetSyntax::Css, readings, light, dark);
+    const StyleSheetWriting writing = writeStyleSheetSchemes(text, StyleSheetSyntax::Css, readings, light, dark);
     QCOMPARE(writing.text, expected);
     QVERIFY(writing.missing.isEmpty());
     for (size_t i = 0; i < 6; ++i) {
@@ -412,7 +425,7 @@ void tst_StyleSheetFile::rolesPointedAtDeclarations()
                                         ".content a { color: #0b5; margin: 0 }\n"
                                         "@media (min-width: 40em) { .content a { color: #123 } }\n"
                                         ":root { --brand: #f60; --gap: 4px }\n");
-    const QList<ColorDeclaration> declarations = StyleSheetColorDeclarations(text, StyleSheetSyntax::Css);
+    const QList<ColorDeclaration> declarations = styleSheetColorDeclarations(text, StyleSheetSyntax::Css);
     QStringList described;
     for (const ColorDeclaration &declaration : declarations)
         described.append(declaration.key.describe());
@@ -421,11 +434,11 @@ void tst_StyleSheetFile::rolesPointedAtDeclarations()
 
     RolePointers pointers;
     pointers.light[size_t(Element::Link)] = declarations[2].key;
-    const StyleSheetSchemes readings = ReadStyleSheetSchemes(text, StyleSheetSyntax::Css, pointers);
+    const StyleSheetSchemes readings = readStyleSheetSchemes(text, StyleSheetSyntax::Css, pointers);
     QCOMPARE(readings.light.colors[size_t(Element::Link)], std::optional(Rgb::fromHex(0x00BB55)));
     QCOMPARE(readings.light.colors[size_t(Element::Vlink)], std::optional(Rgb::fromHex(0x0000EE)));
 
-    const StyleSheetWriting writing = WriteStyleSheetSchemes(text, StyleSheetSyntax::Css, readings,
+    const StyleSheetWriting writing = writeStyleSheetSchemes(text, StyleSheetSyntax::Css, readings,
                                                              changing({{Element::Link, 0x112233}}), {}, pointers);
     QString expected = text;
     expected.replace(QStringLiteral("color: #0b5;"), QStringLiteral("color: #123;"));
@@ -434,13 +447,13 @@ void tst_StyleSheetFile::rolesPointedAtDeclarations()
 
     // Kept in chromaset.ini as text, and read back; what cannot be read is left out.
     pointers.dark[size_t(Element::BG)] = declarations[3].key;
-    QCOMPARE(ReadRolePointers(RolePointersText(pointers)), pointers);
-    QVERIFY(ReadRolePointers(QStringLiteral("[{\"scheme\": \"dusk\", \"role\": \"link\", \"selector\": \"a\", "
+    QCOMPARE(readRolePointers(rolePointersText(pointers)), pointers);
+    QVERIFY(readRolePointers(QStringLiteral("[{\"scheme\": \"dusk\", \"role\": \"link\", \"selector\": \"a\", "
                                             "\"property\": \"color\"}]"))
                 .isEmpty());
-    QVERIFY(ReadRolePointers(QStringLiteral("not json")).isEmpty());
+    QVERIFY(readRolePointers(QStringLiteral("not json")).isEmpty());
     // A declaration the sheet no longer has leaves the role to the sheet's rules.
-    QCOMPARE(ReadStyleSheetSchemes(QStringLiteral("a { color: #00e }"), StyleSheetSyntax::Css, pointers)
+    QCOMPARE(readStyleSheetSchemes(QStringLiteral("a { color: #00e }"), StyleSheetSyntax::Css, pointers)
                  .light.colors[size_t(Element::Link)],
              std::optional(Rgb::fromHex(0x0000EE)));
 }
@@ -463,11 +476,11 @@ void tst_StyleSheetFile::savingKeepsTheFilesWays()
     QVERIFY(QFile::setPermissions(target, permissions));
     QVERIFY(QFile::link(target, link));
 
-    const StyleSheetFileRead read = ReadStyleSheetFile(link);
+    const StyleSheetFileRead read = readStyleSheetFile(link);
     QVERIFY(read.error.isEmpty());
     StyleSheetText sheet = read.sheet;
-    sheet.text = WriteStyleSheetColors(sheet.text, ReadStyleSheetScheme(sheet.text), changing({{Element::Text, 0xFF}}));
-    QCOMPARE(WriteStyleSheetFile(link, sheet), QString());
+    sheet.text = writeStyleSheetColors(sheet.text, readStyleSheetScheme(sheet.text), changing({{Element::Text, 0xFF}}));
+    QCOMPARE(writeStyleSheetFile(link, sheet), QString());
 
     QVERIFY(QFileInfo(link).isSymLink());
     QFile file(target);
@@ -491,7 +504,7 @@ void tst_StyleSheetFile::aFailedSaveLosesNothing()
     {
         const FileSizeLimit limit(8);
         QVERIFY(limit.isActive());
-        error = WriteStyleSheetFile(path, {QStringLiteral("a { color: blue }\n"), false});
+        error = writeStyleSheetFile(path, {QStringLiteral("a { color: blue }\n"), false});
     }
     QVERIFY(!error.isEmpty());
     QFile file(path);

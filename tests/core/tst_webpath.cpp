@@ -43,7 +43,7 @@ void TestWebPath::countOccurrences()
     QFETCH(bool, ignoreCase);
     QFETCH(int, count);
 
-    QCOMPARE(CountOccurrences(text, pattern, ignoreCase), count);
+    QCOMPARE(::countOccurrences(text, pattern, ignoreCase), count);
 }
 
 void TestWebPath::findOccurrence_data()
@@ -70,7 +70,7 @@ void TestWebPath::findOccurrence()
     QFETCH(QString, pattern);
     QFETCH(int, position);
 
-    QCOMPARE(FindOccurrence(n, text, pattern), position);
+    QCOMPARE(::findOccurrence(n, text, pattern), position);
 }
 
 void TestWebPath::relativeWebPath_data()
@@ -125,7 +125,7 @@ void TestWebPath::relativeWebPath()
     QFETCH(QString, separatorIn);
     QFETCH(QString, expected);
 
-    QCOMPARE(RelativeWebPath(root, file, separatorIn, QStringLiteral("/")), expected);
+    QCOMPARE(::relativeWebPath(root, file, separatorIn, QStringLiteral("/")), expected);
 }
 
 void TestWebPath::bodyTag_data()
@@ -156,15 +156,15 @@ void TestWebPath::bodyTag()
     QFETCH(QString, tag);
 
     PageScheme scheme;
-    scheme.BG.Tag = QStringLiteral("#FFFFFF");
-    scheme.Text.Tag = QStringLiteral("#000000");
-    scheme.Link.Tag = QStringLiteral("#0000FF");
-    scheme.Vlink.Tag = QStringLiteral("#800080");
-    scheme.Alink.Tag = QStringLiteral("#FF0000");
+    scheme.bg.tag = QStringLiteral("#FFFFFF");
+    scheme.text.tag = QStringLiteral("#000000");
+    scheme.link.tag = QStringLiteral("#0000FF");
+    scheme.vlink.tag = QStringLiteral("#800080");
+    scheme.alink.tag = QStringLiteral("#FF0000");
     // The hover colour goes into the style block, never into the body tag.
-    scheme.Hover.Tag = QStringLiteral("#123456");
+    scheme.hover.tag = QStringLiteral("#123456");
 
-    QCOMPARE(BodyTag(scheme, BackgroundAttribute(picture, root, separator)), tag);
+    QCOMPARE(::bodyTag(scheme, backgroundAttribute(picture, root, separator)), tag);
 }
 
 QTEST_APPLESS_MAIN(TestWebPath)

@@ -70,7 +70,7 @@ void tst_PageDocument::decimalEntry()
     QFETCH(QString, replacement);
     QFETCH(int, value);
 
-    const DecimalEntry entry = ReadDecimalEntry(channel, text);
+    const DecimalEntry entry = readDecimalEntry(channel, text);
     QCOMPARE(entry.replaceText, replaced);
     if (replaced)
         QCOMPARE(entry.text, replacement);
@@ -106,12 +106,12 @@ void tst_PageDocument::hexEntry()
     PageDocument document;
     loadPage(document);
     document.select(Element::Link);
-    QCOMPARE(CompleteHexEntry(typed), completed);
-    document.setElementColor(Element::Link, CompleteHexEntry(typed));
+    QCOMPARE(completeHexEntry(typed), completed);
+    document.setElementColor(Element::Link, completeHexEntry(typed));
 
     QCOMPARE(document.editedColor(), color);
     QCOMPARE(document.elementColor(Element::Link), color);
-    QCOMPARE(document.scheme().Link.Tag, tag);
+    QCOMPARE(document.scheme().link.tag, tag);
     QCOMPARE(document.selectedTag(), tag);
     QVERIFY2(document.bodyTag().contains(QStringLiteral(" link=\"%1\"").arg(tag)), qPrintable(document.bodyTag()));
 }
@@ -132,7 +132,7 @@ void tst_PageDocument::selectionLoadsTheElementColour()
     QCOMPARE(refreshes.count(), 3);
     QCOMPARE(document.elementColor(Element::Vlink), QColor(0x80, 0x00, 0x80));
     QCOMPARE(document.elementColor(Element::BG), QColor(255, 255, 255));
-    QCOMPARE(document.scheme().BG.Tag, QStringLiteral("#FFFFFF"));
+    QCOMPARE(document.scheme().bg.tag, QStringLiteral("#FFFFFF"));
 }
 
 void tst_PageDocument::unchangedComponentDoesNotRefresh()
@@ -148,12 +148,12 @@ void tst_PageDocument::unchangedComponentDoesNotRefresh()
 
     document.setComponent(1, 10);
     QCOMPARE(refreshes.count(), 1);
-    QCOMPARE(document.scheme().Text.Tag, QStringLiteral("#000A00"));
+    QCOMPARE(document.scheme().text.tag, QStringLiteral("#000A00"));
 
     // A whole colour (a move over a sampled picture) refreshes once, however many components move.
     document.setEditedColor(QColor(1, 2, 3));
     QCOMPARE(refreshes.count(), 2);
-    QCOMPARE(document.scheme().Text.Tag, QStringLiteral("#010203"));
+    QCOMPARE(document.scheme().text.tag, QStringLiteral("#010203"));
 }
 
 void tst_PageDocument::dragBetweenElements_data()
@@ -190,7 +190,7 @@ void tst_PageDocument::dragBetweenElements()
     QCOMPARE(document.editedColor(), expected);
     QVERIFY(refreshes.count() > 0); // a drop refreshes even when nothing changes
     QCOMPARE(document.elementColor(source),
-             QColor(before[source].Color.red, before[source].Color.green, before[source].Color.blue));
+             QColor(before[source].color.red, before[source].color.green, before[source].color.blue));
     QVERIFY2(document.bodyTag().contains(attribute), qPrintable(document.bodyTag()));
 }
 
@@ -208,7 +208,7 @@ void tst_PageDocument::schemeApplied()
 
     QCOMPARE(document.bodyTag(), QStringLiteral("<Body bgcolor=\"#102030\" text=\"#112233\" link=\"#445566\" "
                                                 "vlink=\"#778899\" alink=\"#AABBCC\">"));
-    QCOMPARE(document.scheme().Hover.Tag, QStringLiteral("#DDEEFF"));
+    QCOMPARE(document.scheme().hover.tag, QStringLiteral("#DDEEFF"));
     QCOMPARE(document.selectedElement(), Element::BG);
     QCOMPARE(document.editedColor(), QColor(0x10, 0x20, 0x30));
 }
@@ -225,10 +225,10 @@ void tst_PageDocument::storedSchemeShown()
     document.clearSelection();
     document.loadElement(Element::Link, QStringLiteral("ff8000"));
     document.loadElement(Element::BG, QStringLiteral("C0C0C0"));
-    QCOMPARE(document.scheme().Link.Tag, QStringLiteral("#ff8000"));
+    QCOMPARE(document.scheme().link.tag, QStringLiteral("#ff8000"));
     document.showSchemeElements();
 
-    QCOMPARE(document.scheme().Link.Tag, QStringLiteral("#FF8000"));
+    QCOMPARE(document.scheme().link.tag, QStringLiteral("#FF8000"));
     QCOMPARE(document.elementColor(Element::Link), QColor(255, 128, 0));
     QCOMPARE(document.selectedElement(), Element::BG);
     QCOMPARE(document.editedColor(), QColor(0xC0, 0xC0, 0xC0));
@@ -316,7 +316,7 @@ void tst_PageDocument::schemeInOneRefreshEndsWhereOneByOneDoes()
         QVERIFY(refreshed.count() <= 1);
         const PageDocument::Page a = one.page(), b = each.page();
         for (Element element : elements)
-            QCOMPARE(a.scheme[element].Tag, b.scheme[element].Tag);
+            QCOMPARE(a.scheme[element].tag, b.scheme[element].tag);
         QCOMPARE(a.bodyTag, b.bodyTag);
         QCOMPARE(a.selectedTag, b.selectedTag);
         QCOMPARE(a.held, b.held);

@@ -60,7 +60,7 @@ void tst_PageHistory::undoBringsBackThePageAsWritten()
     QSignalSpy refreshed(&document, &PageDocument::refreshed);
     history.stack().undo();
     QVERIFY(document.page() == before);
-    QCOMPARE(document.scheme()[Element::Link].Tag, QStringLiteral("#0000ff"));
+    QCOMPARE(document.scheme()[Element::Link].tag, QStringLiteral("#0000ff"));
     QCOMPARE(document.selectedElement(), std::optional(Element::Text));
     QCOMPARE(refreshed.count(), 1);
     QVERIFY(!history.stack().canUndo());

@@ -4,7 +4,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QByteArrayView bytes = FuzzBytes(data, size);
+    const QByteArrayView bytes = fuzzBytes(data, size);
     const QString text = CodePage::toUnicode(bytes);
     if (text.size() != bytes.size() || CodePage::fromUnicode(text) != bytes)
         __builtin_trap();

@@ -6,14 +6,14 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const RecordFile::ReadResult read =
-        RecordFile::read(FuzzInputFile(data, size, QStringLiteral("colors.crs")), ColorPreset::Size);
+        RecordFile::read(fuzzInputFile(data, size, QStringLiteral("colors.crs")), ColorPreset::Size);
     int place = 0;
     for (const QByteArray &record : read.records) {
         const ColorPreset preset = ColorPreset::decode(record);
         if (preset.encode() != record)
             __builtin_trap();
-        PresetMenuCaption(++place, preset.name());
-        ColorFieldText(preset.Color);
+        presetMenuCaption(++place, preset.name());
+        colorFieldText(preset.colorBytes);
     }
     return 0;
 }

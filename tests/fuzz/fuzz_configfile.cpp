@@ -5,14 +5,14 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     DefaultSetting setting;
-    ReadDefaultSetting(FuzzBytes(data, size), setting);
+    readDefaultSetting(fuzzBytes(data, size), setting);
     // A picture path the file can hold reads back as itself.
-    if (DefaultSettingCanHoldPicture(setting.Picture)) {
+    if (defaultSettingCanHoldPicture(setting.picture)) {
         DefaultSetting written;
-        written.Picture = setting.Picture;
+        written.picture = setting.picture;
         DefaultSetting again;
-        ReadDefaultSetting(WriteDefaultSetting(written), again);
-        if (again.Picture != setting.Picture)
+        readDefaultSetting(writeDefaultSetting(written), again);
+        if (again.picture != setting.picture)
             __builtin_trap();
     }
     return 0;

@@ -4,14 +4,14 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const FontsFileContents contents = ParseFontsFile(FuzzBytes(data, size));
+    const FontsFileContents contents = parseFontsFile(fuzzBytes(data, size));
     // What was read whole writes and parses back to the same selection.
-    if (contents.Complete && contents.HasSize && contents.HasFlag) {
-        const FontSelection selection{contents.SizeIndex, contents.UseFont, contents.Faces};
-        const FontsFileContents again = ParseFontsFile(EncodeFontsFile(selection));
-        if (again.Faces != selection.Faces || again.SizeIndex != selection.SizeIndex)
+    if (contents.complete && contents.hasSize && contents.hasFlag) {
+        const FontSelection selection{contents.sizeIndex, contents.useFont, contents.faces};
+        const FontsFileContents again = parseFontsFile(encodeFontsFile(selection));
+        if (again.faces != selection.faces || again.sizeIndex != selection.sizeIndex)
             __builtin_trap();
     }
-    ReadFontsFile(FuzzInputFile(data, size, QStringLiteral("fonts.crs")));
+    readFontsFile(fuzzInputFile(data, size, QStringLiteral("fonts.crs")));
     return 0;
 }

@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication app(argc, argv);
     QTextDocument document;
-    document.setHtml(QString::fromUtf8(FuzzBytes(data, size)));
+    document.setHtml(QString::fromUtf8(fuzzBytes(data, size)));
     document.setTextWidth(600);
     document.size();
     return 0;

@@ -14,6 +14,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static QGuiApplication app(argc, argv);
     QImageReader::setAllocationLimit(64);
     QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    DecodeMetafile(bytes);
+    decodeMetafile(bytes);
     return 0;
 }

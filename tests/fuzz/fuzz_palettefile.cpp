@@ -4,6 +4,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    ReadPalette(FuzzBytes(data, size));
+    readPalette(fuzzBytes(data, size));
     return 0;
 }

@@ -4,6 +4,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    ReadReleaseNotes(FuzzInputFile(data, size, QStringLiteral("release.txt")));
+    readReleaseNotes(fuzzInputFile(data, size, QStringLiteral("release.txt")));
     return 0;
 }

@@ -6,7 +6,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const SchemeReading reading = ReadScheme(QString::fromUtf8(FuzzBytes(data, size)));
-    SchemeReadingMessage(reading);
+    const SchemeReading reading = readScheme(QString::fromUtf8(fuzzBytes(data, size)));
+    schemeReadingMessage(reading);
     return 0;
 }

@@ -6,15 +6,15 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const RecordFile::ReadResult read =
-        RecordFile::read(FuzzInputFile(data, size, QStringLiteral("schemes.crs")), SchemePreset::Size);
+        RecordFile::read(fuzzInputFile(data, size, QStringLiteral("schemes.crs")), SchemePreset::Size);
     int place = 0;
     for (const QByteArray &record : read.records) {
         const SchemePreset scheme = SchemePreset::decode(record);
         if (scheme.encode() != record)
             __builtin_trap();
-        PresetMenuCaption(++place, scheme.name());
-        for (const QByteArray &field : {scheme.BG, scheme.Text, scheme.Link, scheme.Vlink, scheme.Alink})
-            ColorFieldText(field);
+        presetMenuCaption(++place, scheme.name());
+        for (const QByteArray &field : {scheme.bg, scheme.text, scheme.link, scheme.vlink, scheme.alink})
+            colorFieldText(field);
     }
     return 0;
 }

@@ -4,9 +4,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const SettingsRecord record = SettingsRecord::decode(FuzzBytes(data, size));
+    const SettingsRecord record = SettingsRecord::decode(fuzzBytes(data, size));
     if (record.encode().size() != SettingsRecord::Size)
         __builtin_trap();
-    ReadSettingsFile(FuzzInputFile(data, size, QStringLiteral("settings.crs")));
+    readSettingsFile(fuzzInputFile(data, size, QStringLiteral("settings.crs")));
     return 0;
 }

@@ -9,15 +9,15 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const StyleSheetDecoding decoding = DecodeStyleSheet(FuzzBytes(data, size));
+    const StyleSheetDecoding decoding = decodeStyleSheet(fuzzBytes(data, size));
     if (decoding.fault != StyleSheetFault::None || size == 0)
         return 0;
     const QString &text = decoding.sheet.text;
     const StyleSheetSyntax syntax = data[size - 1] & 1 ? StyleSheetSyntax::Scss : StyleSheetSyntax::Css;
     const ColorScheme scheme = data[size - 1] & 2 ? ColorScheme::Dark : ColorScheme::Light;
-    const SchemeReading reading = ReadStyleSheetScheme(text, syntax, scheme);
+    const SchemeReading reading = readStyleSheetScheme(text, syntax, scheme);
     // Nothing changed writes every byte back.
-    if (WriteStyleSheetColors(text, reading, {}) != text)
+    if (writeStyleSheetColors(text, reading, {}) != text)
         std::abort();
 
     // New colours for some roles, from the input's own bytes.
@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (data[i] & 1)
             colors[i] = Rgb{data[i], int(size % 256), int(i * 40)};
     }
-    const QString written = WriteStyleSheetColors(text, reading, colors);
+    const QString written = writeStyleSheetColors(text, reading, colors);
     // A sheet that does not give the colours back (one that ends inside an unfinished rule swallows
     // the rules added after it) is refused by the save; here it must only be read without a fault.
     std::array<std::optional<Rgb>, 6> expected = colors;
@@ -34,25 +34,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (!expected[i])
             expected[i] = reading.colors[i];
     }
-    MissingStyleSheetColors(ReadStyleSheetScheme(written, syntax, scheme), expected);
+    missingStyleSheetColors(readStyleSheetScheme(written, syntax, scheme), expected);
 
     // Both schemes at once, with a role pointed at one of the sheet's own declarations: whatever
     // the save would write reads back without a fault.
     RolePointers pointers;
-    const QList<ColorDeclaration> declarations = StyleSheetColorDeclarations(text, syntax);
+    const QList<ColorDeclaration> declarations = styleSheetColorDeclarations(text, syntax);
     if (!declarations.isEmpty())
         pointers.of(scheme)[size % 6] = declarations[qsizetype(data[0]) % declarations.size()].key;
-    const StyleSheetSchemes readings = ReadStyleSheetSchemes(text, syntax, pointers);
+    const StyleSheetSchemes readings = readStyleSheetSchemes(text, syntax, pointers);
     std::array<std::optional<Rgb>, 6> dark;
     for (size_t i = 0; i < dark.size(); ++i) {
         if (!colors[i] && (data[(i * 7) % size] & 2))
             dark[i] = Rgb{int(i * 50), data[(i * 3) % size], 200};
     }
-    const StyleSheetWriting both = WriteStyleSheetSchemes(text, syntax, readings, colors, dark, pointers);
+    const StyleSheetWriting both = writeStyleSheetSchemes(text, syntax, readings, colors, dark, pointers);
     if (both.text.isEmpty() && !text.isEmpty())
         std::abort();
 
-    for (const AuditResult &result : AuditStyleSheet(text, syntax, ContrastLevel::AA).results) {
+    for (const AuditResult &result : auditStyleSheet(text, syntax, ContrastLevel::AA).results) {
         if (result.ratio < 1 || result.ratio > 21 || result.pass != (result.ratio >= result.required) ||
             result.place.line < 0 || result.place.column < 0)
             std::abort();

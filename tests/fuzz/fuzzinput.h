@@ -10,7 +10,7 @@
 
 // The fuzzer's bytes as a file, for the readers that take a path: one file in a folder of its own
 // that lasts for the run, rewritten for every input.
-inline QString FuzzInputFile(const uint8_t *data, size_t size, const QString &name)
+inline QString fuzzInputFile(const uint8_t *data, size_t size, const QString &name)
 {
     static QTemporaryDir folder;
     const QString path = folder.filePath(name);
@@ -20,7 +20,7 @@ inline QString FuzzInputFile(const uint8_t *data, size_t size, const QString &na
     return path;
 }
 
-inline QByteArrayView FuzzBytes(const uint8_t *data, size_t size)
+inline QByteArrayView fuzzBytes(const uint8_t *data, size_t size)
 {
     return QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size));
 }

@@ -94,7 +94,7 @@ void tst_AboutWindow::cleanupTestCase()
 void tst_AboutWindow::init()
 {
     desktop.opened.clear();
-    dataDir = NewDataDirectory();
+    dataDir = newDataDirectory();
     QVERIFY(dataDir);
     form = showMainWindow();
     QVERIFY(form);
@@ -121,9 +121,9 @@ void tst_AboutWindow::showsVersionAndCaption()
 
     // The artwork is drawn from the program's own icon, which every window shows in the sizes
     // drawn from it at build time: the colour wheel's red segment at the top, the white hub.
-    QCOMPARE(ProgramIcon().availableSizes(),
+    QCOMPARE(programIcon().availableSizes(),
              (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
-    const QImage windowIcon = ProgramIcon().pixmap(128).toImage();
+    const QImage windowIcon = programIcon().pixmap(128).toImage();
     QCOMPARE(windowIcon.pixelColor(64, 64), QColor(Qt::white));
     QCOMPARE(windowIcon.pixelColor(64, 30), QColor(0xF4, 0x25, 0x25));
     const QImage artwork = aboutChild("Picture1")->pixmap().toImage();
@@ -252,7 +252,7 @@ void tst_AboutWindow::opensOnlyWebAndMailAddresses()
     QFETCH(QString, target);
     QFETCH(AddressOpening, result);
 
-    QCOMPARE(OpenAddress(target), result);
+    QCOMPARE(openAddress(target), result);
     QCOMPARE(desktop.opened.size(), result == AddressOpening::Opened ? 1 : 0);
 }
 

@@ -63,7 +63,7 @@ private:
 
 void tst_HelpCommands::init()
 {
-    dataDir = NewDataDirectory();
+    dataDir = newDataDirectory();
     QVERIFY(dataDir);
     form = showMainWindow();
     QVERIFY(form);
@@ -143,7 +143,7 @@ void tst_HelpCommands::licenceIsTheSameFromMenuAndAboutWindow()
     QCOMPARE(fromMenu.caption, QStringLiteral("License Information"));
     QCOMPARE(fromAbout.caption, fromMenu.caption);
     QCOMPARE(fromAbout.text, fromMenu.text);
-    QCOMPARE(fromMenu.text, LicenseText());
+    QCOMPARE(fromMenu.text, licenseText());
     const QStringList paragraphs = fromMenu.text.split(QStringLiteral("\r\n\r\n"));
     QCOMPARE(paragraphs.size(), 4);
     for (const QString &paragraph : paragraphs) {

@@ -55,7 +55,7 @@ private:
 
 void tst_BackgroundPicture::init()
 {
-    dataDir = NewDataDirectory();
+    dataDir = newDataDirectory();
     QVERIFY(dataDir);
     form = showMainWindow();
     QVERIFY(form);
@@ -115,7 +115,7 @@ void tst_BackgroundPicture::openDialogAndTiling()
 {
     // GIVEN a web site root holding a picture of 20 by 20 pixels (300 by 300 twips)
     const QString root = dataDir->path() + u'/';
-    changePreferences(*form, [&root](SettingsRecord &record) { record.RootDirectory = root; });
+    changePreferences(*form, [&root](SettingsRecord &record) { record.rootDirectory = root; });
     QVERIFY(QDir(root).mkdir(QStringLiteral("images")));
     const QString file = markedPicture(QStringLiteral("images/tile.png"), QSize(20, 20));
 
@@ -187,7 +187,7 @@ void tst_BackgroundPicture::backgroundColourBesideThePicture()
     QCOMPARE(backgroundColorBox(*form), child<QWidget>(form, "PicBG"));
     QCOMPARE(backColor(child<QWidget>(form, "PicBG")), 0x996600);
     QVERIFY(redPixels().isEmpty());
-    QCOMPARE(pageScheme(*form).Link.Tag, QStringLiteral("#0000FF"));
+    QCOMPARE(pageScheme(*form).link.tag, QStringLiteral("#0000FF"));
 }
 
 void tst_BackgroundPicture::openCancelledOrNotAPicture()
@@ -279,7 +279,7 @@ void tst_BackgroundPicture::metafileTiles()
     const QString path = dataDir->filePath(QStringLiteral("halves.wmf"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(TwoColourMetafile(40, 20, Qt::red, Qt::blue));
+    file.write(twoColourMetafile(40, 20, Qt::red, Qt::blue));
     file.close();
 
     drop({QUrl::fromLocalFile(path)});

@@ -85,7 +85,7 @@ private:
 
 void tst_ColorFromPicture::init()
 {
-    dataDir = NewDataDirectory();
+    dataDir = newDataDirectory();
     QVERIFY(dataDir);
     form = showMainWindow();
     QVERIFY(form);
@@ -180,8 +180,8 @@ void tst_ColorFromPicture::samplerServesItsOwnDocumentAndOwner()
     QMouseEvent move(QEvent::MouseMove, QPoint(5, 5), picture->mapToGlobal(QPoint(5, 5)), Qt::NoButton, Qt::LeftButton,
                      Qt::NoModifier);
     QApplication::sendEvent(picture, &move);
-    QCOMPARE(document.scheme().Vlink.Tag, QStringLiteral("#FF0000"));
-    QCOMPARE(pageScheme(*form).Vlink.Tag, QStringLiteral("#800080"));
+    QCOMPARE(document.scheme().vlink.tag, QStringLiteral("#FF0000"));
+    QCOMPARE(pageScheme(*form).vlink.tag, QStringLiteral("#800080"));
 
     sampler.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&sampler));
@@ -228,7 +228,7 @@ void tst_ColorFromPicture::aPictureLargerThanTheScreenScrolls()
     QMouseEvent move(QEvent::MouseMove, corner, picture->mapToGlobal(corner), Qt::NoButton, Qt::LeftButton,
                      Qt::NoModifier);
     QApplication::sendEvent(picture, &move);
-    QCOMPARE(document.scheme().Vlink.Tag, QStringLiteral("#0000FF"));
+    QCOMPARE(document.scheme().vlink.tag, QStringLiteral("#0000FF"));
 }
 
 void tst_ColorFromPicture::samplerDialogCancelledOrNotAPicture()
@@ -244,7 +244,7 @@ void tst_ColorFromPicture::samplerDialogCancelledOrNotAPicture()
     ModalAnswerer::answerOpen(notes);
     child<QAction>(form, "MnuGetColorPicture")->trigger();
     QVERIFY(!topLevel("FrmGetColorPic")->isVisible());
-    QCOMPARE(pageScheme(*form).BG.Tag, QStringLiteral("#FFFFFF"));
+    QCOMPARE(pageScheme(*form).bg.tag, QStringLiteral("#FFFFFF"));
 }
 
 void tst_ColorFromPicture::samplingNeedsTheLeftButtonAlone_data()
@@ -267,7 +267,7 @@ void tst_ColorFromPicture::samplingNeedsTheLeftButtonAlone()
     openSampler(halvesPicture(QSize(40, 20)));
     child<QRadioButton>(form, "OptLink")->setChecked(true);
     moveOver(QPoint(5, 5), held);
-    QCOMPARE(pageScheme(*form).Link.Tag, sampled ? QStringLiteral("#FF0000") : QStringLiteral("#0000FF"));
+    QCOMPARE(pageScheme(*form).link.tag, sampled ? QStringLiteral("#FF0000") : QStringLiteral("#0000FF"));
 }
 
 void tst_ColorFromPicture::dragFromRedIntoBlue()
@@ -279,16 +279,16 @@ void tst_ColorFromPicture::dragFromRedIntoBlue()
 
     // A press alone takes no colour.
     QTest::mousePress(picture, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-    QCOMPARE(pageScheme(*form).Vlink.Tag, QStringLiteral("#00FF00"));
+    QCOMPARE(pageScheme(*form).vlink.tag, QStringLiteral("#00FF00"));
     moveOver(QPoint(6, 5), Qt::LeftButton);
-    QCOMPARE(pageScheme(*form).Vlink.Tag, QStringLiteral("#FF0000"));
+    QCOMPARE(pageScheme(*form).vlink.tag, QStringLiteral("#FF0000"));
     moveOver(QPoint(30, 10), Qt::LeftButton);
     // Outside the picture nothing is taken: the colour under the pointer when it left stays.
     moveOver(QPoint(60, 10), Qt::LeftButton);
     moveOver(QPoint(-3, 10), Qt::LeftButton);
     QTest::mouseRelease(picture, Qt::LeftButton, Qt::NoModifier, QPoint(60, 10));
 
-    QCOMPARE(pageScheme(*form).Vlink.Tag, QStringLiteral("#0000FF"));
+    QCOMPARE(pageScheme(*form).vlink.tag, QStringLiteral("#0000FF"));
     QCOMPARE(foreColor(child<QWidget>(form, "LblVlink")), 0xFF0000);
     QVERIFY(bodyTag(form.get()).contains(QStringLiteral(" vlink=\"#0000FF\"")));
     QCOMPARE(child<QLineEdit>(form, "HTMLTAG")->text(), QStringLiteral("0000FF"));
@@ -311,7 +311,7 @@ void tst_ColorFromPicture::transparentPartsGiveWhatTheyShow()
     const QImage shown = picture->grab().toImage();
     for (const QPoint at : {QPoint(3, 4), QPoint(15, 4)}) {
         moveOver(at, Qt::LeftButton);
-        QCOMPARE(QColor(pageScheme(*form).BG.Tag), shown.pixelColor(at));
+        QCOMPARE(QColor(pageScheme(*form).bg.tag), shown.pixelColor(at));
     }
     QVERIFY(shown.pixelColor(3, 4) != shown.pixelColor(15, 4));
 }
@@ -368,7 +368,7 @@ void tst_ColorFromPicture::pickButton()
     QTest::mouseClick(child<QPushButton>(form, "cmdPickColor"), Qt::LeftButton);
 
     QCOMPARE(shown, QColor(0x80, 0x40, 0x20));
-    QCOMPARE(pageScheme(*form).Link.Tag, linkTag);
+    QCOMPARE(pageScheme(*form).link.tag, linkTag);
     QCOMPARE(child<QLineEdit>(form, "HTMLTAG")->text(), linkTag == u"#804020" ? QStringLiteral("ABC") : linkTag.mid(1));
 }
 
@@ -393,7 +393,7 @@ void tst_ColorFromPicture::makeColorSafe()
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     QTest::keyClick(child<QLineEdit>(form, "txtRed"), Qt::Key_M, Qt::ControlModifier);
 
-    QCOMPARE(pageScheme(*form).Alink.Tag, u'#' + after);
+    QCOMPARE(pageScheme(*form).alink.tag, u'#' + after);
     // A safe colour runs no refresh at all.
     QCOMPARE(child<QLineEdit>(form, "HTMLTAG")->text(), before == after ? QStringLiteral("ABC") : after);
 }
@@ -411,8 +411,8 @@ void tst_ColorFromPicture::convertEverythingToSafeColors()
     child<QAction>(form, "mnuMakeSchemeSafe")->trigger();
 
     const PageScheme &scheme = pageScheme(*form);
-    QCOMPARE(QStringList({scheme.Text.Tag, scheme.Link.Tag, scheme.Vlink.Tag, scheme.Alink.Tag, scheme.Hover.Tag,
-                          scheme.BG.Tag}),
+    QCOMPARE(QStringList({scheme.text.tag, scheme.link.tag, scheme.vlink.tag, scheme.alink.tag, scheme.hover.tag,
+                          scheme.bg.tag}),
              QStringList({"#000000", "#9900CC", "#CCFFFF", "#336699", "#CC99FF", "#666666"}));
     QCOMPARE(bodyTag(form.get()), QStringLiteral("<Body bgcolor=\"#666666\" text=\"#000000\" link=\"#9900CC\" "
                                                  "vlink=\"#CCFFFF\" alink=\"#336699\">"));
@@ -449,7 +449,7 @@ void tst_ColorFromPicture::pickASafeColor()
 
     setElementColor(form.get(), "OptText", QStringLiteral("123456"));
     moveOver(at, Qt::LeftButton);
-    QCOMPARE(pageScheme(*form).Text.Tag, tag);
+    QCOMPARE(pageScheme(*form).text.tag, tag);
 }
 
 QTEST_MAIN(tst_ColorFromPicture)

@@ -153,10 +153,10 @@ void tst_PictureLoader::formats_data()
     QTest::newRow("ICO") << "a.ico" << encoded(picture.convertToFormat(QImage::Format_ARGB32), "ico") << QSize(8, 4)
                          << qRgb(255, 0, 0);
     QTest::newRow("GIF") << "a.gif" << RedGif << QSize(1, 1) << qRgb(255, 0, 0);
-    QTest::newRow("WMF") << "a.wmf" << TwoColourMetafile(8, 4, Qt::red, Qt::blue) << QSize(8, 4) << qRgb(255, 0, 0);
+    QTest::newRow("WMF") << "a.wmf" << twoColourMetafile(8, 4, Qt::red, Qt::blue) << QSize(8, 4) << qRgb(255, 0, 0);
     // The content decides, not the name.
     QTest::newRow("PNG named .gif") << "png.gif" << encoded(picture, "png") << QSize(8, 4) << qRgb(255, 0, 0);
-    QTest::newRow("WMF named .jpg") << "wmf.jpg" << TwoColourMetafile(8, 4, Qt::red, Qt::blue) << QSize(8, 4)
+    QTest::newRow("WMF named .jpg") << "wmf.jpg" << twoColourMetafile(8, 4, Qt::red, Qt::blue) << QSize(8, 4)
                                     << qRgb(255, 0, 0);
 }
 
@@ -168,7 +168,7 @@ void tst_PictureLoader::formats()
     QFETCH(QRgb, topLeft);
 
     QVERIFY(!bytes.isEmpty());
-    const QImage picture = LoadPicture(write(name, bytes));
+    const QImage picture = loadPicture(write(name, bytes));
     QCOMPARE(picture.size(), size);
     QCOMPARE(picture.pixel(0, 0) | 0xFF000000u, topLeft);
 }
@@ -176,8 +176,8 @@ void tst_PictureLoader::formats()
 void tst_PictureLoader::metafileColoursAndSize()
 {
     // 100 by 50 pixels at 96 dots per inch; exact colours on either side of the split.
-    const QImage picture = LoadPicture(
-        write(QStringLiteral("halves.wmf"), TwoColourMetafile(100, 50, QColor(0x12, 0x34, 0x56), Qt::yellow)));
+    const QImage picture = loadPicture(
+        write(QStringLiteral("halves.wmf"), twoColourMetafile(100, 50, QColor(0x12, 0x34, 0x56), Qt::yellow)));
     QCOMPARE(picture.size(), QSize(100, 50));
     for (QPoint at : {QPoint(0, 0), QPoint(49, 49), QPoint(25, 10)})
         QCOMPARE(QColor(picture.pixel(at)), QColor(0x12, 0x34, 0x56));
@@ -191,7 +191,7 @@ void tst_PictureLoader::notPictures_data()
     QTest::addColumn<QByteArray>("bytes");
 
     const QByteArray png = encoded(halves(64, 64), "png");
-    const QByteArray wmf = TwoColourMetafile(20, 20, Qt::red, Qt::blue);
+    const QByteArray wmf = twoColourMetafile(20, 20, Qt::red, Qt::blue);
     QTest::newRow("text") << "notes.gif" << QByteArray("These are not the pictures you are looking for.\n");
     QTest::newRow("empty") << "empty.bmp" << QByteArray();
     QTest::newRow("truncated PNG") << "cut.png" << png.left(png.size() / 2);
@@ -200,7 +200,7 @@ void tst_PictureLoader::notPictures_data()
     // Enormous pictures are refused before anything of their size is allocated.
     QTest::newRow("PNG of 30000 by 30000") << "huge.png" << pngHeaderOnly(30000, 30000);
     QTest::newRow("BMP of 30000 by 30000") << "huge.bmp" << bmpHeaderOnly(30000, 30000);
-    QTest::newRow("WMF of 30000 by 30000") << "huge.wmf" << TwoColourMetafile(30000, 30000, Qt::red, Qt::blue);
+    QTest::newRow("WMF of 30000 by 30000") << "huge.wmf" << twoColourMetafile(30000, 30000, Qt::red, Qt::blue);
 }
 
 void tst_PictureLoader::notPictures()
@@ -210,7 +210,7 @@ void tst_PictureLoader::notPictures()
 
     const QString path = write(name, bytes);
     QVERIFY(!path.isEmpty() || bytes.isEmpty());
-    QVERIFY(LoadPicture(path).isNull());
+    QVERIFY(loadPicture(path).isNull());
 }
 
 void tst_PictureLoader::sizeLimitAgreesWithTheReaders_data()
@@ -225,11 +225,11 @@ void tst_PictureLoader::sizeLimitAgreesWithTheReaders_data()
     plain.fill(Qt::darkCyan);
     QTest::newRow("PNG of 6000 by 6000") << "big.png" << encoded(plain, "png") << QSize(6000, 6000);
     // The limit's full width (libwmf takes seconds for a large area, so a strip).
-    QTest::newRow("WMF of 8192 by 16") << "strip.wmf" << TwoColourMetafile(8192, 16, Qt::red, Qt::blue)
+    QTest::newRow("WMF of 8192 by 16") << "strip.wmf" << twoColourMetafile(8192, 16, Qt::red, Qt::blue)
                                        << QSize(8192, 16);
     // One pixel more than the limit in either direction.
     QTest::newRow("PNG of one pixel more") << "wide.png" << pngHeaderOnly(8192 * 8192 + 1, 1) << QSize();
-    QTest::newRow("WMF of 8193 by 8192") << "over.wmf" << TwoColourMetafile(8193, 8192, Qt::red, Qt::blue) << QSize();
+    QTest::newRow("WMF of 8193 by 8192") << "over.wmf" << twoColourMetafile(8193, 8192, Qt::red, Qt::blue) << QSize();
 }
 
 void tst_PictureLoader::sizeLimitAgreesWithTheReaders()
@@ -238,7 +238,7 @@ void tst_PictureLoader::sizeLimitAgreesWithTheReaders()
     QFETCH(QByteArray, bytes);
     QFETCH(QSize, size);
 
-    QCOMPARE(LoadPicture(write(name, bytes)).size(), size.isValid() ? size : QSize(0, 0));
+    QCOMPARE(loadPicture(write(name, bytes)).size(), size.isValid() ? size : QSize(0, 0));
 }
 
 // Files made to hurt the decoders: each ends as "not a picture" within the child's limits.
@@ -255,7 +255,7 @@ void tst_PictureLoader::hostileFiles_data()
     QTest::newRow("WMF with a huge largest record")
         << QFINDTESTDATA("fuzz/regressions/picture/huge-largest-record.wmf");
     // Two million records, 28 MB: larger than any real metafile, refused before it is played.
-    QByteArray records = TwoColourMetafile(100, 100, Qt::red, Qt::blue);
+    QByteArray records = twoColourMetafile(100, 100, Qt::red, Qt::blue);
     records.chop(6); // the end record
     QByteArray moveTo("\x05\x00\x00\x00\x14\x02\x01\x00\x01\x00", 10);
     records += moveTo.repeated(2800000) + QByteArray("\x03\x00\x00\x00\x00\x00", 6);
@@ -267,7 +267,7 @@ void tst_PictureLoader::hostileFiles()
     QFETCH(QString, path);
 
     QVERIFY(QFileInfo(path).isFile());
-    QVERIFY(LoadPicture(path).isNull());
+    QVERIFY(loadPicture(path).isNull());
 }
 
 void tst_PictureLoader::notRegularFiles_data()
@@ -287,7 +287,7 @@ void tst_PictureLoader::notRegularFiles()
 {
     QFETCH(QString, path);
 
-    QVERIFY(LoadPicture(path).isNull());
+    QVERIFY(loadPicture(path).isNull());
 }
 
 // A decoder that crashes, loops, sleeps, asks for gigabytes or writes the wrong amount: the
@@ -315,7 +315,7 @@ void tst_PictureLoader::failingDecoder()
     const QString path = write(QStringLiteral("standin.png"), failure + '\n');
     const QByteArray decoder = qgetenv("CHROMASET_PICTURE_DECODER");
     qputenv("CHROMASET_PICTURE_DECODER", DECODER_STANDIN);
-    const QImage loaded = LoadPicture(path);
+    const QImage loaded = loadPicture(path);
     qputenv("CHROMASET_PICTURE_DECODER", decoder);
     QCOMPARE(!loaded.isNull(), picture);
     if (picture)

@@ -118,7 +118,7 @@ void tst_Platform::typedCharacter()
     QFETCH(int, kind);
     QFETCH(QString, character);
     const QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
-    const TypedKey typed = TypedCharacter(&press);
+    const TypedKey typed = ::typedCharacter(&press);
     QCOMPARE(int(typed.kind), kind);
     QCOMPARE(typed.is(TypedKey::Character) ? QString(typed.character) : QString(), character);
 }
@@ -211,16 +211,16 @@ void tst_Platform::windowSlotCreatesOnFirstUseAndAfterClose()
 void tst_Platform::messageBoxAnswers()
 {
     ModalAnswerer::clickNext(QStringLiteral("No"));
-    QCOMPARE(MsgBox(QStringLiteral("Are you sure?"), MsgBoxButtons::YesNo), MsgBoxResult::No);
+    QCOMPARE(showMessage(QStringLiteral("Are you sure?"), MessageButtons::YesNo), MessageAnswer::No);
     ModalAnswerer::clickNext(QStringLiteral("Yes"));
-    QCOMPARE(MsgBox(QStringLiteral("Are you sure?"), MsgBoxButtons::YesNo), MsgBoxResult::Yes);
+    QCOMPARE(showMessage(QStringLiteral("Are you sure?"), MessageButtons::YesNo), MessageAnswer::Yes);
 
     QString title;
     ModalAnswerer::answerNext([&title](QWidget *dialog) {
         title = dialog->windowTitle();
         ModalAnswerer::clickButton(dialog, QStringLiteral("OK"));
     });
-    QCOMPARE(MsgBox(QStringLiteral("Done")), MsgBoxResult::Ok);
+    QCOMPARE(showMessage(QStringLiteral("Done")), MessageAnswer::Ok);
     QCOMPARE(title, QStringLiteral("Chromaset"));
 }
 
@@ -233,14 +233,14 @@ void tst_Platform::colorDialogConfirmAndCancel()
         colors->setCurrentColor(QColor(0x11, 0x22, 0x33));
         colors->accept();
     });
-    QCOMPARE(ChooseColor(QColor(255, 128, 0), nullptr), std::optional(QColor(0x11, 0x22, 0x33)));
+    QCOMPARE(chooseColor(QColor(255, 128, 0), nullptr), std::optional(QColor(0x11, 0x22, 0x33)));
     QCOMPARE(offered, QColor(255, 128, 0));
 
     ModalAnswerer::answerNext([](QWidget *window) {
         qobject_cast<QColorDialog *>(window)->setCurrentColor(Qt::white);
         qobject_cast<QColorDialog *>(window)->reject();
     });
-    QCOMPARE(ChooseColor(QColor(0x11, 0x22, 0x33), nullptr), std::nullopt);
+    QCOMPARE(chooseColor(QColor(0x11, 0x22, 0x33), nullptr), std::nullopt);
 }
 
 void tst_Platform::nameFilters_data()
@@ -261,7 +261,7 @@ void tst_Platform::nameFilters()
 {
     QFETCH(QString, filter);
     QFETCH(QStringList, expected);
-    QCOMPARE(QtNameFilters(filter), expected);
+    QCOMPARE(qtNameFilters(filter), expected);
 }
 
 void tst_Platform::openDialogListsWhatItsFilterMatches_data()
@@ -305,7 +305,7 @@ void tst_Platform::openDialogListsWhatItsFilterMatches()
         shown = names();
         qobject_cast<QDialog *>(window)->reject();
     });
-    QCOMPARE(ChooseFileToOpen(QString(), folder.path(),
+    QCOMPARE(chooseFileToOpen(QString(), folder.path(),
                               QStringLiteral("All Files|*.*|All Picture Files|*.Gif;*.Jpg;*.bmp;*.wmf;*.ico"),
                               filterIndex, nullptr),
              QString());
@@ -316,11 +316,11 @@ void tst_Platform::openDialogListsWhatItsFilterMatches()
 // picture format that only a plugin reads.
 void tst_Platform::startUpWarmUpLeavesFontsAndPicturesUsable()
 {
-    BeginFontWarmUp();
-    BeginPictureFormatWarmUp();
-    FinishFontWarmUp();
-    FinishPictureFormatWarmUp();
-    FinishPictureFormatWarmUp(); // nothing left to wait for
+    beginFontWarmUp();
+    beginPictureFormatWarmUp();
+    finishFontWarmUp();
+    finishPictureFormatWarmUp();
+    finishPictureFormatWarmUp(); // nothing left to wait for
 
     QFont bold;
     bold.setBold(true);

@@ -484,7 +484,7 @@ void tst_ScreenPick::offscreenMenuItemSaysWhy()
 {
     if (qEnvironmentVariableIsSet("CHROMASET_PICK_CHILD"))
         QSKIP("The offscreen platform's test");
-    const std::unique_ptr<QTemporaryDir> dataDir = NewDataDirectory();
+    const std::unique_ptr<QTemporaryDir> dataDir = newDataDirectory();
     QVERIFY(dataDir);
     MainWindow form(dataDir->path());
     auto *item = child<QAction>(form, QStringLiteral("mnuPickFromScreen"));
@@ -554,7 +554,7 @@ void tst_ScreenPick::x11PickInChild()
     }
 
     // Through the main window: F3's command, the magnifier beside the pointer, a click.
-    const std::unique_ptr<QTemporaryDir> dataDir = NewDataDirectory();
+    const std::unique_ptr<QTemporaryDir> dataDir = newDataDirectory();
     QVERIFY(dataDir);
     MainWindow form(dataDir->path());
     form.move(300, 100);

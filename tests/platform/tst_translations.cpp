@@ -106,7 +106,7 @@ void tst_Translations::initTestCase()
 {
     QCOMPARE(QLocale().language(), QLocale::German);
     QVERIFY(textsTranslatedOtherwise().size() > 400);
-    dataDir = NewDataDirectory();
+    dataDir = newDataDirectory();
     QVERIFY(dataDir);
     QFile colors(dataDir->filePath(QStringLiteral("colors.crs")));
     QVERIFY(colors.open(QIODevice::WriteOnly));
@@ -143,7 +143,7 @@ void tst_Translations::menusAndMessagesInGerman()
         text = qobject_cast<QMessageBox *>(box)->text();
         box->close();
     });
-    ReportConfigFileError(ConfigError::Overflow, QStringLiteral("Überlauf: Eintrag 5."), form.get());
+    reportConfigFileError(ConfigError::Overflow, QStringLiteral("Überlauf: Eintrag 5."), form.get());
     QCOMPARE(text, QStringLiteral("Fehler 6\nÜberlauf: Eintrag 5."));
 
     // The buttons come from Qt's own translation.
@@ -153,20 +153,20 @@ void tst_Translations::menusAndMessagesInGerman()
             buttons << withoutMarkers(button->text());
         ModalAnswerer::clickButton(box, QStringLiteral("Nein"));
     });
-    QCOMPARE(MsgBox(QStringLiteral("?"), MsgBoxButtons::YesNo, form.get()), MsgBoxResult::No);
+    QCOMPARE(showMessage(QStringLiteral("?"), MessageButtons::YesNo, form.get()), MessageAnswer::No);
     buttons.sort();
     QCOMPARE(buttons, (QStringList{QStringLiteral("Ja"), QStringLiteral("Nein")}));
 }
 
 void tst_Translations::everyWindowInGerman_data()
 {
-    AddEveryWindowRows();
+    addEveryWindowRows();
 }
 
 void tst_Translations::everyWindowInGerman()
 {
     const Translations german{QLocale()};
-    const QStringList problems = CheckWindowOfRow(form, untranslatedTexts);
+    const QStringList problems = checkWindowOfRow(form, untranslatedTexts);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
 }
 
@@ -184,7 +184,7 @@ void tst_Translations::theCLocaleKeepsTheTexts()
         text = qobject_cast<QMessageBox *>(box)->text();
         box->close();
     });
-    ReportConfigFileError(ConfigError::InputPastEnd, QStringLiteral("Input past end of file."), form.get());
+    reportConfigFileError(ConfigError::InputPastEnd, QStringLiteral("Input past end of file."), form.get());
     QCOMPARE(text, QStringLiteral("Error 62\nInput past end of file."));
 }
 

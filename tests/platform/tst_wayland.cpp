@@ -53,7 +53,7 @@ private:
 void tst_Wayland::initTestCase()
 {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
-    dataDir = NewDataDirectory();
+    dataDir = newDataDirectory();
     QVERIFY(dataDir);
 }
 
@@ -65,7 +65,7 @@ void tst_Wayland::cleanup()
 void tst_Wayland::windowsOpenWithoutWarnings()
 {
     const QtMessageHandler previous = qInstallMessageHandler(keepWarning);
-    form = std::make_unique<MainWindow>(TestDataDirectory());
+    form = std::make_unique<MainWindow>(testDataDirectory());
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     for (const char *command : {"mnuContrast", "mnuHoverStyle", "mnuFilePickSafeColor", "mnuHistory"})
@@ -90,7 +90,7 @@ void tst_Wayland::windowsOpenWithoutWarnings()
 
 void tst_Wayland::screenPickOnlyThroughThePortal()
 {
-    form = std::make_unique<MainWindow>(TestDataDirectory());
+    form = std::make_unique<MainWindow>(testDataDirectory());
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     // The test's session has no message bus, so no portal: the item says so and cannot be used.

@@ -212,7 +212,7 @@ private:
 
 void tst_Organize::init()
 {
-    dataDir = NewDataDirectory();
+    dataDir = newDataDirectory();
     QVERIFY(dataDir);
 }
 
@@ -228,7 +228,7 @@ void tst_Organize::start(const QByteArray &colors)
 {
     writeFile(colorsPath(), colors);
     writeFile(dataDir->filePath(QStringLiteral("schemes.crs")), TwoSchemes);
-    form = std::make_unique<MainWindow>(TestDataDirectory());
+    form = std::make_unique<MainWindow>(testDataDirectory());
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
 }
@@ -790,7 +790,7 @@ void tst_Organize::paletteRoundTrip()
     useFileButton(window, "cmdExport", folder + u'/' + typed, type);
     const QString path = folder + u'/' + written;
     QVERIFY2(QFile::exists(path), qPrintable(path));
-    QCOMPARE(DetectPaletteFormat(readFile(path)), format);
+    QCOMPARE(detectPaletteFormat(readFile(path)), format);
     QCOMPARE(readFile(colorsPath()), Creme + FourColors); // exporting changes no list
 
     const ImportSeen seen = useFileButton(window, "cmdImport", path);

@@ -38,11 +38,11 @@ QByteArray schemeRecord(const QString &name, const QStringList &colors)
 {
     SchemePreset scheme;
     scheme.setName(name);
-    scheme.Text = ColorField(colors[0]);
-    scheme.Link = ColorField(colors[1]);
-    scheme.Vlink = ColorField(colors[2]);
-    scheme.Alink = ColorField(colors[3]);
-    scheme.BG = ColorField(colors[4]);
+    scheme.text = colorField(colors[0]);
+    scheme.link = colorField(colors[1]);
+    scheme.vlink = colorField(colors[2]);
+    scheme.alink = colorField(colors[3]);
+    scheme.bg = colorField(colors[4]);
     return scheme.encode();
 }
 
@@ -127,7 +127,7 @@ private:
     void start();
     QString colorsPath() const { return dataDir->filePath(QStringLiteral("colors.crs")); }
     QString schemesPath() const { return dataDir->filePath(QStringLiteral("schemes.crs")); }
-    QString tag(Element element) const { return form->document().scheme()[element].Tag; }
+    QString tag(Element element) const { return form->document().scheme()[element].tag; }
 
     std::unique_ptr<QTemporaryDir> dataDir;
     std::unique_ptr<MainWindow> form;
@@ -135,7 +135,7 @@ private:
 
 void tst_PresetMenus::init()
 {
-    dataDir = NewDataDirectory();
+    dataDir = newDataDirectory();
     QVERIFY(dataDir);
 }
 
@@ -147,7 +147,7 @@ void tst_PresetMenus::cleanup()
 
 void tst_PresetMenus::start()
 {
-    form = std::make_unique<MainWindow>(TestDataDirectory());
+    form = std::make_unique<MainWindow>(testDataDirectory());
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
 }
@@ -235,7 +235,7 @@ void tst_PresetMenus::colorGoesToTheSelectedElement()
 {
     writeFile(colorsPath(), ThreeColors);
     start();
-    const QString before = child<MultiLineTextBox>(form, QStringLiteral("TxtBodyTag"))->Text();
+    const QString before = child<MultiLineTextBox>(form, QStringLiteral("TxtBodyTag"))->text();
     child<QRadioButton>(form, QStringLiteral("OptLink"))->setChecked(true);
 
     menuItems(child<QMenu>(form, QStringLiteral("mnuColors")), QStringLiteral("mnuColor"))[1]->trigger(); // Rose
@@ -244,7 +244,7 @@ void tst_PresetMenus::colorGoesToTheSelectedElement()
     QVERIFY(child<QRadioButton>(form, QStringLiteral("OptLink"))->isChecked());
     QCOMPARE(child<QLineEdit>(form, QStringLiteral("HTMLTAG"))->text(), QStringLiteral("FF007F"));
     QCOMPARE(child<PreviewLabel>(form, QStringLiteral("LblLink"))->foreColor(), QColor(0xFF, 0x00, 0x7F));
-    QCOMPARE(child<MultiLineTextBox>(form, QStringLiteral("TxtBodyTag"))->Text(),
+    QCOMPARE(child<MultiLineTextBox>(form, QStringLiteral("TxtBodyTag"))->text(),
              QString(before).replace(QStringLiteral("#0000FF"), QStringLiteral("#FF007F")));
 
     // The hover colour is an element like the others.
@@ -408,7 +408,7 @@ void tst_PresetMenus::schemeGivesFiveColorsAndSelectsBackground()
     QVERIFY(child<QRadioButton>(form, QStringLiteral("OptBG"))->isChecked());
     QCOMPARE(child<QScrollBar>(form, colorBarName(2))->value(), 0x40);
     QCOMPARE(child<QLineEdit>(form, QStringLiteral("HTMLTAG"))->text(), QStringLiteral("202040"));
-    QCOMPARE(child<MultiLineTextBox>(form, QStringLiteral("TxtBodyTag"))->Text(),
+    QCOMPARE(child<MultiLineTextBox>(form, QStringLiteral("TxtBodyTag"))->text(),
              QStringLiteral("<Body bgcolor=\"#202040\" text=\"#F0F0F0\" link=\"#80C0FF\" "
                             "vlink=\"#C080FF\" alink=\"#FF8080\">"));
 }

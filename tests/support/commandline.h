@@ -4,7 +4,6 @@
 #include <QString>
 #include <QStringList>
 
-
 // The program's commands run as scripts run them.
 
 struct CommandRun
@@ -16,7 +15,7 @@ struct CommandRun
 
 // The program (its path given to the test at build time) with arguments, in folder, without any
 // display or window system: the commands must not need one.
-inline CommandRun RunChromaset(const QStringList &arguments, const QString &folder = {})
+inline CommandRun runChromaset(const QStringList &arguments, const QString &folder = {})
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

@@ -24,7 +24,7 @@
 // them (names for assistive technology, readable colours). A row names the menu item that opens
 // the window, or the control a double click on which opens it; "mini" is the main window in its
 // mini layout, empty the main window as it starts; "sheet colours" opens a style sheet first.
-inline void AddEveryWindowRows()
+inline void addEveryWindowRows()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<bool>("modal");
@@ -51,7 +51,7 @@ inline void AddEveryWindowRows()
 
 // Opens the window of a row over form, hands it to look while it is shown, and closes it again
 // (the main window stays). Fails the test when the window does not appear.
-inline void LookAtWindow(MainWindow &form, const QString &command, bool modal, const QString &window,
+inline void lookAtWindow(MainWindow &form, const QString &command, bool modal, const QString &window,
                          const std::function<void(QWidget *)> &look)
 {
     if (command.isEmpty() || command == QLatin1String("mini")) {
@@ -100,7 +100,7 @@ inline void LookAtWindow(MainWindow &form, const QString &command, bool modal, c
 
 // For a test with AddEveryWindowRows: starts a main window in form, opens the row's window and
 // returns what check finds wrong with it (or that a window did not show).
-inline QStringList CheckWindowOfRow(std::unique_ptr<MainWindow> &form,
+inline QStringList checkWindowOfRow(std::unique_ptr<MainWindow> &form,
                                     const std::function<QStringList(QWidget *)> &check)
 {
     QFETCH(QString, command);
@@ -111,7 +111,7 @@ inline QStringList CheckWindowOfRow(std::unique_ptr<MainWindow> &form,
         return {QStringLiteral("the main window did not show")};
     QStringList problems;
     bool looked = false;
-    LookAtWindow(*form, command, modal, window, [&](QWidget *shown) {
+    lookAtWindow(*form, command, modal, window, [&](QWidget *shown) {
         looked = true;
         problems = check(shown);
     });

@@ -38,7 +38,7 @@ inline ElementColor elementColor(const MainWindow &form, Element element)
 // The latest text of the body tag field; the field lays out a new text only when it is painted.
 inline QString bodyTag(const QObject *window)
 {
-    return child<MultiLineTextBox>(window, QStringLiteral("TxtBodyTag"))->Text();
+    return child<MultiLineTextBox>(window, QStringLiteral("TxtBodyTag"))->text();
 }
 
 // A colour as a number, red in the low byte (0xBBGGRR), the way the tests write colours.

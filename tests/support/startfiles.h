@@ -21,7 +21,7 @@ inline const QByteArray ShippedConfig = "#FALSE#\r\n"
                                         "\"FFFFFF\",\"000000\",\"0000FF\",\"800080\",\"FF0000\",\"FF0000\"\r\n"
                                         "\"\"\r\n";
 
-inline bool WriteConfig(const QString &directory, const QByteArray &bytes = ShippedConfig)
+inline bool writeConfig(const QString &directory, const QByteArray &bytes = ShippedConfig)
 {
     QFile file(QDir(directory).filePath(QStringLiteral("config.crs")));
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
@@ -31,45 +31,45 @@ inline bool WriteConfig(const QString &directory, const QByteArray &bytes = Ship
 // fonts.crs. Tests that start the main window on their own data directory put one there first:
 // by default the file a first start repairs to (size "Normal", the preview in the first face, no
 // face).
-inline bool PutFontsFile(const QString &dataDir, const QByteArray &bytes = QByteArrayLiteral("0,#TRUE#\r\n"))
+inline bool putFontsFile(const QString &dataDir, const QByteArray &bytes = QByteArrayLiteral("0,#TRUE#\r\n"))
 {
     QFile file(dataDir + QStringLiteral("/fonts.crs"));
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // The files the main window needs to start: config.crs and fonts.crs as the program ships them.
-inline bool WriteStartFiles(const QString &directory)
+inline bool writeStartFiles(const QString &directory)
 {
-    return WriteConfig(directory) && PutFontsFile(directory);
+    return writeConfig(directory) && putFontsFile(directory);
 }
 
 // The data directory the tests of a program start their main windows on.
-inline QString &TestDataDirectory()
+inline QString &testDataDirectory()
 {
     static QString directory;
     return directory;
 }
 
-inline void SetDataDirectory(const QString &path)
+inline void setDataDirectory(const QString &path)
 {
-    TestDataDirectory() = path;
+    testDataDirectory() = path;
 }
 
 // A new temporary data directory holding the start files, made the tests' data directory;
 // nullptr when it cannot be made.
-inline std::unique_ptr<QTemporaryDir> NewDataDirectory()
+inline std::unique_ptr<QTemporaryDir> newDataDirectory()
 {
     auto directory = std::make_unique<QTemporaryDir>();
-    if (!directory->isValid() || !WriteStartFiles(directory->path()))
+    if (!directory->isValid() || !writeStartFiles(directory->path()))
         return nullptr;
-    SetDataDirectory(directory->path());
+    setDataDirectory(directory->path());
     return directory;
 }
 
 // The main window started on the data directory and shown; nullptr when it does not show.
 inline std::unique_ptr<MainWindow> showMainWindow()
 {
-    auto form = std::make_unique<MainWindow>(TestDataDirectory());
+    auto form = std::make_unique<MainWindow>(testDataDirectory());
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get()))
         return nullptr;

@@ -9,7 +9,7 @@
 // the program's figures against.
 
 // The relative luminance of "#RRGGBB" and the ratio of two such colours.
-inline double WcagLuminance(const QString &hex)
+inline double wcagLuminance(const QString &hex)
 {
     const uint rgb = hex.mid(1).toUInt(nullptr, 16);
     const double weights[] = {0.2126, 0.7152, 0.0722};
@@ -21,8 +21,8 @@ inline double WcagLuminance(const QString &hex)
     return sum;
 }
 
-inline double WcagRatio(const QString &first, const QString &second)
+inline double wcagRatio(const QString &first, const QString &second)
 {
-    const double a = WcagLuminance(first), b = WcagLuminance(second);
+    const double a = wcagLuminance(first), b = wcagLuminance(second);
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }

@@ -7,7 +7,7 @@
 // A Windows metafile made for a test: a placeable metafile of width by height pixels at 96 dots
 // per inch whose left half is filled with one colour and right half with another (two rectangle
 // records drawn with a solid brush and no pen). Halves of odd widths give the left the extra pixel.
-inline QByteArray TwoColourMetafile(int width, int height, QColor left, QColor right)
+inline QByteArray twoColourMetafile(int width, int height, QColor left, QColor right)
 {
     auto put16 = [](QByteArray &bytes, int value) {
         char raw[2];

@@ -95,8 +95,8 @@ void tst_FontsWindow::init()
 {
     dataDir = std::make_unique<QTemporaryDir>();
     QVERIFY(dataDir->isValid());
-    SetDataDirectory(dataDir->path());
-    QVERIFY(WriteConfig(dataDir->path()));
+    setDataDirectory(dataDir->path());
+    QVERIFY(writeConfig(dataDir->path()));
 }
 
 void tst_FontsWindow::cleanup()
@@ -108,7 +108,7 @@ void tst_FontsWindow::cleanup()
 void tst_FontsWindow::launch(const QByteArray &bytes)
 {
     if (!bytes.isNull())
-        QVERIFY(PutFontsFile(dataDir->path(), bytes));
+        QVERIFY(putFontsFile(dataDir->path(), bytes));
     form = showMainWindow();
     QVERIFY(form);
     // The start reads fonts.crs; the window waits for its first use.
@@ -144,7 +144,7 @@ void tst_FontsWindow::prepareWindow()
 
 QByteArray tst_FontsWindow::fontsFile() const
 {
-    QFile file(DataFilePath(TestDataDirectory(), QStringLiteral("fonts.crs")));
+    QFile file(dataFilePath(testDataDirectory(), QStringLiteral("fonts.crs")));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
@@ -196,7 +196,7 @@ void tst_FontsWindow::repairThatCannotBeWrittenEndsUsable()
     }
     QCOMPARE(messages.size(), 2);
     QVERIFY2(messages[1].contains(QStringLiteral("could not be saved")), qPrintable(messages[1]));
-    QVERIFY(!QFile::exists(DataFilePath(TestDataDirectory(), QStringLiteral("fonts.crs"))));
+    QVERIFY(!QFile::exists(dataFilePath(testDataDirectory(), QStringLiteral("fonts.crs"))));
     QCOMPARE(chosen(), QStringList{QStringLiteral("Times New Roman")});
     QCOMPARE(child(form, "LblText")->font().family(), QStringLiteral("Times New Roman"));
 }

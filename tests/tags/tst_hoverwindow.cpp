@@ -80,13 +80,13 @@ private:
 void tst_HoverWindow::initTestCase()
 {
     QVERIFY(dataDir.isValid());
-    SetDataDirectory(dataDir.path());
-    QVERIFY(WriteStartFiles(dataDir.path()));
+    setDataDirectory(dataDir.path());
+    QVERIFY(writeStartFiles(dataDir.path()));
 }
 
 void tst_HoverWindow::init()
 {
-    form = std::make_unique<MainWindow>(TestDataDirectory());
+    form = std::make_unique<MainWindow>(testDataDirectory());
     form->move(40, 30);
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));

@@ -52,7 +52,7 @@ private:
     {
         return showStyleTag([](QWidget *) {});
     }
-    QString tag(Element element) const { return pageScheme(*form)[element].Tag; }
+    QString tag(Element element) const { return pageScheme(*form)[element].tag; }
     static void setClipboard(const QString &text) { QGuiApplication::clipboard()->setText(text); }
 
     std::unique_ptr<QTemporaryDir> dataDir;
@@ -76,7 +76,7 @@ template <class Change> tst_StyleTag::Shown tst_StyleTag::showStyleTag(Change ch
 
 void tst_StyleTag::init()
 {
-    dataDir = NewDataDirectory();
+    dataDir = newDataDirectory();
     QVERIFY(dataDir);
     form = showMainWindow();
     QVERIFY(form);

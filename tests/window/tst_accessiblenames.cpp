@@ -149,7 +149,7 @@ private:
 
 void tst_AccessibleNames::initTestCase()
 {
-    dataDir = NewDataDirectory();
+    dataDir = newDataDirectory();
     QVERIFY(dataDir);
     // A named colour and a named scheme, so that the lists and their menus hold an entry.
     QFile colors(dataDir->filePath(QStringLiteral("colors.crs")));
@@ -265,12 +265,12 @@ void tst_AccessibleNames::contrastFiguresAreATable()
 
 void tst_AccessibleNames::everyWindowNamesItsControls_data()
 {
-    AddEveryWindowRows();
+    addEveryWindowRows();
 }
 
 void tst_AccessibleNames::everyWindowNamesItsControls()
 {
-    const QStringList problems = CheckWindowOfRow(form, namingProblems);
+    const QStringList problems = checkWindowOfRow(form, namingProblems);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
 }
 

@@ -28,7 +28,7 @@ private:
 
 void tst_CloseKeys::initTestCase()
 {
-    dataDir = NewDataDirectory();
+    dataDir = newDataDirectory();
     QVERIFY(dataDir);
 }
 
@@ -39,7 +39,7 @@ void tst_CloseKeys::cleanup()
 
 void tst_CloseKeys::everyWindowClosesByKeyboard_data()
 {
-    AddEveryWindowRows();
+    addEveryWindowRows();
 }
 
 void tst_CloseKeys::everyWindowClosesByKeyboard()
@@ -48,7 +48,7 @@ void tst_CloseKeys::everyWindowClosesByKeyboard()
     QFETCH(QString, window);
     if (modal || window.isEmpty())
         QSKIP("a dialog closes by Escape as any dialog does; the main window ends the program");
-    const QStringList problems = CheckWindowOfRow(form, [](QWidget *opened) {
+    const QStringList problems = checkWindowOfRow(form, [](QWidget *opened) {
         QStringList found;
         QPointer<QWidget> shown = opened; // a window may go as it closes
         for (const QKeySequence &keys : {QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)}) {

@@ -78,7 +78,7 @@ double renderedContrast(const QImage &window, const QRect &area)
     }
     double best = 1;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        best = std::max(best, WcagRatio(hex(background), hex(it.key())));
+        best = std::max(best, wcagRatio(hex(background), hex(it.key())));
     return best;
 }
 
@@ -150,7 +150,7 @@ QStringList unreadable(QWidget *window)
     for (QWidget *control : std::as_const(controls)) {
         if (const auto *browser = qobject_cast<QTextBrowser *>(control)) {
             const QPalette colours = browser->palette();
-            const double links = WcagRatio(colours.color(QPalette::Link).name(), colours.color(QPalette::Base).name());
+            const double links = wcagRatio(colours.color(QPalette::Link).name(), colours.color(QPalette::Base).name());
             if (links < Readable)
                 problems << QStringLiteral("links of %1: %2:1").arg(browser->objectName()).arg(links, 0, 'f', 2);
         }
@@ -197,7 +197,7 @@ void tst_DarkPalette::initTestCase()
 {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(darkPalette());
-    dataDir = NewDataDirectory();
+    dataDir = newDataDirectory();
     QVERIFY(dataDir);
     QFile colors(dataDir->filePath(QStringLiteral("colors.crs")));
     QVERIFY(colors.open(QIODevice::WriteOnly));
@@ -211,12 +211,12 @@ void tst_DarkPalette::cleanup()
 
 void tst_DarkPalette::everyWindowIsReadable_data()
 {
-    AddEveryWindowRows();
+    addEveryWindowRows();
 }
 
 void tst_DarkPalette::everyWindowIsReadable()
 {
-    const QStringList problems = CheckWindowOfRow(form, unreadable);
+    const QStringList problems = checkWindowOfRow(form, unreadable);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
 }
 

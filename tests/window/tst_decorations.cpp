@@ -51,8 +51,8 @@ void tst_Decorations::borderLinesOfTheExample()
         {90, 250, 400, 250, White},
         {400, 250, 400, 170, White},
     }};
-    QCOMPARE(BorderLines(100, 200, 300, 50, Grey, White), sunken);
-    const std::array<BorderLine, 4> raised = BorderLines(100, 200, 300, 50, White, Grey);
+    QCOMPARE(borderLines(100, 200, 300, 50, Grey, White), sunken);
+    const std::array<BorderLine, 4> raised = borderLines(100, 200, 300, 50, White, Grey);
     QCOMPARE(raised[0].color, White);
     QCOMPARE(raised[3].color, Grey);
     QCOMPARE(raised[3].y2, 170);
@@ -63,7 +63,7 @@ void tst_Decorations::bordersAroundAControl()
     Fixture f;
     // R = 405, B = 240 twips: top line at y 185 from x 405 to 75, left at x 95, bottom at y 240,
     // right at x 405 up to y 165.
-    DrawSunkenBorder(&f.control);
+    drawSunkenBorder(&f.control);
     QCOMPARE(f.pixel(15, 12), Grey);  // top
     QCOMPARE(f.pixel(5, 12), Grey);   // the top reaches 20 twips further left than the left line
     QCOMPARE(f.pixel(6, 14), Grey);   // left
@@ -72,7 +72,7 @@ void tst_Decorations::bordersAroundAControl()
     QCOMPARE(f.pixel(27, 11), White); // the right reaches 20 twips higher than the top
     QCOMPARE(f.pixel(15, 14), qRgb(10, 20, 30));
 
-    DrawRaisedBorder(&f.control);
+    drawRaisedBorder(&f.control);
     QCOMPARE(f.pixel(15, 12), White);
     QCOMPARE(f.pixel(6, 14), White);
     QCOMPARE(f.pixel(15, 16), Grey);
@@ -83,16 +83,16 @@ void tst_Decorations::eraseRestoresTheBackground()
 {
     Fixture f;
     const QImage before = f.surface.image().copy();
-    DrawRaisedBorder(&f.control);
+    drawRaisedBorder(&f.control);
     QVERIFY(f.surface.image() != before);
-    EraseBorder(&f.control);
+    eraseBorder(&f.control);
     QCOMPARE(f.surface.image(), before);
 }
 
 void tst_Decorations::etchedLine()
 {
     Fixture f;
-    DrawEtchedLine(&f.surface, 0, 600, 150);
+    drawEtchedLine(&f.surface, 0, 600, 150);
     QCOMPARE(f.pixel(20, 10), Decorations::EtchedGrey);
     QCOMPARE(f.pixel(20, 11), White);
     QCOMPARE(f.pixel(20, 12), qRgb(10, 20, 30));
@@ -102,7 +102,7 @@ void tst_Decorations::fadeFromWhiteToBlue()
 {
     Surface surface;
     surface.resize(256, 10);
-    DrawFade(&surface);
+    drawFade(&surface);
     QCOMPARE(surface.scaleMode(), Surface::ScaleMode::Pixels);
     QCOMPARE(surface.pointColor(0, 5), std::optional(White));
     QCOMPARE(surface.pointColor(128, 5), std::optional(qRgb(1, 1, 255))); // in the middle
@@ -128,19 +128,19 @@ void tst_Decorations::closeButton()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QWidget child(&window);
 
-    QCOMPARE(EnableCloseButton(nullptr, false), int16_t(-1));
-    QCOMPARE(EnableCloseButton(&child, false), int16_t(-1));
+    QCOMPARE(enableCloseButton(nullptr, false), int16_t(-1));
+    QCOMPARE(enableCloseButton(&child, false), int16_t(-1));
 
-    QCOMPARE(EnableCloseButton(&window, false), int16_t(0));
-    QVERIFY(CloseButtonDisabled(&window));
+    QCOMPARE(enableCloseButton(&window, false), int16_t(0));
+    QVERIFY(closeButtonDisabled(&window));
     QVERIFY(!window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(window.isVisible());
     // A second time finds nothing to change.
-    QCOMPARE(EnableCloseButton(&window, false), int16_t(0));
-    QVERIFY(CloseButtonDisabled(&window));
+    QCOMPARE(enableCloseButton(&window, false), int16_t(0));
+    QVERIFY(closeButtonDisabled(&window));
 
-    QCOMPARE(EnableCloseButton(&window, true), int16_t(0));
-    QVERIFY(!CloseButtonDisabled(&window));
+    QCOMPARE(enableCloseButton(&window, true), int16_t(0));
+    QVERIFY(!closeButtonDisabled(&window));
     QVERIFY(window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(window.isVisible());
 }

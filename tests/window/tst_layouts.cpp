@@ -116,7 +116,7 @@ private:
 
 void tst_Layouts::init()
 {
-    dataDir = NewDataDirectory();
+    dataDir = newDataDirectory();
     QVERIFY(dataDir);
 }
 
@@ -192,7 +192,7 @@ QList<QWidget *> tst_Layouts::elementControls() const
 void tst_Layouts::classicAndAdvancedTwiceReturnToTheStart()
 {
     start();
-    changePreferences(*form, [](SettingsRecord &record) { record.HideTagInAdvanced = 1; });
+    changePreferences(*form, [](SettingsRecord &record) { record.hideTagInAdvanced = 1; });
     const QStringList before = snapshot();
     QCOMPARE(child<QPushButton>(form, QStringLiteral("CmdFull"))->text(), QStringLiteral("<< Classic"));
     QVERIFY(child<QPushButton>(form, QStringLiteral("CmdFull"))->isEnabled());
@@ -206,13 +206,13 @@ void tst_Layouts::classicAndAdvancedTwiceReturnToTheStart()
         QVERIFY2(control->isHidden(), qPrintable(control->objectName()));
     QVERIFY(child<QAction>(form, QStringLiteral("MnuDefaultSize"))->isChecked());
     QVERIFY(!child<QAction>(form, QStringLiteral("MnuFullSize"))->isChecked());
-    QVERIFY(preferences(*form).StartupClassic);
-    QVERIFY(!preferences(*form).HideTagInAdvanced);
+    QVERIFY(preferences(*form).startupClassic);
+    QVERIFY(!preferences(*form).hideTagInAdvanced);
 
     // Advanced again: as before, but the body tag is no longer hidden.
     QTest::mouseClick(child<QPushButton>(form, QStringLiteral("CmdFull")), Qt::LeftButton);
-    QVERIFY(!preferences(*form).HideTagInAdvanced);
-    QVERIFY(!preferences(*form).StartupClassic);
+    QVERIFY(!preferences(*form).hideTagInAdvanced);
+    QVERIFY(!preferences(*form).startupClassic);
     QCOMPARE(snapshot(), before);
 }
 
@@ -568,7 +568,7 @@ void tst_Layouts::decoration()
     QFETCH(bool, mini);
     QFETCH(bool, graphical);
     SettingsRecord record;
-    record.GraphicalBackground = graphical;
+    record.graphicalBackground = graphical;
     start(record);
     if (mini)
         switchToMini(*form);
@@ -633,9 +633,9 @@ void tst_Layouts::startUp()
     QFETCH(bool, classic);
 
     SettingsRecord record;
-    record.StartupMini = startupMini;
-    record.StartupClassic = startupClassic;
-    record.HideTagInAdvanced = hideTag;
+    record.startupMini = startupMini;
+    record.startupClassic = startupClassic;
+    record.hideTagInAdvanced = hideTag;
     start(record);
 
     QCOMPARE(child<QAction>(form, QStringLiteral("MnuMiniMode"))->isChecked(), mini);
@@ -670,13 +670,13 @@ void tst_Layouts::rememberedPosition()
     QFETCH(bool, moved);
 
     SettingsRecord record;
-    record.RememberPosition = remember;
-    record.StartupMini = 1; // the switch saves the preferences during the start
+    record.rememberPosition = remember;
+    record.startupMini = 1; // the switch saves the preferences during the start
     record.setWindowPosition(saved.x(), saved.y());
     start(record);
     QCOMPARE(QPoint(twipsGeometry(*form).x(), twipsGeometry(*form).y()) == saved, moved);
     // The position saved during the start is the one the window has.
-    QCOMPARE(QPoint(preferences(*form).WindowLeft, preferences(*form).WindowTop) == saved, moved);
+    QCOMPARE(QPoint(preferences(*form).windowLeft, preferences(*form).windowTop) == saved, moved);
 }
 
 QTEST_MAIN(tst_Layouts)

@@ -98,7 +98,7 @@ private:
 
 void tst_PreferencesWindow::init()
 {
-    dataDir = NewDataDirectory();
+    dataDir = newDataDirectory();
     QVERIFY(dataDir);
 }
 
@@ -131,8 +131,8 @@ void tst_PreferencesWindow::savedValuesComeBackInANewWindow()
 {
     // GIVEN a saved position and a window without a main window
     SettingsRecord stored;
-    stored.WindowLeft = 300;
-    stored.WindowTop = -45;
+    stored.windowLeft = 300;
+    stored.windowTop = -45;
     writeFile(settingsPath(), stored.encode());
     openPreferences();
     const QStringList captions = {"&Remember Window Position",      "Save Work on E&xit",
@@ -262,10 +262,10 @@ void tst_PreferencesWindow::loadingRunsTheClickRules()
 void tst_PreferencesWindow::savesTheMainWindowPosition()
 {
     SettingsRecord stored;
-    stored.WindowLeft = 1;
-    stored.WindowTop = 2;
+    stored.windowLeft = 1;
+    stored.windowTop = 2;
     writeFile(settingsPath(), stored.encode());
-    auto main = std::make_unique<MainWindow>(TestDataDirectory());
+    auto main = std::make_unique<MainWindow>(testDataDirectory());
     main->move(200, 100);
     const QRect place = twipsGeometry(*main);
     QVERIFY(place.left() > 15);
@@ -274,17 +274,17 @@ void tst_PreferencesWindow::savesTheMainWindowPosition()
     main->saveAndApplyPreferences();
 
     const SettingsRecord saved = SettingsRecord::decode(readFile(settingsPath()));
-    QCOMPARE(saved.WindowLeft, place.left());
-    QCOMPARE(saved.WindowTop, place.top());
-    QCOMPARE(main->preferences().record().WindowLeft, place.left());
+    QCOMPARE(saved.windowLeft, place.left());
+    QCOMPARE(saved.windowTop, place.top());
+    QCOMPARE(main->preferences().record().windowLeft, place.left());
 }
 
 void tst_PreferencesWindow::unreadableFileIsToldAndTheLastValuesStay()
 {
     // GIVEN preferences that read a root and a checked box, changed in the window
     SettingsRecord stored;
-    stored.RememberPosition = 1;
-    stored.RootDirectory = QStringLiteral("C:\\web\\");
+    stored.rememberPosition = 1;
+    stored.rootDirectory = QStringLiteral("C:\\web\\");
     writeFile(settingsPath(), stored.encode());
     openPreferences();
     QVERIFY(control("chkRememberWindowsPosition")->isChecked());
@@ -322,15 +322,15 @@ void tst_PreferencesWindow::fileChangedByAnotherCopy()
 
     // GIVEN the program started on settings.crs
     SettingsRecord first;
-    first.ShowCopyMenu = 0;
+    first.showCopyMenu = 0;
     writeFile(settingsPath(), first.encode());
-    QVERIFY(WriteStartFiles(dataDir->path()));
-    SetDataDirectory(dataDir->path());
+    QVERIFY(writeStartFiles(dataDir->path()));
+    setDataDirectory(dataDir->path());
     std::unique_ptr<MainWindow> form = showMainWindow();
     QVERIFY(form);
     // AND another copy saving other preferences meanwhile
     SettingsRecord other;
-    other.ShowCopyMenu = 1;
+    other.showCopyMenu = 1;
     const QByteArray othersFile = other.encode();
     writeFile(settingsPath(), othersFile);
 
@@ -345,21 +345,21 @@ void tst_PreferencesWindow::fileChangedByAnotherCopy()
     QVERIFY2(question.contains(QStringLiteral("changed by another program")), qPrintable(question));
 
     if (answer == u"Yes") {
-        QCOMPARE(SettingsRecord::decode(readFile(settingsPath())).ShowCopyMenu, first.ShowCopyMenu);
+        QCOMPARE(SettingsRecord::decode(readFile(settingsPath())).showCopyMenu, first.showCopyMenu);
     } else {
         QCOMPARE(readFile(settingsPath()), othersFile);
-        QCOMPARE(form->preferences().record().ShowCopyMenu, other.ShowCopyMenu);
+        QCOMPARE(form->preferences().record().showCopyMenu, other.showCopyMenu);
         // AND the next save goes without a question
         form->saveAndApplyPreferences();
-        QCOMPARE(SettingsRecord::decode(readFile(settingsPath())).ShowCopyMenu, other.ShowCopyMenu);
+        QCOMPARE(SettingsRecord::decode(readFile(settingsPath())).showCopyMenu, other.showCopyMenu);
     }
 }
 
 void tst_PreferencesWindow::failedSaveIsToldAndKeepsTheOldFile()
 {
     SettingsRecord stored;
-    stored.ShowCopyMenu = 1;
-    stored.RootDirectory = QStringLiteral("C:\\web\\");
+    stored.showCopyMenu = 1;
+    stored.rootDirectory = QStringLiteral("C:\\web\\");
     const QByteArray old = stored.encode();
     writeFile(settingsPath(), old);
     openPreferences();
@@ -376,8 +376,8 @@ void tst_PreferencesWindow::failedSaveIsToldAndKeepsTheOldFile()
     QVERIFY2(lastError.contains(QStringLiteral("could not be saved")), qPrintable(lastError));
     QCOMPARE(readFile(settingsPath()), old);
     // The program goes on with the values the user chose.
-    QVERIFY(preferences->record().SaveWorkOnExit);
-    QCOMPARE(preferences->record().RootDirectory, root()->text());
+    QVERIFY(preferences->record().saveWorkOnExit);
+    QCOMPARE(preferences->record().rootDirectory, root()->text());
     QVERIFY(root()->text().startsWith(QStringLiteral("C:\\new\\")));
 }
 
@@ -403,7 +403,7 @@ void tst_PreferencesWindow::okEndsTheRootWithASeparatorAndSaves()
     QFETCH(QByteArray, saved);
 
     const QString current = QDir::currentPath();
-    MainWindow main(TestDataDirectory());
+    MainWindow main(testDataDirectory());
     QString message;
     ModalAnswerer::answerNext([&typed](QWidget *dialog) {
         child<QLineEdit>(dialog, "txtRoot")->setText(typed);
@@ -431,9 +431,9 @@ void tst_PreferencesWindow::cancelPutsTheSavedValuesBack()
 {
     // GIVEN saved preferences: classic start-up, which disables the body tag box
     SettingsRecord stored;
-    stored.StartupClassic = 1;
-    stored.GraphicalBackground = 1;
-    stored.RootDirectory = QStringLiteral("/srv/web/");
+    stored.startupClassic = 1;
+    stored.graphicalBackground = 1;
+    stored.rootDirectory = QStringLiteral("/srv/web/");
     writeFile(settingsPath(), stored.encode());
     openPreferences();
     QVERIFY(!control("ChkHideBodyTag")->isEnabled());
@@ -490,9 +490,9 @@ void tst_PreferencesWindow::rootIsWhereThePictureDialogsStart()
         QVERIFY(QDir(dataDir->path()).mkdir(kind));
     else if (kind == QLatin1String("file"))
         writeFile(root, "not a folder");
-    MainWindow main(TestDataDirectory());
+    MainWindow main(testDataDirectory());
     SettingsRecord record = main.preferences().record();
-    record.RootDirectory = root;
+    record.rootDirectory = root;
     main.preferences().setForThisRun(record);
 
     QString message;
@@ -506,8 +506,8 @@ void tst_PreferencesWindow::rootIsWhereThePictureDialogsStart()
     if (told) {
         QCOMPARE(message, QStringLiteral("Invalid Path was specified for root in preferences"));
         // The root stays as typed, and saved.
-        QCOMPARE(main.preferences().record().RootDirectory, root + u'/');
-        QCOMPARE(SettingsRecord::decode(readFile(settingsPath())).RootDirectory, root + u'/');
+        QCOMPARE(main.preferences().record().rootDirectory, root + u'/');
+        QCOMPARE(SettingsRecord::decode(readFile(settingsPath())).rootDirectory, root + u'/');
     } else {
         // Both picture dialogs start in it.
         for (const char *item : {"MnuOpenPicture", "MnuGetColorPicture"}) {
@@ -576,7 +576,7 @@ void tst_PreferencesWindow::closeBoxIsGreyed()
 
 void tst_PreferencesWindow::preferencesOpenModallyOverTheMainWindow()
 {
-    MainWindow main(TestDataDirectory());
+    MainWindow main(testDataDirectory());
     main.show();
     QVERIFY(QTest::qWaitForWindowActive(&main));
     bool modal = false;
@@ -591,12 +591,12 @@ void tst_PreferencesWindow::preferencesOpenModallyOverTheMainWindow()
     QVERIFY(window);
     QVERIFY(!window->isVisible());
     QVERIFY(!child<QCheckBox>(window, "chkMinimizeAfterCopy")->isChecked());
-    QVERIFY(!main.preferences().record().MinimizeAfterCopy);
+    QVERIFY(!main.preferences().record().minimizeAfterCopy);
 }
 
 void tst_PreferencesWindow::okAppliesTheHeightAndTheStartupLayout()
 {
-    MainWindow main(TestDataDirectory());
+    MainWindow main(testDataDirectory());
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
     const LayoutHeights heights = layoutHeights(main);

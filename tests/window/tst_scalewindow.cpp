@@ -1,6 +1,6 @@
 #include "app/mainwindow.h"
-#include "core/recordfile.h"
 #include "core/presetrecords.h"
+#include "core/recordfile.h"
 
 #include "support/find.h"
 #include "support/mainwindowprobe.h"
@@ -45,9 +45,9 @@ private:
 
 void tst_ScaleWindow::init()
 {
-    dataDir = NewDataDirectory();
+    dataDir = newDataDirectory();
     QVERIFY(dataDir);
-    form = std::make_unique<MainWindow>(TestDataDirectory());
+    form = std::make_unique<MainWindow>(testDataDirectory());
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
 }
@@ -81,7 +81,7 @@ void tst_ScaleWindow::aScaleOfTheSelectedColour()
     QVERIFY(window);
     QCOMPARE(child<QLineEdit>(window, "txtScaleKey")->text(), QStringLiteral("#3B82F6"));
     const QString background = child<QLineEdit>(window, "txtScaleBackground")->text();
-    QCOMPARE(background, u'#' + HexDigits(pageScheme(*form).BG.Color));
+    QCOMPARE(background, u'#' + hexDigits(pageScheme(*form).bg.color));
 
     child<QComboBox>(window, "cboScaleSteps")->setCurrentIndex(1); // Tailwind
     child<QLineEdit>(window, "txtScaleDarkBackground")->setText(QStringLiteral("#111827"));
@@ -92,8 +92,9 @@ void tst_ScaleWindow::aScaleOfTheSelectedColour()
     QVERIFY(!table->isColumnHidden(4));
     for (int row = 0; row < table->rowCount(); ++row) {
         const double target = table->item(row, 1)->text().chopped(2).toDouble();
-        for (const auto &[colour, figure, under] : {std::tuple{2, 3, background}, std::tuple{4, 5, QStringLiteral("#111827")}}) {
-            const double ratio = WcagRatio(table->item(row, colour)->text(), under);
+        for (const auto &[colour, figure, under] :
+             {std::tuple{2, 3, background}, std::tuple{4, 5, QStringLiteral("#111827")}}) {
+            const double ratio = wcagRatio(table->item(row, colour)->text(), under);
             QVERIFY(ratio >= target);
             QCOMPARE(table->item(row, figure)->text(), QStringLiteral("%1:1").arg(ratio, 0, 'f', 2));
         }
@@ -118,7 +119,8 @@ void tst_ScaleWindow::badInputIsTold()
     child<QLineEdit>(window, "txtScaleKey")->setText(QStringLiteral("teal"));
     child<QComboBox>(window, "cboScaleSteps")->setCurrentIndex(2);
     child<QLineEdit>(window, "txtScaleRatios")->setText(QStringLiteral("7, 3"));
-    QCOMPARE(child<QLabel>(window, "lblScaleMessage")->text(), QStringLiteral("The ratios must rise: 3 comes after 7."));
+    QCOMPARE(child<QLabel>(window, "lblScaleMessage")->text(),
+             QStringLiteral("The ratios must rise: 3 comes after 7."));
 }
 
 void tst_ScaleWindow::theScaleGoesOut()
@@ -144,7 +146,8 @@ void tst_ScaleWindow::theScaleGoesOut()
     const ColorPreset last = ColorPreset::decode(records.last());
     QCOMPARE(last.name(), QStringLiteral("brand-12"));
     QCOMPARE(u'#' + last.color(), table->item(11, 2)->text());
-    QVERIFY(menuItems(child<QMenu>(form, "mnuColors"), QStringLiteral("mnuColor")).last()->text().endsWith(u"brand-12"));
+    QVERIFY(
+        menuItems(child<QMenu>(form, "mnuColors"), QStringLiteral("mnuColor")).last()->text().endsWith(u"brand-12"));
 
     // And to a palette file, in the type the dialog chose.
     const QString palette = dataDir->filePath(QStringLiteral("brand.gpl"));

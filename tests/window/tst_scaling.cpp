@@ -138,7 +138,7 @@ void tst_Scaling::initTestCase()
         font.setPointSize(points);
         QApplication::setFont(font);
     }
-    dataDir = NewDataDirectory();
+    dataDir = newDataDirectory();
     QVERIFY(dataDir);
 }
 
@@ -149,13 +149,13 @@ void tst_Scaling::cleanup()
 
 void tst_Scaling::everyWindowLaysOutCleanly_data()
 {
-    AddEveryWindowRows();
+    addEveryWindowRows();
 }
 
 void tst_Scaling::everyWindowLaysOutCleanly()
 {
     QFETCH(QString, window);
-    const QStringList problems = CheckWindowOfRow(form, [&](QWidget *shown) {
+    const QStringList problems = checkWindowOfRow(form, [&](QWidget *shown) {
         QStringList found = layoutProblems(shown);
         // The windows that open at the main window's right edge do not cover it.
         if ((window == QLatin1String("frmHover") || window == QLatin1String("FrmGetColorPic")) &&
@@ -170,7 +170,7 @@ void tst_Scaling::everyWindowLaysOutCleanly()
 // least as large is there to be scaled down, never a smaller one blown up.
 void tst_Scaling::iconIsNeverEnlarged()
 {
-    const QIcon icon = ProgramIcon();
+    const QIcon icon = programIcon();
     QList<int> made;
     for (const QSize &size : icon.availableSizes())
         made << size.width();
