@@ -175,7 +175,7 @@ bool ColorEditor::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::KeyPress)
         return false;
     const TypedKey typed = typedCharacter(static_cast<QKeyEvent *>(event));
-    if (typed.is(TypedKey::None))
+    if (typed.key == Qt::Key_unknown)
         return false;
     if (watched == m_hexField)
         return hexKeyPress(typed);
@@ -189,7 +189,7 @@ bool ColorEditor::eventFilter(QObject *watched, QEvent *event)
 // Digits overwrite the character after the caret; other keys go into the field as usual.
 bool ColorEditor::decimalKeyPress(TextBox *field, TypedKey typed)
 {
-    if (!typed.is(TypedKey::Character) || typed.character < u'0' || typed.character > u'9')
+    if (!typed.typesCharacter() || typed.character < u'0' || typed.character > u'9')
         return false;
     const int start = field->hasSelectedText() ? field->selectionStart() : field->cursorPosition();
     // A number typed from its first digit is a colour of its own.
@@ -204,7 +204,7 @@ bool ColorEditor::decimalKeyPress(TextBox *field, TypedKey typed)
 // to six digits and gives that colour to the selected element.
 bool ColorEditor::hexKeyPress(TypedKey typed)
 {
-    if (typed.is(TypedKey::Enter)) {
+    if (typed.key == Qt::Key_Return) {
         m_hexField->setText(completeHexEntry(m_hexField->text()));
         ColorValue colors;
         colors.setHtmlColor(m_hexField->text());
@@ -214,10 +214,10 @@ bool ColorEditor::hexKeyPress(TypedKey typed)
         m_hexField->selectAll();
         return true;
     }
-    if (typed.is(TypedKey::Backspace))
+    if (typed.key == Qt::Key_Backspace)
         return false;
     const QChar upper = typed.character.toUpper();
-    if (typed.is(TypedKey::Character) && ((upper >= u'0' && upper <= u'9') || (upper >= u'A' && upper <= u'F'))) {
+    if (typed.typesCharacter() && ((upper >= u'0' && upper <= u'9') || (upper >= u'A' && upper <= u'F'))) {
         if (upper == typed.character)
             return false;
         m_hexField->insert(QString(upper));

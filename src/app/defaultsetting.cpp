@@ -83,7 +83,7 @@ DefaultSetting currentDefaultSetting(const PageDocument &document)
     setting.textBold = document.textBold();
     setting.hover = document.hoverStyle();
     const PageScheme &scheme = document.scheme();
-    setting.Colors = {scheme.bg.tag,    scheme.text.tag,  scheme.link.tag,
+    setting.colors = {scheme.bg.tag,    scheme.text.tag,  scheme.link.tag,
                       scheme.vlink.tag, scheme.alink.tag, scheme.hover.tag};
     setting.picture = document.picturePath();
     return setting;
@@ -121,7 +121,7 @@ std::optional<DefaultSetting> loadDefaultSetting(PageDocument &document, const Q
     const Element elements[] = {Element::BG,    Element::Text,  Element::Link,
                                 Element::Vlink, Element::Alink, Element::Hover};
     for (size_t i = 0; i < std::size(elements); ++i)
-        document.loadElement(elements[i], setting.Colors[i]);
+        document.loadElement(elements[i], setting.colors[i]);
 
     delete document.findChild<PictureLoad *>(DefaultPictureLoadName, Qt::FindDirectChildrenOnly);
     const QString &picture = setting.picture;

@@ -110,7 +110,7 @@ DefaultSettingRead readDefaultSetting(QByteArrayView bytes, DefaultSetting &sett
                 setting.hover.background = hoverBackground(value);
             }
         } else if (index <= 11) {
-            setting.Colors[index - 6] = item->text;
+            setting.colors[index - 6] = item->text;
         } else {
             setting.picture = item->text;
         }
@@ -129,7 +129,7 @@ QByteArray writeDefaultSetting(const DefaultSetting &setting)
     writer.number(setting.hover.hasBackground ? 1 : 0);
     writer.number(colorNumber(setting.hover.background));
     writer.endLine();
-    for (const QString &color : setting.Colors)
+    for (const QString &color : setting.colors)
         writer.text(color.right(6));
     writer.endLine();
     writer.text(setting.picture);

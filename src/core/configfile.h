@@ -20,7 +20,7 @@ struct DefaultSetting
     bool textBold = false;
     HoverStyle hover{false, false, false, std::nullopt};
     // As written in the file; readers take them as ColorValue::setHtmlColor does.
-    std::array<QString, 6> Colors = {QStringLiteral("FFFFFF"), QStringLiteral("000000"), QStringLiteral("0000FF"),
+    std::array<QString, 6> colors = {QStringLiteral("FFFFFF"), QStringLiteral("000000"), QStringLiteral("0000FF"),
                                      QStringLiteral("800080"), QStringLiteral("FF0000"), QStringLiteral("FF0000")};
     QString picture;
 

@@ -8,19 +8,18 @@ TypedKey typedCharacter(const QKeyEvent *event)
         return {};
     switch (event->key()) {
     case Qt::Key_Backspace:
-        return {TypedKey::Backspace, {}};
+    case Qt::Key_Escape:
+        return {Qt::Key(event->key()), {}};
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return {TypedKey::Enter, {}};
-    case Qt::Key_Escape:
-        return {TypedKey::Escape, {}};
+        return {Qt::Key_Return, {}};
     default:
         break;
     }
     const QString text = event->text();
     if (text.size() != 1 || !text[0].isPrint())
         return {};
-    return {TypedKey::Character, text[0]};
+    return {Qt::Key(event->key()), text[0]};
 }
 
 void TextBox::focusInEvent(QFocusEvent *event)

@@ -7,16 +7,16 @@
 
 class QKeyEvent;
 
-// What a key press types: Backspace, Enter (either key), Escape, a printable character, or nothing.
-// Keys typed with Ctrl, Alt or Meta are editing commands, not characters. Owners of text fields
-// that take only some characters read the keys with an event filter through this.
+// What a key press types: Backspace, Enter (either key, as Qt::Key_Return), Escape, or a printable
+// character with its key; nothing (Qt::Key_unknown) for any other key. Keys typed with Ctrl, Alt
+// or Meta are editing commands, not characters. Owners of text fields that take only some
+// characters read the keys with an event filter through this.
 struct TypedKey
 {
-    enum Kind { None, Backspace, Enter, Escape, Character };
-    Kind kind = None;
-    QChar character; // for Character
+    Qt::Key key = Qt::Key_unknown;
+    QChar character; // the printable character typed; null for the other keys
 
-    bool is(Kind other) const { return kind == other; }
+    bool typesCharacter() const { return !character.isNull(); }
 };
 TypedKey typedCharacter(const QKeyEvent *event);
 

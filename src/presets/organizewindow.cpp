@@ -253,7 +253,7 @@ void OrganizeWindow::editName()
 
 bool OrganizeWindow::editorKeyPress(TypedKey typed)
 {
-    if (typed.is(TypedKey::Enter)) {
+    if (typed.key == Qt::Key_Return) {
         const int index = selectedIndex();
         if (index >= 0) {
             m_names[index] = m_nameEditor->text();
@@ -264,7 +264,7 @@ bool OrganizeWindow::editorKeyPress(TypedKey typed)
         endEditing();
         return true;
     }
-    if (typed.is(TypedKey::Escape)) {
+    if (typed.key == Qt::Key_Escape) {
         endEditing();
         return true;
     }

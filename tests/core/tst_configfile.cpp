@@ -82,7 +82,7 @@ void tst_ConfigFile::writesTheExampleScheme()
     setting.hover.bold = true;
     setting.hover.hasBackground = true;
     setting.hover.background = Rgb{0x80, 0xFF, 0x00};
-    setting.Colors[0] = QStringLiteral("#102030"); // a tag: its "#" is left out
+    setting.colors[0] = QStringLiteral("#102030"); // a tag: its "#" is left out
     setting.picture = QStringLiteral("/home/ann/web/café.gif");
     QCOMPARE(writeDefaultSetting(setting),
              QByteArray("#TRUE#\r\n"
@@ -98,7 +98,7 @@ void tst_ConfigFile::readsWhatItWrites()
     written.hover.underline = true;
     written.hover.hasBackground = true;
     written.hover.background = std::nullopt; // the window colour
-    written.Colors = {QStringLiteral("010203"), QStringLiteral("A0B0C0"), QStringLiteral("FFFFFF"),
+    written.colors = {QStringLiteral("010203"), QStringLiteral("A0B0C0"), QStringLiteral("FFFFFF"),
                       QStringLiteral("000000"), QStringLiteral("123456"), QStringLiteral("ABCDEF")};
     written.picture = QStringLiteral("/srv/www/images/bg 1.gif");
 
@@ -122,7 +122,7 @@ void tst_ConfigFile::readsTheExampleScheme()
     QVERIFY(setting.hover.underline);
     QVERIFY(setting.hover.hasBackground);
     QCOMPARE(setting.hover.background, std::optional(Rgb{255, 0, 0}));
-    QCOMPARE(setting.Colors[0], QStringLiteral("ff")); // as written; the window reads it as a colour
+    QCOMPARE(setting.colors[0], QStringLiteral("ff")); // as written; the window reads it as a colour
     QCOMPARE(setting.picture, QString());
 }
 

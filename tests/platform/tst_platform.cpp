@@ -85,24 +85,23 @@ void tst_Platform::typedCharacter_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("typedKey");
     QTest::addColumn<QString>("character");
 
-    const int character = TypedKey::Character;
-    QTest::newRow("letter") << int(Qt::Key_A) << int(Qt::NoModifier) << QStringLiteral("a") << character << "a";
-    QTest::newRow("shifted letter") << int(Qt::Key_A) << int(Qt::ShiftModifier) << QStringLiteral("A") << character
+    QTest::newRow("letter") << int(Qt::Key_A) << int(Qt::NoModifier) << QStringLiteral("a") << int(Qt::Key_A) << "a";
+    QTest::newRow("shifted letter") << int(Qt::Key_A) << int(Qt::ShiftModifier) << QStringLiteral("A") << int(Qt::Key_A)
                                     << "A";
-    QTest::newRow("digit") << int(Qt::Key_7) << int(Qt::NoModifier) << QStringLiteral("7") << character << "7";
+    QTest::newRow("digit") << int(Qt::Key_7) << int(Qt::NoModifier) << QStringLiteral("7") << int(Qt::Key_7) << "7";
     QTest::newRow("Backspace") << int(Qt::Key_Backspace) << int(Qt::NoModifier) << QStringLiteral("\b")
-                               << int(TypedKey::Backspace) << QString();
-    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier) << QStringLiteral("\r")
-                            << int(TypedKey::Enter) << QString();
+                               << int(Qt::Key_Backspace) << QString();
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier) << QStringLiteral("\r") << int(Qt::Key_Return)
+                            << QString();
     QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << QStringLiteral("\r")
-                                  << int(TypedKey::Enter) << QString();
+                                  << int(Qt::Key_Return) << QString();
     QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier) << QStringLiteral("\x1b")
-                            << int(TypedKey::Escape) << QString();
+                            << int(Qt::Key_Escape) << QString();
     // Chords are editing commands, and keys without a printable text type nothing.
-    const int none = TypedKey::None;
+    const int none = Qt::Key_unknown;
     QTest::newRow("Ctrl+A") << int(Qt::Key_A) << int(Qt::ControlModifier) << QStringLiteral("\x01") << none
                             << QString();
     QTest::newRow("Alt+7") << int(Qt::Key_7) << int(Qt::AltModifier) << QStringLiteral("7") << none << QString();
@@ -115,12 +114,12 @@ void tst_Platform::typedCharacter()
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QFETCH(QString, text);
-    QFETCH(int, kind);
+    QFETCH(int, typedKey);
     QFETCH(QString, character);
     const QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
     const TypedKey typed = ::typedCharacter(&press);
-    QCOMPARE(int(typed.kind), kind);
-    QCOMPARE(typed.is(TypedKey::Character) ? QString(typed.character) : QString(), character);
+    QCOMPARE(int(typed.key), typedKey);
+    QCOMPARE(typed.typesCharacter() ? QString(typed.character) : QString(), character);
 }
 
 void tst_Platform::textBoxSelectsAllOnFocus()
