@@ -15,7 +15,6 @@
 #include <QMessageBox>
 #include <QSet>
 #include <QTemporaryDir>
-#include <QTextBrowser>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -67,6 +66,18 @@ void collectTexts(QAccessibleInterface *accessible, QStringList &texts, int dept
         collectTexts(accessible->child(i), texts, depth + 1);
 }
 
+// The text of the message box that show opens.
+QString messageOf(const std::function<void()> &show)
+{
+    QString text;
+    ModalAnswerer::answerNext([&text](QWidget *box) {
+        text = qobject_cast<QMessageBox *>(box)->text();
+        box->close();
+    });
+    show();
+    return text;
+}
+
 QStringList untranslatedTexts(QWidget *window)
 {
     static const QSet<QString> english = textsTranslatedOtherwise();
@@ -116,10 +127,6 @@ void tst_Translations::initTestCase()
 void tst_Translations::cleanup()
 {
     form.reset();
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (qobject_cast<QTextBrowser *>(window))
-            delete window;
-    }
 }
 
 void tst_Translations::menusAndMessagesInGerman()
@@ -138,13 +145,10 @@ void tst_Translations::menusAndMessagesInGerman()
     QCOMPARE(child<QAction>(form, QStringLiteral("mnuUndo"))->text(), QStringLiteral("&Rückgängig"));
 
     // A message the program composes, with a sentence from the file reader inside it.
-    QString text;
-    ModalAnswerer::answerNext([&text](QWidget *box) {
-        text = qobject_cast<QMessageBox *>(box)->text();
-        box->close();
-    });
-    reportConfigFileError(ConfigError::Overflow, QStringLiteral("Überlauf: Eintrag 5."), form.get());
-    QCOMPARE(text, QStringLiteral("Fehler 6\nÜberlauf: Eintrag 5."));
+    QCOMPARE(messageOf([this] {
+                 reportConfigFileError(ConfigError::Overflow, QStringLiteral("Überlauf: Eintrag 5."), form.get());
+             }),
+             QStringLiteral("Fehler 6\nÜberlauf: Eintrag 5."));
 
     // The buttons come from Qt's own translation.
     QStringList buttons;
@@ -179,13 +183,11 @@ void tst_Translations::theCLocaleKeepsTheTexts()
     QVERIFY(form);
     QCOMPARE(form->menuBar()->actions().first()->text(), QStringLiteral("&File"));
     QCOMPARE(child<QAction>(form, QStringLiteral("mnuContrast"))->text(), QStringLiteral("Check C&ontrast"));
-    QString text;
-    ModalAnswerer::answerNext([&text](QWidget *box) {
-        text = qobject_cast<QMessageBox *>(box)->text();
-        box->close();
-    });
-    reportConfigFileError(ConfigError::InputPastEnd, QStringLiteral("Input past end of file."), form.get());
-    QCOMPARE(text, QStringLiteral("Error 62\nInput past end of file."));
+    QCOMPARE(messageOf([this] {
+                 reportConfigFileError(ConfigError::InputPastEnd, QStringLiteral("Input past end of file."),
+                                       form.get());
+             }),
+             QStringLiteral("Error 62\nInput past end of file."));
 }
 
 // The language comes from the environment, as the program's start finds it: LANG, with nothing
