@@ -337,7 +337,7 @@
     </message>
     <message>
         <source>AA, normal text (4.5:1)</source>
-        <translation>AA, normaler Text (4,5:1)</translation>
+        <translation>AA, normaler Text (4.5:1)</translation>
     </message>
     <message>
         <source>AA, large text (3:1)</source>
@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>AAA, large text (4.5:1)</source>
-        <translation>AAA, großer Text (4,5:1)</translation>
+        <translation>AAA, großer Text (4.5:1)</translation>
     </message>
     <message>
         <source>&amp;Fix to:</source>
@@ -2323,7 +2323,7 @@ Exit-Status: 0, wenn jedes Paar besteht, 1, wenn eines verfehlt, 2, wenn eine Da
     </message>
     <message>
         <source>AA (4.5:1, the default) or AAA (7:1).</source>
-        <translation>AA (4,5:1, die Vorgabe) oder AAA (7:1).</translation>
+        <translation>AA (4.5:1, die Vorgabe) oder AAA (7:1).</translation>
     </message>
     <message>
         <source>text (the default), json or sarif.</source>
