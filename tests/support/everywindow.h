@@ -74,7 +74,9 @@ inline void lookAtWindow(MainWindow &form, const QString &command, bool modal, c
         return;
     }
     if (command == QLatin1String("sheet colours")) {
-        const QString path = QDir(QDir::tempPath()).filePath(QStringLiteral("chromaset-every-window.css"));
+        // In the test program's own data directory: test programs that run side by side would
+        // otherwise write and read one file at the same time.
+        const QString path = QDir(testDataDirectory()).filePath(QStringLiteral("chromaset-every-window.css"));
         QFile sheet(path);
         QVERIFY(sheet.open(QIODevice::WriteOnly | QIODevice::Truncate));
         sheet.write("body { color: #333; background: #fafafa }\na { color: #0645ad }\n");
