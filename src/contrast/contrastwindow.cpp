@@ -298,10 +298,10 @@ void ContrastWindow::showFigures()
 {
     const HoverRule hover = SystemColors::hoverRule(m_document.hoverStyle());
     const bool underlined = m_document.linksUnderlined();
-    m_rows = ContrastAudit(m_document.scheme(), hover, m_realLevels->levels(), underlined);
+    m_rows = contrastAudit(m_document.scheme(), hover, m_realLevels->levels(), underlined);
     const bool seeing = m_mode != VisionMode::Normal;
     const QList<ContrastRow> seenRows =
-        seeing ? ContrastAudit(seenScheme(m_document.scheme(), m_mode), seenHoverRule(hover, m_mode),
+        seeing ? contrastAudit(seenScheme(m_document.scheme(), m_mode), seenHoverRule(hover, m_mode),
                                m_seenLevels->levels(), underlined)
                : QList<ContrastRow>();
 

@@ -38,29 +38,6 @@ int32_t colorNumber(const std::optional<Rgb> &color)
 
 } // namespace
 
-int configErrorNumber(ConfigError error)
-{
-    switch (error) {
-    case ConfigError::None:
-        break;
-    case ConfigError::FileNotFound:
-        return 53;
-    case ConfigError::FileAccess:
-        return 75;
-    case ConfigError::InputPastEnd:
-        return 62;
-    case ConfigError::TypeMismatch:
-        return 13;
-    case ConfigError::Overflow:
-        return 6;
-    case ConfigError::InvalidPropertyValue:
-        return 380;
-    case ConfigError::InvalidPicture:
-        return 481;
-    }
-    return 0;
-}
-
 DefaultSettingRead readDefaultSetting(QByteArrayView bytes, DefaultSetting &setting)
 {
     DefaultSettingRead result;

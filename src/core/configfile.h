@@ -29,19 +29,21 @@ struct DefaultSetting
 
 constexpr int DefaultSettingItems = 12;
 
-// Why config.crs could not be read whole. The user is told each by the number earlier versions showed
-// for it (configErrorNumber).
+// Why config.crs could not be read whole, each the number earlier versions showed the user for it.
 enum class ConfigError {
-    None,
-    FileNotFound,         // 53: there is no config.crs
-    FileAccess,           // 75: it cannot be opened
-    InputPastEnd,         // 62: it ends too soon
-    TypeMismatch,         // 13: an item of the wrong kind
-    Overflow,             // 6: a number out of range
-    InvalidPropertyValue, // 380: a background style other than 0 or 1
-    InvalidPicture,       // 481: the background picture it names cannot be read
+    None = 0,
+    FileNotFound = 53,          // there is no config.crs
+    FileAccess = 75,            // it cannot be opened
+    InputPastEnd = 62,          // it ends too soon
+    TypeMismatch = 13,          // an item of the wrong kind
+    Overflow = 6,               // a number out of range
+    InvalidPropertyValue = 380, // a background style other than 0 or 1
+    InvalidPicture = 481,       // the background picture it names cannot be read
 };
-int configErrorNumber(ConfigError error);
+constexpr int configErrorNumber(ConfigError error)
+{
+    return int(error);
+}
 
 // What reading config.crs came to: the number of items read (0 to 12) and, when it stopped early,
 // the error and a description for the user (empty when all twelve were read).

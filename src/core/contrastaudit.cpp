@@ -37,7 +37,7 @@ QString contrastSurfaceName(ContrastSurface surface)
     return Text::tr("background");
 }
 
-QList<ContrastRow> ContrastAudit(const PageScheme &scheme, const HoverRule &hover, const PictureLuminances &picture,
+QList<ContrastRow> contrastAudit(const PageScheme &scheme, const HoverRule &hover, const PictureLuminances &picture,
                                  bool linksUnderlined)
 {
     const Rgb text = scheme.text.color;

@@ -44,7 +44,7 @@ QString contrastSurfaceName(ContrastSurface surface);
 // on the picture (not Hover when it has its own background, which covers the picture); then Link,
 // Visited link, Active link and Hover against the text. The links are underlined as the page has
 // them (linksUnderlined), the hover when its rule keeps the underline.
-QList<ContrastRow> ContrastAudit(const PageScheme &scheme, const HoverRule &hover,
+QList<ContrastRow> contrastAudit(const PageScheme &scheme, const HoverRule &hover,
                                  const PictureLuminances &picture = {}, bool linksUnderlined = true);
 
 // The ratio column: "21.00:1", or over a picture "4.48:1 to 4.69:1"; in brackets for an underlined

@@ -51,7 +51,7 @@ void auditScheme(const SchemeReading &reading, ColorScheme scheme, ContrastLevel
         return std::nullopt; // the browser's colour
     };
 
-    for (const ContrastRow &row : ContrastAudit(page, hover)) {
+    for (const ContrastRow &row : contrastAudit(page, hover)) {
         const bool againstText = row.check == ContrastCheck::AgainstText;
         if (againstText && reading.underline[size_t(row.element)].value_or(true))
             continue;

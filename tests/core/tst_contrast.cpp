@@ -567,7 +567,7 @@ void tst_Contrast::report()
 
     const PageScheme page = scheme(colors[0], colors[1], colors[2], colors[3], colors[4], colors[5]);
     const PictureLuminances luminances = preparePictureLuminances(picture.constData(), size_t(picture.size()));
-    QCOMPARE(contrastReport(ContrastAudit(page, hover, luminances, linksUnderlined)), expected);
+    QCOMPARE(contrastReport(contrastAudit(page, hover, luminances, linksUnderlined)), expected);
 }
 
 void tst_Contrast::hoverAgainstText_data()
@@ -591,7 +591,7 @@ void tst_Contrast::hoverAgainstText()
     QFETCH(QString, expected);
 
     const PageScheme page = scheme(0x000000, 0xFFFFFF, 0x0000FF, 0x800080, 0xFF0000, hoverColor);
-    const QList<ContrastRow> rows = ContrastAudit(page, hoverStyle(underline), {}, false);
+    const QList<ContrastRow> rows = contrastAudit(page, hoverStyle(underline), {}, false);
     const ContrastRow &last = rows.last();
     QCOMPARE(last.element, Element::Hover);
     QCOMPARE(last.surface, ContrastSurface::Text);
@@ -606,7 +606,7 @@ void tst_Contrast::hoverOwnBackgroundHidesThePicture()
     const PageScheme page = scheme(0x000000, 0xFFFFFF, 0x0000FF, 0x800080, 0xFF0000, 0xFFFFFF);
     const std::vector<uint32_t> pixels = {0xFF808080, 0xFFC0C0C0};
     const PictureLuminances picture = preparePictureLuminances(pixels.data(), pixels.size());
-    const QList<ContrastRow> rows = ContrastAudit(page, hoverStyle(true, Rgb{0, 0, 0}), picture);
+    const QList<ContrastRow> rows = contrastAudit(page, hoverStyle(true, Rgb{0, 0, 0}), picture);
 
     // THEN the hover is measured on its own background only, the others on both surfaces
     QStringList lines;
@@ -695,7 +695,7 @@ void tst_Contrast::jointFix()
     // Every row that passed before still passes, and the role's own rows pass.
     const auto rowsPassing = [&](const PageScheme &colours) {
         QList<bool> passing;
-        for (const ContrastRow &row : ContrastAudit(colours, page.hover, {}, underlined))
+        for (const ContrastRow &row : contrastAudit(colours, page.hover, {}, underlined))
             passing.append(row.check == ContrastCheck::AgainstText ? row.underlined || row.passesAgainstText()
                                                                    : row.passes(ContrastLevel::AA));
         return passing;
@@ -707,7 +707,7 @@ void tst_Contrast::jointFix()
         const QList<bool> passing = rowsPassing(after);
         for (qsizetype i = 0; i < passing.size(); ++i)
             QVERIFY2(passing[i] || !passedBefore[i], qPrintable(QString::number(i)));
-        const QList<ContrastRow> rows = ContrastAudit(after, page.hover, {}, underlined);
+        const QList<ContrastRow> rows = contrastAudit(after, page.hover, {}, underlined);
         for (qsizetype i = 0; i < rows.size(); ++i) {
             if (rows[i].element == element && changed == element)
                 QVERIFY2(passing[i], qPrintable(contrastLine(rows[i])));

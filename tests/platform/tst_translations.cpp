@@ -1,6 +1,7 @@
 #include "app/defaultsetting.h"
 #include "app/mainwindow.h"
 #include "platform/dialogs.h"
+#include "platform/menuitemaccessible.h"
 #include "platform/translations.h"
 #include "support/everywindow.h"
 #include "support/find.h"
@@ -22,10 +23,7 @@
 
 namespace {
 
-QString withoutMarkers(QString text)
-{
-    return text.replace(QLatin1String("&&"), QLatin1String("\x01")).remove(u'&').replace(u'\x01', u'&');
-}
+using MenuItemAccessible::withoutMarkers;
 
 // The texts of the German translation that read otherwise in German, as the program writes them:
 // seeing one of them in a German window is a text left untranslated.
@@ -37,8 +35,8 @@ QSet<QString> textsTranslatedOtherwise()
         return texts;
     QXmlStreamReader xml(&file);
     QString source;
-    while (xml.readNextStartElement() || !xml.atEnd()) {
-        if (!xml.isStartElement())
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         if (xml.name() == QLatin1String("source")) {
             source = xml.readElementText();
@@ -64,18 +62,6 @@ void collectTexts(QAccessibleInterface *accessible, QStringList &texts, int dept
     }
     for (int i = 0; i < accessible->childCount(); ++i)
         collectTexts(accessible->child(i), texts, depth + 1);
-}
-
-// The text of the message box that show opens.
-QString messageOf(const std::function<void()> &show)
-{
-    QString text;
-    ModalAnswerer::answerNext([&text](QWidget *box) {
-        text = qobject_cast<QMessageBox *>(box)->text();
-        box->close();
-    });
-    show();
-    return text;
 }
 
 QStringList untranslatedTexts(QWidget *window)
@@ -117,11 +103,8 @@ void tst_Translations::initTestCase()
 {
     QCOMPARE(QLocale().language(), QLocale::German);
     QVERIFY(textsTranslatedOtherwise().size() > 400);
-    dataDir = newDataDirectory();
+    dataDir = newEveryWindowDataDirectory();
     QVERIFY(dataDir);
-    QFile colors(dataDir->filePath(QStringLiteral("colors.crs")));
-    QVERIFY(colors.open(QIODevice::WriteOnly));
-    colors.write("Sky                 87CEEB");
 }
 
 void tst_Translations::cleanup()
@@ -145,10 +128,10 @@ void tst_Translations::menusAndMessagesInGerman()
     QCOMPARE(child<QAction>(form, QStringLiteral("mnuUndo"))->text(), QStringLiteral("&Rückgängig"));
 
     // A message the program composes, with a sentence from the file reader inside it.
-    QCOMPARE(messageOf([this] {
-                 reportConfigFileError(ConfigError::Overflow, QStringLiteral("Überlauf: Eintrag 5."), form.get());
-             }),
-             QStringLiteral("Fehler 6\nÜberlauf: Eintrag 5."));
+    QString text;
+    ModalAnswerer::answerMessage(text);
+    reportConfigFileError(ConfigError::Overflow, QStringLiteral("Überlauf: Eintrag 5."), form.get());
+    QCOMPARE(text, QStringLiteral("Fehler 6\nÜberlauf: Eintrag 5."));
 
     // The buttons come from Qt's own translation.
     QStringList buttons;
@@ -183,11 +166,10 @@ void tst_Translations::theCLocaleKeepsTheTexts()
     QVERIFY(form);
     QCOMPARE(form->menuBar()->actions().first()->text(), QStringLiteral("&File"));
     QCOMPARE(child<QAction>(form, QStringLiteral("mnuContrast"))->text(), QStringLiteral("Check C&ontrast"));
-    QCOMPARE(messageOf([this] {
-                 reportConfigFileError(ConfigError::InputPastEnd, QStringLiteral("Input past end of file."),
-                                       form.get());
-             }),
-             QStringLiteral("Error 62\nInput past end of file."));
+    QString text;
+    ModalAnswerer::answerMessage(text);
+    reportConfigFileError(ConfigError::InputPastEnd, QStringLiteral("Input past end of file."), form.get());
+    QCOMPARE(text, QStringLiteral("Error 62\nInput past end of file."));
 }
 
 // The language comes from the environment, as the program's start finds it: LANG, with nothing

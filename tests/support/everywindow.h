@@ -49,6 +49,19 @@ inline void addEveryWindowRows()
     QTest::newRow("sheet colours") << QStringLiteral("sheet colours") << false << QStringLiteral("frmStyleSheet");
 }
 
+// A data directory for the walk: the start files and a named colour, so that the colour list and
+// its menu hold an entry. Made the tests' data directory; nullptr when it cannot be made.
+inline std::unique_ptr<QTemporaryDir> newEveryWindowDataDirectory()
+{
+    std::unique_ptr<QTemporaryDir> directory = newDataDirectory();
+    if (!directory)
+        return nullptr;
+    QFile colors(directory->filePath(QStringLiteral("colors.crs")));
+    if (!colors.open(QIODevice::WriteOnly) || colors.write("Sky                 87CEEB") != 26)
+        return nullptr;
+    return directory;
+}
+
 // Opens the window of a row over form, hands it to look while it is shown, and closes it again
 // (the main window stays). Fails the test when the window does not appear.
 inline void lookAtWindow(MainWindow &form, const QString &command, bool modal, const QString &window,

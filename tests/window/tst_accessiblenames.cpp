@@ -149,13 +149,9 @@ private:
 
 void tst_AccessibleNames::initTestCase()
 {
-    dataDir = newDataDirectory();
+    dataDir = newEveryWindowDataDirectory();
     QVERIFY(dataDir);
-    // A named colour and a named scheme, so that the lists and their menus hold an entry.
-    QFile colors(dataDir->filePath(QStringLiteral("colors.crs")));
-    QVERIFY(colors.open(QIODevice::WriteOnly));
-    colors.write("Sky                 87CEEB");
-    colors.close();
+    // A named scheme too, so that the scheme list and its menu hold an entry.
     QFile schemes(dataDir->filePath(QStringLiteral("schemes.crs")));
     QVERIFY(schemes.open(QIODevice::WriteOnly));
     schemes.write(QByteArray("Night").leftJustified(40, ' ') + "000000FFFFFF00FFFFFF00FFFF0000");

@@ -197,11 +197,8 @@ void tst_DarkPalette::initTestCase()
 {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(darkPalette());
-    dataDir = newDataDirectory();
+    dataDir = newEveryWindowDataDirectory();
     QVERIFY(dataDir);
-    QFile colors(dataDir->filePath(QStringLiteral("colors.crs")));
-    QVERIFY(colors.open(QIODevice::WriteOnly));
-    colors.write("Sky                 87CEEB");
 }
 
 void tst_DarkPalette::cleanup()
