@@ -178,6 +178,13 @@
         <source>No contrast ratio was given.</source>
         <translation>Es wurde kein Kontrastverhältnis angegeben.</translation>
     </message>
+    <message numerus="yes">
+        <source>A scale has at most %n steps.</source>
+        <translation>
+            <numerusform>Eine Skala hat höchstens %n Stufe.</numerusform>
+            <numerusform>Eine Skala hat höchstens %n Stufen.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ConfigFile</name>
@@ -1984,6 +1991,10 @@ Diese Einstellungen darüber speichern? Nein liest die Datei erneut, und diese E
         <source>Reload %1 from the disk and lose the changes that are not saved?</source>
         <translation>%1 neu vom Datenträger laden und die nicht gespeicherten Änderungen verwerfen?</translation>
     </message>
+    <message>
+        <source>Style Sheets|*.css;*.scss|All Files|*.*</source>
+        <translation>Stylesheets|*.css;*.scss|Alle Dateien|*.*</translation>
+    </message>
 </context>
 <context>
     <name>StyleSheetFile</name>
@@ -2313,9 +2324,9 @@ Diese Einstellungen darüber speichern? Nein liest die Datei erneut, und diese E
     <name>audit</name>
     <message>
         <source>Checks the colour contrast of style sheets (.css, .scss) and of the &lt;style&gt; elements of web pages (.html, .htm) as WCAG 2.2 measures it: text, links, visited, active and hover links on their background, in the light scheme and in a dark one where the file has it, and links that are not underlined against the text.
-Exit status: 0 when every pair passes, 1 when one fails, 2 when a file cannot be read or an option is wrong.</source>
+Exit status: 0 when every pair passes, 1 when one fails, 2 when a file cannot be read, an option is wrong or the report cannot be written.</source>
         <translation>Prüft den Farbkontrast von Stylesheets (.css, .scss) und der &lt;style&gt;-Elemente von Webseiten (.html, .htm), wie WCAG 2.2 ihn misst: Text, Links, besuchte, aktive und Hover-Links auf ihrem Hintergrund, im hellen Schema und in einem dunklen, wo die Datei eines hat, und Links, die nicht unterstrichen sind, gegen den Text.
-Exit-Status: 0, wenn jedes Paar besteht, 1, wenn eines verfehlt, 2, wenn eine Datei nicht gelesen werden kann oder eine Option falsch ist.</translation>
+Exit-Status: 0, wenn jedes Paar besteht, 1, wenn eines verfehlt, 2, wenn eine Datei nicht gelesen werden kann, eine Option falsch ist oder der Bericht nicht geschrieben werden kann.</translation>
     </message>
     <message>
         <source>Show this help.</source>
@@ -2373,9 +2384,9 @@ Exit-Status: 0, wenn jedes Paar besteht, 1, wenn eines verfehlt, 2, wenn eine Da
     <name>scale</name>
     <message>
         <source>Makes a scale of colours of the key colour&apos;s hue, one for each contrast ratio asked for against the background (and the same against a dark background), as WCAG 2.2 measures contrast after rounding to 8 bits.
-Exit status: 0, or 2 when an option or a colour is wrong.</source>
+Exit status: 0, or 2 when an option or a colour is wrong or the scale cannot be written.</source>
         <translation>Erzeugt eine Skala von Farben im Farbton der Grundfarbe, eine für jedes gewünschte Kontrastverhältnis gegen den Hintergrund (und dasselbe gegen einen dunklen Hintergrund), wie WCAG 2.2 den Kontrast nach dem Runden auf 8 Bit misst.
-Exit-Status: 0, oder 2, wenn eine Option oder eine Farbe falsch ist.</translation>
+Exit-Status: 0, oder 2, wenn eine Option oder eine Farbe falsch ist oder die Skala nicht geschrieben werden kann.</translation>
     </message>
     <message>
         <source>Show this help.</source>

@@ -37,6 +37,16 @@ check)
             status=1
         fi
     done
+    # tr() of a name finds its text only where the name is defined with a marked text (QT_TR_NOOP,
+    # QT_TRANSLATE_NOOP); a plain string constant or a variable would stay in English.
+    while IFS=: read -r file line call; do
+        name=${call#tr(}
+        name=${name%)}
+        if ! grep -rqE "\b$name\b[^;]*=[^;]*QT_TR(ANSLATE)?_NOOP" src; then
+            echo "$file:$line: tr($name): $name is no text marked for translation; mark it with QT_TRANSLATE_NOOP"
+            status=1
+        fi
+    done < <(grep -rnoE '\btr\([A-Za-z_][A-Za-z0-9_]*\)' src --include='*.cpp' --include='*.h')
     [ "$status" = 0 ] && echo "Every marked text has its translation in $(ls i18n/*.ts | tr '\n' ' ')"
     [ "$status" = 0 ] || echo "Run scripts/translations.sh update and translate the texts above."
     exit "$status"

@@ -1,8 +1,8 @@
 #include "auditcommand.h"
+#include "commandoutput.h"
 
 #include "core/auditreport.h"
 #include "core/htmltags.h"
-#include "core/savefile.h"
 #include "core/stylesheetfile.h"
 #include "core/version.h"
 
@@ -65,7 +65,7 @@ int runAudit(int argc, char *argv[])
                  "(.html, .htm) as WCAG 2.2 measures it: text, links, visited, active and hover links on their "
                  "background, in the light scheme and in a dark one where the file has it, and links that are not "
                  "underlined against the text.\nExit status: 0 when every pair passes, 1 when one fails, 2 when a "
-                 "file cannot be read or an option is wrong."));
+                 "file cannot be read, an option is wrong or the report cannot be written."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QCoreApplication::translate("audit", "Show this help."));
     const QCommandLineOption levelOption(QStringLiteral("level"),
@@ -114,8 +114,33 @@ int runAudit(int argc, char *argv[])
         return 2;
     }
 
-    bool unreadable = false;
-    QList<AuditedFile> files;
+    if (parser.isSet(outputOption) && isOneOfFiles(parser.value(outputOption), paths)) {
+        tell(QStringLiteral("--output %1 is one of the files to check; the report would replace it.")
+                 .arg(parser.value(outputOption)));
+        return 2;
+    }
+
+    std::unique_ptr<AuditReport> report;
+    switch (format) {
+    case ReportFormat::Text:
+        report = auditTextReport(level);
+        break;
+    case ReportFormat::Json:
+        report = auditJsonReport();
+        break;
+    case ReportFormat::Sarif:
+        report = auditSarifReport(level, QUrl::fromLocalFile(QDir::currentPath() + u'/').toString(QUrl::FullyEncoded),
+                                  versionString());
+        break;
+    }
+    CommandOutput output(parser.value(outputOption));
+    if (const QString error = output.open(); !error.isEmpty()) {
+        tell(QStringLiteral("the report could not be written to %1: %2").arg(parser.value(outputOption), error));
+        return 2;
+    }
+    output.write(report->begin());
+    // Each file's results go out as it is checked, so that memory stays that of one file.
+    bool unreadable = false, passes = true, anyChecked = false;
     for (const QString &path : paths) {
         AuditedFile file;
         file.path = path;
@@ -126,35 +151,21 @@ int runAudit(int argc, char *argv[])
         }
         if (file.audit.noPageColors && format != ReportFormat::Text)
             tell(QStringLiteral("%1: no page colours found").arg(path));
-        files.append(file);
+        anyChecked = true;
+        passes = passes && auditPasses(file);
+        output.write(report->file(file));
     }
-
-    if (files.isEmpty() && format == ReportFormat::Text)
+    // A text report of nothing would claim that no pair fails.
+    if (!anyChecked && format == ReportFormat::Text)
         return 2;
-    QByteArray report;
-    switch (format) {
-    case ReportFormat::Text:
-        report = auditTextReport(files, level).toUtf8();
-        break;
-    case ReportFormat::Json:
-        report = auditJsonReport(files);
-        break;
-    case ReportFormat::Sarif:
-        report =
-            auditSarifReport(files, level, QUrl::fromLocalFile(QDir::currentPath() + u'/').toString(QUrl::FullyEncoded),
-                             versionString());
-        break;
-    }
-    if (parser.isSet(outputOption)) {
-        if (const QString error = replaceFile(parser.value(outputOption), report); !error.isEmpty()) {
-            tell(QStringLiteral("the report could not be written to %1: %2").arg(parser.value(outputOption), error));
-            return 2;
-        }
-    } else {
-        std::fwrite(report.constData(), 1, size_t(report.size()), stdout);
-        std::fflush(stdout);
+    output.write(report->end());
+    if (const QString error = output.finish(); !error.isEmpty()) {
+        tell(parser.isSet(outputOption)
+                 ? QStringLiteral("the report could not be written to %1: %2").arg(parser.value(outputOption), error)
+                 : QStringLiteral("the report could not be written to the output: %1").arg(error));
+        return 2;
     }
     if (unreadable)
         return 2;
-    return auditPasses(files) ? 0 : 1;
+    return passes ? 0 : 1;
 }

@@ -1,4 +1,5 @@
 #include "scalecommand.h"
+#include "commandoutput.h"
 
 #include "core/csscolor.h"
 #include "core/scaleformats.h"
@@ -16,9 +17,13 @@ int fail(const QString &message)
     return 2;
 }
 
+// Any CSS colour, or hex digits without their "#" as the window's hex field shows them.
 std::optional<Rgb> colorOption(const QCommandLineParser &parser, const QCommandLineOption &option)
 {
-    const std::optional<CssColorValue> value = parseCssColor(parser.value(option));
+    const QString text = parser.value(option).trimmed();
+    std::optional<CssColorValue> value = parseCssColor(text);
+    if (!value && !text.startsWith(u'#'))
+        value = parseCssColor(u'#' + text);
     return value ? std::optional(value->color) : std::nullopt;
 }
 
@@ -34,7 +39,8 @@ int runScale(int argc, char *argv[])
     parser.setApplicationDescription(QCoreApplication::translate(
         "scale", "Makes a scale of colours of the key colour's hue, one for each contrast ratio asked for against "
                  "the background (and the same against a dark background), as WCAG 2.2 measures contrast after "
-                 "rounding to 8 bits.\nExit status: 0, or 2 when an option or a colour is wrong."));
+                 "rounding to 8 bits.\nExit status: 0, or 2 when an option or a colour is wrong or the scale cannot be "
+                 "written."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QCoreApplication::translate("scale", "Show this help."));
     const QCommandLineOption key(
@@ -117,6 +123,9 @@ int runScale(int argc, char *argv[])
     else
         return fail(
             QStringLiteral("--format must be json, css, tailwind or tokens, not \"%1\".").arg(parser.value(format)));
-    std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
+    CommandOutput output;
+    output.write(out);
+    if (const QString error = output.finish(); !error.isEmpty())
+        return fail(QStringLiteral("the scale could not be written to the output: %1").arg(error));
     return 0;
 }

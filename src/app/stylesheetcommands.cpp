@@ -17,7 +17,7 @@
 
 namespace {
 
-const char *const StyleSheetFilter = "Style Sheets|*.css;*.scss|All Files|*.*";
+const char *const StyleSheetFilter = QT_TRANSLATE_NOOP("StyleSheetCommands", "Style Sheets|*.css;*.scss|All Files|*.*");
 
 } // namespace
 

@@ -1,7 +1,6 @@
 #include "colorscale.h"
 
 #include "core/contrast.h"
-#include "core/gamutmap.h"
 #include "core/oklab.h"
 
 #include <QCoreApplication>
@@ -25,20 +24,45 @@ public:
     {
     }
 
-    Rgb at(double lightness) const { return oklchToRgb({lightness, m_lch.c, m_lch.h}); }
-    double ratio(double lightness) const { return contrastRatio(relativeLuminance(at(lightness)), m_background); }
+    Rgb at(double lightness) const
+    {
+        const LinearRgb exact = exactlyAt(lightness);
+        return {linearToChannel(exact.r), linearToChannel(exact.g), linearToChannel(exact.b)};
+    }
+    // The colour of the hue at the lightness, exactly: the key's chroma, or the most that sRGB
+    // holds there (a browser's gamut mapping ends in a clip that may turn the hue a few degrees).
+    LinearRgb exactlyAt(double lightness) const
+    {
+        Oklch lch{std::clamp(lightness, 0.0, 1.0), m_lch.c, m_lch.h};
+        if (inSrgbGamut(toLinearRgb(toOklab(lch))))
+            return toLinearRgb(toOklab(lch));
+        double low = 0, high = m_lch.c;
+        for (int i = 0; i < 40; ++i) {
+            lch.c = (low + high) / 2;
+            (inSrgbGamut(toLinearRgb(toOklab(lch))) ? low : high) = lch.c;
+        }
+        lch.c = low;
+        return toLinearRgb(toOklab(lch));
+    }
+    // Before rounding, so that the crossing of a target is the exact colour's.
+    double ratio(double lightness) const
+    {
+        const LinearRgb exact = exactlyAt(lightness);
+        return contrastRatio(0.2126 * exact.r + 0.7152 * exact.g + 0.0722 * exact.b, m_background);
+    }
 
 private:
     Oklch m_lch;
     double m_background;
 };
 
-// Bisection pins the lightness where the ratio crosses the target; the 8-bit colours around it are
-// then looked at in steps far finer than any of them lasts, as rounding may put the nearest a few
-// steps either side of the crossing.
+// Bisection pins the lightness where the ratio crosses the target; the 8-bit colours around the
+// colour of the hue there are then looked at, as rounding may put the nearest a few steps away in
+// any channel.
 constexpr int Bisections = 50;
-constexpr double Around = 0.02;
-constexpr double FineStep = 0.00001;
+constexpr int Around = 3;
+// The overshoot of a target that a step may have where a colour this close exists.
+constexpr double Overshoot = 0.05;
 
 } // namespace
 
@@ -89,18 +113,39 @@ QList<ScaleColor> makeScale(const Rgb &key, const Rgb &background, const QList<S
             const double middle = (passing + failing) / 2;
             (path.ratio(middle) >= step.target ? passing : failing) = middle;
         }
+        // Of the 8-bit colours around the intended one that reach the target within the overshoot,
+        // the nearest to it, so that the hue and chroma stay the key's; where none is that close,
+        // the one that overshoots least.
+        const Oklab intended = toOklab(path.exactlyAt(passing));
+        const Rgb centre = path.at(passing);
         std::optional<Rgb> best;
-        double bestRatio = 0, bestLightness = passing;
-        const double from = std::max(lower, passing - Around), to = std::min(upper, passing + Around);
-        for (double lightness = from; lightness <= to; lightness += FineStep) {
-            const Rgb color = path.at(lightness);
-            if (best && color == *best)
-                continue;
-            const double ratio = contrastRatio(color, background);
-            if (ratio >= step.target && (!best || ratio < bestRatio)) {
-                best = color;
-                bestRatio = ratio;
-                bestLightness = lightness;
+        double bestRatio = 0, bestDistance = 0, bestLightness = passing;
+        for (int dr = -Around; dr <= Around; ++dr) {
+            for (int dg = -Around; dg <= Around; ++dg) {
+                for (int db = -Around; db <= Around; ++db) {
+                    const Rgb color{centre.red + dr, centre.green + dg, centre.blue + db};
+                    if (color.red < 0 || color.red > 255 || color.green < 0 || color.green > 255 || color.blue < 0 ||
+                        color.blue > 255)
+                        continue;
+                    const double ratio = contrastRatio(color, background);
+                    if (ratio < step.target)
+                        continue;
+                    const Oklab lab = toOklab(color);
+                    if (lab.l < lower || lab.l > upper)
+                        continue;
+                    const double distance = oklabDistance(lab, intended);
+                    const bool close = ratio <= step.target + Overshoot;
+                    const bool bestClose = best && bestRatio <= step.target + Overshoot;
+                    const bool better = !best || (close && (!bestClose || distance < bestDistance)) ||
+                                        (!close && !bestClose &&
+                                         (ratio < bestRatio || (ratio == bestRatio && distance < bestDistance)));
+                    if (better) {
+                        best = color;
+                        bestRatio = ratio;
+                        bestDistance = distance;
+                        bestLightness = lab.l;
+                    }
+                }
             }
         }
         if (!best) {
@@ -133,6 +178,10 @@ ScaleTargets readScaleTargets(const QString &text)
             return read;
         }
         before = target;
+        if (read.steps.size() == MaxScaleSteps) {
+            read.error = Text::tr("A scale has at most %n steps.", nullptr, int(MaxScaleSteps));
+            return read;
+        }
         read.steps.append({QString::number(read.steps.size() + 1), target});
     }
     if (read.steps.isEmpty())

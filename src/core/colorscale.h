@@ -7,8 +7,10 @@
 #include <optional>
 
 // A scale of colours made to target contrast ratios: one colour of the key's hue per target, found
-// along OKLCH lightness (the key's chroma, lowered only as CSS Color 4's gamut mapping lowers it),
-// measured as WCAG 2.2 measures contrast after rounding to 8 bits.
+// along OKLCH lightness (the key's chroma, lowered only where sRGB holds less at that lightness and
+// hue), measured as WCAG 2.2 measures contrast after rounding to 8 bits. Of the 8-bit colours that
+// meet a target with at most 0.05 to spare, the step is the nearest to that colour of the hue
+// (deltaE OK), so that its hue stays the key's within what 8 bits can hold.
 
 struct ScaleStep
 {
@@ -34,7 +36,9 @@ struct ScaleColor
 // Targets must rise along steps (1 to 21).
 QList<ScaleColor> makeScale(const Rgb &key, const Rgb &background, const QList<ScaleStep> &steps);
 
-// Targets typed by the user, "1.5, 3, 4.5": each 1 to 21, rising; nullopt with a reason otherwise.
+// Targets typed by the user, "1.5, 3, 4.5": each 1 to 21, rising, at most MaxScaleSteps of them;
+// none with a reason otherwise.
+inline constexpr qsizetype MaxScaleSteps = 100;
 struct ScaleTargets
 {
     QList<ScaleStep> steps;

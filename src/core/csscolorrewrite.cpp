@@ -145,6 +145,24 @@ QString tokenText(const CssToken &token, int decimals)
     return number;
 }
 
+// The new text of tokens[index], with a space before it where its figures would otherwise run on
+// from the component written against it: "lab(30 40-20)" rewritten as -33.9 and 35.8 must not
+// read "-33.935.8". (The components before it are rewritten too, as figures.)
+QString separated(const QString &text, std::span<const CssToken> tokens, size_t index)
+{
+    const CssToken &token = tokens[index];
+    const auto isFigure = [](QChar c) { return c.isDigit() || c == u'.'; };
+    QString result = text;
+    if (index > 0 && tokens[index - 1].end == token.start) {
+        // A number runs on into figures; a dimension's unit into figures and a minus sign.
+        const CssTokenType before = tokens[index - 1].type;
+        if ((before == CssTokenType::Number && isFigure(text.front())) ||
+            (before == CssTokenType::Dimension && (isFigure(text.front()) || text.front() == u'-')))
+            result.prepend(u' ');
+    }
+    return result;
+}
+
 std::optional<QList<TextEdit>> rewriteFunction(std::span<const CssToken> tokens, const Rgb &color)
 {
     const QString function = tokens.front().text.toLower();
@@ -184,7 +202,8 @@ std::optional<QList<TextEdit>> rewriteFunction(std::span<const CssToken> tokens,
         QList<TextEdit> edits;
         for (qsizetype index : components) {
             const CssToken &original = tokens[size_t(index)];
-            edits.append({original.start, original.end, tokenText(trial[index], decimals)});
+            edits.append({original.start, original.end,
+                          separated(tokenText(trial[index], decimals), tokens, size_t(index))});
         }
         return edits;
     }

@@ -1,7 +1,9 @@
 #include "csstokenizer.h"
 
-#include <cstdlib>
-#include <string>
+#include <algorithm>
+#include <charconv>
+#include <limits>
+#include <string_view>
 
 namespace {
 
@@ -148,8 +150,40 @@ QString consumeName(Reader &in)
     }
 }
 
-// Sign, digits, fraction and exponent, read with the C library so that very long or very large
-// figures come out as the nearest double or as infinity.
+// Sign, digits, fraction and exponent as the nearest double, or infinity or zero where the figure
+// is past a double's range. std::from_chars reads them as CSS writes them whatever the user's
+// locale (strtod would stop at the point under a locale with a decimal comma).
+double figuresValue(std::string_view figures)
+{
+    bool negative = false;
+    if (!figures.empty() && (figures.front() == '+' || figures.front() == '-')) {
+        negative = figures.front() == '-';
+        figures.remove_prefix(1);
+    }
+    double value = 0;
+    const auto [end, error] = std::from_chars(figures.data(), figures.data() + figures.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        // Too large or too small: where the first significant figure stands tells which.
+        const size_t exponentAt = figures.find_first_of("eE");
+        const std::string_view mantissa = figures.substr(0, exponentAt);
+        long long magnitude = 0;
+        if (exponentAt != std::string_view::npos) {
+            const std::string_view exponent = figures.substr(exponentAt + 1);
+            const bool down = exponent.front() == '-';
+            const std::string_view digits = exponent.substr(exponent.front() == '+' || down ? 1 : 0);
+            long long read = 0;
+            if (std::from_chars(digits.data(), digits.data() + digits.size(), read).ec == std::errc::result_out_of_range)
+                read = std::numeric_limits<int>::max();
+            magnitude = down ? -read : read;
+        }
+        const size_t point = std::min(mantissa.find('.'), mantissa.size());
+        const size_t first = mantissa.find_first_of("123456789");
+        magnitude += first < point ? (long long)(point - first) : -(long long)(first - point);
+        value = magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    return negative ? -value : value;
+}
+
 double consumeNumber(Reader &in)
 {
     const qsizetype from = in.position();
@@ -177,11 +211,10 @@ double consumeNumber(Reader &in)
     if (figures.size() < qsizetype(sizeof buffer)) {
         for (qsizetype i = 0; i < figures.size(); ++i)
             buffer[i] = char(figures[i].unicode());
-        buffer[figures.size()] = '\0';
-        return std::strtod(buffer, nullptr);
+        return figuresValue(std::string_view(buffer, size_t(figures.size())));
     }
-    const std::string digits = figures.toLatin1().toStdString();
-    return std::strtod(digits.c_str(), nullptr);
+    const QByteArray digits = figures.toLatin1();
+    return figuresValue(std::string_view(digits.constData(), size_t(digits.size())));
 }
 
 CssToken numericToken(Reader &in)

@@ -5,6 +5,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 
 bool isSpace(QChar c)
@@ -111,56 +113,123 @@ std::optional<Tag> nextTag(QStringView text, qsizetype position)
     return std::nullopt;
 }
 
+// Elements whose contents are text, not markup, up to their end tag: raw text and escapable raw
+// text as HTML's parser has them (noscript too, as a browser that runs scripts reads it).
+bool holdsText(const QString &name)
+{
+    static const QSet<QString> names = {QStringLiteral("script"),   QStringLiteral("style"),
+                                        QStringLiteral("textarea"), QStringLiteral("title"),
+                                        QStringLiteral("xmp"),      QStringLiteral("iframe"),
+                                        QStringLiteral("noembed"),  QStringLiteral("noframes"),
+                                        QStringLiteral("noscript")};
+    return names.contains(name);
+}
+
+// Where the end tag of a text-holding element starts: "</name" followed by a space, "/" or ">";
+// the end of the text when there is none.
+qsizetype endTagOf(QStringView html, const QString &name, qsizetype from)
+{
+    const QString opening = QStringLiteral("</") + name;
+    for (qsizetype at = html.indexOf(opening, from, Qt::CaseInsensitive); at >= 0;
+         at = html.indexOf(opening, at + 1, Qt::CaseInsensitive)) {
+        const qsizetype after = at + opening.size();
+        if (after >= html.size() || isSpace(html[after]) || html[after] == u'/' || html[after] == u'>')
+            return at;
+    }
+    return html.size();
+}
+
+// The page's tags as HTML's parser meets them: none inside a comment, none inside the contents of
+// an element that holds text (a "<style>" in a script or a textarea is text). tag(const Tag &) is
+// called for each; contents(const Tag &, from, to) for the text a text-holding element holds.
+// Elements inside a <template> are inert: they are passed with inTemplate set.
+template <typename OnTag, typename OnContents>
+void walkTags(QStringView html, OnTag &&tag, OnContents &&contents)
+{
+    int templates = 0;
+    qsizetype position = 0;
+    for (qsizetype lessThan; (lessThan = html.indexOf(u'<', position)) >= 0;) {
+        if (html.sliced(lessThan).startsWith(u"<!--")) {
+            // "<!-->" and "<!--->" end at once, as HTML has them.
+            qsizetype close = html.indexOf(u"-->", lessThan + 2);
+            position = close < 0 ? html.size() : close + 3;
+            continue;
+        }
+        const std::optional<Tag> found = readTag(html, lessThan);
+        if (!found) {
+            position = lessThan + 1;
+            continue;
+        }
+        if (found->name == u"template")
+            templates = std::max(0, templates + (found->closing ? -1 : 1));
+        tag(*found, templates > 0);
+        position = found->end;
+        if (found->closing)
+            continue;
+        if (found->name == u"plaintext") {
+            return; // the rest of the page is text
+        }
+        if (holdsText(found->name)) {
+            const qsizetype close = endTagOf(html, found->name, position);
+            contents(*found, position, close, templates > 0);
+            position = close;
+        }
+    }
+}
+
+// Calls styles(from, to) with the contents of each <style> element that the page applies.
+template <typename Styles>
+void forEachStyleElement(QStringView html, Styles &&styles)
+{
+    walkTags(
+        html, [](const Tag &, bool) {},
+        [&](const Tag &tag, qsizetype from, qsizetype to, bool inTemplate) {
+            if (tag.name == u"style" && !inTemplate)
+                styles(from, to);
+        });
+}
+
 } // namespace
 
 std::optional<QList<HtmlAttribute>> bodyTagAttributes(QStringView text)
 {
-    for (std::optional<Tag> tag = nextTag(text, 0); tag; tag = nextTag(text, tag->end)) {
-        if (!tag->closing && tag->name == u"body")
-            return tag->attributes;
-    }
-    return std::nullopt;
+    std::optional<QList<HtmlAttribute>> body;
+    walkTags(
+        text,
+        [&](const Tag &tag, bool inTemplate) {
+            if (!body && !tag.closing && tag.name == u"body" && !inTemplate)
+                body = tag.attributes;
+        },
+        [](const Tag &, qsizetype, qsizetype, bool) {});
+    return body;
 }
 
 QString styleSheetOfPage(QStringView text)
 {
     QString sheets;
     bool anySheet = false;
-    QString blanked = text.toString();
-    qsizetype position = 0;
-    while (const std::optional<Tag> tag = nextTag(text, position)) {
-        for (qsizetype i = tag->start; i < tag->end; ++i)
-            blanked[i] = u' ';
-        position = tag->end;
-        if (tag->closing || tag->name != u"style")
-            continue;
-        // The contents are not HTML: they run to the first "</style", whatever comes before it.
-        qsizetype close = text.indexOf(u"</style", position, Qt::CaseInsensitive);
-        if (close < 0)
-            close = text.size();
-        sheets += text.sliced(position, close - position);
+    forEachStyleElement(text, [&](qsizetype from, qsizetype to) {
+        sheets += text.sliced(from, to - from);
         sheets += u'\n';
         anySheet = true;
-        position = close;
+    });
+    if (anySheet)
+        return sheets;
+    QString blanked = text.toString();
+    for (std::optional<Tag> tag = nextTag(text, 0); tag; tag = nextTag(text, tag->end)) {
+        for (qsizetype i = tag->start; i < tag->end; ++i)
+            blanked[i] = u' ';
     }
-    return anySheet ? sheets : blanked;
+    return blanked;
 }
 
 QString styleElementsInPlace(QStringView html)
 {
     QString sheet(html.size(), u' ');
-    qsizetype position = 0;
-    while (const std::optional<Tag> tag = nextTag(html, position)) {
-        position = tag->end;
-        if (tag->closing || tag->name != u"style")
-            continue;
-        qsizetype close = html.indexOf(u"</style", position, Qt::CaseInsensitive);
-        if (close < 0)
-            close = html.size();
-        for (qsizetype i = position; i < close; ++i)
+    forEachStyleElement(html, [&](qsizetype from, qsizetype to) {
+        for (qsizetype i = from; i < to; ++i)
             sheet[i] = html[i];
-        position = close;
-    }
+    });
     for (qsizetype i = 0; i < html.size(); ++i) {
         if (html[i] == u'\n' || html[i] == u'\r')
             sheet[i] = html[i];

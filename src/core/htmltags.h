@@ -21,6 +21,10 @@ struct HtmlAttribute
 // (as HTML keeps it); nullopt when there is no body tag.
 std::optional<QList<HtmlAttribute>> bodyTagAttributes(QStringView text);
 
+// The <style> elements read are those a browser applies: HTML's parser sees no tag inside a comment
+// or inside an element that holds text (script, textarea, title ...), and a <template>'s contents
+// are inert. The same holds for the body tag.
+
 // The style sheet in the text: the contents of its <style> elements one after another (an element
 // without </style> runs to the end of the text), or, when it has none, the whole text with every
 // tag turned into spaces so that a body tag around CSS rules does not join their selectors. "<!--"

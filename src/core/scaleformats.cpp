@@ -2,6 +2,7 @@
 
 #include "core/csscolor.h"
 #include "core/designtokens.h"
+#include "core/jsontext.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -48,9 +49,12 @@ QString withDark(const ColorScale &scale, const QString &opening, const QString 
     return text;
 }
 
-QJsonObject tokenGroup(const ColorScale &scale, const QList<ScaleColor> &colors)
+// The steps in the scale's order, as the CSS and Tailwind outputs list them (a QJsonObject would
+// sort them as text: 1, 10, 11, 2 ...).
+OrderedJsonObject tokenGroup(const ColorScale &scale, const QList<ScaleColor> &colors)
 {
-    QJsonObject group{{QStringLiteral("$type"), QStringLiteral("color")}};
+    OrderedJsonObject group;
+    group.insert(QStringLiteral("$type"), QStringLiteral("color"));
     for (qsizetype i = 0; i < scale.steps.size(); ++i) {
         const std::optional<Rgb> &color = colors[i].color;
         if (!color)
@@ -115,8 +119,9 @@ QString scaleTailwind(const ColorScale &scale, const QString &name)
 
 QByteArray scaleTokens(const ColorScale &scale, const QString &name)
 {
-    QJsonObject root{{name, tokenGroup(scale, scale.light)}};
+    OrderedJsonObject root;
+    root.insert(name, tokenGroup(scale, scale.light));
     if (!scale.dark.isEmpty())
         root.insert(name + QStringLiteral("-dark"), tokenGroup(scale, scale.dark));
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    return root.toJson();
 }

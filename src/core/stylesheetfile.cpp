@@ -137,7 +137,8 @@ StyleSheetDecoding decodeStyleSheet(QByteArrayView bytes)
     decoding.sheet.byteOrderMark = bytes.startsWith(ByteOrderMark);
     if (decoding.sheet.byteOrderMark)
         bytes = bytes.sliced(ByteOrderMark.size());
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // A second mark is text of the file, and kept: the decoder would take it for the first.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     decoding.sheet.text = utf8.decode(bytes);
     if (utf8.hasError()) {
         decoding.fault = StyleSheetFault::NotUtf8;

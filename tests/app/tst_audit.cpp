@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <unistd.h>
 
 // `chromaset audit` run as a script runs it: the real program, with no display, on fixtures.
 class tst_Audit : public QObject
@@ -25,6 +26,10 @@ private slots:
     void exitStatuses_data();
     void exitStatuses();
     void reportToAFile();
+    void reportNeverReplacesAFileChecked_data();
+    void reportNeverReplacesAFileChecked();
+    void lostReportIsAnError_data();
+    void lostReportIsAnError();
 };
 
 namespace {
@@ -200,6 +205,11 @@ void tst_Audit::sarifReportNamesTheCriteria()
     QCOMPARE(runObject[u"originalUriBaseIds"][u"%SRCROOT%"][u"uri"].toString(),
              QUrl::fromLocalFile(fixtures() + u'/').toString(QUrl::FullyEncoded));
     const QJsonArray rules = runObject[u"tool"][u"driver"][u"rules"].toArray();
+    // Code scanning takes a rule only with a full description and a help text.
+    for (const QJsonValue &rule : rules) {
+        QVERIFY(!rule[u"fullDescription"][u"text"].toString().isEmpty());
+        QVERIFY(!rule[u"help"][u"text"].toString().isEmpty());
+    }
 
     // One result for each failing pair, in the same order, at the same place.
     QList<QJsonObject> failing;
@@ -302,6 +312,58 @@ void tst_Audit::reportToAFile()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(QJsonDocument::fromJson(file.readAll()).object()[u"results"].toArray(),
              jsonResults({QStringLiteral("site.css")}));
+}
+
+void tst_Audit::reportNeverReplacesAFileChecked_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::newRow("the sheet itself") << QStringLiteral("site.css");
+    QTest::newRow("a link to it") << QStringLiteral("link.css");
+    QTest::newRow("the same file under another name") << QStringLiteral("hardlink.css");
+}
+
+// --output naming a file being checked would write the report over the author's sheet.
+void tst_Audit::reportNeverReplacesAFileChecked()
+{
+    QFETCH(QString, output);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString sheet = folder.filePath(QStringLiteral("site.css"));
+    QVERIFY(QFile::copy(fixtures() + QStringLiteral("/site.css"), sheet));
+    QVERIFY(QFile::link(sheet, folder.filePath(QStringLiteral("link.css"))));
+    QCOMPARE(::link(QFile::encodeName(sheet).constData(),
+                    QFile::encodeName(folder.filePath(QStringLiteral("hardlink.css"))).constData()),
+             0);
+    QFile original(fixtures() + QStringLiteral("/site.css"));
+    QVERIFY(original.open(QIODevice::ReadOnly));
+
+    const CommandRun result =
+        run({QStringLiteral("audit"), QStringLiteral("--output"), output, QStringLiteral("site.css")}, folder.path());
+    QCOMPARE(result.status, 2);
+    QVERIFY2(result.err.contains("one of the files to check"), result.err);
+    QFile file(sheet);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), original.readAll());
+}
+
+void tst_Audit::lostReportIsAnError_data()
+{
+    QTest::addColumn<CommandOutputLoss>("loss");
+    QTest::addColumn<QString>("format");
+    QTest::newRow("a full disk") << CommandOutputLoss::FullDevice << QStringLiteral("text");
+    QTest::newRow("a full disk, json") << CommandOutputLoss::FullDevice << QStringLiteral("json");
+    QTest::newRow("a reader that went away") << CommandOutputLoss::ClosedPipe << QStringLiteral("sarif");
+}
+
+// A report nobody received is no verdict: the status says the check could not be told.
+void tst_Audit::lostReportIsAnError()
+{
+    QFETCH(CommandOutputLoss, loss);
+    QFETCH(QString, format);
+    const CommandRun result = runChromaset(
+        {QStringLiteral("audit"), QStringLiteral("--format"), format, QStringLiteral("site.css")}, fixtures(), loss);
+    QCOMPARE(result.status, 2);
+    QVERIFY2(result.err.contains("could not be written to the output"), result.err);
 }
 
 QTEST_GUILESS_MAIN(tst_Audit)

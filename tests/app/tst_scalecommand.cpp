@@ -18,8 +18,11 @@ private slots:
     void jsonGivesEveryStep();
     void tokensReadBack();
     void cssAndTailwindHaveBothSchemes();
+    void keyWithoutHashSign();
     void wrongInput_data();
     void wrongInput();
+    void lostOutputIsAnError_data();
+    void lostOutputIsAnError();
 };
 
 namespace {
@@ -79,6 +82,13 @@ void tst_ScaleCommand::tokensReadBack()
     QCOMPARE(result.status, 0);
     const QJsonObject tokens = QJsonDocument::fromJson(result.out).object();
     QCOMPARE(tokens.keys(), QStringList({QStringLiteral("brand"), QStringLiteral("brand-dark")}));
+    // The steps in the scale's order, not sorted as text.
+    qsizetype last = 0;
+    for (const char *name : {"\"50\"", "\"100\"", "\"500\"", "\"950\"", "\"brand-dark\"", "\"50\""}) {
+        const qsizetype at = result.out.indexOf(name, last);
+        QVERIFY2(at > last, name);
+        last = at;
+    }
     for (const QString &group : tokens.keys()) {
         const QJsonObject steps = tokens[group].toObject();
         QCOMPARE(steps[u"$type"].toString(), QStringLiteral("color"));
@@ -119,6 +129,17 @@ void tst_ScaleCommand::cssAndTailwindHaveBothSchemes()
     QCOMPARE(renamed, css.out);
 }
 
+// Hex digits as the window's hex field shows them, without "#".
+void tst_ScaleCommand::keyWithoutHashSign()
+{
+    const QStringList rest = {QStringLiteral("--background"), QStringLiteral("white"), QStringLiteral("--ratios"),
+                              QStringLiteral("3,4.5")};
+    const CommandRun bare = run(QStringList{QStringLiteral("--key"), QStringLiteral("0076D1")} + rest);
+    QCOMPARE(bare.status, 0);
+    QCOMPARE(bare.out, run(QStringList{QStringLiteral("--key"), QStringLiteral("#0076D1")} + rest).out);
+    QVERIFY(QJsonDocument::fromJson(bare.out).object()[u"key"].toString() == u"#0076D1");
+}
+
 void tst_ScaleCommand::wrongInput_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -150,6 +171,23 @@ void tst_ScaleCommand::wrongInput()
     QCOMPARE(result.status, 2);
     QVERIFY2(result.err.contains(said.toUtf8()), result.err);
     QVERIFY(result.out.isEmpty());
+}
+
+void tst_ScaleCommand::lostOutputIsAnError_data()
+{
+    QTest::addColumn<CommandOutputLoss>("loss");
+    QTest::newRow("a full disk") << CommandOutputLoss::FullDevice;
+    QTest::newRow("a reader that went away") << CommandOutputLoss::ClosedPipe;
+}
+
+// A scale nobody received is no success.
+void tst_ScaleCommand::lostOutputIsAnError()
+{
+    QFETCH(CommandOutputLoss, loss);
+    const CommandRun result =
+        runChromaset(QStringList{QStringLiteral("scale")} + blueOnWhiteAndNight, {}, loss);
+    QCOMPARE(result.status, 2);
+    QVERIFY2(result.err.contains("could not be written"), result.err);
 }
 
 QTEST_GUILESS_MAIN(tst_ScaleCommand)

@@ -1,5 +1,4 @@
 #include "core/colorscale.h"
-#include "core/gamutmap.h"
 #include "core/oklab.h"
 #include "support/wcagratio.h"
 
@@ -15,6 +14,8 @@ class tst_ColorScale : public QObject
 private slots:
     void everyStepMeetsItsTarget_data();
     void everyStepMeetsItsTarget();
+    void stepsKeepTheKeysHue_data();
+    void stepsKeepTheKeysHue();
     void targetsNoColourReaches();
     void typedTargets_data();
     void typedTargets();
@@ -28,6 +29,19 @@ double wcagRatio(const Rgb &a, const Rgb &b)
         return QStringLiteral("#%1").arg(color.red * 65536 + color.green * 256 + color.blue, 6, 16, QLatin1Char('0'));
     };
     return wcagRatio(hex(a), hex(b));
+}
+
+// The colour of the hue at a lightness: the chroma, or as much of it as sRGB holds there.
+LinearRgb ofHue(double l, double c, double h)
+{
+    double low = 0, high = c;
+    if (inSrgbGamut(toLinearRgb(toOklab(Oklch{l, c, h}))))
+        low = c;
+    while (high - low > 1e-7) {
+        const double middle = (low + high) / 2;
+        (inSrgbGamut(toLinearRgb(toOklab(Oklch{l, middle, h}))) ? low : high) = middle;
+    }
+    return toLinearRgb(toOklab(Oklch{l, low, h}));
 }
 
 } // namespace
@@ -63,8 +77,10 @@ void tst_ColorScale::everyStepMeetsItsTarget()
     // The colours of the key's hue, sampled along a lightness path of another pace.
     const Oklch lch = toOklch(toOklab(keyColor));
     QList<Rgb> hue;
-    for (int i = 0; i <= 9973; ++i)
-        hue.append(oklchToRgb({i / 9973.0, lch.c, lch.h}));
+    for (int i = 0; i <= 9973; ++i) {
+        const LinearRgb exact = ofHue(i / 9973.0, lch.c, lch.h);
+        hue.append({linearToChannel(exact.r), linearToChannel(exact.g), linearToChannel(exact.b)});
+    }
 
     const bool light = toOklab(under).l > 0.6;
     // The scale moves away from the background: a colour on its other side is no step of it.
@@ -94,15 +110,50 @@ void tst_ColorScale::everyStepMeetsItsTarget()
                                                         6, 16, QLatin1Char('0'))));
             }
         }
-        // The key's hue and chroma before gamut mapping: within rounding of a colour of the path.
+        // The key's hue and chroma as far as sRGB holds them: within rounding of a colour of the path.
         const Oklab at = toOklab(*color);
         double nearest = 1;
         for (double l = at.l - 0.02; l <= at.l + 0.02; l += 0.0001)
-            nearest = std::min(nearest, oklabDistance(toOklab(oklchToRgb({l, lch.c, lch.h})), at));
+            nearest = std::min(nearest, oklabDistance(toOklab(ofHue(l, lch.c, lch.h)), at));
         QVERIFY2(nearest < 0.004, qPrintable(steps[i].name));
         const Oklch found = toOklch(toOklab(*color));
         QVERIFY(light ? found.l <= *lastLightness : found.l >= *lastLightness);
         lastLightness = found.l;
+    }
+}
+
+void tst_ColorScale::stepsKeepTheKeysHue_data()
+{
+    QTest::addColumn<uint32_t>("key");
+    QTest::addColumn<uint32_t>("background");
+    // A step of 1.5:1 came out #B7D5FF, 5.5 degrees off: the browser's clip of the pale blue.
+    QTest::newRow("blue on white") << 0x3366CCu << 0xFFFFFFu;
+    QTest::newRow("red on white") << 0xDC2626u << 0xFFFFFFu;
+    QTest::newRow("amber on night") << 0xF59E0Bu << 0x111827u;
+    QTest::newRow("blue on night") << 0x3B82F6u << 0x111827u;
+}
+
+// Of the colours that meet a step's target closely, the nearest to the key's hue: within 2 degrees
+// wherever the step has chroma enough for 8 bits to hold a hue that closely (an 8-bit step moves a
+// and b by up to about 0.003, which at low chroma turns the hue further).
+void tst_ColorScale::stepsKeepTheKeysHue()
+{
+    QFETCH(uint32_t, key);
+    QFETCH(uint32_t, background);
+    const QList<ScaleStep> steps = {{QStringLiteral("a"), 1.5}, {QStringLiteral("b"), 2},  {QStringLiteral("c"), 3},
+                                    {QStringLiteral("d"), 4.5}, {QStringLiteral("e"), 7},  {QStringLiteral("f"), 10},
+                                    {QStringLiteral("g"), 15}};
+    const double keyHue = toOklch(toOklab(Rgb::fromHex(key))).h;
+    for (const ScaleColor &step : makeScale(Rgb::fromHex(key), Rgb::fromHex(background), steps)) {
+        if (!step.color)
+            continue;
+        const Oklch found = toOklch(toOklab(*step.color));
+        if (found.c < 0.01)
+            continue;
+        const double off = std::abs(std::remainder(found.h - keyHue, 360.0));
+        QVERIFY2(off <= std::max(2.0, qRadiansToDegrees(0.003 / found.c)), qPrintable(QStringLiteral("#%1 is %2 degrees off")
+                                          .arg(step.color->hex(), 6, 16, QLatin1Char('0'))
+                                          .arg(off)));
     }
 }
 
@@ -131,6 +182,10 @@ void tst_ColorScale::typedTargets_data()
                             << "\"AA\" is no contrast ratio from 1 to 21.";
     QTest::newRow("nothing") << " , "
                              << "No contrast ratio was given.";
+    QString many;
+    for (int i = 0; i < 101; ++i)
+        many += QString::number(1 + i * 0.19) + u',';
+    QTest::newRow("more steps than a scale has") << many << "A scale has at most 100 steps.";
 }
 
 void tst_ColorScale::typedTargets()

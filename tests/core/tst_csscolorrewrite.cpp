@@ -74,6 +74,10 @@ void tst_CssColorRewrite::rewrite_data()
     QTest::newRow("oklch keeps its alpha") << "oklch(0.5 0.1 30 / 0.5)" << 0x000000u << "oklch(0 0 0 / 0.5)";
     QTest::newRow("color(srgb) off a tie") << "color(srgb 0 0 0)" << 0xFF8000u << "color(srgb 1 0.502 0)";
     QTest::newRow("color(srgb) in percentages") << "color(srgb 0% 0% 0%)" << 0xFF8000u << "color(srgb 100% 50.2% 0%)";
+    QTest::newRow("figures written against each other are set apart")
+        << "color(srgb .5.5.5)" << 0xFFFFFFu << "color(srgb 1 1 1)";
+    QTest::newRow("a sign that kept figures apart")
+        << "color(srgb .5-.5.5)" << 0xFFFFFFu << "color(srgb 1 1 1)";
     QTest::newRow("color(display-p3) white") << "color(display-p3 0 0 0)" << 0xFFFFFFu << "color(display-p3 1 1 1)";
 }
 
@@ -117,7 +121,11 @@ void tst_CssColorRewrite::everyFormReadsBackAsTheNewColour_data()
                              "color(rec2020 0 0 0)",
                              "color(xyz 0 0 0)",
                              "color(xyz-d50 0 0 0)",
-                             "color(xyz-d65 0% 0% 0%)"})
+                             "color(xyz-d65 0% 0% 0%)",
+                             // Minified: figures written against each other must stay apart.
+                             "lab(30 40-20)",
+                             "oklab(.5-.1.1)",
+                             "color(srgb .5.5.5)"})
         QTest::newRow(form) << QString::fromLatin1(form);
 }
 

@@ -226,6 +226,17 @@ void tst_SchemeReader::styleSheet_data()
         << QStringLiteral("<html><style type=\"text/css\">\n<!--\nbody { color: maroon }\n-->\n</style>"
                           "<p>a:link { color: red }</p>")
         << QStringLiteral("text=#800000");
+    QTest::newRow("style elements the page does not apply: in a comment, as text, in a template")
+        << QStringLiteral("<!-- <style>body { color: red }</style> -->"
+                          "<script>const s = '<style>body { color: red }</style>';</script>"
+                          "<textarea><style>body { color: red }</style></textarea>"
+                          "<title><style>body { color: red }</style></title>"
+                          "<template><style>body { color: red }</style></template>"
+                          "<style>body { color: navy }</style>")
+        << QStringLiteral("text=#000080");
+    QTest::newRow("a body tag in a comment or a script is none")
+        << QStringLiteral(R"(<!-- <body text="red"> --><script>"<body text=red>"</script><body text="navy">)")
+        << QStringLiteral("text=#000080");
     QTest::newRow("named colours") << QStringLiteral("body { background: PapayaWhip; color: darkslategrey }")
                                    << QStringLiteral("bg=#ffefd5 text=#2f4f4f");
     QTest::newRow("style rules beat the body tag's attributes")

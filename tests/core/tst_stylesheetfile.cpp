@@ -74,6 +74,10 @@ void tst_StyleSheetFile::decodeFaults_data()
     QTest::newRow("a cut UTF-8 sequence") << QByteArray("a{}\xE2\x82") << int(StyleSheetFault::NotUtf8);
     QTest::newRow("one byte too many") << QByteArray(MaxStyleSheetBytes + 1, ' ') << int(StyleSheetFault::TooLarge);
     QTest::newRow("at the limit") << QByteArray(MaxStyleSheetBytes, ' ') << int(StyleSheetFault::None);
+    QTest::newRow("a byte order mark") << QByteArray("\xEF\xBB\xBF" "a{}") << int(StyleSheetFault::None);
+    // The second is the file's text, and is written back with it.
+    QTest::newRow("two byte order marks") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "a{}")
+                                          << int(StyleSheetFault::None);
 }
 
 void tst_StyleSheetFile::decodeFaults()
