@@ -2,7 +2,6 @@
 #include "commandoutput.h"
 
 #include "core/auditreport.h"
-#include "core/htmltags.h"
 #include "core/stylesheetfile.h"
 #include "core/version.h"
 
@@ -42,7 +41,7 @@ QString auditFile(AuditedFile &file, ContrastLevel level)
         return read.error;
     const QString suffix = QFileInfo(file.path).suffix().toLower();
     if (suffix == u"html" || suffix == u"htm") {
-        file.audit = auditStyleSheet(styleElementsInPlace(read.sheet.text), StyleSheetSyntax::Css, level);
+        file.audit = auditWebPage(read.sheet.text, level);
     } else {
         file.audit =
             auditStyleSheet(read.sheet.text, suffix == u"scss" ? StyleSheetSyntax::Scss : StyleSheetSyntax::Css, level);

@@ -58,6 +58,7 @@ void readAttributes(QStringView text, qsizetype &i, Tag &tag)
                 while (i < size && text[i] != quote)
                     ++i;
                 attribute.value = text.sliced(valueStart, i - valueStart).toString();
+                attribute.valueStart = valueStart;
                 if (i < size)
                     ++i;
             } else {
@@ -65,6 +66,7 @@ void readAttributes(QStringView text, qsizetype &i, Tag &tag)
                 while (i < size && !isSpace(text[i]) && text[i] != u'>')
                     ++i;
                 attribute.value = text.sliced(valueStart, i - valueStart).toString();
+                attribute.valueStart = valueStart;
             }
         }
         if (!names.contains(attribute.name)) {

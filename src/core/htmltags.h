@@ -15,6 +15,7 @@ struct HtmlAttribute
 {
     QString name;  // lower case
     QString value; // as written, without its quotes; character references are left as they are
+    qsizetype valueStart = -1; // where the value is written in the text; -1 for an attribute without one
 };
 
 // The attributes of the first <body> tag, in order, an attribute given twice only the first time

@@ -9,6 +9,7 @@
 #include "core/scss.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QStringList>
 #include <list>
 #include <span>
@@ -29,8 +30,102 @@ namespace {
 // Who gives a role its colour; see the header.
 enum Priority { Fallback = 0, AnchorRule = 1, StateRule = 2 };
 
+// A value that makes a colour property take its parent's colour: "inherit", "unset" (colour is
+// inherited), "currentColor" for the colour itself; and a var() with nothing to give, which makes
+// the declaration invalid at computed-value time, so that it acts as "unset".
+bool inheritsColor(const std::optional<QList<CssToken>> &tokens)
+{
+    if (!tokens)
+        return true;
+    QList<CssToken> words = *tokens;
+    words.removeIf([](const CssToken &token) { return token.type == CssTokenType::Whitespace; });
+    if (words.size() != 1 || words.front().type != CssTokenType::Ident)
+        return false;
+    const QString &word = words.front().text;
+    return word.compare(u"inherit", Qt::CaseInsensitive) == 0 || word.compare(u"unset", Qt::CaseInsensitive) == 0 ||
+           word.compare(u"currentcolor", Qt::CaseInsensitive) == 0;
+}
+
 // What a selector styles.
 enum class Target { Properties, Body, Anchor, Link, Visited, Active, Hover, Other };
+
+// Splits a selector list (or a pseudo-class's arguments) at its top-level commas.
+QStringList splitTopLevel(QStringView text)
+{
+    QStringList parts;
+    int depth = 0;
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'(' || c == u'[')
+            ++depth;
+        else if ((c == u')' || c == u']') && depth > 0)
+            --depth;
+        else if (c == u',' && depth == 0) {
+            parts.append(text.sliced(from, i - from).trimmed().toString());
+            from = i + 1;
+        }
+    }
+    parts.append(text.sliced(from).trimmed().toString());
+    return parts;
+}
+
+// The plain selectors a selector stands for on a page's own elements (html, body, its links), which
+// carry no class, id or attribute but a link's href: ":where(:root)" is ":root", "a:is(:hover, :focus-visible)" is
+// "a:hover" and "a:focus-visible", ":root:not([data-theme=dark])" is ":root". A selector with a
+// part that no such element matches (":not(:root)", "html.dark") stands for none of them.
+QStringList plainSelectors(const QString &selector, int depth = 0)
+{
+    static const QRegularExpression function(QStringLiteral(":(where|is|matches|not)\\("),
+                                             QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = function.match(selector);
+    if (!match.hasMatch() || depth > 8)
+        return {selector};
+    // The function's arguments run to its matching parenthesis.
+    int open = 1;
+    qsizetype close = match.capturedEnd();
+    for (; close < selector.size() && open > 0; ++close) {
+        if (selector[close] == u'(')
+            ++open;
+        else if (selector[close] == u')')
+            --open;
+    }
+    if (open > 0)
+        return {};
+    const QString before = selector.first(match.capturedStart());
+    const QString after = selector.sliced(close);
+    const QStringList arguments =
+        splitTopLevel(QStringView(selector).sliced(match.capturedEnd(), close - 1 - match.capturedEnd()));
+    if (match.captured(1).compare(u"not", Qt::CaseInsensitive) == 0) {
+        // :not() holds for the plain element when each argument names a class, id or attribute
+        // (but a link's href, which it has); of anything else (":not(:hover)", ":not(body)") it
+        // cannot be told here.
+        const bool holds = std::all_of(arguments.cbegin(), arguments.cend(), [](const QString &argument) {
+            return !argument.isEmpty() &&
+                   (argument.startsWith(u'.') || argument.startsWith(u'#') || argument.startsWith(u'[')) &&
+                   !argument.contains(u"href", Qt::CaseInsensitive);
+        });
+        return holds ? plainSelectors(before + after, depth + 1) : QStringList();
+    }
+    QStringList plain;
+    for (const QString &argument : arguments) {
+        // An element name goes first in its compound: ":is(a, body):hover" is "a:hover".
+        const bool typed = !argument.isEmpty() && argument.front().isLetter();
+        if (typed && !before.isEmpty() && !before.back().isSpace() && !QStringLiteral(">+~").contains(before.back()))
+            continue;
+        plain += plainSelectors(before + argument + after, depth + 1);
+    }
+    return plain;
+}
+
+// A rule's selectors as plainSelectors gives them.
+QStringList plainPrelude(const QStringList &prelude)
+{
+    QStringList plain;
+    for (const QString &selector : prelude)
+        plain += selector.contains(u'(') ? plainSelectors(selector) : QStringList{selector};
+    return plain;
+}
 
 Target targetOf(const QString &selector)
 {
@@ -59,8 +154,10 @@ bool isIdent(const CssToken &token, QStringView name)
 
 // The link roles a selector's rule applies to. A hovered or pressed link that has not been visited
 // still matches :link, so a:link gives the hover and active colours too, where no rule of their
-// own (of the same weight, later) says otherwise; "a" gives all four.
-QList<Element> linkRolesOf(Target target)
+// own (of the same weight, later) says otherwise; "a" gives all four. Read as a mouse press shows a
+// link (pressed), which hovers it as well, a:hover gives the active colour too where no later
+// a:active says otherwise.
+QList<Element> linkRolesOf(Target target, bool pressed)
 {
     switch (target) {
     case Target::Anchor:
@@ -72,6 +169,8 @@ QList<Element> linkRolesOf(Target target)
     case Target::Active:
         return {Element::Alink};
     case Target::Hover:
+        if (pressed)
+            return {Element::Hover, Element::Alink};
         return {Element::Hover};
     default:
         return {};
@@ -158,8 +257,14 @@ std::optional<bool> underlineOf(const QList<CssToken> &tokens)
 struct RoleSlot
 {
     std::optional<Rgb> color;
+    double alpha = 1;
     int priority = -1;
     bool unreadable = false;
+    // Where the body tag attribute that gives the colour is written; -1 when a rule gives it.
+    qsizetype attributeStart = -1;
+    // The declaration that weighs most takes the colour of the parent (see inheritsColor).
+    bool inherits = false;
+    int inheritPriority = -1;
     std::optional<RoleSource> source;
     // A declaration that gives the role a value this program cannot read, and outweighs the
     // readable ones: the role is given, but not in a way it can edit.
@@ -188,6 +293,8 @@ struct Gathering
     std::array<const CssVariableScope *, 6> scopes{};
     // light-dark() chooses for this scheme; a page's CSS on the clipboard is read without it.
     std::optional<ColorScheme> scheme;
+    // The active colour is the one a link pressed with the mouse shows (see linkRolesOf).
+    bool activeAsPressed = false;
     // Where the text says something for this scheme alone: the values of a colour-scheme group's
     // declarations, and the arguments light-dark() took.
     mutable QList<std::pair<qsizetype, qsizetype>> schemeRanges;
@@ -197,12 +304,27 @@ struct Gathering
     int hoverBackPriority = -1;
     std::optional<Rgb> hoverBack;
     std::array<int, 6> underlinePriority{-1, -1, -1, -1, -1, -1};
+    // The colour and background of the root element (html, :root): the text inherits the one,
+    // the other is the canvas that shows where body has no background of its own.
+    RoleSlot rootText, rootBackground;
 
     // tokens: the colour as written (var() followed), where the text gives its place.
     void setRole(Element element, const std::optional<CssColorValue> &value, int priority,
-                 std::span<const CssToken> tokens = {}, const Origin &origin = {})
+                 std::span<const CssToken> tokens = {}, const Origin &origin = {}, bool inherit = false)
     {
-        RoleSlot &slot = roles[size_t(element)];
+        setSlot(roles[size_t(element)], value, priority, tokens, origin, inherit);
+    }
+
+    void setSlot(RoleSlot &slot, const std::optional<CssColorValue> &value, int priority,
+                 std::span<const CssToken> tokens, const Origin &origin, bool inherit)
+    {
+        if (inherit && priority >= std::max(slot.priority, slot.inheritPriority)) {
+            slot.inherits = true;
+            slot.inheritPriority = priority;
+        } else if (value && priority >= slot.inheritPriority) {
+            slot.inherits = false;
+            slot.inheritPriority = -1;
+        }
         if (!value) {
             slot.unreadable = true;
             if (!origin.selector.isEmpty() && priority >= std::max(slot.priority, slot.readOnlyPriority)) {
@@ -219,7 +341,9 @@ struct Gathering
         }
         if (priority >= slot.priority) {
             slot.color = value->color;
+            slot.alpha = value->alpha;
             slot.priority = priority;
+            slot.attributeStart = -1;
             slot.source.reset();
             if (!tokens.empty()) {
                 slot.source =
@@ -230,15 +354,37 @@ struct Gathering
         }
     }
 
-    // The role's colour from a declaration's value, with where it is written.
+    // The role's colour from a declaration's value, with where it is written. A colour that
+    // inherits (or a background that lets the canvas show, "transparent") takes its parent's.
     void setRoleFrom(Element element, const QList<CssToken> &value, int priority, const Origin &origin)
     {
+        setSlotFrom(roles[size_t(element)], element, value, priority, origin);
+    }
+
+    void setSlotFrom(RoleSlot &slot, Element element, const QList<CssToken> &value, int priority,
+                     const Origin &origin)
+    {
         const std::optional<QList<CssToken>> tokens = resolved(value, element);
+        bool inherit = element == Element::BG
+                           ? !tokens || (tokens->size() == 1 && isIdent(tokens->front(), u"transparent"))
+                           : inheritsColor(tokens);
         if (!tokens) {
-            setRole(element, std::nullopt, priority, {}, origin);
+            setSlot(slot, std::nullopt, priority, {}, origin, inherit);
             return;
         }
-        setRole(element, parseCssColor(tokenSpan(*tokens)), priority, tokenSpan(*tokens), origin);
+        setSlot(slot, parseCssColor(tokenSpan(*tokens)), priority, tokenSpan(*tokens), origin, inherit);
+    }
+
+    // The background shorthand's colour layer; none written, or "transparent", lets what is under
+    // it show.
+    void setBackgroundFrom(RoleSlot &slot, const std::optional<QList<CssToken>> &tokens,
+                           const CssBackground &background, int priority, const Origin &origin)
+    {
+        const std::span<const CssToken> color =
+            background.color ? tokenSpan(*tokens).subspan(size_t(background.colorFrom),
+                                                          size_t(background.colorTo - background.colorFrom))
+                             : std::span<const CssToken>();
+        setSlot(slot, background.color, priority, color, origin, !tokens || background.transparent);
     }
 
     void setHoverBack(const std::optional<Rgb> &color, int priority, qsizetype start)
@@ -303,13 +449,21 @@ void Gathering::apply(Target target, const QString &selector, const CssDeclarati
             if (background.url)
                 reading.picture = background.url;
             // background-image holds no colour; the shorthand's colour counts when written.
-            if (name == u"background" && (!tokens || background.hasColor || background.transparent)) {
-                const std::span<const CssToken> color =
-                    background.color ? tokenSpan(*tokens).subspan(size_t(background.colorFrom),
-                                                                  size_t(background.colorTo - background.colorFrom))
-                                     : std::span<const CssToken>();
-                setRole(Element::BG, background.color, StateRule, color, origin);
-            }
+            if (name == u"background" && (!tokens || background.hasColor || background.transparent))
+                setBackgroundFrom(roles[size_t(Element::BG)], tokens, background, StateRule, origin);
+        }
+        break;
+    case Target::Properties:
+        // The root's own colours: what the page's text inherits, and the canvas.
+        if (name == u"color") {
+            setSlotFrom(rootText, Element::Text, value, StateRule, origin);
+        } else if (name == u"background-color") {
+            setSlotFrom(rootBackground, Element::BG, value, StateRule, origin);
+        } else if (name == u"background") {
+            const std::optional<QList<CssToken>> tokens = resolved(value, Element::BG);
+            const CssBackground background = tokens ? readCssBackground(tokenSpan(*tokens)) : CssBackground{};
+            if (!tokens || background.hasColor || background.transparent)
+                setBackgroundFrom(rootBackground, tokens, background, StateRule, origin);
         }
         break;
     case Target::Anchor:
@@ -325,14 +479,13 @@ void Gathering::apply(Target target, const QString &selector, const CssDeclarati
                 hoverLook(name, value);
         }
         if (name == u"color") {
-            for (Element role : linkRolesOf(target))
+            for (Element role : linkRolesOf(target, activeAsPressed))
                 setRoleFrom(role, value, target == Target::Anchor ? AnchorRule : StateRule, origin);
         } else if (name == u"text-decoration" || name == u"text-decoration-line") {
-            for (Element role : linkRolesOf(target))
+            for (Element role : linkRolesOf(target, activeAsPressed))
                 setUnderline(role, value, target == Target::Anchor ? AnchorRule : StateRule);
         }
         break;
-    case Target::Properties:
     case Target::Other:
         break;
     }
@@ -362,6 +515,7 @@ void Gathering::setUnderline(Element role, const QList<CssToken> &value, int pri
     const std::optional<bool> underlined = tokens ? underlineOf(*tokens) : std::nullopt;
     if (underlined && priority >= underlinePriority[size_t(role)]) {
         reading.underline[size_t(role)] = underlined;
+        reading.underlineStart[size_t(role)] = value.isEmpty() ? -1 : value.constFirst().start;
         underlinePriority[size_t(role)] = priority;
     }
 }
@@ -395,6 +549,8 @@ void Gathering::applyBodyAttribute(const HtmlAttribute &attribute)
         return;
     const std::optional<Rgb> color = htmlAttributeColor(attribute.value);
     setRole(*found, color ? std::optional(CssColorValue{*color}) : std::nullopt, Fallback);
+    if (color && roles[size_t(*found)].priority == Fallback)
+        roles[size_t(*found)].attributeStart = attribute.valueStart;
 }
 
 void readStyleRules(Gathering &gathering, QStringView css,
@@ -425,11 +581,15 @@ SchemeReading readScheme(QStringView text)
     return reading;
 }
 
-SchemeReading readStyleSheetScheme(QStringView css, StyleSheetSyntax syntax, ColorScheme scheme)
+SchemeReading readStyleSheetScheme(QStringView css, StyleSheetSyntax syntax, ColorScheme scheme,
+                                   const QList<HtmlAttribute> &bodyAttributes, bool activeAsPressed)
 {
     SchemeReading reading;
     Gathering gathering(reading);
     gathering.scheme = scheme;
+    gathering.activeAsPressed = activeAsPressed;
+    for (const HtmlAttribute &attribute : bodyAttributes)
+        gathering.applyBodyAttribute(attribute);
     if (syntax == StyleSheetSyntax::Scss) {
         const ScssReading scss = readScss(css);
         readStyleRules(gathering, scss.css, &scss.variables);
@@ -450,13 +610,18 @@ void readStyleRules(Gathering &gathering, QStringView css, const QHash<QString, 
     const auto wanted = [](const CssRule &rule) {
         if (!rule.atKeyword.isEmpty())
             return rule.atKeyword == u"theme";
-        return std::any_of(rule.prelude.cbegin(), rule.prelude.cend(),
+        const QStringList prelude = plainPrelude(rule.prelude);
+        return std::any_of(prelude.cbegin(), prelude.cend(),
                            [](const QString &selector) { return targetOf(selector) != Target::Other; });
     };
     const auto schemeGroup = [](const CssRule &group) {
         return schemeOfCondition(QString(group.atKeyword + u' ' + group.prelude.value(0))).has_value();
     };
     QList<CssRule> rules = gathering.scheme ? readCssRules(css, wanted, schemeGroup) : readCssRules(css, wanted);
+    for (CssRule &rule : rules) {
+        if (rule.atKeyword.isEmpty())
+            rule.prelude = plainPrelude(rule.prelude);
+    }
     rules.removeIf([&](const CssRule &rule) {
         if (rule.condition.isEmpty())
             return false;
@@ -510,7 +675,7 @@ void readStyleRules(Gathering &gathering, QStringView css, const QHash<QString, 
                 for (const CssDeclaration &declaration : rule.declarations) {
                     if (!declaration.name.startsWith(u"--"))
                         continue;
-                    for (Element role : linkRolesOf(target))
+                    for (Element role : linkRolesOf(target, gathering.activeAsPressed))
                         links[size_t(role)].insert(declaration.name, declaration.value);
                 }
             }
@@ -546,6 +711,35 @@ void readStyleRules(Gathering &gathering, QStringView css, const QHash<QString, 
                    });
         });
     };
+    for (RoleSlot *slot : {&gathering.rootText, &gathering.rootBackground}) {
+        if (slot->inherits)
+            *slot = RoleSlot{}; // the root has no parent: the browser's own colour
+    }
+    // The text and the background fall back on the root's: the text inherits html's colour, and
+    // where body has no background of its own the canvas (html's background) shows.
+    for (auto [role, root] : {std::pair{Element::Text, &gathering.rootText},
+                              std::pair{Element::BG, &gathering.rootBackground}}) {
+        RoleSlot &slot = gathering.roles[size_t(role)];
+        if ((slot.inherits || !slot.color) && root->color) {
+            const bool unreadable = slot.unreadable;
+            slot = *root;
+            slot.unreadable = unreadable;
+        } else if (slot.inherits) {
+            slot.color.reset();
+            slot.source.reset();
+        }
+    }
+    // A link whose colour inherits has the text's.
+    const RoleSlot &text = gathering.roles[size_t(Element::Text)];
+    for (Element role : {Element::Link, Element::Vlink, Element::Alink, Element::Hover}) {
+        RoleSlot &slot = gathering.roles[size_t(role)];
+        if (!slot.inherits)
+            continue;
+        reading.inheritsText[size_t(role)] = true;
+        slot.color = text.color;
+        slot.alpha = text.alpha;
+        slot.source.reset();
+    }
     for (RoleSlot &slot : gathering.roles) {
         if (slot.source && !slot.source->value.isEmpty())
             slot.source->schemeOnly = schemeOnly(*slot.source);
@@ -553,6 +747,8 @@ void readStyleRules(Gathering &gathering, QStringView css, const QHash<QString, 
     for (size_t i = 0; i < gathering.roles.size(); ++i) {
         const RoleSlot &slot = gathering.roles[i];
         reading.colors[i] = slot.color;
+        reading.alpha[i] = slot.alpha;
+        reading.attributeStart[i] = slot.attributeStart;
         reading.sources[i] = slot.readOnly ? std::nullopt : slot.source;
         reading.readOnly[i] = slot.readOnly;
         if (!slot.color && slot.unreadable)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/csstokenizer.h"
+#include "core/htmltags.h"
 #include "core/hoverstyle.h"
 #include "core/pagescheme.h"
 #include "core/rgb.h"
@@ -20,8 +21,12 @@
 // Where several places give one role, a rule for a link state beats a rule for "a" (which gives
 // all four link roles), which beats a body tag attribute or a "--page-..." property; among equals
 // the later wins. a:link counts for the hover and active colours too, as a hovered or pressed
-// link that was not visited still matches it. A value that cannot be read never replaces one that
-// can, as CSS drops it. var() sees the custom properties of :root, html and @theme, body's over
+// link that was not visited still matches it. A value that cannot be read never replaces one that can, as CSS drops
+// it; a colour that inherits (inherit, unset, currentColor, a var() with nothing to give) takes
+// the parent's: a link the text's, the text html's (or :root's) colour, and where body's
+// background is transparent or not given, html's background shows, as a browser's canvas.
+// Selectors are read as they apply to the page's own html, body and links, which carry no class,
+// id or attribute: ":where(:root)", "a:is(:hover, :focus)" and ":root:not(.dark)" count. var() sees the custom properties of :root, html and @theme, body's over
 // them, and for a link role those that its own rules set (a:hover { --link: ... }, the rules for
 // "a" under those for a state); each property is computed once, and all substitutions of one
 // reading share one budget of tokens. Other at-rules (@media with its dark variant, @supports ...)
@@ -64,6 +69,18 @@ struct SchemeReading
     std::optional<QString> picture;
     // A colour was given with an alpha below 1 and is taken as opaque.
     bool alphaIgnored = false;
+    // The alpha each role's colour is written with, 0..1 (1 when opaque); a reader that measures
+    // what a browser shows composites the colour over what it stands on.
+    std::array<double, 6> alpha{1, 1, 1, 1, 1, 1};
+    // For each link role (by Element): its colour is the text's, as its value inherits it
+    // ("inherit", "unset", "currentColor", or a var() with nothing to give, which a browser makes
+    // invalid at computed-value time); colors holds the text's colour where the text gives one.
+    std::array<bool, 6> inheritsText{};
+    // Where the text-decoration that says whether a link role is underlined is written; -1 where
+    // none says.
+    std::array<qsizetype, 6> underlineStart{-1, -1, -1, -1, -1, -1};
+    // Where the body tag attribute that gives a role's colour is written; -1 where none does.
+    std::array<qsizetype, 6> attributeStart{-1, -1, -1, -1, -1, -1};
     // For each link role (by Element), whether its rules' text-decoration underlines it or takes
     // the underline away; none where they do not say, and a link keeps a browser's underline.
     std::array<std::optional<bool>, 6> underline;
@@ -94,10 +111,17 @@ SchemeReading readScheme(QStringView text);
 // rules inside "@media (prefers-color-scheme: light)" or "(... dark)" count for that scheme alone,
 // in their places (also with "screen and" or "all and" before the condition; a group with any other
 // condition is passed over), and light-dark(light, dark) gives the scheme's own colour.
+// A web page's <body> attributes (bgcolor, text, link ...) count as its body tag's do, under every
+// rule: a browser takes them as presentational hints.
+// activeAsPressed reads the active colour as a link pressed with the mouse shows it: hovered too,
+// so that a:hover gives it where no a:active follows (a check of what readers see). Otherwise it
+// is the colour the rules give a:active (shown on a press from the keyboard), which an edit
+// changes and the program's own style block, with A:Active before A:Hover, reads back as.
 enum class StyleSheetSyntax { Css, Scss };
 enum class ColorScheme { Light, Dark };
 SchemeReading readStyleSheetScheme(QStringView css, StyleSheetSyntax syntax = StyleSheetSyntax::Css,
-                                   ColorScheme scheme = ColorScheme::Light);
+                                   ColorScheme scheme = ColorScheme::Light,
+                                   const QList<HtmlAttribute> &bodyAttributes = {}, bool activeAsPressed = false);
 
 // A role as the messages name it: "background", "text", "link", "visited link", "active link",
 // "hover".

@@ -48,4 +48,11 @@ struct StyleSheetAudit
 // is the sheet's no more and is left out, and so is a link against the text where the link is
 // underlined (as links are unless their rules say otherwise), which colour need not tell apart.
 // level is ContrastLevel::AA (4.5:1) or ContrastLevel::AAA (7:1).
+// A colour written with an alpha below 1 is measured as a browser composites it: the background
+// over the white canvas, the text and links over the background. The active link is measured as a
+// mouse press shows it, hovered too (a:hover gives its colour where no a:active follows).
 StyleSheetAudit auditStyleSheet(QStringView css, StyleSheetSyntax syntax, ContrastLevel level);
+
+// A web page's <style> elements in their places, with its <body> tag's colour attributes under
+// them; places are the page's lines and columns.
+StyleSheetAudit auditWebPage(QStringView html, ContrastLevel level);

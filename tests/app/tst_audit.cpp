@@ -26,6 +26,8 @@ private slots:
     void exitStatuses_data();
     void exitStatuses();
     void reportToAFile();
+    void colorsAsABrowserShowsThem_data();
+    void colorsAsABrowserShowsThem();
     void reportNeverReplacesAFileChecked_data();
     void reportNeverReplacesAFileChecked();
     void lostReportIsAnError_data();
@@ -82,15 +84,18 @@ const Expected expectedPairs[] = {
     {"site.css", "light", "text", "#595959", "#FFFFFF", "#595959", 4.5},
     {"site.css", "light", "link", "#0066CC", "#FFFFFF", "#0066cc", 4.5},
     {"site.css", "light", "visited", "#0066CC", "#FFFFFF", "#0066cc", 4.5},
-    {"site.css", "light", "active", "#0066CC", "#FFFFFF", "#0066cc", 4.5},
+    // A link pressed with the mouse is hovered too: a:hover gives it its colour and look.
+    {"site.css", "light", "active", "#FF6600", "#FFFFFF", "#ff6600", 4.5},
     {"site.css", "light", "hover", "#FF6600", "#FFFFFF", "#ff6600", 4.5},
     // Links are underlined unless their rules say otherwise; the hover's says none.
+    {"site.css", "light", "active-text", "#FF6600", "#595959", "#ff6600", 3},
     {"site.css", "light", "hover-text", "#FF6600", "#595959", "#ff6600", 3},
     {"site.css", "dark", "text", "#E0E0E0", "#1A1A1A", "#e0e0e0", 4.5},
     {"site.css", "dark", "link", "#4DA3FF", "#1A1A1A", "#4da3ff", 4.5},
     {"site.css", "dark", "visited", "#4DA3FF", "#1A1A1A", "#4da3ff", 4.5},
-    {"site.css", "dark", "active", "#4DA3FF", "#1A1A1A", "#4da3ff", 4.5},
+    {"site.css", "dark", "active", "#FF6600", "#1A1A1A", "#ff6600", 4.5},
     {"site.css", "dark", "hover", "#FF6600", "#1A1A1A", "#ff6600", 4.5},
+    {"site.css", "dark", "active-text", "#FF6600", "#E0E0E0", "#ff6600", 3},
     {"site.css", "dark", "hover-text", "#FF6600", "#E0E0E0", "#ff6600", 3},
     // The <style> elements of a page; the roles it does not give are the browser's, placed where
     // the background is written.
@@ -312,6 +317,79 @@ void tst_Audit::reportToAFile()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(QJsonDocument::fromJson(file.readAll()).object()[u"results"].toArray(),
              jsonResults({QStringLiteral("site.css")}));
+}
+
+void tst_Audit::colorsAsABrowserShowsThem_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("role");
+    QTest::addColumn<QString>("foreground");
+    QTest::addColumn<QString>("background");
+
+    QTest::newRow("translucent text over its background")
+        << "a.css" << QByteArray("body { background: #fff; color: rgba(0, 0, 0, .45) }") << "text"
+        << "#8C8C8C" << "#FFFFFF";
+    QTest::newRow("a translucent background over the white canvas")
+        << "a.css" << QByteArray("body { background: rgb(0 0 0 / 50%); color: #fff }") << "text" << "#FFFFFF"
+        << "#808080";
+    QTest::newRow("a link that inherits the text's colour")
+        << "a.css" << QByteArray("body { background: #fff; color: #333 } a { color: inherit }") << "link"
+        << "#333333" << "#FFFFFF";
+    QTest::newRow("a link in currentColor, not underlined, against the text")
+        << "a.css" << QByteArray("body { color: #333 } a { color: currentColor; text-decoration: none }")
+        << "link-text" << "#333333" << "#333333";
+    QTest::newRow("a link from a var() with nothing to give inherits")
+        << "a.css" << QByteArray("body { color: #222 } a { color: var(--primer-link) }") << "link" << "#222222"
+        << "#FFFFFF";
+    QTest::newRow("html's background is the canvas, its colour the text's")
+        << "a.css" << QByteArray("html { background-color: #121212; color: #eee } a { color: #8ab4f8 }") << "text"
+        << "#EEEEEE" << "#121212";
+    QTest::newRow("body's background over html's")
+        << "a.css" << QByteArray("html { background: #121212 } body { background: #fff; color: #555 }") << "text"
+        << "#555555" << "#FFFFFF";
+    QTest::newRow("selectors of the root element that a page without attributes matches")
+        << "a.css"
+        << QByteArray(":root:not([data-theme=dark]) { --ink: #373c44 }\n"
+                      ":where(:root) { background-color: #fff; color: var(--ink) }")
+        << "text" << "#373C44" << "#FFFFFF";
+    QTest::newRow("a link not underlined in the browser's colours")
+        << "a.css" << QByteArray("a { text-decoration: none }") << "link-text" << "#0000EE" << "#000000";
+    QTest::newRow("a pressed link shows the hover where no a:active follows")
+        << "a.css" << QByteArray("a { color: #06c } a:active { color: #c00 } a:hover { color: #f60 }") << "active"
+        << "#FF6600" << "#FFFFFF";
+    QTest::newRow("the body tag's colours under the page's rules")
+        << "a.html" << QByteArray("<html><body bgcolor=\"#000000\" text=\"#777777\" link=red><p>x</p></body></html>")
+        << "text" << "#777777" << "#000000";
+}
+
+// Pairs measured as a browser shows the page: composited, inherited, on the canvas, pressed.
+void tst_Audit::colorsAsABrowserShowsThem()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, text);
+    QFETCH(QString, role);
+    QFETCH(QString, foreground);
+    QFETCH(QString, background);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QFile sheet(folder.filePath(file));
+    QVERIFY(sheet.open(QIODevice::WriteOnly) && sheet.write(text) == text.size());
+    sheet.close();
+    const CommandRun result =
+        run({QStringLiteral("audit"), QStringLiteral("--format"), QStringLiteral("json"), file}, folder.path());
+    QVERIFY2(result.status == 0 || result.status == 1, result.err);
+    const QJsonArray results = QJsonDocument::fromJson(result.out).object()[u"results"].toArray();
+    QStringList pairs;
+    for (const QJsonValue &pair : results) {
+        if (pair[u"scheme"].toString() != u"light" || pair[u"role"].toString() != role)
+            continue;
+        QCOMPARE(pair[u"foreground"].toString(), foreground);
+        QCOMPARE(pair[u"background"].toString(), background);
+        QVERIFY(pair[u"line"].toInt() > 0);
+        return;
+    }
+    QFAIL(qPrintable(QStringLiteral("no %1 pair in %2").arg(role, QString::fromUtf8(result.out))));
 }
 
 void tst_Audit::reportNeverReplacesAFileChecked_data()
