@@ -27,8 +27,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// Who gives a role its colour; see the header.
-enum Priority { Fallback = 0, AnchorRule = 1, StateRule = 2 };
+// Who gives a role its colour: a body tag attribute or a page property weighs least, then each
+// style rule by its selector's specificity (selectorWeight); among equals the later wins.
+constexpr int Fallback = 0;
 
 // A value that makes a colour property take its parent's colour: "inherit", "unset" (colour is
 // inherited), "currentColor" for the colour itself; and a var() with nothing to give, which makes
@@ -116,6 +117,65 @@ QStringList plainSelectors(const QString &selector, int depth = 0)
         plain += plainSelectors(before + argument + after, depth + 1);
     }
     return plain;
+}
+
+// A selector's specificity as one number above Fallback: ids, then classes, attributes and
+// pseudo-classes, then element names (a: 2, a:hover: 102). :where() adds nothing; :is(), :not()
+// and :matches() add their most specific argument.
+int selectorWeight(QStringView selector)
+{
+    int ids = 0, classes = 0, names = 0;
+    for (qsizetype i = 0; i < selector.size(); ++i) {
+        const QChar c = selector[i];
+        if (c == u'#') {
+            ++ids;
+        } else if (c == u'.' || c == u'[') {
+            ++classes;
+            if (c == u'[')
+                i = std::max(i, selector.indexOf(u']', i));
+        } else if (c == u':') {
+            if (i + 1 < selector.size() && selector[i + 1] == u':') {
+                ++names; // a pseudo-element
+                ++i;
+                continue;
+            }
+            qsizetype end = i + 1;
+            while (end < selector.size() && (selector[end].isLetterOrNumber() || selector[end] == u'-'))
+                ++end;
+            const QStringView name = selector.sliced(i + 1, end - i - 1);
+            if (end < selector.size() && selector[end] == u'(') {
+                int open = 1;
+                qsizetype close = end + 1;
+                for (; close < selector.size() && open > 0; ++close)
+                    open += selector[close] == u'(' ? 1 : selector[close] == u')' ? -1 : 0;
+                if (name.compare(u"where", Qt::CaseInsensitive) != 0) {
+                    int most = 0;
+                    const bool list = name.compare(u"is", Qt::CaseInsensitive) == 0 ||
+                                      name.compare(u"not", Qt::CaseInsensitive) == 0 ||
+                                      name.compare(u"matches", Qt::CaseInsensitive) == 0;
+                    if (list) {
+                        for (const QString &argument : splitTopLevel(selector.sliced(end + 1, close - end - 2)))
+                            most = std::max(most, selectorWeight(argument) - 1);
+                        ids += most / 10000;
+                        classes += most / 100 % 100;
+                        names += most % 100;
+                    } else {
+                        ++classes;
+                    }
+                }
+                i = close - 1;
+                continue;
+            }
+            ++classes;
+            i = end - 1;
+        } else if (c.isLetter() || c == u'*') {
+            if (c != u'*')
+                ++names;
+            while (i + 1 < selector.size() && (selector[i + 1].isLetterOrNumber() || selector[i + 1] == u'-'))
+                ++i;
+        }
+    }
+    return 1 + ids * 10000 + std::min(classes, 99) * 100 + std::min(names, 99);
 }
 
 // A rule's selectors as plainSelectors gives them.
@@ -408,7 +468,7 @@ struct Gathering
     }
 
     void hoverBackground(const QList<CssToken> &value, bool shorthand, int priority);
-    void apply(Target target, const QString &selector, const CssDeclaration &declaration);
+    void apply(Target target, const QString &selector, const CssDeclaration &declaration, int weight);
     void hoverLook(const QString &name, const QList<CssToken> &value);
     void setUnderline(Element role, const QList<CssToken> &value, int priority);
     void applyProperty(const CssDeclaration &declaration);
@@ -432,7 +492,7 @@ void Gathering::hoverBackground(const QList<CssToken> &value, bool shorthand, in
     }
 }
 
-void Gathering::apply(Target target, const QString &selector, const CssDeclaration &declaration)
+void Gathering::apply(Target target, const QString &selector, const CssDeclaration &declaration, int weight)
 {
     const QString &name = declaration.name;
     const QList<CssToken> &value = declaration.value;
@@ -440,9 +500,9 @@ void Gathering::apply(Target target, const QString &selector, const CssDeclarati
     switch (target) {
     case Target::Body:
         if (name == u"color") {
-            setRoleFrom(Element::Text, value, StateRule, origin);
+            setRoleFrom(Element::Text, value, weight, origin);
         } else if (name == u"background-color") {
-            setRoleFrom(Element::BG, value, StateRule, origin);
+            setRoleFrom(Element::BG, value, weight, origin);
         } else if (name == u"background" || name == u"background-image") {
             const std::optional<QList<CssToken>> tokens = resolved(value, Element::BG);
             const CssBackground background = tokens ? readCssBackground(tokenSpan(*tokens)) : CssBackground{};
@@ -450,20 +510,20 @@ void Gathering::apply(Target target, const QString &selector, const CssDeclarati
                 reading.picture = background.url;
             // background-image holds no colour; the shorthand's colour counts when written.
             if (name == u"background" && (!tokens || background.hasColor || background.transparent))
-                setBackgroundFrom(roles[size_t(Element::BG)], tokens, background, StateRule, origin);
+                setBackgroundFrom(roles[size_t(Element::BG)], tokens, background, weight, origin);
         }
         break;
     case Target::Properties:
         // The root's own colours: what the page's text inherits, and the canvas.
         if (name == u"color") {
-            setSlotFrom(rootText, Element::Text, value, StateRule, origin);
+            setSlotFrom(rootText, Element::Text, value, weight, origin);
         } else if (name == u"background-color") {
-            setSlotFrom(rootBackground, Element::BG, value, StateRule, origin);
+            setSlotFrom(rootBackground, Element::BG, value, weight, origin);
         } else if (name == u"background") {
             const std::optional<QList<CssToken>> tokens = resolved(value, Element::BG);
             const CssBackground background = tokens ? readCssBackground(tokenSpan(*tokens)) : CssBackground{};
             if (!tokens || background.hasColor || background.transparent)
-                setBackgroundFrom(rootBackground, tokens, background, StateRule, origin);
+                setBackgroundFrom(rootBackground, tokens, background, weight, origin);
         }
         break;
     case Target::Anchor:
@@ -474,16 +534,16 @@ void Gathering::apply(Target target, const QString &selector, const CssDeclarati
         if (target == Target::Hover) {
             hoverRule = true;
             if (name == u"background" || name == u"background-color")
-                hoverBackground(value, name == u"background", StateRule);
+                hoverBackground(value, name == u"background", weight);
             else if (name != u"color")
                 hoverLook(name, value);
         }
         if (name == u"color") {
             for (Element role : linkRolesOf(target, activeAsPressed))
-                setRoleFrom(role, value, target == Target::Anchor ? AnchorRule : StateRule, origin);
+                setRoleFrom(role, value, weight, origin);
         } else if (name == u"text-decoration" || name == u"text-decoration-line") {
             for (Element role : linkRolesOf(target, activeAsPressed))
-                setUnderline(role, value, target == Target::Anchor ? AnchorRule : StateRule);
+                setUnderline(role, value, weight);
         }
         break;
     case Target::Other:
@@ -618,10 +678,6 @@ void readStyleRules(Gathering &gathering, QStringView css, const QHash<QString, 
         return schemeOfCondition(QString(group.atKeyword + u' ' + group.prelude.value(0))).has_value();
     };
     QList<CssRule> rules = gathering.scheme ? readCssRules(css, wanted, schemeGroup) : readCssRules(css, wanted);
-    for (CssRule &rule : rules) {
-        if (rule.atKeyword.isEmpty())
-            rule.prelude = plainPrelude(rule.prelude);
-    }
     rules.removeIf([&](const CssRule &rule) {
         if (rule.condition.isEmpty())
             return false;
@@ -632,6 +688,23 @@ void readStyleRules(Gathering &gathering, QStringView css, const QHash<QString, 
             gathering.schemeRanges.append({declaration.valueStart, declaration.valueEnd});
         return false;
     });
+    // Each style rule's selectors as the plain selectors they stand for, each weighing what the
+    // selector as written weighs.
+    QList<QList<int>> weights;
+    for (CssRule &rule : rules) {
+        QList<int> ruleWeights;
+        if (rule.atKeyword.isEmpty()) {
+            QStringList plain;
+            for (const QString &written : std::as_const(rule.prelude)) {
+                const int weight = selectorWeight(written);
+                const QStringList stands = written.contains(u'(') ? plainSelectors(written) : QStringList{written};
+                plain += stands;
+                ruleWeights.append(QList<int>(stands.size(), weight));
+            }
+            rule.prelude = plain;
+        }
+        weights.append(ruleWeights);
+    }
     // SCSS variables are put in place before anything reads the values; their tokens keep their
     // places, so an edit lands in the variable's setting.
     if (scssVariables) {
@@ -693,13 +766,14 @@ void readStyleRules(Gathering &gathering, QStringView css, const QHash<QString, 
     for (const CssDeclaration *declaration : pageProperties)
         gathering.applyProperty(*declaration);
 
-    for (const CssRule &rule : rules) {
+    for (qsizetype r = 0; r < rules.size(); ++r) {
+        const CssRule &rule = rules[r];
         if (!rule.atKeyword.isEmpty())
             continue;
-        for (const QString &selector : rule.prelude) {
-            const Target target = targetOf(selector);
+        for (qsizetype i = 0; i < rule.prelude.size(); ++i) {
+            const Target target = targetOf(rule.prelude[i]);
             for (const CssDeclaration &declaration : rule.declarations)
-                gathering.apply(target, selector, declaration);
+                gathering.apply(target, rule.prelude[i], declaration, weights[r][i]);
         }
     }
 

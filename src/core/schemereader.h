@@ -18,9 +18,9 @@
 // exported style sheets and Tailwind theme. When the text holds <style> elements only their
 // contents are read as CSS, else the whole text (with its tags blanked out).
 //
-// Where several places give one role, a rule for a link state beats a rule for "a" (which gives
-// all four link roles), which beats a body tag attribute or a "--page-..." property; among equals
-// the later wins. a:link counts for the hover and active colours too, as a hovered or pressed
+// Where several places give one role, the rule whose selector is the more specific wins (a rule
+// for a link state beats a rule for "a", which gives all four link roles; ":where()" adds nothing),
+// and any rule beats a body tag attribute or a "--page-..." property; among equals the later wins. a:link counts for the hover and active colours too, as a hovered or pressed
 // link that was not visited still matches it. A value that cannot be read never replaces one that can, as CSS drops
 // it; a colour that inherits (inherit, unset, currentColor, a var() with nothing to give) takes
 // the parent's: a link the text's, the text html's (or :root's) colour, and where body's

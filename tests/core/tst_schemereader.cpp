@@ -181,6 +181,18 @@ void tst_SchemeReader::styleSheet_data()
     QTest::newRow("a:link written after a:hover wins for hover, as in a browser")
         << QStringLiteral("a:hover { color: red } a:active { color: lime } a:link { color: blue }")
         << QStringLiteral("link=#0000ff active=#0000ff hover=#0000ff look=normal/underline");
+    QTest::newRow(":where() weighs nothing: a later a wins over it, a state over a later a:where(:link)")
+        << QStringLiteral("a:where(:visited) { color: red } :where(a:active) { color: red } a { color: blue } "
+                          "a:hover { color: lime } a:where(:link) { color: navy }")
+        << QStringLiteral("link=#000080 visited=#0000ff active=#000080 hover=#00ff00 look=normal/underline");
+    QTest::newRow(":is() and :not() as they apply to a link with nothing but its href")
+        << QStringLiteral("a:is(:link, :visited) { color: red } a:not(.button):hover { color: lime } "
+                          "a:not([href]) { color: blue }")
+        << QStringLiteral("link=#ff0000 visited=#ff0000 active=#ff0000 hover=#00ff00 look=normal/underline");
+    QTest::newRow("the root's colours are what the page inherits")
+        << QStringLiteral(":where(:root) { background: #111; color: #eee } body { color: inherit } "
+                          "a { color: currentColor }")
+        << QStringLiteral("bg=#111111 text=#eeeeee link=#eeeeee visited=#eeeeee active=#eeeeee hover=#eeeeee");
     QTest::newRow("the later of two equal rules wins")
         << QStringLiteral("body { color: red } body { color: blue }") << QStringLiteral("text=#0000ff");
     QTest::newRow("selectors for other things than the page's links")
