@@ -339,6 +339,7 @@ struct Origin
     QString property;
     qsizetype valueStart = 0;
     qsizetype valueEnd = 0;
+    int weight = 0;
 };
 
 // The reading as it is gathered.
@@ -388,7 +389,8 @@ struct Gathering
         if (!value) {
             slot.unreadable = true;
             if (!origin.selector.isEmpty() && priority >= std::max(slot.priority, slot.readOnlyPriority)) {
-                slot.readOnly = RoleSource{{}, origin.selector, origin.property, origin.valueStart, origin.valueEnd};
+                slot.readOnly = RoleSource{{}, origin.selector, origin.property, origin.valueStart, origin.valueEnd,
+                                           false, origin.weight};
                 slot.readOnlyPriority = priority;
             }
             return;
@@ -410,6 +412,7 @@ struct Gathering
                     RoleSource{QList<CssToken>(tokens.begin(), tokens.end()), origin.selector, origin.property};
                 slot.source->valueStart = origin.valueStart;
                 slot.source->valueEnd = origin.valueEnd;
+                slot.source->weight = origin.weight;
             }
         }
     }
@@ -468,7 +471,7 @@ struct Gathering
     }
 
     void hoverBackground(const QList<CssToken> &value, bool shorthand, int priority);
-    void apply(Target target, const QString &selector, const CssDeclaration &declaration, int weight);
+    void apply(Target target, const QString &written, const CssDeclaration &declaration, int weight);
     void hoverLook(const QString &name, const QList<CssToken> &value);
     void setUnderline(Element role, const QList<CssToken> &value, int priority);
     void applyProperty(const CssDeclaration &declaration);
@@ -492,11 +495,12 @@ void Gathering::hoverBackground(const QList<CssToken> &value, bool shorthand, in
     }
 }
 
-void Gathering::apply(Target target, const QString &selector, const CssDeclaration &declaration, int weight)
+// written: the selector as the rule writes it; target: the page's element it stands for.
+void Gathering::apply(Target target, const QString &written, const CssDeclaration &declaration, int weight)
 {
     const QString &name = declaration.name;
     const QList<CssToken> &value = declaration.value;
-    const Origin origin{selector, name, declaration.valueStart, declaration.valueEnd};
+    const Origin origin{written, name, declaration.valueStart, declaration.valueEnd, weight};
     switch (target) {
     case Target::Body:
         if (name == u"color") {
@@ -690,20 +694,25 @@ void readStyleRules(Gathering &gathering, QStringView css, const QHash<QString, 
     });
     // Each style rule's selectors as the plain selectors they stand for, each weighing what the
     // selector as written weighs.
-    QList<QList<int>> weights;
+    struct Written
+    {
+        QString selector;
+        int weight;
+    };
+    QList<QList<Written>> writtenSelectors;
     for (CssRule &rule : rules) {
-        QList<int> ruleWeights;
+        QList<Written> ruleWritten;
         if (rule.atKeyword.isEmpty()) {
             QStringList plain;
             for (const QString &written : std::as_const(rule.prelude)) {
                 const int weight = selectorWeight(written);
                 const QStringList stands = written.contains(u'(') ? plainSelectors(written) : QStringList{written};
                 plain += stands;
-                ruleWeights.append(QList<int>(stands.size(), weight));
+                ruleWritten.append(QList<Written>(stands.size(), Written{written, weight}));
             }
             rule.prelude = plain;
         }
-        weights.append(ruleWeights);
+        writtenSelectors.append(ruleWritten);
     }
     // SCSS variables are put in place before anything reads the values; their tokens keep their
     // places, so an edit lands in the variable's setting.
@@ -772,8 +781,9 @@ void readStyleRules(Gathering &gathering, QStringView css, const QHash<QString, 
             continue;
         for (qsizetype i = 0; i < rule.prelude.size(); ++i) {
             const Target target = targetOf(rule.prelude[i]);
+            const Written &written = writtenSelectors[r][i];
             for (const CssDeclaration &declaration : rule.declarations)
-                gathering.apply(target, rule.prelude[i], declaration, weights[r][i]);
+                gathering.apply(target, written.selector, declaration, written.weight);
         }
     }
 

@@ -50,6 +50,9 @@ struct RoleSource
     // The colour is written where it counts for the scheme read alone: in a colour-scheme media
     // group, or as its argument of light-dark(). Otherwise both schemes share it.
     bool schemeOnly = false;
+    // How much the rule's selector weighs, by its specificity (a: 2, a:hover: 102); 0 for a page
+    // property. A rule that is to win over this one later in the sheet must weigh as much.
+    int weight = 0;
 };
 
 struct SchemeReading

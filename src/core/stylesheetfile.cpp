@@ -3,6 +3,7 @@
 
 #include "core/csscolor.h"
 #include "core/csscolorrewrite.h"
+#include "core/cssrules.h"
 #include "core/pageproperties.h"
 #include "core/savefile.h"
 
@@ -11,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QStringDecoder>
+#include <QSet>
 #include <QStringList>
 #include <map>
 
@@ -48,27 +50,54 @@ bool fits(const QList<TextEdit> &made, const QList<TextEdit> &edits)
     return true;
 }
 
-QString selectorFor(Element role)
+// The state a link role's rule names.
+QString stateOf(Element role)
 {
     switch (role) {
     case Element::Link:
-        return QStringLiteral("a:link");
+        return QStringLiteral(":link");
     case Element::Vlink:
-        return QStringLiteral("a:visited");
+        return QStringLiteral(":visited");
     case Element::Alink:
-        return QStringLiteral("a:active");
+        return QStringLiteral(":active");
     case Element::Hover:
-        return QStringLiteral("a:hover");
+        return QStringLiteral(":hover");
     case Element::BG:
     case Element::Text:
         break;
     }
-    return QStringLiteral("body");
+    return {};
+}
+
+// What a rule added at the end weighs (see RoleSource::weight): "a:where(:visited)" weighs what
+// "a" does.
+constexpr int AnchorWeight = 2;
+
+// The selector of a rule added at the end for a role: the least specific that still wins over the
+// rule that gives the role now, by coming after it. "a:where(:visited)" weighs no more than "a",
+// so a component's own rule (.nav-link) still wins over it as it did; a role that a more specific
+// rule gives gets that rule's selector again.
+QString selectorFor(Element role, const SchemeReading &reading)
+{
+    if (role == Element::BG || role == Element::Text)
+        return QStringLiteral("body");
+    const std::optional<RoleSource> &source =
+        reading.sources[size_t(role)] ? reading.sources[size_t(role)] : reading.readOnly[size_t(role)];
+    if (source && source->weight > AnchorWeight)
+        return source->selector;
+    return QStringLiteral("a:where(") + stateOf(role) + u')';
+}
+
+int addedWeight(Element role, const SchemeReading &reading)
+{
+    const std::optional<RoleSource> &source =
+        reading.sources[size_t(role)] ? reading.sources[size_t(role)] : reading.readOnly[size_t(role)];
+    return source && source->weight > AnchorWeight ? source->weight : AnchorWeight;
 }
 
 // The rules added at the end: body first, then the link states in the order that lets each show
 // (link, visited, hover, active).
-QString addedRules(const std::map<Element, Rgb> &added, const QString &lineEnd)
+QString addedRules(const std::map<Element, Rgb> &added, const SchemeReading &reading, const QString &lineEnd)
 {
     QString text;
     const auto rule = [&](const QString &selector, const QStringList &declarations) {
@@ -87,10 +116,78 @@ QString addedRules(const std::map<Element, Rgb> &added, const QString &lineEnd)
         rule(QStringLiteral("body"), body);
     for (Element role : {Element::Link, Element::Vlink, Element::Hover, Element::Alink}) {
         if (const auto found = added.find(role); found != added.end())
-            rule(selectorFor(role), {QStringLiteral("color: ") + hex(found->second)});
+            rule(selectorFor(role, reading), {QStringLiteral("color: ") + hex(found->second)});
     }
     return text;
 }
+
+// The custom properties of the text that other declarations than the page's roles use: a value
+// written in one of them is a token the site's components share, which a role's edit must not
+// move to the role's colour.
+class SharedProperties
+{
+public:
+    SharedProperties(QStringView text, const SchemeReading &reading)
+    {
+        QList<std::pair<qsizetype, qsizetype>> roleValues;
+        for (const auto &source : reading.sources) {
+            if (source)
+                roleValues.append({source->valueStart, source->valueEnd});
+        }
+        for (const CssRule &rule : readCssRules(text)) {
+            // The page's own rules (its root, body and links) define the tokens the roles take.
+            const bool ofPage = std::any_of(rule.prelude.cbegin(), rule.prelude.cend(), [](const QString &selector) {
+                const QString name = selector.toLower();
+                return name.contains(u":root") || name == u"html" || name == u"body" || name == u"a" ||
+                       name.startsWith(u"a:");
+            });
+            for (const CssDeclaration &declaration : rule.declarations) {
+                if (declaration.name.startsWith(u"--"))
+                    m_definitions.append({declaration.valueStart, declaration.valueEnd, declaration.name});
+                const bool ofRole = std::any_of(roleValues.cbegin(), roleValues.cend(), [&](const auto &range) {
+                    return range.first == declaration.valueStart;
+                });
+                if (ofRole || (ofPage && declaration.name.startsWith(u"--")))
+                    continue;
+                for (qsizetype i = 0; i + 1 < declaration.value.size(); ++i) {
+                    const CssToken &token = declaration.value[i];
+                    if (token.type != CssTokenType::Function || token.text.compare(u"var", Qt::CaseInsensitive))
+                        continue;
+                    qsizetype name = i + 1;
+                    while (name < declaration.value.size() && declaration.value[name].type == CssTokenType::Whitespace)
+                        ++name;
+                    if (name < declaration.value.size() && declaration.value[name].type == CssTokenType::Ident)
+                        m_usedElsewhere.insert(declaration.value[name].text);
+                }
+            }
+        }
+    }
+
+    // Whether a token of a role's colour stands in a property that components use too.
+    bool shared(const RoleSource &source) const
+    {
+        for (const CssToken &token : source.value) {
+            if (token.type == CssTokenType::Whitespace ||
+                (token.start >= source.valueStart && token.end <= source.valueEnd))
+                continue;
+            for (const Definition &definition : m_definitions) {
+                if (token.start >= definition.start && token.end <= definition.end &&
+                    m_usedElsewhere.contains(definition.name))
+                    return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    struct Definition
+    {
+        qsizetype start, end;
+        QString name;
+    };
+    QList<Definition> m_definitions;
+    QSet<QString> m_usedElsewhere;
+};
 
 } // namespace
 
@@ -239,18 +336,28 @@ QString writeStyleSheetColors(const QString &text, const SchemeReading &schemeRe
 
     QList<TextEdit> edits;
     std::map<Element, Rgb> added;
+    const auto changed = [&](Element role) {
+        return colors[size_t(role)] && colors[size_t(role)] != reading.colors[size_t(role)];
+    };
+    std::optional<SharedProperties> shared;
     for (const auto &[place, roles] : places) {
-        // The written colour takes the colour of the first role that changed, so that the value
-        // the author wrote is what changes; roles sharing it that stay as they were get rules.
-        Rgb written = *after[size_t(roles.front())];
-        for (Element role : roles) {
-            if (colors[size_t(role)] && colors[size_t(role)] != reading.colors[size_t(role)]) {
-                written = *colors[size_t(role)];
-                break;
-            }
-        }
+        // The written colour changes only where every role that shares it takes one new colour,
+        // and no component of the site shares it: otherwise the roles that changed get rules of
+        // their own, and the colour the author wrote stays for all that use it.
+        const Rgb written = colors[size_t(roles.front())].value_or(*reading.colors[size_t(roles.front())]);
+        if (!std::any_of(roles.cbegin(), roles.cend(), changed))
+            continue;
         const RoleSource &source = *reading.sources[size_t(roles.front())];
-        std::optional<QList<TextEdit>> rewrite = rewriteCssColor(tokenSpan(source.value), written);
+        bool together = std::all_of(roles.cbegin(), roles.cend(), [&](Element role) {
+            return changed(role) && *colors[size_t(role)] == written;
+        });
+        if (together) {
+            if (!shared)
+                shared.emplace(text, schemeReading);
+            together = !shared->shared(source);
+        }
+        std::optional<QList<TextEdit>> rewrite =
+            together ? rewriteCssColor(tokenSpan(source.value), written) : std::nullopt;
         if (rewrite && !fits(edits, *rewrite))
             rewrite.reset();
         if (rewrite) {
@@ -258,26 +365,28 @@ QString writeStyleSheetColors(const QString &text, const SchemeReading &schemeRe
                 if (!edits.contains(edit))
                     edits.append(edit);
             }
+            continue;
         }
         for (Element role : roles) {
-            const Rgb wanted = *after[size_t(role)];
-            if (!rewrite ? wanted != *reading.colors[size_t(role)] : wanted != written)
-                added[role] = wanted;
+            if (changed(role))
+                added[role] = *colors[size_t(role)];
         }
     }
     for (Element role : PagePropertyOrder) {
         // A role given in a way that cannot be edited keeps it: a rule added after it would undo
         // what the author wrote.
-        if (!reading.sources[size_t(role)] && !reading.readOnly[size_t(role)] && colors[size_t(role)] &&
-            colors[size_t(role)] != reading.colors[size_t(role)])
+        if (!reading.sources[size_t(role)] && !reading.readOnly[size_t(role)] && changed(role))
             added[role] = *colors[size_t(role)];
     }
-    // A state added at the end comes after every rule of the sheet: the states that must follow it
-    // come again after it.
-    const bool linkAdded = added.count(Element::Link) || added.count(Element::Vlink);
-    for (Element later : {Element::Hover, Element::Alink}) {
-        if (linkAdded && schemeReading.sources[size_t(later)] && !added.count(later))
-            added[later] = *after[size_t(later)];
+    // An unvisited link that is hovered or pressed matches :link too: a link rule added at the end
+    // would give those states its colour where it weighs as much as their own rules; they come
+    // again after it.
+    if (const auto link = added.find(Element::Link); link != added.end()) {
+        for (Element later : {Element::Hover, Element::Alink}) {
+            if (!added.count(later) && after[size_t(later)] && after[size_t(later)] != link->second &&
+                addedWeight(later, reading) <= addedWeight(Element::Link, reading))
+                added[later] = *after[size_t(later)];
+        }
     }
 
     QString result = applyTextEdits(text, edits);
@@ -289,8 +398,8 @@ QString writeStyleSheetColors(const QString &text, const SchemeReading &schemeRe
     if (!result.isEmpty())
         result += lineEnd;
     if (scheme == ColorScheme::Light)
-        return result + addedRules(added, lineEnd);
-    QString rules = addedRules(added, lineEnd);
+        return result + addedRules(added, reading, lineEnd);
+    QString rules = addedRules(added, reading, lineEnd);
     rules.replace(lineEnd, lineEnd + QStringLiteral("  "));
     rules.chop(2);
     return result + QStringLiteral("@media (prefers-color-scheme: dark) {") + lineEnd + QStringLiteral("  ") + rules +
@@ -352,10 +461,11 @@ StyleSheetWriting writeStyleSheetSchemes(const QString &text, StyleSheetSyntax s
         darkNow = writing.text == text ? readings.dark : readScheme(writing.text, syntax, ColorScheme::Dark, pointers);
         Colors darkWrite;
         for (size_t i = 0; i < expectedDark.size(); ++i) {
-            const std::optional<RoleSource> &source = readings.dark.sources[i];
+            // A scheme the user did not edit keeps every colour it gives, also where the light
+            // edit changed a value both schemes share: the dark group then gives it again.
             if (dark[i] && !readings.dark.readOnly[i])
                 expectedDark[i] = dark[i];
-            else if (source && source->schemeOnly)
+            else if (readings.dark.colors[i] && !readings.dark.readOnly[i])
                 expectedDark[i] = readings.dark.colors[i];
             if (expectedDark[i] && expectedDark[i] != darkNow->colors[i] && !darkNow->readOnly[i])
                 darkWrite[i] = expectedDark[i];

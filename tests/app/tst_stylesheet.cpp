@@ -280,7 +280,9 @@ void tst_StyleSheet::aSheetThatSwallowsNewRulesIsNotSaved()
     QString message;
     ModalAnswerer::answerMessage(message);
     saveSheet();
-    QVERIFY2(message.contains(QStringLiteral("the link colour")) && message.contains(QStringLiteral("was not saved")),
+    // The active link's own rule, added at the end, is swallowed by the unfinished rule.
+    QVERIFY2(message.contains(QStringLiteral("the active link colour")) &&
+                 message.contains(QStringLiteral("was not saved")),
              qPrintable(message));
     QCOMPARE(fileBytes(path), unfinished);
     QVERIFY(modified());

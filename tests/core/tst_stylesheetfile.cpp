@@ -28,6 +28,8 @@ private slots:
     void colorSchemes();
     void bothSchemesWritten_data();
     void bothSchemesWritten();
+    void anEditLeavesTheOtherSchemeAlone_data();
+    void anEditLeavesTheOtherSchemeAlone();
     void rolesPointedAtDeclarations();
     void savingKeepsTheFilesWays();
     void aFailedSaveLosesNothing();
@@ -132,11 +134,13 @@ void tst_StyleSheetFile::wholeFiles_data()
         << changing({{Element::Link, 0x123456}, {Element::Vlink, 0x123456}, {Element::Alink, 0x123456}})
         << QByteArray("--fw-link-color-rgb: 13, 110, 253;") << QByteArray("--fw-link-color-rgb: 18, 52, 86;")
         << QByteArray();
-    QTest::newRow("link alone: the triple, and rules keep visited and active as they were")
+    // The triple the visited and active links share stays: the link gets a rule that weighs what
+    // "a" weighs, and the hovered and pressed links, which match :link too, keep theirs after it.
+    QTest::newRow("link alone: a rule of its own, the shared triple as it was")
         << "framework.css" << changing({{Element::Link, 0x123456}}) << QByteArray("--fw-link-color-rgb: 13, 110, 253;")
-        << QByteArray("--fw-link-color-rgb: 18, 52, 86;")
-        << QByteArray("\na:visited {\n  color: #0d6efd;\n}\na:hover {\n  color: #0a58ca;\n}\n"
-                      "a:active {\n  color: #0d6efd;\n}\n");
+        << QByteArray("--fw-link-color-rgb: 13, 110, 253;")
+        << QByteArray("\na:where(:link) {\n  color: #123456;\n}\na:where(:hover) {\n  color: #0a58ca;\n}\n"
+                      "a:where(:active) {\n  color: #0d6efd;\n}\n");
     QTest::newRow("shorthand background keeps its case, CR LF and the BOM")
         << "crlf-bom.css" << changing({{Element::BG, 0xEEEEEE}}) << QByteArray("background: #FFF url")
         << QByteArray("background: #EEE url") << QByteArray();
@@ -181,17 +185,12 @@ void tst_StyleSheetFile::rolesSharingAValue()
     const QString text = decodeStyleSheet(bytes).sheet.text;
     const SchemeReading reading = readStyleSheetScheme(text);
     QCOMPARE(reading.colors[size_t(Element::Hover)], reading.colors[size_t(Element::Link)]);
+    // The hover alone changes: the value it shares with the link stays, and the hover gets a rule of
+    // its own that weighs as much as the one it overrides.
     const Colors colors = changing({{Element::Hover, 0xFF0000}});
     const QString written = writeStyleSheetColors(text, reading, colors);
-    const QString lab = *rewriteCssColorText(QStringLiteral("lab(41.5 -4.6 -33.5)"), Rgb{255, 0, 0});
     const Rgb link = *reading.colors[size_t(Element::Link)];
-    const Rgb active = *reading.colors[size_t(Element::Alink)];
-    QString expected = text;
-    expected.replace(QStringLiteral("lab(41.5 -4.6 -33.5)"), lab);
-    expected +=
-        QStringLiteral("\na:link {\n  color: %1;\n}\na:hover {\n  color: #ff0000;\n}\na:active {\n  color: %2;\n}\n")
-            .arg(formatCssColor(link, ColorNotation::Hex), formatCssColor(active, ColorNotation::Hex));
-    QCOMPARE(written, expected);
+    QCOMPARE(written, text + QStringLiteral("\na:hover {\n  color: #ff0000;\n}\n"));
     const SchemeReading again = readStyleSheetScheme(written);
     QCOMPARE(again.colors[size_t(Element::Hover)], std::optional(Rgb{255, 0, 0}));
     QCOMPARE(again.colors[size_t(Element::Link)], std::optional(link));
@@ -205,7 +204,7 @@ void tst_StyleSheetFile::rolesSharingAValue()
                                              {Element::Alink, 0x123456},
                                              {Element::Hover, 0x00FF00}})),
              QStringLiteral(":root { --r: 18 }\na { color: rgb(var(--r) 52 86) }\na:hover { --r: 0 }\n\n"
-                            "a:hover {\n  color: #00ff00;\n}\n"));
+                            "a:where(:hover) {\n  color: #00ff00;\n}\n"));
 
     const QString bare = QStringLiteral("a { color: red }");
     QCOMPARE(writeStyleSheetColors(bare, readStyleSheetScheme(bare), changing({{Element::BG, 0x123456}})),
@@ -374,8 +373,9 @@ void tst_StyleSheetFile::bothSchemesWritten_data()
                                         << changing({{Element::Text, 0xFFFFFF}})
                                         << QStringLiteral(":root { --ink: light-dark(#000, #fff) }\n"
                                                           "body { color: var(--ink) }");
-    // A colour both schemes share: the light scheme changes it for both, as the sheet says; the
-    // dark scheme gets a group of its own, and its hover and active keep theirs after the link.
+    // A colour both schemes share: an edit of one scheme changes it for that scheme alone; the
+    // other gets a group of its own that gives its colours again (and the dark hover and active
+    // keep theirs after the dark link).
     const QString shared =
         QStringLiteral("a { color: #06c }\n@media (prefers-color-scheme: dark) { body { color: #eee } }\n");
     QTest::newRow("shared, changed in the light scheme")
@@ -385,19 +385,22 @@ void tst_StyleSheetFile::bothSchemesWritten_data()
                      {Element::Alink, 0x0055BB},
                      {Element::Hover, 0x0055BB}})
         << Colors{}
-        << QStringLiteral("a { color: #05b }\n@media (prefers-color-scheme: dark) { body { color: #eee } }\n");
+        << QStringLiteral("a { color: #05b }\n@media (prefers-color-scheme: dark) { body { color: #eee } }\n"
+                          "\n@media (prefers-color-scheme: dark) {\n  a:where(:link) {\n    color: #0066cc;\n  }\n"
+                          "  a:where(:visited) {\n    color: #0066cc;\n  }\n  a:where(:hover) {\n"
+                          "    color: #0066cc;\n  }\n  a:where(:active) {\n    color: #0066cc;\n  }\n}\n");
     QTest::newRow("shared, changed in the dark scheme")
         << shared << Colors{} << changing({{Element::Link, 0x88CCFF}})
         << shared +
-               QStringLiteral("\n@media (prefers-color-scheme: dark) {\n  a:link {\n    color: #88ccff;\n  }\n"
-                              "  a:hover {\n    color: #0066cc;\n  }\n  a:active {\n    color: #0066cc;\n  }\n}\n");
-    // A rule the light scheme adds at the end would hide the dark group's colour: it is given
-    // again after it.
+               QStringLiteral("\n@media (prefers-color-scheme: dark) {\n  a:where(:link) {\n    color: #88ccff;\n  }\n"
+                              "  a:where(:hover) {\n    color: #0066cc;\n  }\n  a:where(:active) {\n"
+                              "    color: #0066cc;\n  }\n}\n");
+    // A rule the light scheme adds at the end weighs what "a" weighs: the dark group's a:visited
+    // still wins over it.
     const QString darkOnly = QStringLiteral("@media (prefers-color-scheme: dark) { a:visited { color: #c9f } }\n");
     QTest::newRow("a rule added for light, dark kept")
         << darkOnly << changing({{Element::Vlink, 0x551A8B}}) << Colors{}
-        << darkOnly + QStringLiteral("\na:visited {\n  color: #551a8b;\n}\n\n@media (prefers-color-scheme: dark) {\n"
-                                     "  a:visited {\n    color: #cc99ff;\n  }\n}\n");
+        << darkOnly + QStringLiteral("\na:where(:visited) {\n  color: #551a8b;\n}\n");
 }
 
 // The changes of both schemes saved at once; each scheme reads back as the user left it, and the
@@ -417,6 +420,50 @@ void tst_StyleSheetFile::bothSchemesWritten()
         QCOMPARE(writing.readings.light.colors[i], light[i] ? light[i] : readings.light.colors[i]);
         if (dark[i])
             QCOMPARE(writing.readings.dark.colors[i], dark[i]);
+    }
+}
+
+void tst_StyleSheetFile::anEditLeavesTheOtherSchemeAlone_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<bool>("darkEdited");
+
+    // The dark link is built of values the light one shares: hue and the 90%.
+    const QString built = QStringLiteral(
+        ":root{--link-h:225;--link-l:40%}\n@media (prefers-color-scheme: dark){:root{--link-l:75%}}\n"
+        "body{background:#fff;color:#222}\n@media (prefers-color-scheme: dark){body{background:#111;color:#ddd}}\n"
+        "a{color:hsl(var(--link-h),90%,var(--link-l))}\n");
+    for (Element role : {Element::Link, Element::Vlink, Element::Hover, Element::Text}) {
+        QTest::addRow("light %d of a built link", int(role)) << built << int(role) << false;
+        QTest::addRow("dark %d of a built link", int(role)) << built << int(role) << true;
+    }
+    const QString lightDark = QStringLiteral(":root{--ink:light-dark(#333,#ccc);--bg:light-dark(#fff,#000)}\n"
+                                             "body{color:var(--ink);background:var(--bg)}\na{color:#06c}\n");
+    QTest::newRow("light link shared by both schemes") << lightDark << int(Element::Link) << false;
+    QTest::newRow("dark text in light-dark()") << lightDark << int(Element::Text) << true;
+}
+
+// A save never changes a colour of the scheme the user did not edit.
+void tst_StyleSheetFile::anEditLeavesTheOtherSchemeAlone()
+{
+    QFETCH(QString, text);
+    QFETCH(int, role);
+    QFETCH(bool, darkEdited);
+    const StyleSheetSchemes before = readStyleSheetSchemes(text, StyleSheetSyntax::Css);
+    QVERIFY(before.light.hasDarkScheme);
+    Colors edit;
+    edit[size_t(role)] = Rgb{0xAA, 0x11, 0x55};
+    const StyleSheetWriting writing = writeStyleSheetSchemes(text, StyleSheetSyntax::Css, before,
+                                                             darkEdited ? Colors{} : edit, darkEdited ? edit : Colors{});
+    QVERIFY(writing.missing.isEmpty());
+    const SchemeReading &untouched = darkEdited ? writing.readings.light : writing.readings.dark;
+    const SchemeReading &untouchedBefore = darkEdited ? before.light : before.dark;
+    const SchemeReading &edited = darkEdited ? writing.readings.dark : writing.readings.light;
+    const SchemeReading &editedBefore = darkEdited ? before.dark : before.light;
+    for (size_t i = 0; i < 6; ++i) {
+        QVERIFY2(untouched.colors[i] == untouchedBefore.colors[i], qPrintable(writing.text));
+        QVERIFY2(edited.colors[i] == (i == size_t(role) ? edit[i] : editedBefore.colors[i]), qPrintable(writing.text));
     }
 }
 
