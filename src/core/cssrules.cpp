@@ -1,5 +1,6 @@
 #include "cssrules.h"
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -15,6 +16,7 @@ public:
     bool atEnd() const { return m_current.type == CssTokenType::End; }
     void advance() { m_current = nextCssToken(m_css, m_position); }
     QStringView source() const { return m_css.sliced(m_current.start, m_current.end - m_current.start); }
+    QStringView text(qsizetype from, qsizetype to) const { return m_css.sliced(from, to - from); }
 
 private:
     QStringView m_css;
@@ -102,9 +104,70 @@ void dropImportant(QList<CssToken> &tokens)
     trimWhitespace(tokens);
 }
 
-// After the name: whitespace, ":", then the value up to a ";" or the end of the block.
-void readDeclaration(TokenStream &in, QList<CssDeclaration> &declarations)
+// Where a style rule's block is read: what a rule nested in it needs to become a rule of its own.
+struct Nested
 {
+    QStringList parents; // the selectors of the rule the block belongs to
+    QString condition;
+    const std::function<bool(const CssRule &rule)> *wanted;
+    const std::function<bool(const CssRule &group)> *enter;
+    QList<CssRule> *rules; // where the nested rules go, after their parent
+    int depth;
+};
+
+// How deep rules may nest, and how many selectors a nested rule's may grow to ("a, b { c, d { ...
+// } }" multiplies them): past either, the nested rule is passed over.
+constexpr int MaxNestingDepth = 32;
+constexpr qsizetype MaxNestedSelectors = 256;
+
+// The selectors of a rule nested in a rule with parents, as CSS Nesting makes them: "&" stands
+// for the parent, and a selector without one is the parent's descendant ("> b" its child).
+QStringList nestedSelectors(const QStringList &parents, const QStringList &nested)
+{
+    QStringList selectors;
+    for (const QString &parent : parents) {
+        for (const QString &selector : nested) {
+            if (selector.isEmpty())
+                continue;
+            QString made = selector.contains(u'&') ? QString(selector).replace(u'&', parent) : parent + u' ' + selector;
+            selectors.append(made.simplified());
+            if (selectors.size() > MaxNestedSelectors)
+                return {};
+        }
+    }
+    return selectors;
+}
+
+QList<CssDeclaration> readBlock(TokenStream &in, const Nested *nested);
+void skipBlock(TokenStream &in);
+
+// A rule nested in a style rule's block, its selectors read and its "{" consumed: read as a rule of
+// its own where wanted, its own nested rules after it.
+void readNestedRule(TokenStream &in, const Nested &context, const QStringList &selectors)
+{
+    CssRule rule;
+    rule.prelude = nestedSelectors(context.parents, selectors);
+    rule.condition = context.condition;
+    if (rule.prelude.isEmpty() || context.depth >= MaxNestingDepth ||
+        (*context.wanted && !(*context.wanted)(rule))) {
+        skipBlock(in);
+        return;
+    }
+    const qsizetype at = context.rules->size();
+    context.rules->append(rule);
+    QList<CssRule> inner;
+    const Nested deeper{rule.prelude, rule.condition, context.wanted, context.enter, &inner, context.depth + 1};
+    const QList<CssDeclaration> declarations = readBlock(in, &deeper);
+    (*context.rules)[at].declarations = declarations;
+    context.rules->append(inner);
+}
+
+// After the name: whitespace, ":", then the value up to a ";" or the end of the block. Inside a
+// style rule a "{" at the top level of the value makes it a nested rule whose selector begins with
+// a name ("a:hover { ... }"), as CSS Nesting reads it.
+void readDeclaration(TokenStream &in, QList<CssDeclaration> &declarations, const Nested *nested = nullptr)
+{
+    const qsizetype nameStart = in.current().start;
     CssDeclaration declaration;
     declaration.name = in.current().text;
     if (!declaration.name.startsWith(u"--"))
@@ -126,6 +189,24 @@ void readDeclaration(TokenStream &in, QList<CssDeclaration> &declarations)
         }
         if (nesting.flat() && type == CssTokenType::CloseBrace)
             break;
+        if (nesting.flat() && type == CssTokenType::OpenBrace && nested) {
+            QStringList selectors;
+            QString selector;
+            int depth = 0;
+            for (QChar c : in.text(nameStart, in.current().start)) {
+                depth += (c == u'(' || c == u'[') ? 1 : (c == u')' || c == u']') ? -1 : 0;
+                if (c == u',' && depth == 0) {
+                    selectors.append(selector.simplified());
+                    selector.clear();
+                } else {
+                    selector += c;
+                }
+            }
+            selectors.append(selector.simplified());
+            in.advance();
+            readNestedRule(in, *nested, selectors);
+            return;
+        }
         nesting.track(type);
         declaration.value.append(in.current());
         in.advance();
@@ -139,8 +220,12 @@ void readDeclaration(TokenStream &in, QList<CssDeclaration> &declarations)
     declarations.append(declaration);
 }
 
-// The block's contents, after its "{", up to and with its "}".
-QList<CssDeclaration> readBlock(TokenStream &in)
+std::optional<QStringList> readPrelude(TokenStream &in, bool atRule, bool inGroup, bool nested = false);
+
+// The block's contents, after its "{", up to and with its "}". In a style rule's block (nested
+// given), the rules nested in it are read too (CSS Nesting, as SCSS writes them as well), and a
+// conditional group in it gives the rule's declarations under its condition.
+QList<CssDeclaration> readBlock(TokenStream &in, const Nested *nested)
 {
     QList<CssDeclaration> declarations;
     while (!in.atEnd()) {
@@ -153,7 +238,38 @@ QList<CssDeclaration> readBlock(TokenStream &in)
             in.advance();
             break;
         case CssTokenType::Ident:
-            readDeclaration(in, declarations);
+            readDeclaration(in, declarations, nested);
+            break;
+        case CssTokenType::AtKeyword:
+            if (nested) {
+                CssRule group;
+                group.atKeyword = in.current().text.toLower();
+                in.advance();
+                const std::optional<QStringList> prelude = readPrelude(in, true, true);
+                if (!prelude)
+                    break;
+                group.prelude = {prelude->join(u' ')};
+                if (nested->condition.isEmpty() && *nested->enter && (*nested->enter)(group)) {
+                    const Nested inGroup{nested->parents, group.atKeyword + u' ' + group.prelude.constFirst(),
+                                         nested->wanted, nested->enter, nested->rules, nested->depth};
+                    readNestedRule(in, inGroup, {QStringLiteral("&")});
+                } else {
+                    skipBlock(in);
+                }
+                break;
+            }
+            skipBlockItem(in);
+            break;
+        case CssTokenType::Delim:
+        case CssTokenType::Colon:
+        case CssTokenType::Hash:
+        case CssTokenType::OpenBracket:
+            if (nested) {
+                if (const std::optional<QStringList> selectors = readPrelude(in, false, true, true))
+                    readNestedRule(in, *nested, *selectors);
+                break;
+            }
+            skipBlockItem(in);
             break;
         default:
             skipBlockItem(in);
@@ -176,8 +292,9 @@ void skipBlock(TokenStream &in)
 
 // The prelude up to the "{" of the block (which is consumed), split at top-level commas; nullopt
 // when the text ends first, or inside a group when the "}" that ends the group comes first (which
-// is left for the group).
-std::optional<QStringList> readPrelude(TokenStream &in, bool atRule, bool inGroup)
+// is left for the group). A rule nested in a block ends at a ";" (which is consumed) as no rule:
+// "*zoom: 1;" is a declaration a browser drops.
+std::optional<QStringList> readPrelude(TokenStream &in, bool atRule, bool inGroup, bool nested)
 {
     QStringList selectors{QString()};
     Nesting nesting;
@@ -191,7 +308,7 @@ std::optional<QStringList> readPrelude(TokenStream &in, bool atRule, bool inGrou
                 selector = selector.simplified();
             return selectors;
         }
-        if (nesting.flat() && atRule && type == CssTokenType::Semicolon) {
+        if (nesting.flat() && (atRule || nested) && type == CssTokenType::Semicolon) {
             in.advance();
             return std::nullopt;
         }
@@ -241,7 +358,7 @@ void readRuleList(TokenStream &in, QList<CssRule> &rules, const std::function<bo
                 skipBlock(in);
                 break;
             }
-            rule.declarations = readBlock(in);
+            rule.declarations = readBlock(in, nullptr);
             rules.append(rule);
             break;
         }
@@ -256,8 +373,12 @@ void readRuleList(TokenStream &in, QList<CssRule> &rules, const std::function<bo
                 skipBlock(in);
                 break;
             }
-            rule.declarations = readBlock(in);
+            const qsizetype at = rules.size();
             rules.append(rule);
+            QList<CssRule> nestedRules;
+            const Nested nested{rule.prelude, condition, &wanted, &enter, &nestedRules, 1};
+            rules[at].declarations = readBlock(in, &nested);
+            rules.append(nestedRules);
             break;
         }
         }

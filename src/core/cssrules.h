@@ -24,8 +24,11 @@ struct CssRule
     QString atKeyword;   // lower case, without "@"; empty for a style rule
     QStringList prelude; // a style rule's selectors, split at top-level commas, whitespace collapsed
                          // to one space; an at-rule's prelude as one entry
-    // The rule's block read as declarations. Rules nested in it (inside @media, or CSS nesting)
-    // are passed over, as are at-rules inside it.
+    // The rule's block read as declarations. The style rules nested in it (CSS Nesting, as SCSS
+    // nests them too) come after it as rules of their own, their selectors made with the parent's
+    // ("&:hover" in "a" is "a:hover", ".x" in "nav" is "nav .x"); a conditional group nested in it
+    // that enter takes gives a rule of the parent's selectors under its condition. Other at-rules
+    // inside it are passed over.
     QList<CssDeclaration> declarations;
     // For a rule read from inside a conditional group rule: that rule's keyword and prelude
     // ("media (prefers-color-scheme: dark)"); empty for a top-level rule.

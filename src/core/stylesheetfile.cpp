@@ -384,7 +384,7 @@ QString writeStyleSheetColors(const QString &text, const SchemeReading &schemeRe
     if (const auto link = added.find(Element::Link); link != added.end()) {
         for (Element later : {Element::Hover, Element::Alink}) {
             if (!added.count(later) && after[size_t(later)] && after[size_t(later)] != link->second &&
-                addedWeight(later, reading) <= addedWeight(Element::Link, reading))
+                addedWeight(later, schemeReading) <= addedWeight(Element::Link, schemeReading))
                 added[later] = *after[size_t(later)];
         }
     }
@@ -397,9 +397,11 @@ QString writeStyleSheetColors(const QString &text, const SchemeReading &schemeRe
         result += lineEnd;
     if (!result.isEmpty())
         result += lineEnd;
+    // The rules' selectors weigh what the rules they override weigh, also where that rule gives both
+    // schemes the colour (the dark group's reading above no longer points at it).
     if (scheme == ColorScheme::Light)
-        return result + addedRules(added, reading, lineEnd);
-    QString rules = addedRules(added, reading, lineEnd);
+        return result + addedRules(added, schemeReading, lineEnd);
+    QString rules = addedRules(added, schemeReading, lineEnd);
     rules.replace(lineEnd, lineEnd + QStringLiteral("  "));
     rules.chop(2);
     return result + QStringLiteral("@media (prefers-color-scheme: dark) {") + lineEnd + QStringLiteral("  ") + rules +

@@ -193,6 +193,13 @@ void tst_SchemeReader::styleSheet_data()
         << QStringLiteral(":where(:root) { background: #111; color: #eee } body { color: inherit } "
                           "a { color: currentColor }")
         << QStringLiteral("bg=#111111 text=#eeeeee link=#eeeeee visited=#eeeeee active=#eeeeee hover=#eeeeee");
+    QTest::newRow("nested rules, as CSS Nesting and SCSS write them")
+        << QStringLiteral("a { color: #0645ad; &:visited { color: #0b0080 } &:hover { color: #3366cc } "
+                          "&:is(:active) { color: #c00 } .nav & { color: red } img { color: red } } "
+                          "body { a:link { color: red } background: #fff }")
+        << QStringLiteral("bg=#ffffff link=#0645ad visited=#0b0080 active=#cc0000 hover=#3366cc look=normal/underline");
+    QTest::newRow("a nested item that is no rule ends at its semicolon")
+        << QStringLiteral("body { *zoom: 1; color: #123; }") << QStringLiteral("text=#112233");
     QTest::newRow("the later of two equal rules wins")
         << QStringLiteral("body { color: red } body { color: blue }") << QStringLiteral("text=#0000ff");
     QTest::newRow("selectors for other things than the page's links")
@@ -396,6 +403,15 @@ void tst_SchemeReader::hostileTextEndsQuickly_data()
                                         << QStringLiteral("visited=#0000ff");
     QTest::newRow("100k nested braces never closed")
         << rule + QStringLiteral("body {") + QString(100000, u'{') << QStringLiteral("visited=#0000ff");
+    QTest::newRow("50k nested rules") << rule + QStringLiteral("a{color:red;").repeated(50000) +
+                                              QString(50000, u'}')
+                                       << QStringLiteral("link=#ff0000 visited=#0000ff active=#ff0000 hover=#ff0000");
+    QTest::newRow("50k rules nested in the same element")
+        << rule + QStringLiteral("a{color:red;&{").repeated(50000) + QString(100000, u'}')
+        << QStringLiteral("link=#ff0000 visited=#0000ff active=#ff0000 hover=#ff0000");
+    QTest::newRow("nested selector lists that multiply")
+        << rule + QStringLiteral("a,a,a,a{").repeated(40) + QStringLiteral("color:red") + QString(40, u'}')
+        << QStringLiteral("visited=#0000ff");
     QTest::newRow("100k nested parentheses in a value")
         << rule + QStringLiteral("body { color: ") + QString(100000, u'(') + QString(100000, u')') + QStringLiteral("}")
         << QStringLiteral("text=? visited=#0000ff");

@@ -28,6 +28,7 @@ private slots:
     void colorSchemes();
     void bothSchemesWritten_data();
     void bothSchemesWritten();
+    void nestedRulesAreEditedWhereTheyStand();
     void anEditLeavesTheOtherSchemeAlone_data();
     void anEditLeavesTheOtherSchemeAlone();
     void rolesPointedAtDeclarations();
@@ -421,6 +422,31 @@ void tst_StyleSheetFile::bothSchemesWritten()
         if (dark[i])
             QCOMPARE(writing.readings.dark.colors[i], dark[i]);
     }
+}
+
+// Rules nested as CSS Nesting (and SCSS) writes them are read, and edited where they stand; no
+// rule is added that would hide them.
+void tst_StyleSheetFile::nestedRulesAreEditedWhereTheyStand()
+{
+    const QString text = QStringLiteral("a { color: #0645ad;\n  &:visited { color: #0b0080 }\n  &:hover { color: #36c }\n}\n"
+                                        "body { color: #222; @media (prefers-color-scheme: dark) { color: #eee } }\n");
+    const StyleSheetSchemes readings = readStyleSheetSchemes(text, StyleSheetSyntax::Css);
+    QVERIFY(readings.light.hasDarkScheme);
+    QCOMPARE(readings.light.colors[size_t(Element::Vlink)], std::optional(Rgb::fromHex(0x0B0080)));
+    QCOMPARE(readings.light.colors[size_t(Element::Hover)], std::optional(Rgb::fromHex(0x3366CC)));
+    QCOMPARE(readings.dark.colors[size_t(Element::Text)], std::optional(Rgb::fromHex(0xEEEEEE)));
+
+    const StyleSheetWriting writing =
+        writeStyleSheetSchemes(text, StyleSheetSyntax::Css, readings,
+                               changing({{Element::Vlink, 0x551A8B}, {Element::Hover, 0x0000FF}}),
+                               changing({{Element::Text, 0xDDDDDD}}));
+    QVERIFY(writing.missing.isEmpty());
+    // The visited and hover colours both schemes shared stay the dark scheme's in a group of its
+    // own, as weighty as the nested rules.
+    QCOMPARE(writing.text, QStringLiteral("a { color: #0645ad;\n  &:visited { color: #551a8b }\n  &:hover { color: #00f }\n}\n"
+                                          "body { color: #222; @media (prefers-color-scheme: dark) { color: #ddd } }\n"
+                                          "\n@media (prefers-color-scheme: dark) {\n  a:visited {\n    color: #0b0080;\n  }\n"
+                                          "  a:hover {\n    color: #3366cc;\n  }\n}\n"));
 }
 
 void tst_StyleSheetFile::anEditLeavesTheOtherSchemeAlone_data()
