@@ -61,12 +61,13 @@ QList<ColorDeclaration> styleSheetColorDeclarations(QStringView text, StyleSheet
 
     QList<ColorDeclaration> found;
     QHash<QString, int> seen; // occurrences by group, selectors and property
+    CssSubstitutionBudget budget;
     for (const CssRule &rule : rules) {
         const QString selector = rule.atKeyword.isEmpty() ? rule.prelude.join(QStringLiteral(", "))
                                                           : u'@' + rule.atKeyword + u' ' + rule.prelude.value(0);
         for (const CssDeclaration &declaration : rule.declarations) {
             const QList<CssToken> value = syntax == StyleSheetSyntax::Scss
-                                              ? substituteScssVariables(declaration.value, scss.variables)
+                                              ? substituteScssVariables(declaration.value, scss.variables, budget)
                                               : declaration.value;
             const std::optional<CssColorValue> color = parseCssColor(tokenSpan(value));
             if (!color)

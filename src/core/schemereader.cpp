@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <list>
 #include <span>
+#include <vector>
 
 namespace {
 
@@ -255,40 +256,70 @@ std::optional<ColorScheme> schemeOfCondition(QStringView condition)
 
 // The value with each light-dark(light, dark) replaced by the tokens of the scheme's argument;
 // nullopt when one has not exactly two arguments, as CSS makes such a value invalid. found tells
-// whether there was any; chosen gets where each argument taken is written.
+// whether there was any; chosen gets where each argument taken is written. One pass pairs the
+// brackets, a second copies the tokens and steps into the argument each light-dark() takes, so
+// that light-dark() nested thousands deep costs no more than its length.
 std::optional<QList<CssToken>> chooseLightDark(QList<CssToken> value, ColorScheme scheme, bool &found,
                                                QList<std::pair<qsizetype, qsizetype>> &chosen)
 {
-    for (qsizetype i = value.size() - 1; i >= 0; --i) {
-        // From the last, so that the arguments of the one at hand hold no light-dark() any more.
-        if (value[i].type != CssTokenType::Function || value[i].text.compare(u"light-dark", Qt::CaseInsensitive) != 0)
-            continue;
-        found = true;
-        QList<qsizetype> commas;
-        int depth = 0;
-        qsizetype close = -1;
-        for (qsizetype j = i + 1; j < value.size() && close < 0; ++j) {
-            switch (value[j].type) {
-            case CssTokenType::Function:
-            case CssTokenType::OpenParen:
-                ++depth;
-                break;
-            case CssTokenType::CloseParen:
-                if (depth-- == 0)
-                    close = j;
-                break;
-            case CssTokenType::Comma:
-                if (depth == 0)
-                    commas.append(j);
-                break;
-            default:
-                break;
+    const qsizetype size = value.size();
+    const auto isLightDark = [&](qsizetype i) {
+        return value[i].type == CssTokenType::Function && value[i].text.compare(u"light-dark", Qt::CaseInsensitive) == 0;
+    };
+    std::vector<qsizetype> close(size_t(size), -1), comma(size_t(size), -1);
+    std::vector<int> commas(size_t(size), 0);
+    std::vector<qsizetype> open;
+    bool any = false;
+    for (qsizetype i = 0; i < size; ++i) {
+        switch (value[i].type) {
+        case CssTokenType::Function:
+            any = any || isLightDark(i);
+            open.push_back(i);
+            break;
+        case CssTokenType::OpenParen:
+            open.push_back(i);
+            break;
+        case CssTokenType::CloseParen:
+            if (!open.empty()) {
+                close[size_t(open.back())] = i;
+                open.pop_back();
             }
+            break;
+        case CssTokenType::Comma:
+            if (!open.empty()) {
+                const size_t function = size_t(open.back());
+                if (commas[function]++ == 0)
+                    comma[function] = i;
+            }
+            break;
+        default:
+            break;
         }
-        if (close < 0 || commas.size() != 1)
+    }
+    if (!any)
+        return value;
+    found = true;
+    for (qsizetype i = 0; i < size; ++i) {
+        if (isLightDark(i) && (close[size_t(i)] < 0 || commas[size_t(i)] != 1))
             return std::nullopt;
-        qsizetype from = scheme == ColorScheme::Light ? i + 1 : commas.front() + 1;
-        qsizetype to = scheme == ColorScheme::Light ? commas.front() : close;
+    }
+    QList<CssToken> result;
+    result.reserve(size);
+    // The ranges being copied, innermost last: where each stands and where it ends.
+    std::vector<std::pair<qsizetype, qsizetype>> ranges{{0, size}};
+    while (!ranges.empty()) {
+        const auto [at, end] = ranges.back();
+        if (at >= end) {
+            ranges.pop_back();
+            continue;
+        }
+        if (!isLightDark(at)) {
+            result.append(value[at]);
+            ++ranges.back().first;
+            continue;
+        }
+        qsizetype from = scheme == ColorScheme::Light ? at + 1 : comma[size_t(at)] + 1;
+        qsizetype to = scheme == ColorScheme::Light ? comma[size_t(at)] : close[size_t(at)];
         while (from < to && value[from].type == CssTokenType::Whitespace)
             ++from;
         while (to > from && value[to - 1].type == CssTokenType::Whitespace)
@@ -296,9 +327,10 @@ std::optional<QList<CssToken>> chooseLightDark(QList<CssToken> value, ColorSchem
         if (from == to)
             return std::nullopt;
         chosen.append({value[from].start, value[to - 1].end});
-        value = value.first(i) + value.mid(from, to - from) + value.sliced(close + 1);
+        ranges.back().first = close[size_t(at)] + 1;
+        ranges.push_back({from, to});
     }
-    return value;
+    return result;
 }
 
 // What a text-decoration value says of the underline: underlined, not, or nothing (a colour alone).
@@ -717,9 +749,10 @@ void readStyleRules(Gathering &gathering, QStringView css, const QHash<QString, 
     // SCSS variables are put in place before anything reads the values; their tokens keep their
     // places, so an edit lands in the variable's setting.
     if (scssVariables) {
+        CssSubstitutionBudget scssBudget;
         for (CssRule &rule : rules) {
             for (CssDeclaration &declaration : rule.declarations)
-                declaration.value = substituteScssVariables(declaration.value, *scssVariables);
+                declaration.value = substituteScssVariables(declaration.value, *scssVariables, scssBudget);
         }
     }
     // Custom properties first, wherever they stand, as var() sees them all: the root's, body's

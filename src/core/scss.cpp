@@ -1,5 +1,7 @@
 #include "scss.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int MaxDepth = 32;
@@ -140,8 +142,12 @@ ScssReading readScss(QStringView scss)
     return reading;
 }
 
-QList<CssToken> substituteScssVariables(const QList<CssToken> &value, const QHash<QString, QList<CssToken>> &variables)
+QList<CssToken> substituteScssVariables(const QList<CssToken> &value, const QHash<QString, QList<CssToken>> &variables,
+                                        CssSubstitutionBudget &budget)
 {
-    qsizetype budget = MaxTokens;
-    return substitute(value, variables, 0, budget);
+    qsizetype left = std::min(MaxTokens, budget.tokensLeft);
+    const qsizetype given = left;
+    QList<CssToken> result = substitute(value, variables, 0, left);
+    budget.tokensLeft -= given - left;
+    return result;
 }

@@ -83,6 +83,8 @@ private slots:
     void sizeLimit();
     void hostileTextEndsQuickly_data();
     void hostileTextEndsQuickly();
+    void hostileSheetsEndQuickly_data();
+    void hostileSheetsEndQuickly();
 };
 
 void tst_SchemeReader::bodyTag_data()
@@ -455,6 +457,41 @@ void tst_SchemeReader::hostileTextEndsQuickly()
     timer.start();
     const SchemeReading reading = readScheme(text);
     // Linear work takes well under a second here; anything quadratic would take hours.
+    QVERIFY2(timer.elapsed() < 5000, qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
+    QCOMPARE(summary(reading), found);
+}
+
+void tst_SchemeReader::hostileSheetsEndQuickly_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("scss");
+    QTest::addColumn<QString>("found"); // in the dark scheme
+
+    // Each level once cost a pass over the whole value: 10,000 levels took 20 seconds.
+    QTest::newRow("light-dark() nested 10,000 deep")
+        << QStringLiteral("body { color: ") + QStringLiteral("light-dark(").repeated(10000) + QStringLiteral("#111") +
+               QStringLiteral(", #eee)").repeated(10000) + QStringLiteral(" }")
+        << false << QStringLiteral("text=#eeeeee");
+    // SCSS variables had no budget shared by the rules that use them.
+    QString doubling = QStringLiteral("$x0: #c00;\n");
+    for (int i = 1; i <= 13; ++i)
+        doubling += QStringLiteral("$x%1: $x%2 $x%2;\n").arg(i).arg(i - 1);
+    QTest::newRow("SCSS variables that double, used by 2,000 rules")
+        << doubling + QStringLiteral("a:visited { color: $x0 }\n") + QStringLiteral("a { color: $x13 }\n").repeated(2000)
+        << true << QStringLiteral("link=? visited=#cc0000 active=? hover=?");
+}
+
+void tst_SchemeReader::hostileSheetsEndQuickly()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, scss);
+    QFETCH(QString, found);
+
+    QElapsedTimer timer;
+    timer.start();
+    const SchemeReading reading =
+        readStyleSheetScheme(text, scss ? StyleSheetSyntax::Scss : StyleSheetSyntax::Css, ColorScheme::Dark);
+    // A guard against work that grows with the square of the text, not a measure of speed.
     QVERIFY2(timer.elapsed() < 5000, qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
     QCOMPARE(summary(reading), found);
 }
