@@ -9,6 +9,7 @@
 #include "platform/commandbutton.h"
 #include "platform/previewlabel.h"
 #include "platform/surface.h"
+#include "platform/twips.h"
 #include "platform/textbox.h"
 #include "platform/twipsgeometry.h"
 #include "window/windowflags.h"
@@ -196,6 +197,27 @@ void WindowLayout::finishSwitch()
         editor.bar(0)->setFocus(Qt::OtherFocusReason);
 }
 
+// Controls that the family places wholly outside the client area (the mini family leaves the hover
+// option where the full one has it) take no focus there: Tab would move the keyboard off the
+// window. They take it again where they are in sight.
+void WindowLayout::keepKeyboardInSight()
+{
+    // The client area as the size gives it; the surface takes it when the window is laid out next.
+    const bool menu = !m_window.menuBar()->isHidden();
+    const QRect area(0, 0, Twips::toPixels(m_geometry.outerWidth() - Twips::FrameWidth),
+                     Twips::toPixels(m_geometry.outerHeight() - Twips::FrameHeight - (menu ? Twips::MenuBarHeight : 0)));
+    for (QWidget *control : m_surface.findChildren<QWidget *>()) {
+        const QRect place(control->mapTo(&m_surface, QPoint(0, 0)), control->size());
+        const bool outside = !area.intersects(place);
+        if (outside && control->focusPolicy() != Qt::NoFocus) {
+            m_outOfSight.insert(control, control->focusPolicy());
+            control->setFocusPolicy(Qt::NoFocus);
+        } else if (!outside && m_outOfSight.contains(control)) {
+            control->setFocusPolicy(m_outOfSight.take(control));
+        }
+    }
+}
+
 void WindowLayout::toggleMiniMode()
 {
     if (isMini())
@@ -237,6 +259,7 @@ void WindowLayout::setSizeInTwips(int width, int height)
 {
     const QMenuBar *bar = m_window.menuBar();
     m_geometry.setSize(width, height, bar->isHidden() ? 0 : bar->sizeHint().height());
+    keepKeyboardInSight();
 }
 
 void WindowLayout::showLayoutChecks()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 
 class ColorEditor;
@@ -63,6 +64,7 @@ protected:
 private:
     void placeFamily(bool mini);
     void finishSwitch();
+    void keepKeyboardInSight();
     void setOnTop(bool onTop);
 
     QMainWindow &m_window;
@@ -80,6 +82,8 @@ private:
     QPushButton *m_onTop;
     int m_classicHeight = 3510;
     int m_advancedHeight = 4080;
+    // The focus policies of the controls the family put out of sight, to give back.
+    QHash<QWidget *, Qt::FocusPolicy> m_outOfSight;
     bool m_shownBeforeSwitch = false;
     // The window's state; the check marks of the menus and the On Top button mirror it.
     bool m_mini = false;

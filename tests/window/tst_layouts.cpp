@@ -84,6 +84,7 @@ private slots:
     void miniFamilyPlaces_data();
     void miniFamilyPlaces();
     void classicWorksInTheMiniFamily();
+    void theKeyboardStaysOnTheWindow();
     void alwaysOnTopInEveryLayout();
     void scrollBarKeys_data();
     void scrollBarKeys();
@@ -338,6 +339,32 @@ void tst_Layouts::classicWorksInTheMiniFamily()
     switchToFull(*form);
     QVERIFY(!child<QWidget>(form, QStringLiteral("lblHover"))->isHidden());
     QCOMPARE(twipsGeometry(*form).height(), 4080);
+}
+
+// Tab goes round the controls in sight: the mini family leaves the hover option beyond its edge,
+// and the keyboard must not go there.
+void tst_Layouts::theKeyboardStaysOnTheWindow()
+{
+    start();
+    QWidget *surface = drawingSurface(*form);
+    QWidget *hover = child<QWidget>(form, QStringLiteral("optHover"));
+    for (bool mini : {true, false}) {
+        if (mini)
+            switchToMini(*form);
+        else
+            switchToFull(*form);
+        QCoreApplication::processEvents();
+        form->activateWindow();
+        child<QScrollBar>(form, colorBarName(0))->setFocus();
+        for (int press = 0; press < 60; ++press) {
+            QTest::keyClick(form->focusWidget(), Qt::Key_Tab);
+            QWidget *focused = form->focusWidget();
+            QVERIFY(focused);
+            const QRect place(focused->mapTo(surface, QPoint(0, 0)), focused->size());
+            QVERIFY2(surface->rect().intersects(place), qPrintable(focused->objectName()));
+        }
+        QCOMPARE(hover->focusPolicy() == Qt::NoFocus, mini);
+    }
 }
 
 void tst_Layouts::alwaysOnTopInEveryLayout()
