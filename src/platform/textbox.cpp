@@ -44,6 +44,11 @@ MultiLineTextBox::MultiLineTextBox(QWidget *parent) : QPlainTextEdit(parent)
 {
     setReadOnly(true);
     document()->setDocumentMargin(2);
+    // A text box without scroll bars, as the tag box has always been: a scroll bar shown as needed
+    // takes room from text that wraps at the box's width, and a tag that then needs one line more
+    // made it show and hide itself without end. Longer text scrolls with the keys and the wheel.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
 }
 

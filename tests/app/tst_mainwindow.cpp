@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QPlainTextEdit>
 #include <QtTest>
 
 #include <memory>
@@ -43,6 +44,7 @@ private slots:
     void unchangedScrollBarRunsNoRefresh();
     void selectingAnElementLoadsItsColour();
     void hoverColourStaysOutOfTheBodyTag();
+    void theBodyTagSettles();
     void lblHoverClickSelectsHover();
     void setElementColor();
     void modifierFlags();
@@ -347,6 +349,41 @@ void tst_MainWindow::hoverColourStaysOutOfTheBodyTag()
     QCOMPARE(pageScheme(*form).hover.tag, QStringLiteral("#010203"));
     QCOMPARE(foreColor(child<QWidget>(form, "lblHover")), 0x030201);
     QCOMPARE(bodyTag(), before);
+}
+
+namespace {
+
+// Counts a widget's shows and hides.
+class Toggles : public QObject
+{
+public:
+    int count = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += event->type() == QEvent::Show || event->type() == QEvent::Hide;
+        return false;
+    }
+};
+
+} // namespace
+
+// A body tag whose last word wraps only when a scroll bar takes its room made the scroll bar show
+// and hide itself without end, a core busy and the window deaf.
+void tst_MainWindow::theBodyTagSettles()
+{
+    auto *box = child<QPlainTextEdit>(form, QStringLiteral("TxtBodyTag"));
+    Toggles toggles;
+    box->verticalScrollBar()->installEventFilter(&toggles);
+    box->horizontalScrollBar()->installEventFilter(&toggles);
+    // The tag of the page where it was found: a dark page whose link becomes #7CC4FF.
+    for (auto [option, hex] : {std::pair{"OptBG", "202B38"}, std::pair{"OptText", "DBDBDB"},
+                               std::pair{"OptVlink", "41ADFF"}, std::pair{"OptALink", "41ADFF"},
+                               std::pair{"OptLink", "7CC4FF"}}) {
+        ::setElementColor(form.get(), QLatin1String(option), QLatin1String(hex));
+        toggles.count = 0;
+        QTest::qWait(100);
+        QVERIFY2(toggles.count <= 2, hex);
+    }
 }
 
 void tst_MainWindow::lblHoverClickSelectsHover()
