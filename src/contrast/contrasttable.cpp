@@ -142,6 +142,9 @@ QVariant ContrastTable::data(const QModelIndex &index, int role) const
         return role == Qt::DisplayRole ? QVariant(line.seenRatio) : QVariant();
     case SeenVerdict:
         return role == Qt::DisplayRole ? QVariant(line.seenVerdict) : QVariant();
+    case Fix:
+        // The row's Fix button lies over the cell; assistive technology reads the cell as its action.
+        return role == Qt::AccessibleTextRole && !line.fix.isEmpty() ? QVariant(line.fix) : QVariant();
     default:
         return {};
     }

@@ -36,6 +36,7 @@ public:
         QColor sampleText;
         QColor sampleBack;
         QFont sampleFont; // underlined as the page underlines the role
+        QString fix;      // the name of the row's Fix while the pair fails ("Fix Text on background")
 
         bool operator==(const Line &) const = default;
     };

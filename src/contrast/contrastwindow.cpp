@@ -190,6 +190,9 @@ void ContrastWindow::createTable()
     m_view->setWordWrap(false);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->setSelectionMode(QAbstractItemView::NoSelection);
+    // Nothing in the table is chosen with the keyboard: Tab goes on to the rows' Fix buttons.
+    m_view->setTabKeyNavigation(false);
+    m_view->setFocusPolicy(Qt::NoFocus);
     m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_view->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
@@ -376,17 +379,18 @@ void ContrastWindow::showRow(int slot, const HoverRule &hover, const ContrastRow
                           : ownBackground   ? toQColor(*hover.background)
                                             : m_document.elementColor(Element::BG);
     }
-    m_table->setLine(slot, line);
-
     // A picture row still being read offers no Fix.
     bool failing = false;
     if (row && row->check == ContrastCheck::AgainstText)
         failing = !row->passesAgainstText() && !row->underlined;
     else if (row)
         failing = !row->passes(chosenLevel());
+    const QString name = tr("Fix %1").arg(line.pair);
+    line.fix = failing ? name : QString();
+    m_table->setLine(slot, line);
     fixButton->setVisible(failing);
     // Assistive technology hears of every change of a name: only real changes are made.
-    if (const QString name = tr("Fix %1").arg(line.pair); fixButton->accessibleName() != name)
+    if (fixButton->accessibleName() != name)
         fixButton->setAccessibleName(name);
 }
 

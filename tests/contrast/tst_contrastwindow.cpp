@@ -1,3 +1,4 @@
+#include "contrast/contrasttable.h"
 #include "app/mainwindow.h"
 #include "core/contrast.h"
 #include "core/presetrecords.h"
@@ -63,6 +64,7 @@ private slots:
     void fixTextColour_data();
     void fixTextColour();
     void fixLinkAgainstText();
+    void fixByKeyboardAndScreenReader();
     void noColourCanPass_data();
     void noColourCanPass();
     void followsANamedScheme();
@@ -401,6 +403,31 @@ void tst_ContrastWindow::fixTextColour()
         QVERIFY(!passes(contrastRatio(Rgb{grey, grey, grey}, white), levels[level]));
     }
     QCOMPARE(text(QStringLiteral("lblMessage")), QStringLiteral("Text is now #%1.").arg(fixed));
+}
+
+// Each failing row's Fix is in the window's Tab order and pressed with the space bar; assistive
+// technology reads the row's Fix cell as the action.
+void tst_ContrastWindow::fixByKeyboardAndScreenReader()
+{
+    useScheme({QStringLiteral("FFFFFF"), QStringLiteral("AAAAAA")});
+    QVERIFY(openContrast());
+    QWidget *window = fixButton(QStringLiteral("TextOnBackground"))->window();
+    const QModelIndex cell = table()->model()->index(rowOf(QStringLiteral("TextOnBackground")), ContrastTable::Fix);
+    QCOMPARE(cell.data(Qt::AccessibleTextRole).toString(), QStringLiteral("Fix Text on background"));
+    QVERIFY(table()->model()->index(rowOf(QStringLiteral("LinkOnBackground")), ContrastTable::Fix)
+                .data(Qt::AccessibleTextRole)
+                .isNull());
+
+    windowChild<QComboBox>(QStringLiteral("frmContrast"), QStringLiteral("cboLevel"))->setFocus();
+    QWidget *reached = nullptr;
+    for (int press = 0; press < 40 && reached != fixButton(QStringLiteral("TextOnBackground")); ++press) {
+        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+        reached = window->focusWidget();
+    }
+    QCOMPARE(reached, fixButton(QStringLiteral("TextOnBackground")));
+    QTest::keyClick(reached, Qt::Key_Space);
+    QVERIFY(passes(contrastRatio(rgbOf(elementColor(*form, Element::Text)), Rgb{255, 255, 255}), ContrastLevel::AA));
+    QVERIFY(cell.data(Qt::AccessibleTextRole).isNull());
 }
 
 void tst_ContrastWindow::fixLinkAgainstText()
