@@ -45,8 +45,14 @@ void ColorCommands::colorFromPicture()
     m_sampler->choosePicture(m_preferences.record().rootDirectory);
 }
 
+// Where the screen cannot be picked from here, F3 says why: a greyed item that does nothing tells
+// a keyboard or screen reader user nothing.
 void ColorCommands::pickFromScreen()
 {
+    if (const QString reason = m_screenPicker->unavailableReason(); !reason.isEmpty()) {
+        showMessage(reason, MessageButtons::Ok, m_window);
+        return;
+    }
     m_screenPicker->pick();
 }
 
@@ -54,7 +60,6 @@ void ColorCommands::followScreenPicking(QAction *item)
 {
     const auto update = [this, item] {
         const QString reason = m_screenPicker->unavailableReason();
-        item->setEnabled(reason.isEmpty());
         item->setToolTip(reason);
         item->setStatusTip(reason);
     };

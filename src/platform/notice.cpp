@@ -1,21 +1,50 @@
 #include "notice.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QLabel>
 #include <QTimer>
 
 namespace {
+
+const QString NoticeName = QStringLiteral("lblNotice");
+
+// To assistive technology the notice is a notification (AT-SPI's notification role, which screen
+// readers speak as it shows), not a label they pass over as part of the window.
+class NoticeAccessible : public QAccessibleWidget
+{
+public:
+    explicit NoticeAccessible(QWidget *notice) : QAccessibleWidget(notice, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name)
+            return static_cast<const QLabel *>(widget())->text();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface *noticeAccessible(const QString &className, QObject *object)
+{
+    if (className == u"QLabel" && object && object->objectName() == NoticeName)
+        return new NoticeAccessible(static_cast<QWidget *>(object));
+    return nullptr;
+}
 
 constexpr int ShownFor = 2500; // milliseconds
 constexpr int Margin = 6;      // pixels from the window's edges
 
 QLabel *noticeLabel(QWidget *window)
 {
-    const QString name = QStringLiteral("lblNotice");
-    if (auto *label = window->findChild<QLabel *>(name, Qt::FindDirectChildrenOnly))
+    if (auto *label = window->findChild<QLabel *>(NoticeName, Qt::FindDirectChildrenOnly))
         return label;
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(noticeAccessible);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled)
     auto *label = new QLabel(window);
-    label->setObjectName(name);
+    label->setObjectName(NoticeName);
     label->setTextFormat(Qt::PlainText);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     label->setFocusPolicy(Qt::NoFocus);
@@ -46,6 +75,9 @@ void showNotice(QWidget *window, const QString &text)
     label->show();
     label->raise();
     label->findChild<QTimer *>()->start(ShownFor);
+    // Screen readers speak a notification that shows, and one whose text changes while it shows.
+    QAccessibleEvent named(label, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
     QAccessibleEvent told(label, QAccessible::Alert);
     QAccessible::updateAccessibility(&told);
 }

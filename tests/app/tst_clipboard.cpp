@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include "app/mainwindow.h"
 #include "document/pagedocument.h"
 
@@ -96,6 +97,11 @@ void tst_Clipboard::colourCode()
     QCOMPARE(notice->text(), QStringLiteral("Copied ") + code);
     QVERIFY(form->rect().contains(notice->geometry()));
     QVERIFY(child<QTimer>(notice, "noticeTimer")->isActive());
+    // A screen reader hears it as a notification, which it speaks.
+    QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(const_cast<QLabel *>(notice));
+    QVERIFY(heard);
+    QCOMPARE(heard->role(), QAccessible::Notification);
+    QCOMPARE(heard->text(QAccessible::Name), QStringLiteral("Copied ") + code);
 }
 
 void tst_Clipboard::bodyTagFromAFieldWithTheFocus()

@@ -3,6 +3,7 @@
 #include "platform/screengrabpicker.h"
 
 #include "app/mainwindow.h"
+#include "support/modalanswerer.h"
 #include "support/find.h"
 #include "support/portalcolor.h"
 #include "support/privatebus.h"
@@ -479,7 +480,7 @@ void tst_ScreenPick::portalPickGivenUp()
     QTRY_COMPARE(portal.portal()->picks.loadRelaxed(), picks + 1);
 }
 
-// Without a screen the item cannot work: it is disabled and tells why.
+// Without a screen the item cannot work: it tells why, also when it is pressed.
 void tst_ScreenPick::offscreenMenuItemSaysWhy()
 {
     if (qEnvironmentVariableIsSet("CHROMASET_PICK_CHILD"))
@@ -488,9 +489,12 @@ void tst_ScreenPick::offscreenMenuItemSaysWhy()
     QVERIFY(dataDir);
     MainWindow form(dataDir->path());
     auto *item = child<QAction>(form, QStringLiteral("mnuPickFromScreen"));
-    QVERIFY(!item->isEnabled());
     QVERIFY2(item->statusTip().contains(QStringLiteral("offscreen")), qPrintable(item->statusTip()));
     QCOMPARE(item->toolTip(), item->statusTip());
+    QString message;
+    ModalAnswerer::answerMessage(message);
+    item->trigger();
+    QCOMPARE(message, item->statusTip());
 }
 
 void tst_ScreenPick::x11Pick_data()

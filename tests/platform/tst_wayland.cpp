@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "support/modalanswerer.h"
 #include "support/find.h"
 #include "support/startfiles.h"
 
@@ -96,8 +97,12 @@ void tst_Wayland::screenPickOnlyThroughThePortal()
     // The test's session has no message bus, so no portal: the item says so and cannot be used.
     auto *pick = child<QAction>(form, QStringLiteral("mnuPickFromScreen"));
     QTRY_VERIFY(!pick->toolTip().isEmpty());
-    QVERIFY(!pick->isEnabled());
     QVERIFY2(pick->toolTip().contains(QLatin1String("color picker")), qPrintable(pick->toolTip()));
+    // F3 says why to everyone, not only to a pointer resting on the item.
+    QString message;
+    ModalAnswerer::answerMessage(message);
+    pick->trigger();
+    QCOMPARE(message, pick->toolTip());
 }
 
 QTEST_MAIN(tst_Wayland)
