@@ -3,13 +3,13 @@
 #include "core/cssbackground.h"
 #include "core/csscolor.h"
 #include "core/cssrules.h"
+#include "core/cssselectors.h"
 #include "core/cssvariables.h"
 #include "core/htmltags.h"
 #include "core/pageproperties.h"
 #include "core/scss.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 #include <QStringList>
 #include <list>
 #include <span>
@@ -50,143 +50,6 @@ bool inheritsColor(const std::optional<QList<CssToken>> &tokens)
 
 // What a selector styles.
 enum class Target { Properties, Body, Anchor, Link, Visited, Active, Hover, Other };
-
-// Splits a selector list (or a pseudo-class's arguments) at its top-level commas.
-QStringList splitTopLevel(QStringView text)
-{
-    QStringList parts;
-    int depth = 0;
-    qsizetype from = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c == u'(' || c == u'[')
-            ++depth;
-        else if ((c == u')' || c == u']') && depth > 0)
-            --depth;
-        else if (c == u',' && depth == 0) {
-            parts.append(text.sliced(from, i - from).trimmed().toString());
-            from = i + 1;
-        }
-    }
-    parts.append(text.sliced(from).trimmed().toString());
-    return parts;
-}
-
-// The plain selectors a selector stands for on a page's own elements (html, body, its links), which
-// carry no class, id or attribute but a link's href: ":where(:root)" is ":root", "a:is(:hover, :focus-visible)" is
-// "a:hover" and "a:focus-visible", ":root:not([data-theme=dark])" is ":root". A selector with a
-// part that no such element matches (":not(:root)", "html.dark") stands for none of them.
-QStringList plainSelectors(const QString &selector, int depth = 0)
-{
-    static const QRegularExpression function(QStringLiteral(":(where|is|matches|not)\\("),
-                                             QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch match = function.match(selector);
-    if (!match.hasMatch() || depth > 8)
-        return {selector};
-    // The function's arguments run to its matching parenthesis.
-    int open = 1;
-    qsizetype close = match.capturedEnd();
-    for (; close < selector.size() && open > 0; ++close) {
-        if (selector[close] == u'(')
-            ++open;
-        else if (selector[close] == u')')
-            --open;
-    }
-    if (open > 0)
-        return {};
-    const QString before = selector.first(match.capturedStart());
-    const QString after = selector.sliced(close);
-    const QStringList arguments =
-        splitTopLevel(QStringView(selector).sliced(match.capturedEnd(), close - 1 - match.capturedEnd()));
-    if (match.captured(1).compare(u"not", Qt::CaseInsensitive) == 0) {
-        // :not() holds for the plain element when each argument names a class, id or attribute
-        // (but a link's href, which it has); of anything else (":not(:hover)", ":not(body)") it
-        // cannot be told here.
-        const bool holds = std::all_of(arguments.cbegin(), arguments.cend(), [](const QString &argument) {
-            return !argument.isEmpty() &&
-                   (argument.startsWith(u'.') || argument.startsWith(u'#') || argument.startsWith(u'[')) &&
-                   !argument.contains(u"href", Qt::CaseInsensitive);
-        });
-        return holds ? plainSelectors(before + after, depth + 1) : QStringList();
-    }
-    QStringList plain;
-    for (const QString &argument : arguments) {
-        // An element name goes first in its compound: ":is(a, body):hover" is "a:hover".
-        const bool typed = !argument.isEmpty() && argument.front().isLetter();
-        if (typed && !before.isEmpty() && !before.back().isSpace() && !QStringLiteral(">+~").contains(before.back()))
-            continue;
-        plain += plainSelectors(before + argument + after, depth + 1);
-    }
-    return plain;
-}
-
-// A selector's specificity as one number above Fallback: ids, then classes, attributes and
-// pseudo-classes, then element names (a: 2, a:hover: 102). :where() adds nothing; :is(), :not()
-// and :matches() add their most specific argument.
-int selectorWeight(QStringView selector)
-{
-    int ids = 0, classes = 0, names = 0;
-    for (qsizetype i = 0; i < selector.size(); ++i) {
-        const QChar c = selector[i];
-        if (c == u'#') {
-            ++ids;
-        } else if (c == u'.' || c == u'[') {
-            ++classes;
-            if (c == u'[')
-                i = std::max(i, selector.indexOf(u']', i));
-        } else if (c == u':') {
-            if (i + 1 < selector.size() && selector[i + 1] == u':') {
-                ++names; // a pseudo-element
-                ++i;
-                continue;
-            }
-            qsizetype end = i + 1;
-            while (end < selector.size() && (selector[end].isLetterOrNumber() || selector[end] == u'-'))
-                ++end;
-            const QStringView name = selector.sliced(i + 1, end - i - 1);
-            if (end < selector.size() && selector[end] == u'(') {
-                int open = 1;
-                qsizetype close = end + 1;
-                for (; close < selector.size() && open > 0; ++close)
-                    open += selector[close] == u'(' ? 1 : selector[close] == u')' ? -1 : 0;
-                if (name.compare(u"where", Qt::CaseInsensitive) != 0) {
-                    int most = 0;
-                    const bool list = name.compare(u"is", Qt::CaseInsensitive) == 0 ||
-                                      name.compare(u"not", Qt::CaseInsensitive) == 0 ||
-                                      name.compare(u"matches", Qt::CaseInsensitive) == 0;
-                    if (list) {
-                        for (const QString &argument : splitTopLevel(selector.sliced(end + 1, close - end - 2)))
-                            most = std::max(most, selectorWeight(argument) - 1);
-                        ids += most / 10000;
-                        classes += most / 100 % 100;
-                        names += most % 100;
-                    } else {
-                        ++classes;
-                    }
-                }
-                i = close - 1;
-                continue;
-            }
-            ++classes;
-            i = end - 1;
-        } else if (c.isLetter() || c == u'*') {
-            if (c != u'*')
-                ++names;
-            while (i + 1 < selector.size() && (selector[i + 1].isLetterOrNumber() || selector[i + 1] == u'-'))
-                ++i;
-        }
-    }
-    return 1 + ids * 10000 + std::min(classes, 99) * 100 + std::min(names, 99);
-}
-
-// A rule's selectors as plainSelectors gives them.
-QStringList plainPrelude(const QStringList &prelude)
-{
-    QStringList plain;
-    for (const QString &selector : prelude)
-        plain += selector.contains(u'(') ? plainSelectors(selector) : QStringList{selector};
-    return plain;
-}
 
 Target targetOf(const QString &selector)
 {
