@@ -56,13 +56,14 @@ void auditScheme(const SchemeReading &reading, ColorScheme scheme, ContrastLevel
         if (reading.inheritsText[size_t(role)])
             page[role].color = page.text.color;
     }
-    HoverRule hover = reading.hover.value_or(HoverRule{});
+    const HoverRule hover = reading.hover.value_or(HoverRule{});
     // A translucent colour shows what is under it, as a browser composites it: the background
-    // over the white canvas, the text and links over the background (the hover over its own).
+    // over the white canvas, the text and links over the background (the hover over its own). A
+    // colour taken from another role is written with that role's alpha.
     const auto alphaOf = [&](Element role) {
-        const bool inherited = reading.inheritsText[size_t(role)] || (role == Element::Hover &&
-                                                                      !reading.color(Element::Hover));
-        return reading.alpha[size_t(inherited ? Element::Text : role)];
+        if (role == Element::Hover && !reading.color(Element::Hover) && reading.color(Element::Link))
+            role = Element::Link;
+        return reading.alpha[size_t(reading.inheritsText[size_t(role)] ? Element::Text : role)];
     };
     page.bg.color = composite(page.bg.color, reading.alpha[size_t(Element::BG)], Rgb{255, 255, 255});
     for (Element role : {Element::Text, Element::Link, Element::Vlink, Element::Alink})

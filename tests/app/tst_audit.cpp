@@ -333,6 +333,9 @@ void tst_Audit::colorsAsABrowserShowsThem_data()
     QTest::newRow("a translucent background over the white canvas")
         << "a.css" << QByteArray("body { background: rgb(0 0 0 / 50%); color: #fff }") << "text" << "#FFFFFF"
         << "#808080";
+    QTest::newRow("a hover that keeps the link's translucent colour")
+        << "a.css" << QByteArray("body { background: #fff; color: #000 } a { color: rgb(0 0 255 / 50%) }") << "hover"
+        << "#8080FF" << "#FFFFFF";
     QTest::newRow("a link that inherits the text's colour")
         << "a.css" << QByteArray("body { background: #fff; color: #333 } a { color: inherit }") << "link"
         << "#333333" << "#FFFFFF";
