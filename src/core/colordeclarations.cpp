@@ -61,7 +61,7 @@ QList<ColorDeclaration> styleSheetColorDeclarations(QStringView text, StyleSheet
 
     QList<ColorDeclaration> found;
     QHash<QString, int> seen; // occurrences by group, selectors and property
-    CssSubstitutionBudget budget;
+    CssSubstitutionBudget budget{ScssTokenBudget};
     for (const CssRule &rule : rules) {
         const QString selector = rule.atKeyword.isEmpty() ? rule.prelude.join(QStringLiteral(", "))
                                                           : u'@' + rule.atKeyword + u' ' + rule.prelude.value(0);

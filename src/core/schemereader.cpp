@@ -612,7 +612,7 @@ void readStyleRules(Gathering &gathering, QStringView css, const QHash<QString, 
     // SCSS variables are put in place before anything reads the values; their tokens keep their
     // places, so an edit lands in the variable's setting.
     if (scssVariables) {
-        CssSubstitutionBudget scssBudget;
+        CssSubstitutionBudget scssBudget{ScssTokenBudget};
         for (CssRule &rule : rules) {
             for (CssDeclaration &declaration : rule.declarations)
                 declaration.value = substituteScssVariables(declaration.value, *scssVariables, scssBudget);

@@ -26,5 +26,8 @@ ScssReading readScss(QStringView scss);
 // deep; an unknown or circular variable stays as it is written. One value grows to 10000 tokens at
 // most, and all the values of one reading share the budget (variables that double at every step,
 // used by thousands of rules, would otherwise take minutes): past it, the rest stays as written.
+// A reading's SCSS budget is ScssTokenBudget tokens, far more than the substitutions of a large
+// framework's sheet.
+inline constexpr qsizetype ScssTokenBudget = 100'000;
 QList<CssToken> substituteScssVariables(const QList<CssToken> &value, const QHash<QString, QList<CssToken>> &variables,
                                         CssSubstitutionBudget &budget);
