@@ -23,12 +23,15 @@ int main(int argc, char *argv[])
     }
     for (uint hex : colors) {
         const Rgb color = Rgb::fromHex(hex);
+        QString text = formatCssColor(color, ColorNotation::Oklch);
         if (exact) {
+            // Written as CSS writes figures, whatever the locale.
             const Oklch lch = toOklch(toOklab(color));
-            std::printf("%06X oklch(%.12f %.12f %.10f)\n", hex, lch.l, lch.c, lch.h);
-        } else {
-            std::printf("%06X %s\n", hex, qPrintable(formatCssColor(color, ColorNotation::Oklch)));
+            text = QStringLiteral("oklch(%1 %2 %3)")
+                       .arg(QString::number(lch.l, 'f', 12), QString::number(lch.c, 'f', 12),
+                            QString::number(lch.h, 'f', 10));
         }
+        std::printf("%06X %s\n", hex, qPrintable(text));
     }
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "cssrules.h"
 
+#include "core/cssselectors.h"
+
 #include <optional>
 #include <vector>
 
@@ -190,19 +192,7 @@ void readDeclaration(TokenStream &in, QList<CssDeclaration> &declarations, const
         if (nesting.flat() && type == CssTokenType::CloseBrace)
             break;
         if (nesting.flat() && type == CssTokenType::OpenBrace && nested) {
-            QStringList selectors;
-            QString selector;
-            int depth = 0;
-            for (QChar c : in.text(nameStart, in.current().start)) {
-                depth += (c == u'(' || c == u'[') ? 1 : (c == u')' || c == u']') ? -1 : 0;
-                if (c == u',' && depth == 0) {
-                    selectors.append(selector.simplified());
-                    selector.clear();
-                } else {
-                    selector += c;
-                }
-            }
-            selectors.append(selector.simplified());
+            const QStringList selectors = splitTopLevel(in.text(nameStart, in.current().start));
             in.advance();
             readNestedRule(in, *nested, selectors);
             return;

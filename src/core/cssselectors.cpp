@@ -28,6 +28,8 @@ QStringList plainSelectors(const QString &selector, int depth)
 {
     static const QRegularExpression function(QStringLiteral(":(where|is|matches|not)\\("),
                                              QRegularExpression::CaseInsensitiveOption);
+    if (!selector.contains(u'('))
+        return {selector};
     const QRegularExpressionMatch match = function.match(selector);
     if (!match.hasMatch() || depth > 8)
         return {selector};
@@ -128,7 +130,7 @@ QStringList plainPrelude(const QStringList &prelude)
 {
     QStringList plain;
     for (const QString &selector : prelude)
-        plain += selector.contains(u'(') ? plainSelectors(selector) : QStringList{selector};
+        plain += plainSelectors(selector);
     return plain;
 }
 

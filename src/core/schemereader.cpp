@@ -601,7 +601,7 @@ void readStyleRules(Gathering &gathering, QStringView css, const QHash<QString, 
             QStringList plain;
             for (const QString &written : std::as_const(rule.prelude)) {
                 const int weight = selectorWeight(written);
-                const QStringList stands = written.contains(u'(') ? plainSelectors(written) : QStringList{written};
+                const QStringList stands = plainSelectors(written);
                 plain += stands;
                 ruleWritten.append(QList<Written>(stands.size(), Written{written, weight}));
             }

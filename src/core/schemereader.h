@@ -100,6 +100,12 @@ struct SchemeReading
     std::array<std::optional<RoleSource>, 6> readOnly;
 
     std::optional<Rgb> color(Element element) const { return colors[size_t(element)]; }
+    // The declaration that gives the role, editable or not; none for a body tag attribute or the
+    // browser's colour.
+    const std::optional<RoleSource> &givenBy(Element element) const
+    {
+        return sources[size_t(element)] ? sources[size_t(element)] : readOnly[size_t(element)];
+    }
     // Neither a colour, a hover style nor a picture was found.
     bool foundNothing() const;
 };

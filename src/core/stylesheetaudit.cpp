@@ -72,8 +72,7 @@ void auditScheme(const SchemeReading &reading, ColorScheme scheme, ContrastLevel
         composite(page.hover.color, alphaOf(Element::Hover), hover.background.value_or(page.bg.color));
 
     const auto placeOf = [&](Element role) -> std::optional<TextPlace> {
-        const std::optional<RoleSource> &source =
-            reading.sources[size_t(role)] ? reading.sources[size_t(role)] : reading.readOnly[size_t(role)];
+        const std::optional<RoleSource> &source = reading.givenBy(role);
         // Where the colour itself is written: through var() and SCSS variables, their definition.
         if (source)
             return lines.placeOf(source->value.isEmpty() ? source->valueStart : source->value.constFirst().start);

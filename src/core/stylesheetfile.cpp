@@ -73,26 +73,24 @@ QString stateOf(Element role)
 // "a" does.
 constexpr int AnchorWeight = 2;
 
-// The selector of a rule added at the end for a role: the least specific that still wins over the
-// rule that gives the role now, by coming after it. "a:where(:visited)" weighs no more than "a",
-// so a component's own rule (.nav-link) still wins over it as it did; a role that a more specific
-// rule gives gets that rule's selector again.
-QString selectorFor(Element role, const SchemeReading &reading)
+// A rule added at the end for a role: the least specific selector that still wins over the rule
+// that gives the role now, by coming after it, and what it weighs. "a:where(:visited)" weighs no
+// more than "a", so a component's own rule (.nav-link) still wins over it as it did; a role that a
+// more specific rule gives gets that rule's selector again.
+struct AddedRule
+{
+    QString selector;
+    int weight;
+};
+
+AddedRule addedRuleFor(Element role, const SchemeReading &reading)
 {
     if (role == Element::BG || role == Element::Text)
-        return QStringLiteral("body");
-    const std::optional<RoleSource> &source =
-        reading.sources[size_t(role)] ? reading.sources[size_t(role)] : reading.readOnly[size_t(role)];
+        return {QStringLiteral("body"), AnchorWeight};
+    const std::optional<RoleSource> &source = reading.givenBy(role);
     if (source && source->weight > AnchorWeight)
-        return source->selector;
-    return QStringLiteral("a:where(") + stateOf(role) + u')';
-}
-
-int addedWeight(Element role, const SchemeReading &reading)
-{
-    const std::optional<RoleSource> &source =
-        reading.sources[size_t(role)] ? reading.sources[size_t(role)] : reading.readOnly[size_t(role)];
-    return source && source->weight > AnchorWeight ? source->weight : AnchorWeight;
+        return {source->selector, source->weight};
+    return {QStringLiteral("a:where(") + stateOf(role) + u')', AnchorWeight};
 }
 
 // The rules added at the end: body first, then the link states in the order that lets each show
@@ -116,7 +114,7 @@ QString addedRules(const std::map<Element, Rgb> &added, const SchemeReading &rea
         rule(QStringLiteral("body"), body);
     for (Element role : {Element::Link, Element::Vlink, Element::Hover, Element::Alink}) {
         if (const auto found = added.find(role); found != added.end())
-            rule(selectorFor(role, reading), {QStringLiteral("color: ") + hex(found->second)});
+            rule(addedRuleFor(role, reading).selector, {QStringLiteral("color: ") + hex(found->second)});
     }
     return text;
 }
@@ -384,7 +382,7 @@ QString writeStyleSheetColors(const QString &text, const SchemeReading &schemeRe
     if (const auto link = added.find(Element::Link); link != added.end()) {
         for (Element later : {Element::Hover, Element::Alink}) {
             if (!added.count(later) && after[size_t(later)] && after[size_t(later)] != link->second &&
-                addedWeight(later, schemeReading) <= addedWeight(Element::Link, schemeReading))
+                addedRuleFor(later, schemeReading).weight <= addedRuleFor(Element::Link, schemeReading).weight)
                 added[later] = *after[size_t(later)];
         }
     }

@@ -7,7 +7,6 @@
 #include <QTest>
 
 #include <clocale>
-#include <cmath>
 
 // CSS numbers are read and written as CSS writes them, whatever the user's locale: the program
 // runs under the locale of the user's session, and a German one writes "0,5".
@@ -35,7 +34,7 @@ void tst_LocaleFree::initTestCase()
     QVERIFY2(!locale.isEmpty(), qPrintable(error));
     QVERIFY(std::setlocale(LC_ALL, locale.toLatin1().constData()));
     // The C library now writes and reads numbers with a decimal comma.
-    QCOMPARE(std::strtod("0.5", nullptr), 0.0);
+    QCOMPARE(QByteArray(std::localeconv()->decimal_point), QByteArray(","));
 }
 
 void tst_LocaleFree::cleanupTestCase()
